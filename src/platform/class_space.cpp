@@ -1,0 +1,95 @@
+#include "platform/class_space.hpp"
+
+#include "platform/runtime.hpp"
+
+namespace platform {
+
+std::vector<std::string> ClassSpace::define(const ArtFile& file) {
+    std::vector<std::string> kept;
+    for (const auto& cls : file.classes) {
+        if (art_.count(cls.name)) {
+            kept.push_back(cls.name);
+            continue;
+        }
+        art_.emplace(cls.name, cls);
+        moduleOf_.emplace(cls.name, file.module);
+    }
+    return kept;
+}
+
+const ArtClass* ClassSpace::art(const std::string& className) const {
+    auto it = art_.find(className);
+    return it == art_.end() ? nullptr : &it->second;
+}
+
+std::string ClassSpace::moduleOf(const std::string& className) const {
+    auto it = moduleOf_.find(className);
+    return it == moduleOf_.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> ClassSpace::classNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, _] : art_) out.push_back(name);
+    return out;
+}
+
+void ClassSpace::bind(const std::string& className, ClipBehaviour behaviour) {
+    resolved_.erase(className);
+    behaviours_[className] = std::move(behaviour);
+}
+
+const ResolvedScripts* ClassSpace::scriptsFor(const ArtClass& art) {
+    auto found = resolved_.find(art.name);
+    if (found != resolved_.end()) return &found->second;
+    ResolvedScripts r;
+    r.byFrame.resize(static_cast<std::size_t>(art.totalFrames) + 1);
+    auto b = behaviours_.find(art.name);
+    if (b != behaviours_.end()) {
+        for (const auto& fs : b->second.scripts) {
+            int frame = 0;
+            if (auto* n = std::get_if<int>(&fs.at)) {
+                frame = *n;
+            } else {
+                const auto& label = std::get<std::string>(fs.at);
+                frame = art.frameOfLabel(label);
+                if (frame == 0 && runtime_)
+                    runtime_->reportError("art: " + moduleOf(art.name) + ".json: class " + art.name +
+                                          " has no label \"" + label +
+                                          "\" (a frame script waits for it; add it to \"labels\")");
+            }
+            if (frame < 1 || frame > art.totalFrames) {
+                if (frame != 0 && runtime_)
+                    runtime_->reportError("art: " + moduleOf(art.name) + ".json: class " + art.name + " has " +
+                                          std::to_string(art.totalFrames) + " frames but a frame script is set on frame " +
+                                          std::to_string(frame) + " (raise \"frames\")");
+                continue;
+            }
+            auto& slot = r.byFrame[static_cast<std::size_t>(frame)];
+            slot.insert(slot.end(), fs.actions.begin(), fs.actions.end());
+        }
+    }
+    return &resolved_.emplace(art.name, std::move(r)).first->second;
+}
+
+std::unique_ptr<Clip> ClassSpace::instantiate(const std::string& className, std::vector<NodeRef>* built) {
+    const ArtClass* a = art(className);
+    if (!a)
+        throw ArtError("art: no loaded module file defines class " + className +
+                       " (add it to the module's file under \"classes\")");
+    auto b = behaviours_.find(className);
+    std::unique_ptr<Clip> clip = (b != behaviours_.end() && b->second.factory) ? b->second.factory()
+                                                                                : std::make_unique<Clip>();
+    clip->setRuntime(runtime_);
+    if (built) built->push_back(clip->ref());
+    clip->attachArt(a, scriptsFor(*a), this, built);
+    return clip;
+}
+
+std::unique_ptr<Clip> ClassSpace::create(const std::string& className) {
+    std::vector<NodeRef> built;
+    auto clip = instantiate(className, &built);
+    if (runtime_) runtime_->queueInitScripts(built);
+    return clip;
+}
+
+}  // namespace platform

@@ -1,0 +1,205 @@
+#include "platform/runtime.hpp"
+
+#include <exception>
+#include <iostream>
+
+namespace platform {
+
+Runtime::Runtime() : stage_(std::make_unique<Stage>(*this)), classes_(this), pointer_(*this) {
+    tweens_.invoke = [this](const std::function<void()>& fn) { runHandler(fn); };
+}
+
+Runtime::~Runtime() {
+    pendingInit_.clear();
+    enterFrames_.clear();
+    tweens_.clear();
+    stage_.reset();
+    flushDestroyed();
+}
+
+Runtime::Handler::~Handler() {
+    if (--rt_.handlerDepth_ == 0 && !rt_.inSafePoint_) rt_.runInitScripts();
+}
+
+void Runtime::runHandler(const std::function<void()>& fn) {
+    Handler h(*this);
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    }
+}
+
+void Runtime::reportError(const std::string& message) {
+    if (!quietErrors) std::cerr << message << '\n';
+    errors_.push_back(message);
+}
+
+std::vector<std::string> Runtime::takeErrors() {
+    auto out = std::move(errors_);
+    errors_.clear();
+    return out;
+}
+
+void Runtime::queueInitScripts(const std::vector<NodeRef>& clips) {
+    for (auto& r : clips) {
+        if (auto* c = r.as<Clip>()) {
+            c->pendingInit_ = true;
+            pendingInit_.push_back(r);
+        }
+    }
+}
+
+void Runtime::runInitScripts() {
+    // A clip made by code runs its frame-1 script once it is on the stage and
+    // the handler that made it has returned; one that was sent to another
+    // frame first, or was removed, never runs it.
+    for (int round = 0; round < 100 && !pendingInit_.empty(); ++round) {
+        std::vector<NodeRef> ready;
+        std::vector<NodeRef> waiting;
+        for (auto& r : pendingInit_) {
+            auto* c = r.as<Clip>();
+            if (!c || !c->pendingInit_ || c->generation_ != 0) {
+                if (c) c->pendingInit_ = false;
+                continue;
+            }
+            (c->onStage() ? ready : waiting).push_back(r);
+        }
+        pendingInit_ = std::move(waiting);
+        if (ready.empty()) return;
+        for (auto& r : ready) {
+            auto* c = r.as<Clip>();
+            if (!c || !c->pendingInit_ || c->generation_ != 0 || !c->onStage()) continue;
+            c->pendingInit_ = false;
+            Handler h(*this);
+            try {
+                c->runFrameScript(1);
+            } catch (const std::exception& e) {
+                reportError(e.what());
+            }
+        }
+    }
+}
+
+void Runtime::safePoint() {
+    if (handlerDepth_ > 0 || inSafePoint_) return;
+    runInitScripts();
+    inSafePoint_ = true;
+    flushDestroyed();
+    std::erase_if(enterFrames_, [](const EnterFrameEntry& e) { return !e.owner.alive(); });
+    inSafePoint_ = false;
+}
+
+// --- per-frame handlers -------------------------------------------------------
+
+void Runtime::addEnterFrame(Node& owner, ListenerKey key, std::function<void()> fn) {
+    if (hasEnterFrame(key)) return;
+    enterFrames_.push_back({owner.ref(), key, std::make_shared<std::function<void()>>(std::move(fn)), ticks_});
+}
+
+void Runtime::removeEnterFrame(ListenerKey key) {
+    std::erase_if(enterFrames_, [&](const EnterFrameEntry& e) { return e.key == key; });
+}
+
+bool Runtime::hasEnterFrame(ListenerKey key) const {
+    for (auto& e : enterFrames_)
+        if (e.key == key && e.owner.alive()) return true;
+    return false;
+}
+
+void Runtime::runEnterFrames() {
+    // The snapshot keeps handlers added during this step for the next tick.
+    auto snapshot = enterFrames_;
+    for (auto& e : snapshot) {
+        Node* owner = e.owner.get();
+        // Removed during this tick, or its owner is gone or off the stage.
+        if (!owner || !owner->onStage() || !hasEnterFrame(e.key)) continue;
+        runHandler(*e.fn);
+    }
+}
+
+// --- the tick ---------------------------------------------------------------------
+
+void Runtime::advanceClips(std::vector<Entered>& entered) {
+    std::vector<NodeRef> order;
+    std::vector<Node*> stack{stage_.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->kind() == NodeKind::Clip) order.push_back(n->ref());
+        for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
+    }
+    for (auto& r : order) {
+        auto* c = r.as<Clip>();
+        if (!c || !c->onStage()) continue;
+        Entered e;
+        if (!c->advance(e.built)) continue;
+        e.clip = r;
+        e.generation = c->generation_;
+        e.frame = c->frame_;
+        entered.push_back(std::move(e));
+    }
+}
+
+void Runtime::runEnteredScripts(const std::vector<Entered>& entered) {
+    for (auto& e : entered) {
+        auto* c = e.clip.as<Clip>();
+        if (!c || !c->onStage()) continue;
+        if (c->generation_ == e.generation) {
+            Handler h(*this);
+            try {
+                c->runFrameScript(e.frame);
+                if (e.clip.alive()) c->runBuiltScripts(e.built);
+            } catch (const std::exception& ex) {
+                reportError(ex.what());
+            }
+        } else {
+            Handler h(*this);
+            try {
+                c->runBuiltScripts(e.built);
+            } catch (const std::exception& ex) {
+                reportError(ex.what());
+            }
+        }
+    }
+}
+
+void Runtime::tick() {
+    ++ticks_;
+    tweens_.setFrameRate(stage_->frameRate);
+    std::vector<Entered> entered;
+    advanceClips(entered);
+    runEnterFrames();
+    tweens_.advance();
+    runEnteredScripts(entered);
+    if (onTimePassed) onTimePassed(stage_->frameMs());
+    safePoint();
+}
+
+// --- keys ---------------------------------------------------------------------------
+
+void Runtime::backKey() {
+    Handler h(*this);
+    Event e;
+    e.type = EventType::KeyBack;
+    e.target = stage_.get();
+    try {
+        stage_->deliver(e);
+        if (!e.defaultPrevented && onBackDefault) onBackDefault();
+    } catch (const std::exception& ex) {
+        reportError(ex.what());
+    }
+}
+
+bool Stage::requestOrientation(const std::string& after) {
+    Event e;
+    e.type = EventType::OrientationChanging;
+    e.target = this;
+    e.afterOrientation = after;
+    deliver(e);
+    if (e.defaultPrevented) return false;
+    orientation = after;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,150 @@
+#pragma once
+// One run of the timeline runtime: the stage, the class space, the tweens,
+// the per-frame handlers and the pointer. Everything happens on one thread;
+// the backend calls tick() at the stage's frame rate and hands pointer and
+// key input over between ticks.
+//
+// Order within one frame tick (the classic timeline order):
+//   1. Advance: every playing clip on the stage moves one frame on (wrapping),
+//      parents before children, in depth order. Children of frame spans that
+//      were entered are built at their frame 1 (and not advanced this tick),
+//      those of spans that were left are removed. The list of clips is taken
+//      before the step, so a clip made later in the tick keeps its frame
+//      until the next one.
+//   2. Per-frame handlers run in registration order (one added during the tick
+//      first runs in the next; one removed during the tick is skipped), then
+//      tweens move by one frame time, their completions in start order.
+//   3. Frame scripts of the frames entered in step 1 run, in step 1's order,
+//      each followed by the frame-1 scripts of the children its step built.
+//      A clip that a script already sent elsewhere skips its stale script.
+//   4. Safe point: frame-1 scripts of clips made by code that are now on the
+//      stage, then destruction of removed nodes.
+// Between ticks, input and notices run in arrival order, each as a handler:
+// a jump made there runs its scripts at once, and a clip made there runs its
+// frame-1 script when the outermost handler returns.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/class_space.hpp"
+#include "platform/clip.hpp"
+#include "platform/pointer_input.hpp"
+#include "platform/stage.hpp"
+#include "platform/tween.hpp"
+
+namespace platform {
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Stage& stage() { return *stage_; }
+    ClassSpace& classes() { return classes_; }
+    Tweener& tweens() { return tweens_; }
+    PointerInput& pointer() { return pointer_; }
+
+    // --- the loop ---------------------------------------------------------------
+    void tick();
+    long ticks() const { return ticks_; }
+    // Runs queued frame-1 scripts and destroys removed nodes. The loop calls
+    // it after every tick and every input; tests may call it directly.
+    void safePoint();
+
+    // Marks the extent of one handler: clips made inside it start their
+    // frame-1 scripts when the outermost handler has returned.
+    class Handler {
+    public:
+        explicit Handler(Runtime& rt) : rt_(rt) { ++rt_.handlerDepth_; }
+        ~Handler();
+        Handler(const Handler&) = delete;
+        Handler& operator=(const Handler&) = delete;
+
+    private:
+        Runtime& rt_;
+    };
+    // Runs fn as one handler, reporting what escapes it instead of crashing.
+    void runHandler(const std::function<void()>& fn);
+
+    // --- creating clips ----------------------------------------------------------
+    std::unique_ptr<Clip> create(const std::string& className) { return classes_.create(className); }
+    template <class T>
+    std::unique_ptr<T> create(const std::string& className) {
+        return classes_.create<T>(className);
+    }
+    void queueInitScripts(const std::vector<NodeRef>& clips);
+
+    // --- per-frame handlers ----------------------------------------------------------
+    void addEnterFrame(Node& owner, ListenerKey key, std::function<void()> fn);
+    template <class T>
+    void addEnterFrame(T* owner, void (T::*fn)()) {
+        addEnterFrame(*owner, ListenerKey::of(owner, fn), [owner, fn] { (owner->*fn)(); });
+    }
+    void removeEnterFrame(ListenerKey key);
+    template <class T>
+    void removeEnterFrame(T* owner, void (T::*fn)()) {
+        removeEnterFrame(ListenerKey::of(owner, fn));
+    }
+    bool hasEnterFrame(ListenerKey key) const;
+    template <class T>
+    bool hasEnterFrame(T* owner, void (T::*fn)()) const {
+        return hasEnterFrame(ListenerKey::of(owner, fn));
+    }
+
+    // --- keys ----------------------------------------------------------------------
+    // The device back key: goes to the stage's listeners; unless one prevents
+    // the default, onBackDefault runs (the platform's own action: leave).
+    void backKey();
+    std::function<void()> onBackDefault;
+
+    // --- time for others -------------------------------------------------------------
+    // Told how much time passed at each tick (the sound mixer's clock).
+    std::function<void(double ms)> onTimePassed;
+
+    // --- errors ------------------------------------------------------------------------
+    // Art and code that disagree are reported on standard error and kept for
+    // tests and the driver; the game goes on.
+    void reportError(const std::string& message);
+    std::vector<std::string> takeErrors();
+    bool quietErrors = false;
+
+    // A clip's frame script ran although the clip was not attached to the
+    // stage while the tick ran it (checked by robustness tests).
+    long scriptsOnRemovedClips() const { return scriptsOnRemoved_; }
+
+private:
+    struct EnterFrameEntry {
+        NodeRef owner;
+        ListenerKey key;
+        std::shared_ptr<std::function<void()>> fn;
+        long addedOnTick;
+    };
+    struct Entered {
+        NodeRef clip;
+        unsigned generation;
+        int frame;
+        std::vector<NodeRef> built;
+    };
+    void advanceClips(std::vector<Entered>& entered);
+    void runEnterFrames();
+    void runEnteredScripts(const std::vector<Entered>& entered);
+    void runInitScripts();
+
+    std::unique_ptr<Stage> stage_;
+    ClassSpace classes_;
+    Tweener tweens_;
+    PointerInput pointer_;
+    std::vector<EnterFrameEntry> enterFrames_;
+    std::vector<NodeRef> pendingInit_;
+    std::vector<std::string> errors_;
+    long ticks_ = 0;
+    int handlerDepth_ = 0;
+    bool inSafePoint_ = false;
+    long scriptsOnRemoved_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,1 @@
+// Keeps the test binary buildable while a suite folder is empty.
