@@ -1,0 +1,82 @@
+#pragma once
+// The headless sound backend: no audio, only bookkeeping. Channels run on
+// the time given to `advance`, end by themselves when their passes are used
+// up, and every start, stop and volume setting is written to an event log
+// that tests and the script driver read.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sound/sound_mixer.hpp"
+
+namespace platform {
+
+class RecordingMixer final : public SoundMixer {
+public:
+    static constexpr int kDefaultChannelLimit = 32;
+    static constexpr double kDefaultAssetLengthMs = 1000;
+
+    explicit RecordingMixer(int channelLimit = kDefaultChannelLimit);
+
+    void setChannelLimit(int limit) { channelLimit_ = limit; }
+    void setAssetLength(const std::string& asset, double ms) { lengths_[asset] = ms; }
+    void setDefaultAssetLength(double ms) { defaultLengthMs_ = ms; }
+
+    std::optional<ChannelId> play(const std::string& asset, double startTimeMs, int loops,
+                                  double volume, double pan) override;
+    void stop(ChannelId channel) override;
+    void setVolume(ChannelId channel, double volume, double pan) override;
+    double position(ChannelId channel) const override;
+    bool isPlaying(ChannelId channel) const override;
+    void stopAll() override;
+    void advance(double ms) override;
+
+    // `play:<asset>`, `stop:<asset>`, `volume:<asset>=<volume, two decimals>`
+    // since the last call, oldest first.
+    std::vector<std::string> takeEvents();
+
+    struct ChannelState {
+        std::string asset;
+        double volume = 0;
+        double pan = 0;
+        bool playing = false;
+    };
+    std::optional<ChannelState> channel(ChannelId id) const;
+    int playingCount() const;
+
+private:
+    struct Channel {
+        std::string asset;
+        double startMs = 0;
+        double passMs = 0;
+        long passes = 1;
+        double elapsedMs = 0;
+        double volume = 0;
+        double pan = 0;
+        bool playing = true;
+        double endPositionMs = 0;  // where it stood when it stopped or ended
+    };
+
+    double lengthOf(const std::string& asset) const;
+    double livePosition(const Channel& c) const;
+    void retire(ChannelId id, Channel& c, double positionMs);
+
+    int channelLimit_;
+    double defaultLengthMs_ = kDefaultAssetLengthMs;
+    std::unordered_map<std::string, double> lengths_;
+    // Ordered by handle, which is the order of starting, so stopAll and
+    // advance treat channels in a fixed order.
+    std::map<ChannelId, Channel> channels_;
+    // Ended channels are kept so their handles still answer position and
+    // volume; only the most recent ones, so a long run does not grow without
+    // bound.
+    std::deque<ChannelId> retired_;
+    std::uint64_t nextId_ = 1;
+    std::vector<std::string> events_;
+};
+
+}  // namespace platform

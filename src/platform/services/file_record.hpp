@@ -1,0 +1,44 @@
+#pragma once
+// A record kept in one text file (`<name>.rec`). Loading never fails: a file
+// that cannot be used is moved aside to `<name>.bad` and the record starts
+// empty, so a damaged save costs the progress but never the game.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/services/local_storage.hpp"
+#include "platform/services/ordered_values.hpp"
+
+namespace platform {
+
+class FileRecord final : public LocalRecord {
+public:
+    FileRecord(std::string name, std::filesystem::path file);
+
+    // Reads the file. Returns what was wrong with it, or "" when it loaded
+    // cleanly or did not exist.
+    std::string load();
+
+    const std::string& name() const override { return name_; }
+    std::optional<StoredValue> get(std::string_view key) const override;
+    void set(std::string_view key, StoredValue value) override;
+    bool has(std::string_view key) const override { return values_.has(key); }
+    std::vector<std::string> keys() const override { return values_.keys(); }
+    void clear() override { values_.clear(); }
+    bool flush(std::string* error = nullptr) override;
+
+    const std::filesystem::path& file() const { return file_; }
+    std::filesystem::path setAsideFile() const;
+
+private:
+    bool setAside(std::string* error);
+
+    std::string name_;
+    std::filesystem::path file_;
+    OrderedValues values_;
+    // A damaged file that could not be moved aside yet: it must not be
+    // overwritten until a copy of it is safe.
+    bool damagedInPlace_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "platform/services/data_dir.hpp"
+#include "platform/services/file_io.hpp"
+#include "platform/services/file_storage.hpp"
+#include "platform/services/record_text.hpp"
+
+namespace fs = std::filesystem;
+using namespace platform;
+using namespace std::string_literals;
+
+namespace {
+
+class StorageFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("featherly-storage-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path file(const std::string& leaf) const { return dir / leaf; }
+    void write(const std::string& leaf, const std::string& text) const {
+        std::ofstream(file(leaf), std::ios::binary) << text;
+    }
+    std::string read(const std::string& leaf) const {
+        std::ifstream in(file(leaf), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::vector<std::string> leaves() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    fs::path dir;
+};
+
+double nan() { return std::numeric_limits<double>::quiet_NaN(); }
+
+}  // namespace
+
+TEST_F(StorageFolder, EveryKindSurvivesARestartInKeyOrder) {
+    const std::vector<StoredEntry> saved = {
+        {"numberOfDiamonds", std::int32_t{120}},
+        {"bonus", true},
+        {"isLevel1Played", false},
+        {"FreeSpinStart", nan()},
+        {"lowest", std::numeric_limits<std::int32_t>::min()},
+        {"highest", std::numeric_limits<std::int32_t>::max()},
+        {"tenth", 0.1},
+        {"tiny", std::numeric_limits<double>::denorm_min()},
+        {"huge", -std::numeric_limits<double>::max()},
+        {"negativeZero", -0.0},
+        {"endless", std::numeric_limits<double>::infinity()},
+        {"wholeReal", 1.0},
+    };
+    {
+        FileStorage storage(dir);
+        LocalRecord& r = storage.open("featherly11");
+        for (const auto& e : saved) r.set(e.key, e.value);
+        r.set("bonus", false);  // a second set keeps the key's place
+        std::string error;
+        ASSERT_TRUE(r.flush(&error)) << error;
+    }
+
+    FileStorage storage(dir);
+    LocalRecord& r = storage.open("featherly11");
+    EXPECT_EQ(storage.loadProblem("featherly11"), "");
+    std::vector<std::string> expectedKeys;
+    for (const auto& e : saved) expectedKeys.push_back(e.key);
+    ASSERT_EQ(r.keys(), expectedKeys);
+    for (const auto& e : saved) {
+        auto v = r.get(e.key);
+        ASSERT_TRUE(v) << e.key;
+        ASSERT_EQ(v->index(), e.value.index()) << e.key << " changed kind";
+        if (auto* d = std::get_if<double>(&e.value)) {
+            double got = std::get<double>(*v);
+            if (std::isnan(*d))
+                EXPECT_TRUE(std::isnan(got)) << e.key;
+            else
+                EXPECT_EQ(std::memcmp(&got, d, sizeof got), 0) << e.key << ": " << got;
+        } else if (e.key != "bonus") {
+            EXPECT_EQ(*v, e.value) << e.key;
+        }
+    }
+    EXPECT_EQ(r.get("bonus"), StoredValue(false));
+    EXPECT_FALSE(r.get("missing"));
+    EXPECT_TRUE(r.has("tiny"));
+    r.clear();
+    EXPECT_TRUE(r.keys().empty());
+}
+
+TEST_F(StorageFolder, SaveIsReadableTextAndLeavesNoTemporaryBehind) {
+    FileStorage storage(dir);
+    LocalRecord& r = storage.open("featherly11");
+    r.set("numberOfDiamonds", std::int32_t{7});
+    r.set("FreeSpinEnd", nan());
+    ASSERT_TRUE(r.flush());
+    r.set("numberOfDiamonds", std::int32_t{8});
+    ASSERT_TRUE(r.flush());
+
+    EXPECT_EQ(leaves(), std::vector<std::string>{"featherly11.rec"});
+    EXPECT_EQ(read("featherly11.rec"), "featherly-record 1\nnumberOfDiamonds int 8\nFreeSpinEnd real NaN\nend\n");
+}
+
+TEST_F(StorageFolder, StoredCopyLagsUntilTheFlush) {
+    FileStorage storage(dir);
+    LocalRecord& r = storage.open("featherly11");
+    EXPECT_TRUE(storage.readStored("featherly11").empty());
+    r.set("numberOfDiamonds", std::int32_t{20});
+    EXPECT_TRUE(storage.readStored("featherly11").empty());
+    ASSERT_TRUE(r.flush());
+    auto stored = storage.readStored("featherly11");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].value, StoredValue(std::int32_t{20}));
+    EXPECT_EQ(&storage.open("featherly11"), &r) << "a record is opened once per run";
+}
+
+TEST_F(StorageFolder, FailedFlushKeepsValuesAndTheNextOneWritesThem) {
+    FileStorage storage(dir / "gone");
+    LocalRecord& r = storage.open("featherly11");
+    r.set("bonus", true);
+    std::string error;
+    EXPECT_FALSE(r.flush(&error));
+    EXPECT_NE(error.find("gone"), std::string::npos) << error;
+    EXPECT_EQ(r.get("bonus"), StoredValue(true));
+
+    fs::create_directories(dir / "gone");
+    ASSERT_TRUE(r.flush(&error)) << error;
+    EXPECT_EQ(storage.readStored("featherly11").size(), 1u);
+}
+
+struct DamagedCase {
+    const char* label;
+    std::string text;
+    const char* problemMentions;
+};
+
+class DamagedRecord : public StorageFolder, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedRecord, LoadsEmptyWithAMessageAndIsKeptAside) {
+    const DamagedCase& c = GetParam();
+    write("featherly11.rec", c.text);
+
+    FileStorage storage(dir);
+    LocalRecord& r = storage.open("featherly11");
+    EXPECT_TRUE(r.keys().empty());
+    std::string problem = storage.loadProblem("featherly11");
+    EXPECT_NE(problem.find(c.problemMentions), std::string::npos) << problem;
+    EXPECT_NE(problem.find("featherly11.bad"), std::string::npos) << problem;
+    EXPECT_EQ(read("featherly11.bad"), c.text);
+
+    r.set("bonus", true);
+    ASSERT_TRUE(r.flush());
+    EXPECT_EQ(read("featherly11.bad"), c.text) << "the saved copy is never overwritten by a save";
+    EXPECT_EQ(storage.readStored("featherly11").size(), 1u);
+}
+
+const std::string kHead = "featherly-record 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedRecord,
+    ::testing::Values(
+        DamagedCase{"NotOurs", "{\"numberOfDiamonds\": 3}\n", "not a featherly record"},
+        DamagedCase{"Empty", "", "empty"},
+        DamagedCase{"UnknownKind", kHead + "name text Pomsy\nend\n", "line 2: unknown kind"},
+        DamagedCase{"IntegerTooBig", kHead + "numberOfDiamonds int 2147483648\nend\n", "32-bit"},
+        DamagedCase{"IntegerWithText", kHead + "numberOfDiamonds int 12abc\nend\n", "32-bit"},
+        DamagedCase{"RealSpelledOtherwise", kHead + "FreeSpinStart real nan\nend\n", "real number"},
+        DamagedCase{"FlagAsNumber", kHead + "bonus flag 1\nend\n", "neither true nor false"},
+        DamagedCase{"DuplicateKey", kHead + "bonus flag true\nbonus flag false\nend\n", "twice"},
+        DamagedCase{"MissingValue", kHead + "bonus flag\nend\n", "key kind value"},
+        DamagedCase{"EmbeddedNul", kHead + "bonus flag tr\0ue\nend\n"s, "NUL"},
+        DamagedCase{"CutAtLineEnd", kHead + "bonus flag true\n", "no \"end\" line"},
+        DamagedCase{"CutMidLine", kHead + "bonus flag tr", "no line end"},
+        DamagedCase{"TextAfterEnd", kHead + "end\nbonus flag true\n", "after the end"},
+        DamagedCase{"Huge", kHead + std::string(kMaxRecordBytes, '#'), "larger than"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(StorageFolder, UnreadableRecordIsMovedAsideToo) {
+    fs::create_directories(dir / "featherly11.rec");  // in the way, not a file
+    FileStorage storage(dir);
+    EXPECT_TRUE(storage.open("featherly11").keys().empty());
+    EXPECT_NE(storage.loadProblem("featherly11").find("not a regular file"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(dir / "featherly11.bad"));
+    EXPECT_TRUE(storage.open("featherly11").flush());
+}
+
+TEST_F(StorageFolder, DamagedRecordThatCannotBeMovedAsideIsNeverOverwritten) {
+    const std::string damaged = "garbage\n";
+    write("featherly11.rec", damaged);
+    fs::create_directories(dir / "featherly11.bad" / "blocker");  // rename onto it fails
+
+    FileStorage storage(dir);
+    LocalRecord& r = storage.open("featherly11");
+    EXPECT_NE(storage.loadProblem("featherly11").find("not overwritten"), std::string::npos);
+    r.set("bonus", true);
+    std::string error;
+    EXPECT_FALSE(r.flush(&error));
+    EXPECT_NE(error.find("will not overwrite"), std::string::npos) << error;
+    EXPECT_EQ(read("featherly11.rec"), damaged);
+
+    fs::remove_all(dir / "featherly11.bad");
+    ASSERT_TRUE(r.flush(&error)) << error;
+    EXPECT_EQ(read("featherly11.bad"), damaged);
+    EXPECT_EQ(storage.readStored("featherly11").size(), 1u);
+}
+
+TEST_F(StorageFolder, NamesAndKeysThatCouldBreakTheFileAreRefused) {
+    FileStorage storage(dir);
+    for (const char* name : {"", "../escape", "a/b", "with space", "dot.ted"})
+        EXPECT_THROW(storage.open(name), std::invalid_argument) << name;
+    LocalRecord& r = storage.open("featherly11");
+    for (const char* key : {"", "two words", "line\nbreak", "tab\there"})
+        EXPECT_THROW(r.set(key, true), std::invalid_argument) << key;
+}
+
+TEST(DataDir, GivenFolderThenXdgThenHome) {
+    EXPECT_EQ(pickDataDir("/given", "/xdg", "/home/u"), fs::path("/given"));
+    EXPECT_EQ(pickDataDir("", "/xdg", "/home/u"), fs::path("/xdg/featherly"));
+    EXPECT_EQ(pickDataDir("", "", "/home/u"), fs::path("/home/u/.local/share/featherly"));
+    EXPECT_EQ(pickDataDir("", "relative/xdg", "/home/u"), fs::path("/home/u/.local/share/featherly"));
+    EXPECT_EQ(pickDataDir("", nullptr, nullptr), std::nullopt);
+}
+
+TEST_F(StorageFolder, PreparedDataDirIsCreated) {
+    std::string error;
+    auto made = prepareDataDir((dir / "a" / "b").string(), &error);
+    ASSERT_TRUE(made) << error;
+    EXPECT_TRUE(fs::is_directory(*made));
+    write("file", "x");
+    EXPECT_FALSE(prepareDataDir((dir / "file").string(), &error));
+    EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+}
