@@ -1,0 +1,95 @@
+#include "platform/art/art_loader.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/art/art_json.hpp"
+#include "platform/art/art_problems.hpp"
+#include "platform/art/art_reader.hpp"
+
+namespace platform {
+namespace {
+
+// The parser's own words, minus its exception tag, in plain ASCII (the
+// excerpt it quotes may be broken UTF-8).
+std::string syntaxWords(const std::string& what) {
+    std::string s = what;
+    if (!s.empty() && s.front() == '[') {
+        auto close = s.find("] ");
+        if (close != std::string::npos) s.erase(0, close + 2);
+    }
+    for (char& ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) ch = '?';
+    return s;
+}
+
+ArtLoadResult parseChecked(std::string_view text, std::string_view fileName, const ArtKnownClass& isKnownClass) {
+    using namespace art_detail;
+    Problems problems(fileName, kMaxArtErrors);
+    ArtLoadResult result;
+    if (text.size() > kMaxArtFileBytes) {
+        problems.add("", "the file has " + std::to_string(text.size()) + " bytes, more than the " +
+                             std::to_string(kMaxArtFileBytes >> 20) + " MiB an art file may have (trim it)");
+        result.errors = problems.take();
+        return result;
+    }
+    JsonReadResult json = readJson(text, kMaxArtNesting);
+    if (json.tooDeep) {
+        problems.add("", "the JSON nests deeper than " + std::to_string(kMaxArtNesting) +
+                             " levels (an art file needs 6; look for unclosed brackets)");
+    } else if (!json.root) {
+        problems.add("", "not JSON: " + syntaxWords(json.syntaxError) + " (fix the text there)");
+    } else {
+        for (const DuplicateKey& d : json.duplicates) reportDuplicateKey(d, problems);
+        ArtFile file = readArt(*json.root, fileName, isKnownClass, problems);
+        if (!problems.any()) result.file = std::move(file);
+    }
+    result.errors = problems.take();
+    return result;
+}
+
+ArtLoadResult failure(std::string message) {
+    ArtLoadResult r;
+    r.errors.push_back(std::move(message));
+    return r;
+}
+
+}  // namespace
+
+ArtLoadResult parseArt(std::string_view text, std::string_view fileName, const ArtKnownClass& isKnownClass) {
+    // Nothing may escape: the host turns errors into its loading-screen
+    // message, and a fuzzer feeds this any bytes at all.
+    try {
+        return parseChecked(text, fileName, isKnownClass);
+    } catch (const std::exception& e) {
+        return failure("art: " + std::string(fileName) + ": could not be read: " + syntaxWords(e.what()));
+    } catch (...) {
+        return failure("art: " + std::string(fileName) + ": could not be read");
+    }
+}
+
+ArtLoadResult loadArtFile(const std::filesystem::path& path, const ArtKnownClass& isKnownClass) {
+    std::string name;
+    try {
+        name = path.filename().string();
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (ec)
+            return failure("art: " + name + ": cannot read " + path.string() + ": " + ec.message() +
+                           " (is the module's file in assets/modules?)");
+        if (size > kMaxArtFileBytes)
+            return failure("art: " + name + ": the file has " + std::to_string(size) + " bytes, more than the " +
+                           std::to_string(kMaxArtFileBytes >> 20) + " MiB an art file may have (trim it)");
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) return failure("art: " + name + ": cannot read " + path.string());
+        return parseArt(text, name, isKnownClass);
+    } catch (const std::exception& e) {
+        return failure("art: " + name + ": cannot read the file: " + e.what());
+    } catch (...) {
+        return failure("art: " + name + ": cannot read the file");
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Collects the art reader's messages in the house style: "art: <file>: <where>:
+// <what> (<how to fix>)". Long or odd names are quoted and shortened so that a
+// hostile file cannot make the messages huge.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/art/art_json.hpp"
+
+namespace platform::art_detail {
+
+class Problems {
+public:
+    Problems(std::string_view fileName, std::size_t cap) : prefix_("art: " + std::string(fileName) + ": "), cap_(cap) {}
+
+    // `where` is "" or ends in ": ".
+    void add(const std::string& where, const std::string& what);
+    bool any() const { return count_ > 0; }
+    // The messages, with one closing line for those over the cap.
+    std::vector<std::string> take();
+
+private:
+    std::string prefix_;
+    std::size_t cap_;
+    std::size_t count_ = 0;
+    std::vector<std::string> messages_;
+};
+
+// A string as JSON writes it, shortened past a few dozen bytes.
+std::string inQuotes(std::string_view s);
+// A value as a message shows it after "found": 3, "two", an array, ...
+std::string describe(const Json& v);
+
+}  // namespace platform::art_detail
