@@ -1,0 +1,239 @@
+#include "app/driver/command_runner.hpp"
+
+#include <exception>
+#include <stdexcept>
+#include <sstream>
+
+#include "app/driver/name_resolver.hpp"
+#include "app/driver/node_report.hpp"
+#include "app/driver/service_report.hpp"
+
+#if __has_include("platform/sdl/offscreen_render.hpp")
+#include "platform/sdl/offscreen_render.hpp"
+#define FEATHERLY_HAS_OFFSCREEN_RENDER 1
+#endif
+
+namespace app {
+namespace {
+
+constexpr const char* kNoGame = "no game is running";
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+// Where a finger aims for "the centre of NAME": its stage box, or its
+// registration point when it draws nothing.
+platform::Point centreOf(const platform::Node& n) {
+    platform::Rect b = n.stageBounds();
+    return b.empty() ? n.localToStage({0, 0}) : b.centre();
+}
+
+}  // namespace
+
+std::string firstMissingToken(const std::string& answer, const std::vector<std::string>& tokens) {
+    std::vector<std::string> words;
+    std::istringstream in(answer);
+    for (std::string w; in >> w;) words.push_back(std::move(w));
+    for (const auto& t : tokens) {
+        bool found = false;
+        for (const auto& w : words) found = found || w == t;
+        if (!found) return t;
+    }
+    return {};
+}
+
+Answer CommandRunner::run(const Command& c) {
+    switch (c.check) {
+        case Check::Expect: return expect(c);
+        case Check::Until: return until(c);
+        case Check::None: break;
+    }
+    return perform(c);
+}
+
+Answer CommandRunner::expect(const Command& c) {
+    Answer a = perform(c);
+    if (a.kind != Answer::Kind::Ok) return a;
+    std::string missing = firstMissingToken(a.text, c.tokens);
+    if (missing.empty()) return Answer::ok();
+    return Answer::error("expected " + inQuotes(missing) + " in the answer: " + a.text);
+}
+
+Answer CommandRunner::until(const Command& c) {
+    platform::Runtime& rt = s_.runtime();
+    for (long taken = 0;; ++taken) {
+        Answer a = perform(c);
+        if (a.kind == Answer::Kind::Exited) return a;
+        // An error (an instance that is not there yet) counts as "not yet".
+        std::string missing = a.kind == Answer::Kind::Ok ? firstMissingToken(a.text, c.tokens) : "";
+        if (a.kind == Answer::Kind::Ok && missing.empty()) return Answer::ok("ok " + std::to_string(taken));
+        if (s_.gameExited()) return {Answer::Kind::Exited, {}};
+        if (taken == c.untilTicks) {
+            std::string after = "after " + std::to_string(taken) + " ticks";
+            if (a.kind == Answer::Kind::Error) return Answer::error("still failing " + after + ": " + a.text);
+            return Answer::error("still no " + inQuotes(missing) + " " + after + " in the answer: " + a.text);
+        }
+        rt.tick();
+        if (s_.gameExited()) return {Answer::Kind::Exited, {}};
+    }
+}
+
+Answer CommandRunner::hookText(const std::function<std::string()>& hook) {
+    if (!hook) return Answer::error(kNoGame);
+    std::string text, failure;
+    s_.input([&] {
+        try {
+            text = hook();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    });
+    return failure.empty() ? Answer::ok(text) : Answer::error(failure);
+}
+
+Answer CommandRunner::pointerCommand(const Command& c) {
+    platform::Runtime& rt = s_.runtime();
+    platform::PointerInput& pointer = rt.pointer();
+    auto press = [&](platform::Point p) { s_.input([&] { pointer.press(p.x, p.y); }); };
+    auto release = [&](platform::Point p) { s_.input([&] { pointer.release(p.x, p.y); }); };
+
+    if (c.verb == Verb::MovePoint || c.verb == Verb::TapAt) {
+        platform::Point p{c.x, c.y};
+        if (c.verb == Verb::MovePoint) {
+            s_.input([&] { pointer.move(p.x, p.y); });
+        } else {
+            press(p);
+            release(p);
+        }
+        return Answer::ok();
+    }
+
+    const bool aimed = c.verb == Verb::Tap || c.verb == Verb::Press;
+    Resolution r = resolveName(rt.stage(), pointer, c.name, aimed ? Pick::ForTap : Pick::ForLook);
+    if (!r.node) return Answer::error(r.error);
+    platform::Node& n = *r.node;
+    switch (c.verb) {
+        case Verb::Tap:
+        case Verb::Press: {
+            platform::Point p = *pointer.reachablePoint(n);
+            press(p);
+            if (c.verb == Verb::Tap) release(p);
+            break;
+        }
+        case Verb::Release: {
+            // Lift where a tap would land on it, so a press and release on the
+            // same button click it; failing that, over its middle (a drop).
+            auto p = pointer.reachablePoint(n);
+            release(p ? *p : centreOf(n));
+            break;
+        }
+        case Verb::TapIn: {
+            platform::Point p = centreOf(n);
+            press(p);
+            release(p);
+            break;
+        }
+        case Verb::MoveTo: {
+            platform::Point p = centreOf(n);
+            s_.input([&] { pointer.move(p.x, p.y); });
+            break;
+        }
+        default: break;
+    }
+    return Answer::ok();
+}
+
+Answer CommandRunner::screenshot(const std::string& file) {
+#ifdef FEATHERLY_HAS_OFFSCREEN_RENDER
+    std::string why;
+    if (!platform::renderStageToPng(s_.runtime(), file, &why))
+        return Answer::error("screenshot " + file + ": " + why);
+    return Answer::ok();
+#else
+    (void)file;
+    return Answer::error("screenshots need the window backend");
+#endif
+}
+
+Answer CommandRunner::perform(const Command& c) {
+    platform::Runtime& rt = s_.runtime();
+    platform::HeadlessServices& dev = s_.headless();
+    switch (c.verb) {
+        case Verb::Load: {
+            if (!s_.hooks.load) return Answer::error(kNoGame);
+            const auto& load = s_.hooks.load;
+            return hookText([&] {
+                std::string why = load(c.name);
+                if (!why.empty()) throw std::runtime_error(why);
+                return std::string("ok");
+            });
+        }
+        case Verb::Absent: {
+            auto path = parseNamePath(c.name);
+            auto found = path ? matchingNodes(rt.stage(), *path) : std::vector<platform::Node*>{};
+            if (found.empty()) return Answer::ok();
+            return Answer::error(inQuotes(c.name) + " is on the stage (" + found.back()->path() + ")");
+        }
+        case Verb::Tick:
+            for (long i = 0; i < c.count && !s_.gameExited(); ++i) rt.tick();
+            return Answer::ok();
+        case Verb::Tap:
+        case Verb::TapIn:
+        case Verb::Press:
+        case Verb::Release:
+        case Verb::MovePoint:
+        case Verb::MoveTo:
+        case Verb::TapAt: return pointerCommand(c);
+        case Verb::Back:
+            s_.input([&] {
+                // The device's dialog sits above the game and takes the key.
+                if (dev.dialog.isOpen())
+                    dev.dialog.cancel();
+                else if (s_.hooks.back)
+                    s_.hooks.back();
+                else
+                    rt.backKey();
+            });
+            return Answer::ok();
+        case Verb::Background:
+        case Verb::Foreground: {
+            auto notice = c.verb == Verb::Background ? platform::LifecycleNotice::Background
+                                                     : platform::LifecycleNotice::Foreground;
+            s_.input([&] {
+                if (s_.hooks.lifecycle)
+                    s_.hooks.lifecycle(notice);
+                else
+                    dev.lifecycle.deliver(notice);
+            });
+            return Answer::ok();
+        }
+        case Verb::Answer: {
+            bool answered = false;
+            s_.input([&] { answered = dev.dialog.answer(c.yes); });
+            return answered ? Answer::ok() : Answer::error("no dialog is open to answer");
+        }
+        case Verb::State: return hookText(s_.hooks.state);
+        case Verb::Record: return hookText(s_.hooks.record);
+        case Verb::Show:
+        case Verb::Tree: {
+            platform::Node* n = &rt.stage();
+            if (!c.name.empty()) {
+                Resolution r = resolveName(rt.stage(), rt.pointer(), c.name, Pick::ForLook);
+                if (!r.node) return Answer::error(r.error);
+                n = r.node;
+            }
+            return Answer::ok(c.verb == Verb::Show ? showLine(*n, rt.pointer()) : treeText(*n, rt.pointer()));
+        }
+        case Verb::Sounds: {
+            std::string out = "sounds";
+            for (const auto& e : s_.mixer().takeEvents()) out += " " + e;
+            return Answer::ok(out);
+        }
+        case Verb::Links: return Answer::ok(linksAnswer(dev.links));
+        case Verb::Notifications: return Answer::ok(notificationsAnswer(dev.notifications));
+        case Verb::Dialogs: return Answer::ok(dialogsAnswer(dev.dialog));
+        case Verb::Screenshot: return screenshot(c.name);
+    }
+    return Answer::error("unhandled command");
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// Runs parsed commands against a session and gives their answers. Every
+// command that touches the game runs as inputs do in the window loop: a
+// handler, then a safe point.
+
+#include <string>
+#include <vector>
+
+#include "app/driver/command.hpp"
+#include "app/driver/session.hpp"
+
+namespace app {
+
+struct Answer {
+    enum class Kind {
+        Ok,      // print the text
+        Error,   // the script fails: "error: line <n>: <text>"
+        Exited,  // the game ended itself in the middle of the command
+    };
+    Kind kind = Kind::Ok;
+    std::string text;
+
+    static Answer ok(std::string t = "ok") { return {Kind::Ok, std::move(t)}; }
+    static Answer error(std::string t) { return {Kind::Error, std::move(t)}; }
+};
+
+// The first token that is not a whole word of the answer ("" when all are).
+std::string firstMissingToken(const std::string& answer, const std::vector<std::string>& tokens);
+
+class CommandRunner {
+public:
+    explicit CommandRunner(Session& session) : s_(session) {}
+
+    Answer run(const Command& c);
+
+private:
+    Answer perform(const Command& c);
+    Answer expect(const Command& c);
+    Answer until(const Command& c);
+    Answer pointerCommand(const Command& c);
+    Answer hookText(const std::function<std::string()>& hook);
+    Answer screenshot(const std::string& file);
+
+    Session& s_;
+};
+
+}  // namespace app

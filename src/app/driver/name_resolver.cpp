@@ -1,0 +1,76 @@
+#include "app/driver/name_resolver.hpp"
+
+#include "platform/clip.hpp"
+#include "platform/pointer_input.hpp"
+
+namespace app {
+namespace {
+
+bool elementMatches(const platform::Node& n, const NameElement& e) {
+    if (!e.byClass) return n.name == e.text;
+    auto* clip = dynamic_cast<const platform::Clip*>(&n);
+    return clip && clip->className() == e.text;
+}
+
+// The path's last element is the node itself, the one before it its parent,
+// and so on; the stage is no element.
+bool pathEndsWith(const platform::Node& node, const NamePath& path) {
+    const platform::Node* n = &node;
+    for (auto it = path.rbegin(); it != path.rend(); ++it, n = n->parent()) {
+        if (!n || n->kind() == platform::NodeKind::Stage || !elementMatches(*n, *it)) return false;
+    }
+    return true;
+}
+
+void collect(const platform::Node& n, const NamePath& path, std::vector<platform::Node*>& out) {
+    for (std::size_t i = 0; i < n.numChildren(); ++i) {
+        platform::Node* c = n.childAt(i);
+        if (pathEndsWith(*c, path)) out.push_back(c);
+        collect(*c, path, out);
+    }
+}
+
+std::string describeUnreachable(platform::Node& n, const platform::PointerInput& pointer) {
+    if (!shownOnScreen(n)) return "it is hidden (it or a parent has visible=0)";
+    if (n.stageBounds().empty()) return "it draws nothing (no box with an area)";
+    platform::Node* over = pointer.hitTest(n.stageBounds().centre());
+    std::string where = over && over->kind() != platform::NodeKind::Stage ? over->path() : "the stage";
+    return "it takes no presses or is covered (a tap at its centre lands on " + where + ")";
+}
+
+}  // namespace
+
+std::vector<platform::Node*> matchingNodes(const platform::Node& root, const NamePath& path) {
+    std::vector<platform::Node*> out;
+    if (!path.empty()) collect(root, path, out);
+    return out;
+}
+
+bool shownOnScreen(const platform::Node& node) {
+    for (const platform::Node* n = &node; n; n = n->parent())
+        if (!n->visible) return false;
+    return true;
+}
+
+Resolution resolveName(platform::Node& stage, const platform::PointerInput& pointer, std::string_view name,
+                       Pick pick) {
+    std::string why;
+    auto path = parseNamePath(name, &why);
+    if (!path) return {nullptr, why};
+    auto found = matchingNodes(stage, *path);
+    const std::string quotedName = "\"" + std::string(name) + "\"";
+    if (found.empty()) return {nullptr, "no instance " + quotedName + " on the stage"};
+
+    if (pick == Pick::ForTap) {
+        for (auto it = found.rbegin(); it != found.rend(); ++it)
+            if (pointer.reachable(**it)) return {*it, {}};
+        platform::Node& top = *found.back();
+        std::string count = found.size() > 1 ? " (none of " + std::to_string(found.size()) + " matches)" : "";
+        return {nullptr, "no tap can reach " + quotedName + count + ": " + describeUnreachable(top, pointer)};
+    }
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        if (shownOnScreen(**it)) return {*it, {}};
+    return {found.back(), {}};
+}
+
+}  // namespace app

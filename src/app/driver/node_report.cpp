@@ -1,0 +1,63 @@
+#include "app/driver/node_report.hpp"
+
+#include "app/driver/number_format.hpp"
+#include "platform/clip.hpp"
+#include "platform/pointer_input.hpp"
+
+namespace app {
+namespace {
+
+// What to call a node that is no clip of the art (or a clip without art).
+std::string classOf(const platform::Node& n) {
+    if (auto* clip = dynamic_cast<const platform::Clip*>(&n))
+        return clip->className().empty() ? "Clip" : clip->className();
+    switch (n.kind()) {
+        case platform::NodeKind::Text: return "TextField";
+        case platform::NodeKind::Bitmap: return "Bitmap";
+        case platform::NodeKind::Stage: return "Stage";
+        default: return "Container";
+    }
+}
+
+// One word whatever the text holds, so tokens stay whole words.
+std::string oneWord(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') c = '_';
+    return out;
+}
+
+void appendTree(const platform::Node& n, const platform::PointerInput& pointer, int depth, std::string& out) {
+    for (std::size_t i = 0; i < n.numChildren(); ++i) {
+        const platform::Node& c = *n.childAt(i);
+        if (!out.empty()) out += '\n';
+        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + showLine(c, pointer);
+        appendTree(c, pointer, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+std::string showLine(const platform::Node& node, const platform::PointerInput& pointer) {
+    auto* clip = dynamic_cast<const platform::Clip*>(&node);
+    std::string label = clip ? clip->currentLabel() : "";
+    std::string line = "name=" + (node.name.empty() ? std::string("-") : oneWord(node.name));
+    line += " class=" + classOf(node);
+    line += " frame=" + std::to_string(clip ? clip->currentFrame() : 1);
+    line += " label=" + (label.empty() ? std::string("-") : oneWord(label));
+    line += std::string(" playing=") + (clip && clip->isPlaying() ? "1" : "0");
+    line += std::string(" visible=") + (node.visible ? "1" : "0");
+    line += " x=" + formatNumber(node.x) + " y=" + formatNumber(node.y);
+    line += " alpha=" + formatNumber(node.alpha);
+    line += std::string(" pointer=") + (pointer.reachable(node) ? "1" : "0");
+    if (auto* text = dynamic_cast<const platform::TextField*>(&node)) line += " text=" + oneWord(text->text);
+    return line;
+}
+
+std::string treeText(const platform::Node& root, const platform::PointerInput& pointer) {
+    std::string out;
+    appendTree(root, pointer, 0, out);
+    return out.empty() ? "none" : out;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// The `show` and `tree` answers: one line per instance,
+//   name=<n> class=<c> frame=<f> label=<l|-> playing=<0|1> visible=<0|1>
+//   x=<x> y=<y> alpha=<a> pointer=<0|1> [text=<text, spaces as _>]
+// x and y in the parent's coordinates; frame 1 and label - for what is no
+// clip; pointer=1 when a tap could reach it.
+
+#include <string>
+
+namespace platform {
+class Node;
+class PointerInput;
+}
+
+namespace app {
+
+std::string showLine(const platform::Node& node, const platform::PointerInput& pointer);
+
+// Everything below `root`, one show line each, two spaces of indent a level;
+// "none" when nothing is below it.
+std::string treeText(const platform::Node& root, const platform::PointerInput& pointer);
+
+}  // namespace app

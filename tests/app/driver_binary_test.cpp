@@ -1,0 +1,119 @@
+// The built featherly binary driven headless: a scene, a script, the answers
+// on standard output and the exit status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+struct Binary : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("featherly-binary-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Binary() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~Binary() override { fs::remove_all(dir); }
+
+    Outcome run(const std::string& args) {
+        fs::path errFile = dir / "stderr.txt";
+        std::string cmd = std::string("'") + FEATHERLY_BINARY + "' " + args + " 2>'" + errFile.string() + "'";
+        Outcome r;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+        int raw = ::pclose(p);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream e(errFile);
+        std::stringstream ss;
+        ss << e.rdbuf();
+        r.err = ss.str();
+        return r;
+    }
+    std::string scene() const {
+        return "--headless --data-dir '" + dir.string() +
+               "' --scene " FEATHERLY_TEST_DIR "/fixtures/driver_pond.json Pond";
+    }
+    std::string pond(const std::string& script) const {
+        return scene() + " --script " FEATHERLY_TEST_DIR "/fixtures/" + script;
+    }
+};
+
+}  // namespace
+
+TEST_F(Binary, PlaysAScriptOnAScene) {
+    Outcome r = run(pond("driver_pond_play.txt"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "ok\n"
+              "ok\n"
+              "ok 2\n"
+              "name=txtScore class=TextField frame=1 label=- playing=0 visible=1 x=20 y=400.5 alpha=1 pointer=0 "
+              "text=3_ducks\n"
+              "ok\n"
+              "ok\n"
+              "name=duck class=Duck frame=6 label=dive playing=1 visible=1 x=0 y=0 alpha=1 pointer=0\n"
+              "name=ghost class=Duck frame=6 label=dive playing=1 visible=0 x=100 y=0 alpha=1 pointer=0\n"
+              "ok\n"
+              "ok\n");
+}
+
+TEST_F(Binary, ScriptErrorsNameTheLineAndExitOne) {
+    // A malformed line is found before anything runs.
+    Outcome bad = run(pond("driver_malformed.txt"));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "error: line 3: tap takes one NAME (found \"duck\" \"now\")\n");
+
+    // A command that fails stops the script there.
+    Outcome fails = run(pond("driver_fails.txt"));
+    EXPECT_EQ(fails.status, 1);
+    EXPECT_EQ(fails.out.rfind("ok\nerror: line 2: no tap can reach \"ghost\"", 0), 0u) << fails.out;
+    EXPECT_EQ(fails.out.find("ok\n", 3), std::string::npos) << "line 3 never ran";
+}
+
+TEST_F(Binary, StandardInputRunsALineAtATimeAndTakesScreenshots) {
+    fs::path png = dir / "pond.png";
+    std::ofstream(dir / "typed.txt") << "tick 1\nscreenshot " << png.string() << "\nfly\ntick 1\n";
+    Outcome r = run(scene() + " < '" + (dir / "typed.txt").string() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.rfind("ok\nok\nerror: line 3: unknown command \"fly\"", 0), 0u)
+        << "lines before the bad one have run: " << r.out;
+    std::ifstream in(png, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, 4);
+    EXPECT_EQ(std::string(magic, 4), "\x89PNG");
+}
+
+TEST_F(Binary, CommandLineProblems) {
+    Outcome platform = run("--headless --platform wii");
+    EXPECT_EQ(platform.status, 2);
+    EXPECT_NE(platform.err.find("--platform must be android, ios or amz"), std::string::npos) << platform.err;
+
+    EXPECT_EQ(run("--headless --seed").status, 2);
+    EXPECT_EQ(run("--fly").status, 2);
+    EXPECT_EQ(run("--headless --data-dir '" + dir.string() + "' --script /no/such/script.txt").status, 2);
+
+    Outcome scene = run("--headless --data-dir '" + dir.string() + "' --scene " FEATHERLY_TEST_DIR
+                    "/fixtures/driver_pond.json Heron");
+    EXPECT_EQ(scene.status, 1);
+    EXPECT_NE(scene.err.find("defines no class \"Heron\""), std::string::npos) << scene.err;
+
+    Outcome window = run("");
+    EXPECT_EQ(window.status, 0);
+    EXPECT_NE(window.out.find("--headless --script FILE"), std::string::npos) << window.out;
+}
