@@ -7,6 +7,7 @@
 
 #include "app/driver/driver_options.hpp"
 #include "app/driver/headless_run.hpp"
+#include "app/start_game.hpp"
 
 namespace {
 
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) return runWindow(options);
-    return app::runHeadless(options, std::cin, std::cout, std::cerr, /*startGame=*/{});
+    return app::runHeadless(options, std::cin, std::cout, std::cerr, app::startHeadlessGame);
 }

@@ -55,6 +55,11 @@ Node* Node::addChild(std::unique_ptr<Node> child) {
 Node* Node::addChildAt(std::unique_ptr<Node> child, std::size_t index) {
     if (!child) return nullptr;
     Node* raw = child.get();
+    // A node cannot hold its own ancestor: that would make the tree a loop.
+    if (raw->contains(this) || raw->kind_ == NodeKind::Stage) {
+        deferDestroy(std::move(child));
+        return nullptr;
+    }
     if (raw->parent_) {
         // Re-parenting a node that is still attached elsewhere: move it.
         auto owned = raw->parent_->takeChild(raw);

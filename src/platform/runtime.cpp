@@ -173,6 +173,7 @@ void Runtime::tick() {
     tweens_.advance();
     runEnteredScripts(entered);
     if (onTimePassed) onTimePassed(stage_->frameMs());
+    if (onTickEnd) runHandler(onTickEnd);
     safePoint();
 }
 

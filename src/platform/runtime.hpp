@@ -17,7 +17,8 @@
 //   3. Frame scripts of the frames entered in step 1 run, in step 1's order,
 //      each followed by the frame-1 scripts of the children its step built.
 //      A clip that a script already sent elsewhere skips its stale script.
-//   4. Safe point: frame-1 scripts of clips made by code that are now on the
+//   4. Between frames: the notices waiting for the end of the tick (onTickEnd).
+//   5. Safe point: frame-1 scripts of clips made by code that are now on the
 //      stage, then destruction of removed nodes.
 // Between ticks, input and notices run in arrival order, each as a handler:
 // a jump made there runs its scripts at once, and a clip made there runs its
@@ -104,6 +105,10 @@ public:
     // --- time for others -------------------------------------------------------------
     // Told how much time passed at each tick (the sound mixer's clock).
     std::function<void(double ms)> onTimePassed;
+    // Runs at the end of every tick, after its frame scripts and before its
+    // safe point: notices that arrive between two frames (a module file that
+    // finished reading) are delivered here.
+    std::function<void()> onTickEnd;
 
     // --- errors ------------------------------------------------------------------------
     // Art and code that disagree are reported on standard error and kept for

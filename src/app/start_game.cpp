@@ -1,0 +1,25 @@
+#include "app/start_game.hpp"
+
+#include <memory>
+
+#include "shell/build_platform.hpp"
+#include "shell/game.hpp"
+
+namespace app {
+
+void startHeadlessGame(Session& s) {
+    shell::GameOptions options;
+    options.platform = shell::parseBuildPlatform(s.setup().platform).value_or(shell::defaultBuildPlatform());
+    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
+    shell::Game* g = game.get();
+    s.hooks.state = [g] { return g->stateLine(); };
+    s.hooks.record = [g] { return g->recordText(); };
+    s.hooks.load = [g](const std::string& name) {
+        g->load(name);
+        return std::string();
+    };
+    s.hooks.exited = [g] { return g->exited(); };
+    s.keepGame(std::move(game));
+}
+
+}  // namespace app

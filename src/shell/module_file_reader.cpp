@@ -1,0 +1,83 @@
+#include "shell/module_file_reader.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <system_error>
+
+namespace shell {
+
+namespace {
+
+bool isPartName(const std::string& fileName, const std::string& mainClass) {
+    const std::string prefix = mainClass + ".", suffix = ".json";
+    if (fileName.size() <= prefix.size() + suffix.size()) return false;
+    if (fileName.compare(0, prefix.size(), prefix) != 0) return false;
+    if (fileName.compare(fileName.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    std::string part = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+    return std::all_of(part.begin(), part.end(),
+                       [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
+}
+
+std::vector<std::filesystem::path> partFiles(const std::filesystem::path& folder, const std::string& mainClass) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && isPartName(it->path().filename().string(), mainClass))
+            out.push_back(it->path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+void FolderModuleReader::start(const std::string& mainClass, platform::ArtKnownClass isKnown) {
+    platform::ArtLoadResult loaded = platform::loadArtFile(folder_ / (mainClass + ".json"), isKnown);
+    ModuleFileResult r;
+    r.mainClass = mainClass;
+    r.errors = std::move(loaded.errors);
+    if (r.errors.empty()) {
+        r.file = std::move(loaded.file);
+        // Each part may place the classes of the files read before it.
+        std::set<std::string> defined;
+        for (const auto& cls : r.file->classes) defined.insert(cls.name);
+        for (const auto& path : partFiles(folder_, mainClass)) {
+            auto part = platform::loadArtFile(path, [&](const std::string& cls) {
+                return defined.count(cls) > 0 || (isKnown && isKnown(cls));
+            });
+            if (!part.ok()) {
+                r.errors.insert(r.errors.end(), part.errors.begin(), part.errors.end());
+                continue;
+            }
+            for (const auto& cls : part.file->classes) defined.insert(cls.name);
+            r.parts.push_back(std::move(*part.file));
+        }
+        if (!r.errors.empty()) {
+            r.file.reset();
+            r.parts.clear();
+        }
+    }
+    done_ = std::move(r);
+}
+
+std::optional<ModuleFileResult> FolderModuleReader::poll() {
+    auto out = std::move(done_);
+    done_.reset();
+    return out;
+}
+
+std::filesystem::path defaultModulesFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto installed = exe.parent_path() / "assets" / "modules";
+        if (std::filesystem::exists(installed / "SWCClass.json", ec)) return installed;
+    }
+#ifdef FEATHERLY_SOURCE_ASSETS
+    return std::filesystem::path(FEATHERLY_SOURCE_ASSETS) / "modules";
+#else
+    return std::filesystem::path("assets") / "modules";
+#endif
+}
+
+}  // namespace shell

@@ -1,0 +1,155 @@
+#pragma once
+// One run of the game for the host's tests: headless services over a fresh
+// data folder, a runtime, and the Game built on them with stand-in modules
+// ("Welcome" and "Selection" by default) served by a scripted reader.
+// restart() starts a new run in the same folder with the same device
+// services, as a second launch on the same phone.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/headless_services.hpp"
+#include "platform/runtime.hpp"
+#include "shell/game.hpp"
+#include "shell/module_loader.hpp"
+#include "support/art_builder.hpp"
+#include "shell/support/scripted_reader.hpp"
+#include "shell/support/test_module.hpp"
+
+namespace shelltest {
+
+inline std::filesystem::path freshDataDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string tag = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : tag)
+        if (c == '/') c = '_';
+    auto dir = std::filesystem::path(::testing::TempDir()) /
+               ("featherly_shell_" + std::to_string(::getpid()) + "_" + tag);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline std::filesystem::path hostArtFolder() { return std::filesystem::path(FEATHERLY_SOURCE_ASSETS) / "modules"; }
+
+// A plain full-screen module class.
+inline platform::ArtFile moduleArt(const std::string& mainClass) {
+    return testart::file(mainClass, {testart::ClassBuilder(mainClass, 1).drawn(800, 480)});
+}
+
+inline shell::ModuleRegistry testModules() {
+    shell::ModuleRegistry modules;
+    for (const char* name : {"Welcome", "Selection", "Level1", "Level2"})
+        modules.add(name, [name](platform::ClassSpace& s) { s.bindClass<TestModule>(name); });
+    return modules;
+}
+
+struct ShellRun {
+    std::filesystem::path dir = freshDataDir();
+    std::unique_ptr<platform::HeadlessServices> hs = platform::makeHeadlessServices(dir, 7);
+    std::unique_ptr<platform::Runtime> rt;
+    std::unique_ptr<shell::Game> game;
+    std::ostringstream errors;
+    ScriptedReader* reader = nullptr;
+
+    // What the next start() uses.
+    shell::BuildPlatform platform = shell::BuildPlatform::Android;
+    std::function<void(ScriptedReader&)> serve = [](ScriptedReader& r) {
+        r.serve("Welcome", moduleArt("Welcome"));
+        r.serve("Selection", moduleArt("Selection"));
+    };
+    std::function<shell::ModuleRegistry()> modules = testModules;
+    // Module files from a folder instead of the scripted reader.
+    std::optional<std::filesystem::path> filesFrom;
+
+    ShellRun() = default;
+    ShellRun(const ShellRun&) = delete;
+    ~ShellRun() {
+        game.reset();
+        rt.reset();
+        hs.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    void start() {
+        game.reset();
+        rt = std::make_unique<platform::Runtime>();
+        rt->quietErrors = true;
+        shell::GameOptions options;
+        options.platform = platform;
+        options.modulesFolder = filesFrom.value_or(hostArtFolder());
+        reader = nullptr;
+        if (!filesFrom) {
+            auto scripted = std::make_unique<ScriptedReader>();
+            reader = scripted.get();
+            serve(*scripted);
+            options.reader = std::move(scripted);
+        }
+        options.modules = modules();
+        options.errors = &errors;
+        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
+    }
+    void restart() { start(); }
+
+    shell::SWCClass& host() { return game->host(); }
+    ModuleLog& log() { return rt->classes().shared<ModuleLog>(); }
+    TestModule* module() { return dynamic_cast<TestModule*>(host().loadedModule()); }
+
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) game->tick();
+    }
+    // The topmost node of that instance name on the stage, if any.
+    platform::Node* find(const std::string& name) {
+        platform::Node* found = nullptr;
+        std::vector<platform::Node*> stack{&rt->stage()};
+        while (!stack.empty()) {
+            platform::Node* n = stack.back();
+            stack.pop_back();
+            if (n->name == name) found = n;
+            for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
+        }
+        return found;
+    }
+    // A press and release at a point where a real finger reaches the node.
+    bool tap(platform::Node* node) {
+        if (!node) return false;
+        auto at = rt->pointer().reachablePoint(*node);
+        if (!at) return false;
+        tapAt(*at);
+        return true;
+    }
+    bool tap(const std::string& name) { return tap(find(name)); }
+    void tapAt(platform::Point p) {
+        rt->pointer().press(p.x, p.y);
+        rt->pointer().release(p.x, p.y);
+        rt->safePoint();
+    }
+    void background() { hs->lifecycle.deliver(platform::LifecycleNotice::Background); rt->safePoint(); }
+    void foreground() { hs->lifecycle.deliver(platform::LifecycleNotice::Foreground); rt->safePoint(); }
+    void back() { game->back(); rt->safePoint(); }
+    bool answerDialog(bool yes) {
+        bool ok = hs->dialog.answer(yes);
+        rt->safePoint();
+        return ok;
+    }
+
+    // From the start to the title menu: through the preloader's start button.
+    void toTitleMenu() {
+        ticks(126);
+        ASSERT_TRUE(tap("start2"));
+        ticks(1);
+        ASSERT_EQ(game->moduleName(), "Welcome");
+    }
+    int count(const std::string& line) { return static_cast<int>(std::count(log().calls.begin(), log().calls.end(), line)); }
+};
+
+}  // namespace shelltest
