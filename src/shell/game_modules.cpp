@@ -1,12 +1,12 @@
 #include "shell/game_modules.hpp"
 
+#include "level/level_modules.hpp"
+
 namespace shell {
 
 ModuleRegistry gameModules() {
     ModuleRegistry modules;
-    // One line a module, as each one is written:
-    //   modules.add("Welcome", menus::bindWelcome);
-    //   modules.add("Level1", level::bindLevel1);
+    level::addLevelModules(modules);
     return modules;
 }
 

@@ -1,0 +1,48 @@
+#include "level/level_frame.hpp"
+
+#include "level/intro_screen.hpp"
+#include "level/level_controller.hpp"
+#include "level/level_up_clips.hpp"
+#include "level/level_up_screen.hpp"
+#include "level/pause_screen.hpp"
+#include "links/circle_logo.hpp"
+#include "platform/class_space.hpp"
+
+namespace level {
+
+namespace {
+
+template <class Screen>
+void bindScreen(platform::ClassSpace& space, const std::string& className, const LevelProfile& profile,
+                LevelBoard& board) {
+    space.bind(className, {[&profile, &board] { return std::unique_ptr<platform::Clip>(new Screen(profile, board)); },
+                           {}});
+}
+
+}  // namespace
+
+void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, LevelBoard& board,
+                    ControllerFactory makeController) {
+    using platform::stop;
+    if (!makeController)
+        makeController = [&profile, &board] { return std::make_unique<LevelController>(profile, board); };
+    space.bind(profile.mainClass, {[make = std::move(makeController)] { return std::unique_ptr<platform::Clip>(make()); },
+                                   {}});
+
+    bindScreen<IntroScreen>(space, profile.intro.className, profile, board);
+    bindScreen<PauseScreen>(space, profile.pause.className, profile, board);
+    bindScreen<LevelUpScreen>(space, profile.levelUp.className, profile, board);
+    bindLevelUpClips(space, profile);
+    links::bindCircleLogo(space);
+
+    // Art of these screens that rests where the code sends it.
+    space.bindScripts(profile.art("CoinCounter"), {{1, {stop()}}});
+    space.bindScripts(profile.art("LevelUpCounter"), {{1, {stop()}}});
+    space.bindScripts(profile.art("PauseMusicToggle"), {{1, {stop()}}, {2, {stop()}}});
+    space.bindScripts(profile.art("PauseSoundToggle"), {{1, {stop()}}, {2, {stop()}}});
+    space.bindScripts(profile.art("HintHand"), {{1, {stop()}}, {"diamond", {stop()}}});
+    space.bindScripts(profile.art("LevelUpPomsy"), {{1, {stop()}}});
+    space.bindScripts(profile.art("CoinTray"), {{1, {stop()}}});
+}
+
+}  // namespace level

@@ -1,0 +1,21 @@
+#pragma once
+// Level 3, bath and care: its blackboard, its frame and its binding.
+
+#include "level/level_board.hpp"
+#include "level/level_profile.hpp"
+
+namespace platform {
+class ClassSpace;
+}
+
+namespace level {
+
+struct Level3Board : LevelBoard {};
+
+const LevelProfile& level3Profile();
+
+// Binds the level-3 module's classes; the loader calls it when Level3.json
+// is first read.
+void bindLevel3(platform::ClassSpace& space);
+
+}  // namespace level

@@ -1,0 +1,56 @@
+#include "level/pause_screen.hpp"
+
+#include "level/level_controller.hpp"
+#include "shell/swc_class.hpp"
+
+namespace level {
+
+LevelController* PauseScreen::controller() const { return dynamic_cast<LevelController*>(parent()); }
+
+void PauseScreen::init() {
+    addEventListener(platform::EventType::MouseDown, this, &PauseScreen::handleClick);
+    LevelController* level = controller();
+    shell::SWCClass* host = level ? level->host() : nullptr;
+    const bool musicMuted = host && host->MUSIC_OFF;
+    const bool effectsMuted = host && host->SOUND_OFF;
+    clip("musicBnEffects").gotoAndStop(musicMuted ? 2 : 1);
+    clip("soundBnEffects").gotoAndStop(effectsMuted ? 2 : 1);
+}
+
+void PauseScreen::remove() { removeEventListener(platform::EventType::MouseDown, this, &PauseScreen::handleClick); }
+
+void PauseScreen::playButtonSound() {
+    if (board_.soundController) board_.soundController->playSound(profile_.sounds.pauseButton);
+}
+
+void PauseScreen::handleClick(platform::Event& e) {
+    // The toggles only change the mutes and their own looks: the level stays
+    // silent until Play, which brings back what the flags allow.
+    const std::string& name = e.targetName;
+    LevelController* level = controller();
+    if (name == "s1" || name == "s2") {
+        const bool mute = name == "s1";
+        clip("musicBnEffects").gotoAndStop(mute ? 2 : 1);
+        board_.musicOff = mute;
+        if (level) level->setMusicF(mute);
+    } else if (name == "s3" || name == "s4") {
+        const bool mute = name == "s3";
+        clip("soundBnEffects").gotoAndStop(mute ? 2 : 1);
+        board_.soundOff = mute;
+        if (level) level->setSoundF(mute);
+    } else if (name == "btnPlay") {
+        if (profile_.pause.playNeedsPaused && !board_.Paused) return;
+        if (profile_.pause.playSendsNotice)
+            sendNotice(kUnpauseNotice);
+        else if (level)
+            level->unpauseGame();
+        playButtonSound();
+    } else if (name == profile_.pause.homeButton) {
+        if (profile_.pause.homeNeedsPaused && !board_.Paused) return;
+        remove();
+        if (level) level->loadNextSWF("welcome");
+        playButtonSound();
+    }
+}
+
+}  // namespace level

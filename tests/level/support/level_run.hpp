@@ -1,0 +1,263 @@
+#pragma once
+// One run of the game for the level frame's tests: headless services over a
+// fresh data folder, the game's host from its own art, the level modules
+// from assets/modules with the stand-in activity in each level's slot, and
+// stand-ins for the title menu and the map.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "level/level_controller.hpp"
+#include "level/level_modules.hpp"
+#include "level/level_profile.hpp"
+#include "level/level_up_screen.hpp"
+#include "level/pause_screen.hpp"
+#include "level/support/test_activity.hpp"
+#include "platform/art/art_loader.hpp"
+#include "platform/headless/headless_services.hpp"
+#include "platform/runtime.hpp"
+#include "shell/game.hpp"
+#include "shell/module_loader.hpp"
+#include "shell/module_registry.hpp"
+#include "shell/screen_module.hpp"
+
+namespace leveltest {
+
+inline std::filesystem::path modulesFolder() { return std::filesystem::path(FEATHERLY_SOURCE_ASSETS) / "modules"; }
+
+// What the stand-in menus saw.
+struct MenuLog {
+    std::vector<std::string> visits;  // "Selection", "Welcome" in order of arrival
+};
+
+class StubMenu : public shell::ScreenModule {
+public:
+    void setPortal(const std::string&) override {}
+    void Main() override { runtime()->classes().shared<MenuLog>().visits.push_back(className()); }
+    void checkMuteOrUnmute() override {}
+    void onBackPressed_Game() override {}
+    void clearGraphics() override {}
+    void resetAll() override {}
+};
+
+// Level files from the game's folder, the menus as plain screens.
+class LevelFilesReader final : public shell::ModuleFileReader {
+public:
+    void start(const std::string& mainClass, platform::ArtKnownClass isKnown) override {
+        shell::ModuleFileResult r;
+        r.mainClass = mainClass;
+        if (mainClass.rfind("Level", 0) == 0) {
+            auto art = platform::loadArtFile(modulesFolder() / (mainClass + ".json"), isKnown);
+            r.file = art.file;
+            r.errors = art.errors;
+        } else {
+            r.file = testart::file(mainClass, {testart::ClassBuilder(mainClass, 1).drawn(800, 480)});
+        }
+        done_ = std::move(r);
+    }
+    std::optional<shell::ModuleFileResult> poll() override {
+        auto r = std::move(done_);
+        done_.reset();
+        return r;
+    }
+
+private:
+    std::optional<shell::ModuleFileResult> done_;
+};
+
+inline shell::ModuleRegistry levelTestModules() {
+    shell::ModuleRegistry modules;
+    for (int n = 1; n <= 9; ++n) {
+        const level::LevelProfile& p = level::levelProfile(n);
+        modules.add(p.mainClass, [&p](platform::ClassSpace& space) {
+            shell::ModuleRegistry game;
+            level::addLevelModules(game);
+            game.bind(p.mainClass, space);
+            bindTestActivity(space, p.firstActivity);
+        });
+    }
+    for (const char* menu : {"Welcome", "Selection"})
+        modules.add(menu, [menu](platform::ClassSpace& space) { space.bindClass<StubMenu>(menu); });
+    return modules;
+}
+
+inline std::filesystem::path freshDataDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string tag = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : tag)
+        if (c == '/') c = '_';
+    auto dir = std::filesystem::path(::testing::TempDir()) /
+               ("featherly_level_" + std::to_string(::getpid()) + "_" + tag);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The module names the host accepts for each level.
+inline std::string requestFor(int n) { return n == 1 ? "level1" : "Level" + std::to_string(n); }
+
+struct LevelRun {
+    std::filesystem::path dir = freshDataDir();
+    std::unique_ptr<platform::HeadlessServices> hs = platform::makeHeadlessServices(dir, 11);
+    std::unique_ptr<platform::Runtime> rt = std::make_unique<platform::Runtime>();
+    std::unique_ptr<shell::Game> game;
+    std::ostringstream errors;
+
+    LevelRun() {
+        rt->quietErrors = true;
+        std::vector<std::string> activities;
+        for (int n = 1; n <= 9; ++n) activities.push_back(level::levelProfile(n).firstActivity);
+        // Defined first, so these win over any art of the same names.
+        rt->classes().define(activityArt(activities));
+        shell::GameOptions options;
+        options.modulesFolder = modulesFolder();
+        options.reader = std::make_unique<LevelFilesReader>();
+        options.modules = levelTestModules();
+        options.errors = &errors;
+        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
+    }
+    LevelRun(const LevelRun&) = delete;
+    ~LevelRun() {
+        // Art and code that disagree are reported, not thrown: catch them here.
+        for (const auto& e : rt->takeErrors()) ADD_FAILURE() << "runtime reported: " << e;
+        EXPECT_EQ(errors.str(), "") << "the host reported a load failure";
+        game.reset();
+        rt.reset();
+        hs.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    shell::SWCClass& host() { return game->host(); }
+    shell::GameData_SWCClass& record() { return host().gameData; }
+
+    // Asks the host for a module, as the map does, and lets its file arrive.
+    void load(const std::string& name) {
+        game->load(name);
+        game->betweenTicks();
+    }
+    void loadLevel(int n) { load(requestFor(n)); }
+    // What waits between two frames: a module file that was asked for arrives.
+    void settle() { game->betweenTicks(); }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) game->tick();
+    }
+
+    level::LevelController* level() { return dynamic_cast<level::LevelController*>(host().loadedModule()); }
+    level::LevelBoard& board() { return *boardOf(level()); }
+    static level::LevelBoard* boardOf(level::LevelController* c) { return c ? &c->board() : nullptr; }
+    TestActivity* activity() { return level() ? dynamic_cast<TestActivity*>(level()->container()) : nullptr; }
+    level::LevelUpScreen* levelUp() { return level() ? level()->levelUp() : nullptr; }
+    ActivityLog& activityLog() { return rt->classes().shared<ActivityLog>(); }
+    std::vector<std::string>& menuVisits() { return rt->classes().shared<MenuLog>().visits; }
+    std::string moduleName() { return game->moduleName(); }
+
+    // The topmost node of that instance name (or path ending) on the stage.
+    platform::Node* find(const std::string& name) {
+        platform::Node* found = nullptr;
+        std::vector<platform::Node*> stack{&rt->stage()};
+        while (!stack.empty()) {
+            platform::Node* n = stack.back();
+            stack.pop_back();
+            if (n->name == name) found = n;
+            for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
+        }
+        return found;
+    }
+    platform::Clip* clip(const std::string& name) { return dynamic_cast<platform::Clip*>(find(name)); }
+
+    // Where a finger on the node lands on it; fails the test when none does.
+    platform::Point pointOn(const std::string& name) {
+        platform::Node* n = find(name);
+        if (!n) {
+            ADD_FAILURE() << "no instance " << name << " on the stage";
+            return {-1, -1};
+        }
+        auto p = rt->pointer().reachablePoint(*n);
+        if (!p) {
+            ADD_FAILURE() << "no tap reaches " << name;
+            return {-1, -1};
+        }
+        return *p;
+    }
+    void press(const std::string& name) {
+        auto p = pointOn(name);
+        rt->pointer().press(p.x, p.y);
+        settle();
+    }
+    void release(const std::string& name) {
+        auto p = pointOn(name);
+        rt->pointer().release(p.x, p.y);
+        settle();
+    }
+    void releaseAt(double x, double y) {
+        rt->pointer().release(x, y);
+        settle();
+    }
+    void tap(const std::string& name) {
+        auto p = pointOn(name);
+        rt->pointer().press(p.x, p.y);
+        rt->pointer().release(p.x, p.y);
+        settle();
+    }
+    bool reachable(const std::string& name) {
+        platform::Node* n = find(name);
+        return n && rt->pointer().reachable(*n);
+    }
+
+    void back() {
+        game->back();
+        settle();
+    }
+    void background() {
+        hs->lifecycle.deliver(platform::LifecycleNotice::Background);
+        settle();
+    }
+    void foreground() {
+        hs->lifecycle.deliver(platform::LifecycleNotice::Foreground);
+        settle();
+    }
+    // Runs code as a handler of the game, e.g. an activity's own call.
+    template <class Fn>
+    void act(Fn fn) {
+        rt->runHandler(fn);
+        settle();
+    }
+
+    std::vector<std::string> sounds() { return hs->sound.takeEvents(); }
+    // The level's master volumes as whole percentages.
+    int musicVolume() { return static_cast<int>(level()->sounds()->musicMaster() * 100 + 0.5); }
+    int effectsVolume() { return static_cast<int>(level()->sounds()->soundMaster() * 100 + 0.5); }
+
+    // Intro, Start and the activity in one go; the sound log is emptied.
+    void startLevel(int n) {
+        loadLevel(n);
+        ticks(1);
+        tap("btnStart");
+        sounds();
+    }
+    // The activity hands over to the level-complete screen.
+    void completeLevel() {
+        act([&] { activity()->finish(); });
+    }
+};
+
+inline bool has(const std::vector<std::string>& events, const std::string& e) {
+    for (const auto& x : events)
+        if (x == e) return true;
+    return false;
+}
+inline int count(const std::vector<std::string>& events, const std::string& e) {
+    int n = 0;
+    for (const auto& x : events) n += x == e;
+    return n;
+}
+
+}  // namespace leveltest
