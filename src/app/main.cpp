@@ -8,14 +8,18 @@
 #include "app/driver/driver_options.hpp"
 #include "app/driver/headless_run.hpp"
 #include "app/start_game.hpp"
+#include "platform/sdl/run_window.hpp"
 
 namespace {
 
-// The window build's entry; the SDL window backend replaces this.
-int runWindow(const app::DriverOptions&) {
-    std::cout << "featherly: the window build comes with the window backend; for now run "
-                 "./play --headless --script FILE\n";
-    return 0;
+// The window build: the game in an SDL window the stage fills exactly.
+int runWindow(const app::DriverOptions& options) {
+    platform::WindowOptions window;
+    window.dataDir = options.dataDir;
+    const std::string buildPlatform = options.platform;
+    return platform::runWindow(window, [buildPlatform](platform::Runtime& rt, platform::Services& services) {
+        return app::startWindowGame(rt, services, buildPlatform);
+    });
 }
 
 }  // namespace

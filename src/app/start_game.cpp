@@ -7,9 +7,23 @@
 
 namespace app {
 
-void startHeadlessGame(Session& s) {
+namespace {
+
+shell::GameOptions optionsFor(const std::string& buildPlatform) {
     shell::GameOptions options;
-    options.platform = shell::parseBuildPlatform(s.setup().platform).value_or(shell::defaultBuildPlatform());
+    options.platform = shell::parseBuildPlatform(buildPlatform).value_or(shell::defaultBuildPlatform());
+    return options;
+}
+
+}  // namespace
+
+std::shared_ptr<void> startWindowGame(platform::Runtime& runtime, platform::Services& services,
+                                      const std::string& buildPlatform) {
+    return std::make_shared<shell::Game>(runtime, services, services.sound, optionsFor(buildPlatform));
+}
+
+void startHeadlessGame(Session& s) {
+    shell::GameOptions options = optionsFor(s.setup().platform);
     auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
     shell::Game* g = game.get();
     s.hooks.state = [g] { return g->stateLine(); };

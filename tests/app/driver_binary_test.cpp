@@ -113,7 +113,14 @@ TEST_F(Binary, CommandLineProblems) {
     EXPECT_EQ(scene.status, 1);
     EXPECT_NE(scene.err.find("defines no class \"Heron\""), std::string::npos) << scene.err;
 
-    Outcome window = run("");
-    EXPECT_EQ(window.status, 0);
-    EXPECT_NE(window.out.find("--headless --script FILE"), std::string::npos) << window.out;
+    // Without a display the window build says so and points at the headless one.
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + FEATHERLY_BINARY + "' 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string said;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) said.append(buf, n);
+    int raw = ::pclose(p);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(said.find("./play --headless"), std::string::npos) << said;
 }

@@ -1,0 +1,249 @@
+#include "platform/sdl/run_window.hpp"
+
+#include <SDL.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/demo_stage.hpp"
+#include "platform/sdl/frame_clock.hpp"
+#include "platform/sdl/sdl_services.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+#include "platform/sdl/window_input.hpp"
+#include "platform/sdl/window_screenshot.hpp"
+
+namespace platform {
+
+namespace {
+
+double nowMs() {
+    static const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    return static_cast<double>(SDL_GetPerformanceCounter()) / perMs;
+}
+
+// SDL_Quit unloads the system libraries SDL opened (X11, the GL driver,
+// D-Bus), and what those keep for the process's life looks leaked once their
+// globals are gone. So leak checking builds check here, after the game and
+// its services are destroyed but while those libraries are still loaded.
+void checkLeaksBeforeSdlQuits() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
+
+// On a Linux desktop, only the display servers the session names are tried
+// (so a missing one does not print its own complaints), and never SDL's
+// fallbacks that draw nowhere. SDL_VIDEODRIVER, when set, still decides.
+void preferRealDisplays() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::string list;
+    if (SDL_getenv("DISPLAY")) list += "x11,";
+    if (SDL_getenv("WAYLAND_DISPLAY")) list += "wayland,";
+    list += "KMSDRM";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+#endif
+}
+
+void sayNoDisplay(const char* why) {
+    std::fprintf(stderr, "featherly: no display available (%s); try ./play --headless\n", why);
+}
+
+// SDL's video part, the window and its renderer, released in the right order.
+struct Screen {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+
+    ~Screen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (!videoStarted) return;
+        checkLeaksBeforeSdlQuits();
+        SDL_Quit();
+    }
+
+    bool open(const WindowOptions& o) {
+        // The back key arrives as a key instead of closing the app, and the
+        // game decides about the screen saver through keep-awake.
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        preferRealDisplays();
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            sayNoDisplay(SDL_GetError());
+            return false;
+        }
+        videoStarted = true;
+        // With no display SDL falls back to drawing nowhere; that is no
+        // window for a player, unless someone asked for it by name.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+            sayNoDisplay(("SDL found only its \"" + driver + "\" video driver").c_str());
+            return false;
+        }
+        window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(1, o.width), std::max(1, o.height),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            sayNoDisplay(SDL_GetError());
+            return false;
+        }
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            std::fprintf(stderr, "featherly: cannot draw in the window (%s)\n", SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+};
+
+class WindowLoop {
+public:
+    WindowLoop(const WindowOptions& o, Screen& screen, SdlServices& services, Runtime& rt)
+        : options_(o),
+          screen_(screen),
+          services_(services),
+          rt_(rt),
+          painter_(screen.renderer),
+          input_(rt, [this](LifecycleNotice n) {
+              rt_.runHandler([&] { services_.lifecycle.deliver(n); });
+              rt_.safePoint();
+          }) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(screen.window, &w, &h);
+        input_.setWindowSize(w, h);
+    }
+
+    void run() {
+        FrameClock clock(nowMs(), rt_.stage().frameMs());
+        bool redraw = true;
+        while (running()) {
+            int due = clock.due(nowMs(), rt_.stage().frameMs());
+            for (int i = 0; i < due && running(); ++i) {
+                rt_.tick();
+                ++ticks_;
+            }
+            if (due > 0 || redraw) present();
+            redraw = false;
+            if (!running()) break;
+
+            SDL_Event e;
+            int waitMs = static_cast<int>(std::ceil(clock.msUntilNext(nowMs())));
+            if (SDL_WaitEventTimeout(&e, std::max(0, waitMs))) {
+                do {
+                    auto outcome = input_.handle(e);
+                    if (outcome == WindowInput::Outcome::Quit) quit_ = true;
+                    if (outcome == WindowInput::Outcome::Redraw) redraw = true;
+                } while (running() && SDL_PollEvent(&e));
+            }
+            input_.flushMove();
+            if (running() && services_.dialog.hasPending()) {
+                services_.dialog.showPending([this](const std::function<void()>& answer) {
+                    rt_.runHandler(answer);
+                    rt_.safePoint();
+                });
+                // The box held the loop; carry on from now, without a burst.
+                clock.restart(nowMs());
+                redraw = true;
+            }
+        }
+        finish();
+    }
+
+private:
+    bool running() const {
+        return !quit_ && !services_.lifecycle.exitRequested() && (options_.maxTicks <= 0 || ticks_ < options_.maxTicks);
+    }
+
+    void paint() {
+        bool shown = rt_.stage().pointerShown;
+        if (shown != cursorShown_) {
+            SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+            cursorShown_ = shown;
+        }
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(screen_.renderer, &w, &h);
+        painter_.paint(collectDrawList(rt_.stage()), w, h);
+    }
+
+    void present() {
+        paint();
+        SDL_RenderPresent(screen_.renderer);
+    }
+
+    void finish() {
+        if (options_.screenshotOnExit.empty()) return;
+        paint();
+        std::string error;
+        if (!saveRendererPng(screen_.renderer, options_.screenshotOnExit, &error))
+            std::fprintf(stderr, "featherly: no screenshot: %s\n", error.c_str());
+    }
+
+    const WindowOptions& options_;
+    Screen& screen_;
+    SdlServices& services_;
+    Runtime& rt_;
+    StageRenderer painter_;
+    WindowInput input_;
+    long ticks_ = 0;
+    bool quit_ = false;
+    bool cursorShown_ = true;
+};
+
+}  // namespace
+
+int runWindow(const WindowOptions& options, const GameStarter& startGame) {
+    Screen screen;
+    if (!screen.open(options)) return 1;
+
+    std::string error;
+    auto dataDir = windowDataDir(options.dataDir, &error);
+    if (!dataDir) {
+        std::fprintf(stderr, "featherly: %s\n", error.c_str());
+        return 1;
+    }
+    // The services outlive the runtime: the game may still stop its sounds
+    // while its clips are destroyed.
+    SdlServices services(*dataDir);
+    services.dialog.setParent(screen.window);
+    Services bundle = services.services();
+    {
+        Runtime rt;
+        rt.onTimePassed = [&services](double ms) { services.sound.advance(ms); };
+        std::shared_ptr<void> game;
+        rt.runHandler([&] {
+            if (startGame)
+                game = startGame(rt, bundle);
+            else
+                putDemoOnStage(rt);
+        });
+        if (startGame && !game && !rt.takeErrors().empty()) return 1;
+        // Unless the game takes the back key itself, it leaves, as on a phone.
+        if (!rt.onBackDefault) rt.onBackDefault = [&services] { services.lifecycle.requestExit(); };
+        rt.safePoint();
+
+        WindowLoop loop(options, screen, services, rt);
+        loop.run();
+        game.reset();
+    }
+    return 0;
+}
+
+}  // namespace platform
+
+
+#if defined(__SANITIZE_ADDRESS__)
+// D-Bus, which SDL starts for input methods, drops a buffer it never frees
+// when no session bus can be reached. Not ours to fix; everything else is
+// still checked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

@@ -1,0 +1,41 @@
+#include "platform/sdl/sdl_services.hpp"
+
+#include <SDL.h>
+
+#include <random>
+
+#include "platform/services/data_dir.hpp"
+
+namespace platform {
+
+namespace {
+
+std::uint64_t freshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+SdlServices::SdlServices(std::filesystem::path dataDir, std::filesystem::path assetsFolder)
+    : storage(std::move(dataDir)), random(freshSeed()), sound(std::move(assetsFolder)) {}
+
+Services SdlServices::services() {
+    return Services{storage, lifecycle, dialog, notifications, analytics, links, clock, random, sound};
+}
+
+std::optional<std::filesystem::path> windowDataDir(const std::string& given, std::string* error) {
+    std::string why;
+    if (auto dir = prepareDataDir(given, &why)) return dir;
+    if (given.empty()) {
+        if (char* pref = SDL_GetPrefPath("Featherly", "featherly")) {
+            std::filesystem::path dir(pref);
+            SDL_free(pref);
+            return dir;
+        }
+    }
+    if (error) *error = why;
+    return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,309 @@
+#include "platform/sdl/stage_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+SDL_Color rgba(std::uint32_t rgb, double alpha) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+            static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+std::uint32_t darker(std::uint32_t rgb) {
+    auto half = [](std::uint32_t c) { return (c & 0xFF) * 2 / 5; };
+    return half(rgb >> 16) << 16 | half(rgb >> 8) << 8 | half(rgb);
+}
+
+// Dark ink on light boxes, light ink on dark ones.
+std::uint32_t inkFor(std::uint32_t rgb) {
+    double lum = 0.299 * ((rgb >> 16) & 0xFF) + 0.587 * ((rgb >> 8) & 0xFF) + 0.114 * (rgb & 0xFF);
+    return lum > 150 ? 0x1E1E1E : 0xFAFAFA;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
+    return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+bool isDescendantPath(const std::string& path, const std::string& ancestor) {
+    return path.size() > ancestor.size() && path.compare(0, ancestor.size(), ancestor) == 0 &&
+           path[ancestor.size()] == '/';
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+    vertices_.reserve(1024);
+    indices_.reserve(1536);
+}
+
+void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int height) {
+    width_ = width;
+    height_ = height;
+    fit_ = StageFit::of(width, height);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    SDL_Color bg = rgba(kBackground, 1);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    paintList(items, Layer{});
+    flush();
+    setClip(nullptr);
+    text_.endFrame();
+}
+
+void StageRenderer::paintList(const std::vector<DrawItem>& items, const Layer& layer) {
+    for (std::size_t i = 0; i < items.size(); ++i) paintItem(items, i, layer);
+}
+
+void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer) {
+    const DrawItem& item = items[index];
+    Matrix m = layer.toStage * item.toStage;
+    double alpha = std::clamp(layer.alpha * std::clamp(item.alpha, 0.0, 1.0), 0.0, 1.0);
+    if (alpha <= 0) return;
+
+    bool hasClip = layer.hasClip;
+    Rect clip = layer.clip;
+    if (item.hasClip) {
+        Rect r = layer.toStage.mapRect(item.clipRect);
+        clip = hasClip ? intersect(clip, r) : r;
+        hasClip = true;
+    }
+    if (hasClip && clip.empty()) return;  // cut away entirely
+    SDL_Rect pixels{};
+    if (hasClip) {
+        int x0 = static_cast<int>(std::floor(clip.x * fit_.scaleX));
+        int y0 = static_cast<int>(std::floor(clip.y * fit_.scaleY));
+        int x1 = static_cast<int>(std::ceil(clip.right() * fit_.scaleX));
+        int y1 = static_cast<int>(std::ceil(clip.bottom() * fit_.scaleY));
+        pixels = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    }
+    const SDL_Rect* clipPtr = hasClip ? &pixels : nullptr;
+    setClip(clipPtr);
+
+    switch (item.kind) {
+        case DrawItem::Kind::Box:
+            if (item.box.hasArea()) {
+                Quad q = toOutput(m, item.box);
+                paintBox(item, q, alpha);
+                if (item.glow) paintGlow(q, item.glowColor, alpha);
+                paintNames(item, q, alpha, clipPtr);
+            } else if (item.glow && !item.path.empty()) {
+                // A glow on a clip that draws nothing itself outlines what
+                // its children draw.
+                Rect bounds;
+                for (std::size_t j = index + 1; j < items.size() && isDescendantPath(items[j].path, item.path); ++j)
+                    if (items[j].box.hasArea()) {
+                        const ArtBox& b = items[j].box;
+                        Matrix toStage = layer.toStage * items[j].toStage;
+                        bounds = bounds.united(toStage.mapRect({b.x, b.y, b.width, b.height}));
+                    }
+                if (!bounds.empty())
+                    paintGlow(toOutput(Matrix{}, ArtBox{bounds.x, bounds.y, bounds.width, bounds.height, 0}),
+                              item.glowColor, alpha);
+            }
+            break;
+        case DrawItem::Kind::Text:
+            paintText(item, m, alpha);
+            break;
+        case DrawItem::Kind::Snapshot: {
+            if (item.box.hasArea()) fillQuad(toOutput(m, item.box), rgba(item.box.color, alpha));
+            if (!item.snapshot) break;
+            Layer inner{m, alpha, hasClip, clip};
+            if (item.box.hasArea()) {
+                Rect own = m.mapRect({item.box.x, item.box.y, item.box.width, item.box.height});
+                inner.clip = hasClip ? intersect(clip, own) : own;
+                inner.hasClip = true;
+            }
+            paintList(*item.snapshot, inner);
+            break;
+        }
+    }
+}
+
+void StageRenderer::paintBox(const DrawItem& item, const Quad& q, double alpha) {
+    fillQuad(q, rgba(item.box.color, alpha));
+    if (item.takesPresses) {
+        float edge = static_cast<float>(std::clamp(2 * std::min(fit_.scaleX, fit_.scaleY), 1.0, 4.0));
+        edgeBands(q, 0, edge, rgba(darker(item.box.color), alpha));
+    }
+}
+
+void StageRenderer::paintGlow(const Quad& q, std::uint32_t rgb, double alpha) {
+    edgeBands(q, 0, -3, rgba(rgb, 0.85 * alpha));
+    edgeBands(q, -3, -6, rgba(rgb, 0.35 * alpha));
+}
+
+void StageRenderer::paintNames(const DrawItem& item, const Quad& q, double alpha, const SDL_Rect* clip) {
+    std::string name = item.name;
+    if (name.empty() && !item.className.empty()) name = "@" + item.className;
+    if (name.empty() && item.label.empty()) return;
+
+    // The box's own axes on the output: the name runs along its top edge, so
+    // a turned box carries its name turned with it.
+    SDL_FPoint origin = q.p[0];
+    float ux = q.p[1].x - q.p[0].x, uy = q.p[1].y - q.p[0].y;
+    float vx = q.p[3].x - q.p[0].x, vy = q.p[3].y - q.p[0].y;
+    float width = std::hypot(ux, uy), height = std::hypot(vx, vy);
+    if (width < 18 || height < 8) return;  // too small to carry a name
+    ux /= width;
+    uy /= width;
+    vx /= height;
+    vy /= height;
+    if (ux * vy - uy * vx < 0) {
+        // Mirrored (a clip flipped to face the other way): read from the
+        // other corner so the name is never written backwards.
+        origin = q.p[1];
+        ux = -ux;
+        uy = -uy;
+    }
+
+    float minX = q.p[0].x, minY = q.p[0].y, maxX = minX, maxY = minY;
+    for (const auto& p : q.p) {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    SDL_Rect boxPixels{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                       static_cast<int>(std::ceil(maxX - minX)), static_cast<int>(std::ceil(maxY - minY))};
+    SDL_Rect area = clip ? intersect(boxPixels, *clip) : boxPixels;
+    if (area.w <= 0 || area.h <= 0) return;
+
+    int px = static_cast<int>(std::lround(std::clamp(11 * std::min(fit_.scaleX, fit_.scaleY), 8.0, 22.0)));
+    std::uint32_t ink = inkFor(item.box.color);
+    const TextPainter::Texture* lines[2] = {text_.get(name, px, ink), text_.get(item.label, px, ink)};
+    if (!lines[0] && !lines[1]) return;
+    setClip(&area);
+    Uint8 a = static_cast<Uint8>(std::lround(alpha * 255));
+    float down = 1;
+    for (int i = 0; i < 2; ++i) {
+        const auto* t = lines[i];
+        if (!t) continue;
+        SDL_FPoint o{origin.x + ux * 3 + vx * down, origin.y + uy * 3 + vy * down};
+        float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+        SDL_FPoint p[4] = {o, {o.x + ux * w, o.y + uy * w}, {o.x + ux * w + vx * h, o.y + uy * w + vy * h},
+                           {o.x + vx * h, o.y + vy * h}};
+        texturedQuad(t->texture, p, i == 0 ? a : static_cast<Uint8>(a * 3 / 4));
+        down += h - 1;
+    }
+    setClip(clip);
+}
+
+void StageRenderer::paintText(const DrawItem& item, const Matrix& m, double alpha) {
+    if (item.text.empty()) return;
+    // The field's own axes on the output, so scaled or turned fields show so.
+    double ux = m.a * fit_.scaleX, uy = m.b * fit_.scaleY;
+    double vx = m.c * fit_.scaleX, vy = m.d * fit_.scaleY;
+    double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (lu < 1e-6 || lv < 1e-6) return;
+    double points = item.box.height > 0 ? std::clamp(item.box.height * 0.7, 8.0, 40.0) : 16;
+    int px = static_cast<int>(std::lround(points * lv));
+    int wrap = item.box.width > 0 ? static_cast<int>(item.box.width * lu) : 0;
+    const TextPainter::Texture* t = text_.get(item.text, px, item.box.color, wrap);
+    if (!t) return;
+    SDL_FPoint o = toOutput(m.apply({item.box.x + 2, item.box.y + 1}));
+    float ax = static_cast<float>(ux / lu * t->width), ay = static_cast<float>(uy / lu * t->width);
+    float bx = static_cast<float>(vx / lv * t->height), by = static_cast<float>(vy / lv * t->height);
+    SDL_FPoint p[4] = {o, {o.x + ax, o.y + ay}, {o.x + ax + bx, o.y + ay + by}, {o.x + bx, o.y + by}};
+    texturedQuad(t->texture, p, static_cast<Uint8>(std::lround(alpha * 255)));
+}
+
+StageRenderer::Quad StageRenderer::toOutput(const Matrix& m, const ArtBox& b) const {
+    return {{toOutput(m.apply({b.x, b.y})), toOutput(m.apply({b.x + b.width, b.y})),
+             toOutput(m.apply({b.x + b.width, b.y + b.height})), toOutput(m.apply({b.x, b.y + b.height}))}};
+}
+
+SDL_FPoint StageRenderer::toOutput(Point stage) const {
+    Point p = fit_.toWindow(stage);
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+void StageRenderer::setClip(const SDL_Rect* clip) {
+    if (!clip && !clipOn_) return;
+    if (clip && clipOn_ && SDL_RectEquals(clip, &clip_)) return;
+    flush();
+    SDL_RenderSetClipRect(renderer_, clip);
+    clipOn_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+void StageRenderer::fillQuad(const Quad& q, SDL_Color c) {
+    if (c.a == 0) return;
+    const SDL_FPoint* p = q.p;
+    if (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) {
+        // Upright rectangles (most boxes, every edge of an unturned one) go
+        // the rectangle way: several times cheaper on the software renderer.
+        flush();
+        SDL_FRect r{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::abs(p[1].x - p[0].x),
+                    std::abs(p[3].y - p[0].y)};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    int base = static_cast<int>(vertices_.size());
+    for (const auto& p : q.p) vertices_.push_back({p, c, {0, 0}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void StageRenderer::edgeBands(const Quad& q, float from, float to, SDL_Color c) {
+    SDL_FPoint centre{(q.p[0].x + q.p[1].x + q.p[2].x + q.p[3].x) / 4, (q.p[0].y + q.p[1].y + q.p[2].y + q.p[3].y) / 4};
+    // Outward bands run on past the corners so the outline has no notches.
+    float ext = to < 0 ? -to : 0;
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint a = q.p[i], b = q.p[(i + 1) % 4];
+        float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len < 1e-3f) continue;
+        dx /= len;
+        dy /= len;
+        float nx = -dy, ny = dx;  // inward: towards the centre
+        if (nx * (centre.x - (a.x + b.x) / 2) + ny * (centre.y - (a.y + b.y) / 2) < 0) {
+            nx = -nx;
+            ny = -ny;
+        }
+        SDL_FPoint s{a.x - dx * ext, a.y - dy * ext}, e{b.x + dx * ext, b.y + dy * ext};
+        fillQuad({{{s.x + nx * from, s.y + ny * from},
+                   {e.x + nx * from, e.y + ny * from},
+                   {e.x + nx * to, e.y + ny * to},
+                   {s.x + nx * to, s.y + ny * to}}},
+                 c);
+    }
+}
+
+void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 alpha) {
+    flush();
+    // Upright text is copied as a plain rectangle on whole pixels: sharper,
+    // and cheaper than a textured triangle pair on the software renderer.
+    if (p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y) {
+        SDL_FRect dst{std::round(p[0].x), std::round(p[0].y), std::round(p[1].x - p[0].x),
+                      std::round(p[3].y - p[0].y)};
+        SDL_SetTextureAlphaMod(tex, alpha);
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        return;
+    }
+    SDL_Color c{255, 255, 255, alpha};
+    SDL_Vertex v[4] = {{p[0], c, {0, 0}}, {p[1], c, {1, 0}}, {p[2], c, {1, 1}}, {p[3], c, {0, 1}}};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void StageRenderer::flush() {
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace platform

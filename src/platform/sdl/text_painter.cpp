@@ -1,0 +1,96 @@
+#include "platform/sdl/text_painter.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+
+constexpr long kKeepFrames = 90;  // about three seconds at 30 frames a second
+constexpr int kMinPixels = 6;
+constexpr int kMaxPixels = 96;
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fontPath_, ec)) {
+        std::fprintf(stderr, "featherly: font %s is missing (install fonts-dejavu-core); drawing without text\n",
+                     fontPath_.c_str());
+        return;
+    }
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "featherly: cannot start the font library (%s); drawing without text\n", TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    fontOk_ = true;
+}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, e] : cache_) SDL_DestroyTexture(e.tex.texture);
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* TextPainter::font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (!f) {
+        std::fprintf(stderr, "featherly: cannot open font %s (%s); drawing without text\n", fontPath_.c_str(),
+                     TTF_GetError());
+        fontOk_ = false;
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_.emplace(pixelSize, f);
+    return f;
+}
+
+const TextPainter::Texture* TextPainter::get(const std::string& text, int pixelSize, std::uint32_t rgb,
+                                            int wrapPixels) {
+    if (!fontOk_ || text.empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+    wrapPixels = std::max(0, wrapPixels);
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(pixelSize) + ':' + std::to_string(rgb & 0xFFFFFF) + ':' + std::to_string(wrapPixels);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second.tex;
+    }
+    TTF_Font* f = font(pixelSize);
+    if (!f) return nullptr;
+    SDL_Color c{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, static_cast<Uint32>(wrapPixels));
+    if (!s) return nullptr;
+    Entry e;
+    e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.tex.width = s->w;
+    e.tex.height = s->h;
+    e.lastUsed = frame_;
+    SDL_FreeSurface(s);
+    if (!e.tex.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
+    return &cache_.emplace(std::move(key), e).first->second.tex;
+}
+
+void TextPainter::endFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.tex.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

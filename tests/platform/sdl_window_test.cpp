@@ -1,0 +1,280 @@
+// A real window on a virtual X server (Xvfb). xdotool clicks through the X
+// test extension, so the click comes to SDL the way a player's does; the
+// window is 1000 by 700, so the stage is stretched by 1.25 across and 1.458
+// down, and the press must arrive at the stage point under the pointer. The
+// window's own picture, read back as it closes, shows the box stretched the
+// same way.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/run_window.hpp"
+
+extern char** environ;
+
+using namespace platform;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// Lines from a pipe, each awaited at most a given time.
+struct LineReader {
+    explicit LineReader(int f) : fd(f) {}
+    int fd;
+    std::string buffer;
+    bool closed = false;
+
+    std::optional<std::string> next(int timeoutMs) {
+        auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (true) {
+            auto nl = buffer.find('\n');
+            if (nl != std::string::npos) {
+                std::string line = buffer.substr(0, nl);
+                buffer.erase(0, nl + 1);
+                return line;
+            }
+            if (closed) return std::nullopt;
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) return std::nullopt;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+            char chunk[256];
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n <= 0)
+                closed = true;
+            else
+                buffer.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+};
+
+// Waits for a child to end, at most `timeoutMs`; kills it after that.
+int reap(pid_t pid, int timeoutMs) {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<char*> argv(std::vector<std::string>& args) {
+    std::vector<char*> out;
+    for (auto& a : args) out.push_back(a.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// An X server of our own on the first free display, gone with this object.
+class VirtualDisplay {
+public:
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            reap(pid_, 3000);
+        }
+    }
+
+    bool start(std::string* why) {
+        int fds[2];
+        if (::pipe(fds) != 0) return fail(why, "no pipe");
+        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                         "1280x1024x24", "-nolisten", "tcp"};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        auto av = argv(args);
+        int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, av.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        if (rc != 0) {
+            ::close(fds[0]);
+            pid_ = -1;
+            return fail(why, "cannot run Xvfb");
+        }
+        LineReader r(fds[0]);
+        auto line = r.next(10000);
+        ::close(fds[0]);
+        if (!line || line->empty()) return fail(why, "Xvfb named no display within 10 s");
+        name_ = ":" + *line;
+        return true;
+    }
+    const std::string& name() const { return name_; }
+
+    // Runs an X client on this display, at most `timeoutMs`; its exit status.
+    int run(std::vector<std::string> args, int timeoutMs) const {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+        env.push_back("DISPLAY=" + name_);
+        auto av = argv(args);
+        auto ev = argv(env);
+        pid_t pid = -1;
+        if (posix_spawnp(&pid, av[0], nullptr, nullptr, av.data(), ev.data()) != 0) return -1;
+        return reap(pid, timeoutMs);
+    }
+
+private:
+    static bool fail(std::string* why, const char* what) {
+        *why = what;
+        return false;
+    }
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+constexpr std::uint32_t kBoxColour = 0xCC3333;
+
+// The window build in a child process, with one box at stage (500, 250) of
+// 200 by 150. It reports "ready" once frames are running, then
+// "press <target> <x> <y>" for the first press, and quits after it.
+pid_t startWindow(const VirtualDisplay& display, const std::string& title, const fs::path& shot,
+                  const fs::path& dataDir, int reportFd) {
+    pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowOptions o;
+    o.width = 1000;
+    o.height = 700;
+    o.title = title;
+    o.dataDir = dataDir.string();
+    o.screenshotOnExit = shot.string();
+    o.maxTicks = 30 * 30;  // never outlives a broken test by more than half a minute
+    int rc = runWindow(o, [reportFd](Runtime& rt, Services& services) {
+        auto say = [reportFd](const std::string& line) {
+            [[maybe_unused]] auto n = ::write(reportFd, line.data(), line.size());
+        };
+        auto box = std::make_unique<Node>();
+        box->name = "target";
+        box->x = 500;
+        box->y = 250;
+        box->box = {0, 0, 200, 150, kBoxColour};
+        Node* target = rt.stage().addChild(std::move(box));
+        rt.stage().addEventListener(EventType::MouseDown, ListenerKey::tagged(target, 1), [say, &services](Event& e) {
+            say("press " + e.targetName + " " + std::to_string(e.stageX) + " " + std::to_string(e.stageY) + "\n");
+            services.lifecycle.requestExit();
+        });
+        rt.addEnterFrame(*target, ListenerKey::tagged(target, 2), [&rt, say] {
+            if (rt.ticks() == 5) say("ready\n");
+        });
+        return std::shared_ptr<void>();
+    });
+    ::_exit(rc);
+}
+
+struct Picture {
+    SDL_Surface* s = nullptr;
+    explicit Picture(const fs::path& png) {
+        if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+            s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() {
+        if (s) SDL_FreeSurface(s);
+    }
+    std::uint32_t at(int x, int y) const {
+        auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+};
+
+TEST(SdlWindow, AClickOnTheStretchedWindowLandsOnTheStagePointUnderIt) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed (apt-get install xdotool)";
+    VirtualDisplay display;
+    std::string why;
+    if (!display.start(&why)) GTEST_SKIP() << "the virtual X server did not start: " << why;
+
+    fs::path dir = fs::temp_directory_path() / ("featherly-window-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::unique_ptr<void, void (*)(void*)> cleanup(&dir, [](void* d) { fs::remove_all(*static_cast<fs::path*>(d)); });
+    fs::path shot = dir / "window.png";
+    std::string title = "featherly-window-test-" + std::to_string(::getpid());
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t child = startWindow(display, title, shot, dir / "data", fds[1]);
+    ::close(fds[1]);
+    ASSERT_GT(child, 0);
+    std::unique_ptr<pid_t, void (*)(pid_t*)> killer(&child, [](pid_t* p) {
+        if (*p > 0) reap(*p, 0);
+    });
+    LineReader reports(fds[0]);
+    ASSERT_EQ(reports.next(20000), "ready") << "the window did not come up";
+
+    // Window point (750, 420) is stage point (600, 288).
+    std::optional<std::string> press;
+    for (int attempt = 0; attempt < 3 && !press; ++attempt) {
+        ASSERT_EQ(display.run({"xdotool", "search", "--name", "^" + title + "$", "mousemove", "--window", "%1", "750",
+                               "420", "click", "1"},
+                              5000),
+                  0);
+        press = reports.next(3000);
+    }
+    ASSERT_TRUE(press) << "no press reached the stage";
+    std::istringstream words(*press);
+    std::string what, target;
+    double x = 0, y = 0;
+    words >> what >> target >> x >> y;
+    EXPECT_EQ(what, "press");
+    EXPECT_EQ(target, "target");
+    EXPECT_NEAR(x, 600, 0.8);  // one window point is 0.8 stage points across
+    EXPECT_NEAR(y, 288, 0.7);  // and 0.69 down
+
+    EXPECT_FALSE(reports.next(10000)) << "the window closes after the press";
+    int status = reap(child, 5000);
+    child = -1;
+    EXPECT_EQ(status, 0);
+    ::close(fds[0]);
+
+    Picture pic(shot);
+    ASSERT_NE(pic.s, nullptr) << "no screenshot at " << shot;
+    ASSERT_EQ(pic.s->w, 1000);
+    ASSERT_EQ(pic.s->h, 700);
+    // The box spans stage x 500..700 and y 250..400: window 625..875 and
+    // 364.6..583.3 under the stretch, with no bars at the sides.
+    EXPECT_EQ(pic.at(750, 437), kBoxColour);
+    EXPECT_EQ(pic.at(866, 575), kBoxColour);
+    EXPECT_EQ(pic.at(630, 575), kBoxColour);
+    EXPECT_EQ(pic.at(882, 575), 0xFFFFFFu);
+    EXPECT_EQ(pic.at(866, 590), 0xFFFFFFu);
+    EXPECT_EQ(pic.at(618, 437), 0xFFFFFFu);
+    EXPECT_EQ(pic.at(5, 5), 0xFFFFFFu);
+}
+
+}  // namespace
