@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/art/art_loader.hpp"
+#include "links/url_handler.hpp"
 #include "shell/build_settings.hpp"
 #include "shell/game_modules.hpp"
 #include "shell/host_clips.hpp"
@@ -29,6 +30,8 @@ Game::Game(platform::Runtime& runtime, const platform::Services& services, platf
     }
     platform::ClassSpace& space = runtime.classes();
     space.define(*art.file);
+    // Every module's link buttons open their pages through the device.
+    links::URLHandler::useOpener(space, &services_.links);
 
     // The host's movie runs at its own rate until the map or a level sets 30.
     runtime.stage().frameRate = settings::kHostStartingFrameRate;

@@ -1,0 +1,218 @@
+#include "menus/title/welcome.hpp"
+
+#include "links/url_handler.hpp"
+#include "menus/title/sub_screens.hpp"
+#include "menus/title/welcome_screen.hpp"
+#include "platform/runtime.hpp"
+#include "shell/swc_class.hpp"
+
+namespace menus {
+
+namespace {
+
+using Sounds = audio::SoundController_Welcome;
+
+constexpr int kMusicVolume = 70;
+constexpr int kEffectsVolume = 100;
+
+platform::ListenerKey lifecycleKey(const Welcome* w) { return platform::ListenerKey::tagged(w, 1); }
+
+}  // namespace
+
+Welcome::~Welcome() { stopListeningLifecycle(); }
+
+WelcomeShared& Welcome::statics(platform::ClassSpace& space) { return space.shared<WelcomeShared>(); }
+WelcomeShared& Welcome::statics() const { return statics(runtime()->classes()); }
+
+WelcomeScreen* Welcome::welcome() const { return welcome_.as<WelcomeScreen>(); }
+Instruction_Featherly* Welcome::instruction() const { return instruction_.as<Instruction_Featherly>(); }
+CreditScreen_Featherly* Welcome::credit() const { return credit_.as<CreditScreen_Featherly>(); }
+RateScreen_Featherly* Welcome::rateScreen() const { return rateScreen_.as<RateScreen_Featherly>(); }
+
+std::string Welcome::gameState() const { return statics().GameState; }
+
+void Welcome::constructed() {
+    platform::ClassSpace& space = runtime()->classes();
+    (void)links::URLHandler(space);  // rebuilds the link table
+    links::URLHandler::setPortal(space, "GP");
+    stop();
+}
+
+void Welcome::setPortal(const std::string& pType) {
+    platform::ClassSpace& space = runtime()->classes();
+    if (shell::SWCClass* h = host()) links::URLHandler::useOpener(space, &h->services().links);
+    links::URLHandler::setPortal(space, pType);
+}
+
+// --- start ------------------------------------------------------------------------
+
+void Welcome::Main() {
+    // The previous visit's player is abandoned.
+    if (shell::SWCClass* h = host()) statics().soundController = std::make_unique<Sounds>(h->mixer());
+    listenLifecycle();
+    initialise();
+}
+
+void Welcome::initialise() {
+    // The title menu sets no frame rate: it runs at the rate in force.
+    platform::Stage& stage = runtime()->stage();
+    stage.focus = ref();
+    stage.focusRect = false;
+    createWelcome();
+}
+
+void Welcome::checkMuteOrUnmute() {
+    shell::SWCClass* h = host();
+    Sounds* sc = soundController();
+    if (!h || !sc) return;
+    sc->setMusicVolume(h->MUSIC_OFF ? 0 : (h->gameIsActive ? kMusicVolume : 0));
+    // Effects come back at full also while the application is away.
+    sc->setSoundVolume(h->SOUND_OFF ? 0 : kEffectsVolume);
+}
+
+// --- lifecycle --------------------------------------------------------------------------
+
+void Welcome::listenLifecycle() {
+    shell::SWCClass* h = host();
+    if (!h) return;
+    lifecycle_ = &h->services().lifecycle;
+    lifecycle_->subscribe(lifecycleKey(this), [ref = this->ref()](platform::LifecycleNotice notice) {
+        auto* self = ref.as<Welcome>();
+        if (!self) return;
+        self->runtime()->runHandler([&] {
+            if (notice == platform::LifecycleNotice::Foreground)
+                self->handleActive();
+            else
+                self->handleDeactive();
+        });
+    });
+}
+
+void Welcome::stopListeningLifecycle() {
+    if (lifecycle_) lifecycle_->unsubscribe(lifecycleKey(this));
+    lifecycle_ = nullptr;
+}
+
+void Welcome::handleActive() {
+    if (lifecycle_) lifecycle_->setKeepAwake(true);
+    shell::SWCClass* h = host();
+    Sounds* sc = soundController();
+    if (!h || !sc) return;
+    // The host's own handler ran first, so gameIsActive is already true.
+    const WelcomeShared& s = statics();
+    if (!s.musicOff && !h->MUSIC_OFF && h->gameIsActive) sc->setMusicVolume(kMusicVolume);
+    if (!s.soundOff && !h->SOUND_OFF && h->gameIsActive) sc->setSoundVolume(kEffectsVolume);
+}
+
+void Welcome::handleDeactive() { pauseGame(); }
+
+void Welcome::pauseGame() {
+    if (Sounds* sc = soundController()) {
+        sc->setMusicVolume(0);
+        sc->setSoundVolume(0);
+    }
+}
+
+// --- the title screen ---------------------------------------------------------------------
+
+void Welcome::createWelcome() {
+    if (shell::SWCClass* h = host()) h->GameState = "menu1";
+    WelcomeScreen* screen = welcome();
+    if (!screen) {
+        screen = add(runtime()->create<WelcomeScreen>(titleclass::kScreen));
+        welcome_ = screen->ref();
+    } else {
+        // Above an open sub-screen.
+        bringToFront(screen);
+    }
+    screen->init();
+    if (Sounds* sc = soundController()) sc->playMusic(Sounds::MUSIC_INGAME);
+}
+
+void Welcome::removeWelcome() {
+    if (WelcomeScreen* screen = welcome(); screen && screen->parent() == this) removeChild(screen);
+    welcome_ = platform::NodeRef();
+    if (Sounds* sc = soundController()) sc->stopMusic(Sounds::MUSIC_INGAME);
+    loadNextSWF();
+}
+
+void Welcome::loadNextSWF() {
+    clearGraphics();
+    // Nothing is saved on the way to the map.
+    if (shell::SWCClass* h = host()) h->loadRequiredGame("selection");
+}
+
+// --- sub-screens ----------------------------------------------------------------------------
+
+template <class Screen>
+Screen* Welcome::openSubScreen(platform::NodeRef& field, const char* className, const char* state) {
+    statics().GameState = state;
+    // From now on the host hands the back key to this module.
+    if (shell::SWCClass* h = host()) h->GameState = "play";
+    auto* screen = field.as<Screen>();
+    if (!screen) {
+        screen = add(runtime()->create<Screen>(className));
+        field = screen->ref();
+    } else {
+        bringToFront(screen);
+    }
+    screen->init();
+    return screen;
+}
+
+void Welcome::closeSubScreen(platform::NodeRef& field) {
+    if (shell::SWCClass* h = host()) h->GameState = "menu1";
+    statics().GameState = "menu";
+    if (platform::Node* screen = field.get(); screen && screen->parent() == this) removeChild(screen);
+    field = platform::NodeRef();
+}
+
+void Welcome::createInstruction() {
+    openSubScreen<Instruction_Featherly>(instruction_, titleclass::kInstruction, "instruction");
+}
+void Welcome::removeInstruction() { closeSubScreen(instruction_); }
+void Welcome::createCredit() { openSubScreen<CreditScreen_Featherly>(credit_, titleclass::kCredit, "credit"); }
+void Welcome::removeCredit() { closeSubScreen(credit_); }
+void Welcome::createRateScreen() {
+    openSubScreen<RateScreen_Featherly>(rateScreen_, titleclass::kRate, "rateScreen");
+}
+void Welcome::removeRateScreen() { closeSubScreen(rateScreen_); }
+
+void Welcome::onBackPressed_Game() {
+    // Only the sub-screen goes: the title screen beneath shows as it was
+    // left, without a sound.
+    const std::string& state = statics().GameState;
+    if (state == "credit")
+        removeCredit();
+    else if (state == "instruction")
+        removeInstruction();
+    else if (state == "rateScreen")
+        removeRateScreen();
+}
+
+// --- leaving ----------------------------------------------------------------------------------
+
+void Welcome::clearGraphics() {
+    WelcomeScreen* screen = welcome();
+    if (!screen) return;
+    screen->removeListeners();
+    if (screen->parent() == this) removeChild(screen);
+    welcome_ = platform::NodeRef();
+    if (Sounds* sc = soundController()) {
+        sc->stopAllMusics();
+        sc->stopAllSoundEffects();
+    }
+    if (shell::SWCClass* h = host()) h->stopAllSounds();
+    // Memory is given back when the removed screen is destroyed at the end
+    // of the current event.
+}
+
+void Welcome::resetAll() {
+    WelcomeShared& s = statics();
+    s.musicOff = false;
+    s.soundOff = false;
+    if (Sounds* sc = soundController()) sc->stopMusic(Sounds::MUSIC_INGAME);
+    stopListeningLifecycle();
+}
+
+}  // namespace menus
