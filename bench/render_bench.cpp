@@ -7,8 +7,13 @@
 #include <memory>
 #include <string>
 
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/offscreen_render.hpp"
+#include "shell/game.hpp"
 
 using namespace platform;
 
@@ -52,6 +57,33 @@ void BM_PaintSixtyBoxesOffscreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintSixtyBoxesOffscreen)->Unit(benchmark::kMicrosecond);
+
+// One frame of the real game as a player first sees it: the preloader with
+// its start button armed, a tick and a paint per iteration.
+void BM_PreloaderFrameOffscreen(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / ("featherly-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        auto services = makeHeadlessServices(dir.string(), 1);
+        Runtime rt;
+        rt.quietErrors = true;
+        shell::Game game(rt, services->services(), services->sound);
+        for (int i = 0; i < 130; ++i) rt.tick();
+        OffscreenCanvas canvas;
+        if (!canvas.ok()) {
+            state.SkipWithError(canvas.error().c_str());
+        } else {
+            canvas.render(rt);
+            for (auto _ : state) {
+                rt.tick();
+                canvas.render(rt);
+                benchmark::ClobberMemory();
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PreloaderFrameOffscreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,7 +25,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/start_game.hpp"
 #include "platform/sdl/run_window.hpp"
+#include "shell/game.hpp"
 
 extern char** environ;
 
@@ -275,6 +277,82 @@ TEST(SdlWindow, AClickOnTheStretchedWindowLandsOnTheStagePointUnderIt) {
     EXPECT_EQ(pic.at(866, 590), 0xFFFFFFu);
     EXPECT_EQ(pic.at(618, 437), 0xFFFFFFu);
     EXPECT_EQ(pic.at(5, 5), 0xFFFFFFu);
+}
+
+// The real game in a window of 1000 by 700: reports "armed" once the
+// preloader's start button is live (tick 130), then every new host state.
+pid_t startGameWindow(const VirtualDisplay& display, const std::string& title, const fs::path& dataDir, int reportFd) {
+    pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowOptions o;
+    o.width = 1000;
+    o.height = 700;
+    o.title = title;
+    o.dataDir = dataDir.string();
+    o.maxTicks = 30 * 30;
+    int rc = runWindow(o, [reportFd](Runtime& rt, Services& services) {
+        auto say = [reportFd](const std::string& line) {
+            [[maybe_unused]] auto n = ::write(reportFd, line.data(), line.size());
+        };
+        auto game = std::static_pointer_cast<shell::Game>(app::startWindowGame(rt, services, "android"));
+        auto last = std::make_shared<std::string>();
+        shell::Game* g = game.get();
+        rt.addEnterFrame(rt.stage(), ListenerKey::tagged(g, 1), [&rt, &services, g, say, last] {
+            if (rt.ticks() == 130) say("armed\n");
+            if (g->hostState() != *last) {
+                *last = g->hostState();
+                say("state " + *last + "\n");
+                if (*last == "menu1") services.lifecycle.requestExit();
+            }
+        });
+        return std::shared_ptr<void>(game);
+    });
+    ::_exit(rc);
+}
+
+TEST(SdlWindow, TheGamesStartButtonTakesARealClickOnTheStretchedWindow) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed (apt-get install xdotool)";
+    VirtualDisplay display;
+    std::string why;
+    if (!display.start(&why)) GTEST_SKIP() << "the virtual X server did not start: " << why;
+
+    fs::path dir = fs::temp_directory_path() / ("featherly-game-window-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::unique_ptr<void, void (*)(void*)> cleanup(&dir, [](void* d) { fs::remove_all(*static_cast<fs::path*>(d)); });
+    std::string title = "featherly-game-window-test-" + std::to_string(::getpid());
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t child = startGameWindow(display, title, dir / "data", fds[1]);
+    ::close(fds[1]);
+    ASSERT_GT(child, 0);
+    std::unique_ptr<pid_t, void (*)(pid_t*)> killer(&child, [](pid_t* p) {
+        if (*p > 0) reap(*p, 0);
+    });
+    LineReader reports(fds[0]);
+    ASSERT_EQ(reports.next(20000), "state menu") << "the game did not start in its intro";
+    ASSERT_EQ(reports.next(20000), "armed") << "the preloader's button was not armed";
+
+    // The start button's centre, stage (480, 380), lies at window (600, 554)
+    // under the 1.25 by 1.458 stretch.
+    std::optional<std::string> next;
+    for (int attempt = 0; attempt < 3 && !next; ++attempt) {
+        ASSERT_EQ(display.run({"xdotool", "search", "--name", "^" + title + "$", "mousemove", "--window", "%1", "600",
+                               "554", "click", "1"},
+                              5000),
+                  0);
+        next = reports.next(3000);
+    }
+    ASSERT_TRUE(next) << "the click did not reach the start button";
+    EXPECT_EQ(*next, "state loading");
+    // The title menu is attached between two frames and takes over at once.
+    EXPECT_EQ(reports.next(5000), "state menu1") << "the title menu should follow the loading screen";
+    EXPECT_EQ(reap(child, 10000), 0);
+    child = -1;
+    ::close(fds[0]);
 }
 
 }  // namespace
