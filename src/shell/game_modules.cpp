@@ -1,5 +1,6 @@
 #include "shell/game_modules.hpp"
 
+#include "activities/level1/level1_module.hpp"
 #include "level/level_modules.hpp"
 #include "menus/map/bind_selection.hpp"
 #include "menus/title/bind_welcome.hpp"
@@ -11,6 +12,8 @@ ModuleRegistry gameModules() {
     modules.add("Welcome", menus::bindWelcome);
     modules.add("Selection", menus::bindSelection);
     level::addLevelModules(modules);
+    // Levels whose activities are built bring their whole module.
+    modules.add("Level1", activities::level1::bindLevel1Module);
     return modules;
 }
 

@@ -1,0 +1,117 @@
+// The step's per-frame work: the loop-sound clean-up, the pause, the start
+// delay, the bubbles, the impatience and the happy pause.
+
+#include "activities/engine/activity_step.hpp"
+
+#include "audio/sound_catalogue.hpp"
+#include "level/level_controller.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities {
+
+using platform::Clip;
+
+void ActivityStep::onEnter() {
+    for (auto& ch : channels_) stopLoopSounds(*ch);
+
+    level::LevelBoard* b = board();
+    if (b && b->Paused) {
+        pausedFrame();
+        return;
+    }
+    if (levelPop || optionPanelOpen()) return;
+
+    updateScore();
+    attachHand();
+    storyTimers();
+
+    if (canShow) {
+        ++orderWait;
+        if (orderWait >= params_.startDelay) {
+            decideFirstAction();
+            orderWait = 0;
+            canShow = false;
+        }
+    }
+
+    if (carried()) {
+        hide("bigHand");
+        showHand = false;
+    }
+
+    happyPause();
+    // The hand-off has taken the step down: nothing of it is left to count.
+    if (levelPop) return;
+
+    for (auto& ch : channels_) bubbleDelay(*ch);
+    for (auto& ch : channels_) impatience(*ch);
+}
+
+void ActivityStep::pausedFrame() {
+    // Clips play on under the pause screen; only the counters stand still.
+    if (Clip* settings = partIf("BtnSetting")) settings->gotoAndStop(1);
+    if (Clip* hand = partIf("bigHand")) hand->x = kPausedHandX;
+}
+
+void ActivityStep::stopLoopSounds(DemandChannel& ch) {
+    Clip* figure = ch.figureClip();
+    if (!figure) return;
+    const std::string label = figure->currentLabel();
+    for (const auto& rule : ch.setup.loopSounds) {
+        if (!rule.figureNameHas.empty() && figure->name.find(rule.figureNameHas) == std::string::npos) continue;
+        bool keep = false;
+        for (const auto& part : rule.keepWhile)
+            if (label.find(part) != std::string::npos) keep = true;
+        if (!keep) stopSound(rule.soundId);
+    }
+}
+
+void ActivityStep::bubbleDelay(DemandChannel& ch) {
+    if (!ch.showBubble) return;
+    Clip* bubble = partIf(ch.setup.bubble);
+    // A bubble still showing an earlier demand holds the new one back.
+    if (!bubble || bubble->currentFrame() != 1) return;
+    ++ch.bubbleCnt;
+    if (ch.bubbleCnt < params_.bubbleDelay) return;
+    bubble->clip("hint").gotoAndStop(ch.nextAction);
+    bubble->gotoAndPlay(2);
+    ch.showBubble = false;
+    ch.bubbleCnt = 0;
+}
+
+void ActivityStep::impatience(DemandChannel& ch) {
+    if (ch.isWaiting || !ch.setup.impatience) return;
+    if (ch.setup.impatienceNeedsLive && !live(ch)) return;
+    Clip* figure = ch.figureClip();
+    if (!figure) return;
+    if (ch.waitingTime >= params_.impatiencePeriod) {
+        // A label outside the ladder stays as it is; the count restarts all the same.
+        if (const MoodStep* step = findMoodStep(*ch.setup.impatience, figure->currentLabel()))
+            playEffects(takeMoodStep(*figure, *step, ch.figureName));
+        ch.waitingTime = 0;
+    }
+    ++ch.waitingTime;
+}
+
+void ActivityStep::happyPause() {
+    if (!isHappy) return;
+    ++happyCnt;
+    if (happyCnt < params_.happyWait) return;
+    Clip* heroine = partIf(params_.happyFigure);
+    // However long the count, the hand-off waits for the heroine's last label.
+    if (!heroine || heroine->currentLabel() != params_.happyLabel) return;
+    isHappy = false;
+    happyCnt = 0;
+    if (!channels_.empty()) {
+        channels_.front()->waitingTime = 0;
+        channels_.front()->isWaiting = true;
+    }
+    levelPop = true;
+    showHand = false;
+    hide("bigHand");
+    showMouse();
+    showLevelUp();
+    endGame = true;
+}
+
+}  // namespace activities

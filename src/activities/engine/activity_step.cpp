@@ -1,0 +1,214 @@
+// The step's life cycle, how it reaches its level and its press handler.
+
+#include "activities/engine/activity_step.hpp"
+
+#include <algorithm>
+
+#include "audio/sound_catalogue.hpp"
+#include "level/level_controller.hpp"
+#include "platform/runtime.hpp"
+#include "shell/swc_class.hpp"
+
+namespace activities {
+
+using platform::Clip;
+using platform::EventType;
+using platform::ListenerKey;
+
+ActivityStep::ActivityStep(StepParams params) : params_(std::move(params)) {}
+
+ActivityStep::~ActivityStep() = default;
+
+void ActivityStep::constructed() { setScreen(); }
+
+DemandChannel& ActivityStep::addChannel(ChannelSetup setup) {
+    channels_.push_back(std::make_unique<DemandChannel>(std::move(setup)));
+    return *channels_.back();
+}
+
+// --- reaching the level ------------------------------------------------------------
+
+level::LevelBoard* ActivityStep::board() const {
+    level::LevelController* c = controller();
+    return c ? &c->board() : nullptr;
+}
+
+shell::SWCClass* ActivityStep::host() const {
+    level::LevelController* c = controller();
+    return c ? c->host() : nullptr;
+}
+
+audio::SoundCatalogue* ActivityStep::sounds() const {
+    level::LevelBoard* b = board();
+    return b ? b->soundController.get() : nullptr;
+}
+
+void ActivityStep::playSound(int id) {
+    if (auto* s = sounds(); s && id >= 0) s->playSound(id);
+}
+
+void ActivityStep::stopSound(int id) {
+    if (auto* s = sounds(); s && id >= 0) s->stopSound(id);
+}
+
+double ActivityStep::chance() const {
+    if (randomSource) return randomSource->uniform();
+    if (shell::SWCClass* h = host()) return h->services().random.uniform();
+    return 0;
+}
+
+platform::Point ActivityStep::pointer() const {
+    platform::Runtime* rt = runtime();
+    return rt ? rt->pointer().position() : platform::Point{};
+}
+
+// --- creation and start ---------------------------------------------------------------
+
+void ActivityStep::init() {
+    addListeners();
+    prepareTweens();
+    // The coin counter shows the host's total from the start.
+    updateScore();
+    part("diamondMc").gotoAndStop(2);
+    for (const auto& name : params_.offAtStart) off(name);
+    for (const auto& name : params_.hiddenAtStart) hide(name);
+    for (const auto& name : params_.blankAtStart) to(name, "blank");
+    setUpScene();
+    // The first demand follows after the start delay; until its bubble goes
+    // live the gate stays closed.
+    canShow = true;
+    unlockThing();
+}
+
+void ActivityStep::addListeners() {
+    // Each only once: a second init must not double the handlers.
+    if (!hasEventListener(EventType::MouseDown)) addEventListener(EventType::MouseDown, this, &ActivityStep::onDown);
+    platform::Runtime* rt = runtime();
+    if (rt && !rt->hasEnterFrame(this, &ActivityStep::onEnter)) {
+        rt->addEnterFrame(this, &ActivityStep::onEnter);
+        listening_ = rt;
+    }
+    if (!hasEventListener(EventType::MouseMove))
+        addEventListener(EventType::MouseMove, ListenerKey::of(this, &ActivityStep::onMove),
+                         [this](platform::Event& e) { onMove(e); });
+    if (!hasEventListener(EventType::MouseOut))
+        addEventListener(EventType::MouseOut, ListenerKey::of(this, &ActivityStep::onOut),
+                         [this](platform::Event& e) { onOut(e); });
+    if (params_.tracesStrokes && !hasEventListener(EventType::MouseUp))
+        addEventListener(EventType::MouseUp, ListenerKey::of(this, &ActivityStep::onUp),
+                         [this](platform::Event& e) { onUp(e); });
+}
+
+void ActivityStep::removeListeners() {
+    removeEventListener(EventType::MouseDown, this, &ActivityStep::onDown);
+    removeEventListener(EventType::MouseMove, ListenerKey::of(this, &ActivityStep::onMove));
+    removeEventListener(EventType::MouseOut, ListenerKey::of(this, &ActivityStep::onOut));
+    removeEventListener(EventType::MouseUp, ListenerKey::of(this, &ActivityStep::onUp));
+    platform::Runtime* rt = listening_ ? listening_ : runtime();
+    if (rt) rt->removeEnterFrame(this, &ActivityStep::onEnter);
+    listening_ = nullptr;
+}
+
+void ActivityStep::prepareTweens() {
+    // The snap-back tweens exist only while a prop flies back.
+    t1 = 0;
+    t2 = 0;
+}
+
+// --- the press handler ---------------------------------------------------------------------
+
+bool ActivityStep::carrying(const std::string& proxy) const {
+    Clip* c = carried();
+    return c && c->name == proxy;
+}
+
+bool ActivityStep::isProp(const std::string& proxy) const {
+    const auto& chars = params_.characterProxies;
+    return std::find(chars.begin(), chars.end(), proxy) == chars.end();
+}
+
+bool ActivityStep::snappingBack() const {
+    platform::Runtime* rt = runtime();
+    return rt && t1 != 0 && rt->tweens().isRunning(t1);
+}
+
+void ActivityStep::onDown(platform::Event& e) {
+    const bool gateFirst = params_.gate == GateAt::First;
+    if (gateFirst) {
+        if (!canPick) return;
+        str = e.targetName;
+    } else {
+        str = e.targetName;
+        if (snappingBack()) return;
+    }
+
+    if (str == "BtnSetting") {
+        settingsPressed();
+    } else if (str == "BtnHome") {
+        if (!carried()) {
+            homePressed();
+            // The level is gone; nothing of this press is left to do.
+            return;
+        }
+    } else {
+        panelButton(str);
+    }
+
+    closeDropDownUnlessOn(str);
+
+    if (gateFirst && snappingBack()) return;
+
+    if (carried()) {
+        beforeDropTests();
+        runDropCases();
+    }
+
+    if (Clip* c = carried(); c && targetObject && isProp(c->name)) setTweenValue();
+
+    // Also after a drop in this very press: a drop and a pick are tested in
+    // one pass, and the story makes sure no pick follows its drops.
+    if (!carried() && canPick) runTapCases();
+}
+
+bool ActivityStep::matches(const DemandTest& t) const {
+    if (!t.channel) return true;
+    if (!t.demands.empty() &&
+        std::find(t.demands.begin(), t.demands.end(), t.channel->nextAction) == t.demands.end())
+        return false;
+    return !t.live || live(*t.channel);
+}
+
+bool ActivityStep::runTapCases() {
+    for (const auto& c : tapCases) {
+        if (c.on != str || !matches(c.demand) || (c.when && !c.when())) continue;
+        if (c.proxy.empty()) {
+            if (c.then) c.then();
+        } else {
+            attachDragObject(c);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ActivityStep::runDropCases() {
+    Clip* proxy = carried();
+    if (!proxy) return false;
+    const std::string name = proxy->name;
+    const platform::Point at = pointer();
+    for (const auto& c : dropCases) {
+        if (std::find(c.proxies.begin(), c.proxies.end(), name) == c.proxies.end()) continue;
+        if (!c.pressedOn.empty() && c.pressedOn != str) continue;
+        if (!matches(c.demand) || (c.when && !c.when())) continue;
+        Clip* area = partIf(c.area);
+        // A point test against the area's box as it lies on the stage, not
+        // against its drawn shape.
+        if (!area || !area->hitTestPoint(at)) continue;
+        removeDragObject();
+        if (c.then) c.then();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace activities

@@ -1,0 +1,245 @@
+#pragma once
+// The activity engine: every activity of the game is an ActivityStep, one
+// full-screen scene clip that the level controller creates, attaches and
+// starts with init(), and that then runs a chain of demands until the level
+// is done.
+//
+// The child never drags: a tap picks an object up (a proxy copy follows the
+// finger) and the next tap drops it. Characters ask through demand channels,
+// whose bubbles show a few frames after the story asks; a demand is live
+// while its bubble shows "canAct", and a character left waiting grows
+// impatient in stages. Every step carries the same top bar (settings with the
+// music and effects toggles, Home, the coin counter), plays its sounds by key
+// and ends with the same happy pause and hand-off to the level-complete
+// screen.
+//
+// A level's activity derives from this class and brings its data: the
+// StepParams, its channels (addChannel), its tap and drop cases, its sound
+// keys, and the story's callbacks (the virtual hooks below and the members
+// its clips call). In short:
+//
+//   class Step2_Marshlet : public ActivityStep {
+//       Step2_Marshlet() : ActivityStep(params()), H(addChannel({.id = "H", .bubble = "bubbleH",
+//                                                        .impatience = &heroineImpatience(), ...})) {
+//           setSoundCues({{"click", playCue(S::SOUND_CLICK)}, ...});
+//           tapCases = {{.on = "sponge", .demand = {&H, {"sponge"}, true}, .proxy = "Dsponge",
+//                        .then = [this] { pickedFrom(H); pointHand(3); }}};
+//           dropCases = {{.proxies = {"Dsponge"}, .demand = {&H, {"sponge"}}, .area = "duckHit",
+//                         .then = [this] { closeBubble(H, true); to("duck", "wash"); }}};
+//       }
+//       void decideFirstAction() override { ask(H, "sponge", {300, 100, false}); }
+//       void actHintH() { canPick = true; pointHand(2); }  // its bubble's "canAct" frame calls it
+//   };
+//
+// and its binder binds the class and its clips' frame-script tables (the
+// actions of step_actions.hpp beside the platform's).
+//
+// The per-frame work (onEnter), in this order:
+//   1. the loop-sound clean-up of every channel (also while paused);
+//   2. paused: the drop-down closes, the cursor hand is parked, nothing else;
+//   3. handed on, or an option panel open: nothing else;
+//   4. the coin counter; 5. the cursor hand; 6. the story's own timers;
+//   7. the start delay; 8. while carrying, the cursor hand hides;
+//   9. the happy pause; 10. the bubble delay of every channel, in order;
+//  11. the impatience of every channel, in order.
+//
+// The press handler (onDown), with the gate first:
+//   1. gate closed: the press is dropped; else str := the target's name;
+//   2. top bar (BtnSetting, BtnHome) and the level's panel buttons;
+//   3. an open drop-down closes unless the press is on it;
+//   4. a snap-back under way: stop here;
+//   5. drop cases of the carried proxy;
+//   6. still carrying a prop (with somewhere to return to): it flies back;
+//   7. nothing carried and the gate open: the tap and pick cases.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/engine/demand_channel.hpp"
+#include "activities/engine/sound_cues.hpp"
+#include "activities/engine/step_cases.hpp"
+#include "activities/engine/step_params.hpp"
+#include "level/level_activity.hpp"
+
+namespace audio {
+class SoundCatalogue;
+}
+namespace platform {
+class RandomSource;
+class Runtime;
+}
+namespace shell {
+class SWCClass;
+}
+
+namespace activities {
+
+// The system pointer is parked here while the level is paused.
+inline constexpr double kPausedHandX = -500;
+
+class ActivityStep : public level::LevelActivity {
+public:
+    ~ActivityStep() override;
+
+    // --- what the level controller calls -------------------------------------------
+    void init() override;
+    void removeListeners() override;
+    // Shows every item of the step's option panels plainly (no lock tags).
+    virtual void unlockThing() { callNoVideo(); }
+    // The coin total into diamondMc.txtDiamonds.
+    void updateScore();
+    // The coin counter (and a shown task-up popup's) at its frame 2.
+    void callNoVideo();
+    // A task-up popup has ended: the step's counter hides and the level
+    // refreshes its own.
+    void setChildF();
+
+    // --- what the step's clips call ------------------------------------------------
+    void playEffects(const std::string& key);
+    void showMouse();
+    void hideMouse() {}  // the engine never hides the system pointer
+
+    // --- handlers ------------------------------------------------------------------
+    void onDown(platform::Event& e);
+    void onEnter();
+    // Rubs and strokes are counted here by the steps that have them; the
+    // release is listened for only where StepParams::tracesStrokes is set.
+    virtual void onMove(platform::Event&) {}
+    virtual void onOut(platform::Event&) {}
+    virtual void onUp(platform::Event&) {}
+
+    // --- carrying --------------------------------------------------------------------
+    // Starts carrying the case's proxy; refused while carrying, after the end
+    // or with the gate closed.
+    void attachDragObject(const TapCase& pick);
+    void removeDragObject();
+    // A prop dropped in the wrong place flies back to where it was taken.
+    void setTweenValue();
+    void onMotionFinish();
+    void attachHand();
+
+    platform::Clip* carried() const { return dragObject.as<platform::Clip>(); }
+    bool carrying(const std::string& proxy) const;
+    bool isProp(const std::string& proxy) const;
+    bool snappingBack() const;
+
+    // --- engine fields ---------------------------------------------------------------
+    std::string str;            // name of the last press target past the gate
+    bool canPick = false;       // the input gate
+    platform::NodeRef dragObject;    // the proxy being carried
+    platform::NodeRef targetObject;  // where a carried prop flies back to
+    int t1 = 0;                 // the snap-back tweens on x (watched) and y
+    int t2 = 0;
+    bool showHand = true;       // the cursor hand follows the pointer
+    bool endGame = false;       // finished: no more picks
+    bool levelPop = false;      // handed on: the per-frame work stops
+    bool canShow = false;       // the start delay runs
+    int orderWait = 0;
+    bool isHappy = false;       // the happy pause runs
+    int happyCnt = 0;
+
+    // Tests and levels without a host give the chance choices here.
+    platform::RandomSource* randomSource = nullptr;
+
+    const StepParams& params() const { return params_; }
+    const std::vector<std::unique_ptr<DemandChannel>>& channels() const { return channels_; }
+    const SoundCueTable& soundCues() const { return cues_; }
+
+protected:
+    explicit ActivityStep(StepParams params);
+
+    void constructed() override;
+
+    // --- the level's story -------------------------------------------------------------
+    // Scene set-up before the step is attached.
+    virtual void setScreen() {}
+    // init's steps for the level's own scene (after the engine's lists).
+    virtual void setUpScene() {}
+    // The first demand, once the start delay is over.
+    virtual void decideFirstAction() = 0;
+    // Per-frame timers of the story (they stop with the rest of the frame).
+    virtual void storyTimers() {}
+    // An option panel is open: the per-frame work freezes.
+    virtual bool optionPanelOpen() const { return false; }
+    // Buttons of the level's panels, tested with the top bar; true: handled.
+    virtual bool panelButton(const std::string& /*name*/) { return false; }
+    // Runs before the drop cases of every press while carrying.
+    virtual void beforeDropTests() {}
+    // Undoes what a pick changed on the instance a prop returned to.
+    virtual void undoPick() {}
+    // The carry has ended after a snap-back: point the guiding hand again.
+    virtual void afterSnapBack() {}
+    // The hand-off to the level-complete screen; the engine's by default.
+    virtual void showLevelUp();
+
+    // --- data the level brings -----------------------------------------------------------
+    DemandChannel& addChannel(ChannelSetup setup);
+    std::vector<TapCase> tapCases;
+    std::vector<DropCase> dropCases;
+    void setSoundCues(SoundCueTable cues) { cues_ = std::move(cues); }
+
+    // --- the story's vocabulary ------------------------------------------------------------
+    // Asks a demand: its text, its bubble's place and its figure; the bubble
+    // shows after the bubble delay and the impatience is armed.
+    void ask(DemandChannel& ch, const std::string& demand, BubblePlace at);
+    // Asks again without moving the bubble.
+    void ask(DemandChannel& ch, const std::string& demand);
+    void placeBubble(DemandChannel& ch, BubblePlace at);
+    // The bubble back at rest and no request; `calm` also ends the waiting.
+    void closeBubble(DemandChannel& ch, bool calm = false);
+    // A pick's usual clearing of its channel: bubble at rest, no request,
+    // the wait (not the impatience flag) cleared.
+    void pickedFrom(DemandChannel& ch);
+    void setFigure(DemandChannel& ch, const std::string& instance, const std::string& name = "");
+    void setFigure(DemandChannel& ch, platform::Clip* figure, const std::string& name = "");
+    bool live(const DemandChannel& ch) const;
+    void pointHand(int frame);
+    // The guiding hand whose frames are labelled by place (hand1).
+    void hand1Position(const std::string& place) { to("hand1", place); }
+    // Pointer on ("as one target": its children closed) or off.
+    void on(const std::string& instance);
+    void off(const std::string& instance);
+    void show(const std::string& instance);
+    void hide(const std::string& instance);
+    // Sends an instance (or a path) to a label and stops it there.
+    void to(const std::string& instance, const std::string& label);
+    void to(const std::string& instance, int frame);
+    void playFrom(const std::string& instance, const std::string& label);
+    void playFrom(const std::string& instance, int frame);
+    std::string labelOf(const std::string& instance) const;
+    platform::Clip& part(const std::string& pathBelowStep) const;
+    platform::Clip* partIf(const std::string& pathBelowStep) const;
+    // The level's catalogue, for the sounds the story plays by id.
+    audio::SoundCatalogue* sounds() const;
+    void playSound(int id);
+    void stopSound(int id);
+    level::LevelBoard* board() const;
+    shell::SWCClass* host() const;
+    // A uniform number in [0, 1) from the device's chance source.
+    double chance() const;
+
+private:
+    void addListeners();
+    void prepareTweens();
+    void settingsPressed();
+    void homePressed();
+    void closeDropDownUnlessOn(const std::string& name);
+    bool runDropCases();
+    bool runTapCases();
+    bool matches(const DemandTest& t) const;
+    void wrongDropReaction();
+    void happyPause();
+    void bubbleDelay(DemandChannel& ch);
+    void impatience(DemandChannel& ch);
+    void stopLoopSounds(DemandChannel& ch);
+    void pausedFrame();
+    platform::Point pointer() const;
+
+    StepParams params_;
+    std::vector<std::unique_ptr<DemandChannel>> channels_;
+    SoundCueTable cues_;
+    platform::Runtime* listening_ = nullptr;  // where the frame listener was added
+};
+
+}  // namespace activities

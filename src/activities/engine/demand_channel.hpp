@@ -1,0 +1,63 @@
+#pragma once
+// One demand channel: a character (or a group) that wishes for things. Its
+// demand text is at once its state, the key of the activity's tap and drop
+// cases and the label of the picture its bubble shows. The story asks and
+// serves by writing these fields (ask / serve in ActivityStep); the engine
+// counts the bubble delay and the impatience from them every frame.
+
+#include <string>
+#include <vector>
+
+#include "activities/engine/mood_ladder.hpp"
+#include "platform/node_ref.hpp"
+
+namespace platform {
+class Clip;
+}
+
+namespace activities {
+
+// Where a demand's bubble stands: a point of the stage and whether it is
+// mirrored (drawn with horizontal scale -1).
+struct BubblePlace {
+    double x = 0;
+    double y = 0;
+    bool mirrored = false;
+};
+
+// What does not change during a run of the channel.
+struct ChannelSetup {
+    std::string id;      // "H", "P", "M" ...; for messages and tests
+    std::string bubble;  // instance name of its bubble ("bubbleH")
+    const MoodLadder* impatience = nullptr;  // null: the channel never grows impatient
+    const MoodLadder* wrongDrop = nullptr;   // null: a wrong drop leaves it calm
+    bool wrongDropResetsWait = false;        // the heroine's count starts again at a wrong drop
+    // Impatience counts only while the bubble stands at "canAct"; some
+    // channels grow impatient whenever they wait.
+    bool impatienceNeedsLive = true;
+    std::vector<LoopSoundRule> loopSounds;
+};
+
+// The label a bubble shows while its demand is live.
+inline constexpr const char* kLiveLabel = "canAct";
+
+struct DemandChannel {
+    explicit DemandChannel(ChannelSetup s) : setup(std::move(s)) {}
+
+    ChannelSetup setup;
+
+    std::string nextAction;   // the current demand; "" for none
+    bool showBubble = false;  // the bubble is asked for
+    int bubbleCnt = 0;        // frames of the bubble delay
+    bool isWaiting = true;    // true: waits for nothing, shows no impatience
+    int waitingTime = 0;      // frames since the last impatience step
+    // The figure whose mood the impatience changes (currentPomsy,
+    // currentPet) and the name its mood keys take (currentPetName).
+    platform::NodeRef figure;
+    std::string figureName;
+
+    platform::Clip* figureClip() const;
+    bool is(const std::string& demand) const { return nextAction == demand; }
+};
+
+}  // namespace activities

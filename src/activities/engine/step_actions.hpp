@@ -1,0 +1,129 @@
+#pragma once
+// Frame-script actions for the clips of an activity, beside the platform's
+// own (stop, holderTo, callOwner, countedLoop, ifHolderLabel ...). A clip
+// finds its activity a fixed number of parents up (`depth`) and tests its
+// class; when the activity is not where the clip expects it the action does
+// nothing, as the clips of the game expect. Sounds a clip plays by id go to
+// the level's class-wide catalogue, so they work wherever the clip stands.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activities/engine/activity_step.hpp"
+#include "audio/sound_catalogue.hpp"
+#include "level/level_board.hpp"
+#include "platform/frame_script.hpp"
+
+namespace activities::actions {
+
+using platform::Clip;
+using platform::ScriptAction;
+
+// Sound key on the activity (its playEffects).
+template <class Step>
+ScriptAction cue(int depth, std::string key) {
+    return [depth, key = std::move(key)](Clip& c) {
+        if (auto* s = c.ancestorAs<Step>(depth)) s->playEffects(key);
+    };
+}
+
+// The activity's own child to a label.
+template <class Step>
+ScriptAction stepChildTo(int depth, std::string child, std::string label) {
+    return [depth, child = std::move(child), label = std::move(label)](Clip& c) {
+        if (auto* s = c.ancestorAs<Step>(depth))
+            if (auto* k = s->template childAs<Clip>(child)) k->gotoAndStop(label);
+    };
+}
+
+// The activity's own child shown.
+template <class Step>
+ScriptAction stepChildShown(int depth, std::string child) {
+    return [depth, child = std::move(child)](Clip& c) {
+        if (auto* s = c.ancestorAs<Step>(depth))
+            if (auto* k = s->childByName(child)) k->visible = true;
+    };
+}
+
+// A field of the activity set to a value (the gate canPick ...).
+template <class Step, class T>
+ScriptAction setStepField(int depth, T Step::*field, T value) {
+    return [depth, field, value](Clip& c) {
+        if (auto* s = c.ancestorAs<Step>(depth)) s->*field = value;
+    };
+}
+
+// A counted loop that plays again from a label of the clip's own.
+template <class Owner>
+ScriptAction countedLoopFrom(int depth, int Owner::*counter, int count, std::string fromLabel,
+                             std::vector<ScriptAction> onDone) {
+    return [depth, counter, count, fromLabel = std::move(fromLabel), onDone = std::move(onDone)](Clip& c) {
+        auto* o = c.ancestorAs<Owner>(depth);
+        if (!o) return;
+        o->*counter += 1;
+        if (o->*counter >= count) {
+            o->*counter = 0;
+            for (auto& a : onDone) a(c);
+        } else {
+            c.gotoAndPlay(fromLabel);
+        }
+    };
+}
+
+// --- sounds by id, through the level's catalogue ----------------------------------
+
+inline ScriptAction playSoundId(level::LevelBoard& board, int id) {
+    return [&board, id](Clip&) {
+        if (board.soundController) board.soundController->playSound(id);
+    };
+}
+inline ScriptAction stopSoundId(level::LevelBoard& board, int id) {
+    return [&board, id](Clip&) {
+        if (board.soundController) board.soundController->stopSound(id);
+    };
+}
+inline ScriptAction playMusicId(level::LevelBoard& board, int id) {
+    return [&board, id](Clip&) {
+        if (board.soundController) board.soundController->playMusic(id);
+    };
+}
+// Stops the current track, whichever it is.
+inline ScriptAction stopMusicNow(level::LevelBoard& board) {
+    return [&board](Clip&) {
+        if (board.soundController) board.soundController->stopMusic();
+    };
+}
+inline ScriptAction setGameState(level::LevelBoard& board, std::string state) {
+    return [&board, state = std::move(state)](Clip&) { board.GameState = state; };
+}
+
+// --- how a clip takes presses ----------------------------------------------------
+
+// A press anywhere on the clip reports the clip itself.
+inline ScriptAction childrenTakeNoPresses() {
+    return [](Clip& c) { c.mouseChildren = false; };
+}
+inline ScriptAction childrenTakePresses() {
+    return [](Clip& c) { c.mouseChildren = true; };
+}
+// Neither the clip nor its children can be a press target.
+inline ScriptAction takesNoPresses() {
+    return [](Clip& c) {
+        c.mouseEnabled = false;
+        c.mouseChildren = false;
+    };
+}
+inline ScriptAction takesPressesItself() {
+    return [](Clip& c) { c.mouseEnabled = true; };
+}
+inline ScriptAction showsAsButton() {
+    return [](Clip& c) { c.buttonMode = true; };
+}
+inline ScriptAction childShown(std::string child, bool shown) {
+    return [child = std::move(child), shown](Clip& c) {
+        if (auto* k = c.childByName(child)) k->visible = shown;
+    };
+}
+
+}  // namespace activities::actions

@@ -1,0 +1,45 @@
+#pragma once
+// An activity's input as data: the tap cases (taps that act at once, and
+// picks, which start carrying a proxy) and the drop cases (where a carried
+// proxy may be put down). Each case names what the press must hit, which
+// channel's demand it belongs to and whether the demand must be live (its
+// bubble at "canAct"); the first case that matches wins, and a press that no
+// case takes changes nothing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace activities {
+
+struct DemandChannel;
+
+// A channel's demand as a case tests it.
+struct DemandTest {
+    DemandChannel* channel = nullptr;     // null: no demand test
+    std::vector<std::string> demands{};   // the demand must be one of these
+    bool live = false;                    // and its bubble must show "canAct"
+};
+
+struct TapCase {
+    std::string on;                   // instance name of the press target
+    DemandTest demand{};
+    std::function<bool()> when{};     // any further test of the story
+    // Non-empty: a pick of this proxy, and `then` holds the pick's side
+    // effects; empty: a tap, and `then` is what it does.
+    std::string proxy{};
+    std::function<void()> then{};
+};
+
+struct DropCase {
+    std::vector<std::string> proxies;  // the carried proxy is one of these
+    DemandTest demand{};
+    std::function<bool()> when{};
+    std::string pressedOn{};           // "": any press target
+    // Path below the activity of the clip whose stage box must hold the
+    // pointer (a hit area, or the figure itself).
+    std::string area{};
+    std::function<void()> then{};      // the reaction, after the carry has ended
+};
+
+}  // namespace activities

@@ -1,0 +1,50 @@
+#pragma once
+// The numbers and names in which one activity's engine differs from
+// another's. Every activity keeps the same engine and fills one of these;
+// the defaults are the garden's (level 1).
+
+#include <string>
+#include <vector>
+
+namespace activities {
+
+// Where the press handler tests its input gate (canPick).
+enum class GateAt {
+    First,        // before anything else: a closed gate drops the press, top bar included
+    BeforePicks,  // snap-back and top bar first, the gate only before the pick cases
+};
+
+struct StepParams {
+    GateAt gate = GateAt::First;
+    // Frames from init to the first demand.
+    int startDelay = 3;
+    // Frames from asking a demand (with the bubble at rest) to its bubble.
+    int bubbleDelay = 5;
+    // Frames between two steps of impatience.
+    int impatiencePeriod = 50;
+    // Where a used proxy is put out of sight.
+    double parkedX = -300;
+    // Seconds a wrongly dropped prop takes to fly back.
+    double snapBackSeconds = 0.4;
+    // Sound keys the engine plays itself.
+    std::string pickKey = "click";
+    std::string wrongDropKey = "drop";
+    // The happy pause after the last success: how many frames at least, and
+    // the label the heroine's figure must show before the level is handed on.
+    int happyWait = 40;
+    std::string happyFigure;
+    std::string happyLabel;
+    // The catalogue id the top bar plays directly (SOUND_SELECTION).
+    int selectionSound = -1;
+    // Proxies that stay on the finger until dropped right; every other proxy
+    // is a prop, which clicks when picked and flies back when dropped wrong.
+    std::vector<std::string> characterProxies;
+    // The step follows strokes: it listens for the release too.
+    bool tracesStrokes = false;
+    // What init turns off for the pointer, hides and sends to "blank".
+    std::vector<std::string> offAtStart;
+    std::vector<std::string> hiddenAtStart;
+    std::vector<std::string> blankAtStart;
+};
+
+}  // namespace activities

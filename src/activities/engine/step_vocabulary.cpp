@@ -1,0 +1,99 @@
+// The words the stories are told in: asking and serving demands, pointing
+// the hand, posing and showing the scene's instances.
+
+#include "activities/engine/activity_step.hpp"
+
+#include "platform/runtime.hpp"
+
+namespace activities {
+
+using platform::Clip;
+
+Clip* ActivityStep::partIf(const std::string& path) const {
+    return dynamic_cast<Clip*>(path.find('/') == std::string::npos ? childByName(path) : findPath(path));
+}
+
+Clip& ActivityStep::part(const std::string& path) const {
+    if (path.find('/') == std::string::npos) return clip(path);
+    if (Clip* c = partIf(path)) return *c;
+    // Walk down so the message names the clip that lacks the child.
+    const Clip* at = this;
+    std::string rest = path;
+    while (true) {
+        auto slash = rest.find('/');
+        const Clip& next = at->clip(rest.substr(0, slash));
+        if (slash == std::string::npos) return const_cast<Clip&>(next);
+        at = &next;
+        rest = rest.substr(slash + 1);
+    }
+}
+
+void ActivityStep::on(const std::string& instance) {
+    Clip& c = part(instance);
+    c.mouseEnabled = true;
+    c.mouseChildren = false;
+}
+
+void ActivityStep::off(const std::string& instance) { part(instance).mouseEnabled = false; }
+void ActivityStep::show(const std::string& instance) { part(instance).visible = true; }
+void ActivityStep::hide(const std::string& instance) { part(instance).visible = false; }
+void ActivityStep::to(const std::string& instance, const std::string& label) { part(instance).gotoAndStop(label); }
+void ActivityStep::to(const std::string& instance, int frame) { part(instance).gotoAndStop(frame); }
+void ActivityStep::playFrom(const std::string& instance, const std::string& label) {
+    part(instance).gotoAndPlay(label);
+}
+void ActivityStep::playFrom(const std::string& instance, int frame) { part(instance).gotoAndPlay(frame); }
+std::string ActivityStep::labelOf(const std::string& instance) const { return part(instance).currentLabel(); }
+
+void ActivityStep::pointHand(int frame) { to("hand", frame); }
+
+void ActivityStep::placeBubble(DemandChannel& ch, BubblePlace at) {
+    Clip& b = part(ch.setup.bubble);
+    b.x = at.x;
+    b.y = at.y;
+    b.scaleX = at.mirrored ? -1 : 1;
+}
+
+void ActivityStep::ask(DemandChannel& ch, const std::string& demand) {
+    ch.nextAction = demand;
+    ch.showBubble = true;
+    ch.isWaiting = false;
+    ch.waitingTime = 0;
+}
+
+void ActivityStep::ask(DemandChannel& ch, const std::string& demand, BubblePlace at) {
+    ask(ch, demand);
+    placeBubble(ch, at);
+}
+
+void ActivityStep::closeBubble(DemandChannel& ch, bool calm) {
+    part(ch.setup.bubble).gotoAndStop(1);
+    ch.showBubble = false;
+    if (calm) {
+        ch.isWaiting = true;
+        ch.waitingTime = 0;
+    }
+}
+
+void ActivityStep::pickedFrom(DemandChannel& ch) {
+    part(ch.setup.bubble).gotoAndStop(1);
+    ch.showBubble = false;
+    ch.isWaiting = false;
+    ch.waitingTime = 0;
+}
+
+void ActivityStep::setFigure(DemandChannel& ch, Clip* figure, const std::string& name) {
+    ch.figure = figure ? figure->ref() : platform::NodeRef();
+    if (!name.empty()) ch.figureName = name;
+}
+
+void ActivityStep::setFigure(DemandChannel& ch, const std::string& instance, const std::string& name) {
+    setFigure(ch, &part(instance), name);
+}
+
+bool ActivityStep::live(const DemandChannel& ch) const {
+    Clip* b = partIf(ch.setup.bubble);
+    return b && b->currentLabel() == kLiveLabel;
+}
+
+}  // namespace activities

@@ -1,0 +1,101 @@
+// The step's top bar (settings drop-down, Home, coin counter), its sound
+// keys and the hand-off to the level-complete screen.
+
+#include <string>
+
+#include "activities/engine/activity_step.hpp"
+#include "audio/sound_catalogue.hpp"
+#include "level/level_controller.hpp"
+#include "platform/runtime.hpp"
+#include "shell/swc_class.hpp"
+
+namespace activities {
+
+using platform::Clip;
+
+namespace {
+
+constexpr int kClosed = 1;
+constexpr int kOpen = 2;
+constexpr int kToggleOn = 1;
+constexpr int kToggleOff = 2;
+
+bool onTheDropDown(const std::string& name) {
+    for (const char* n : {"BtnSetting", "s1", "s2", "s3", "s4", "BtnHome"})
+        if (name == n) return true;
+    return false;
+}
+
+}  // namespace
+
+void ActivityStep::settingsPressed() {
+    Clip& settings = part("BtnSetting");
+    if (!carried() && settings.currentFrame() == kClosed) {
+        settings.gotoAndStop(kOpen);
+        Clip& drop = part("BtnSetting/inbtns");
+        // The toggles show the host's switches as they stand now, whoever
+        // changed them last.
+        if (shell::SWCClass* h = host()) {
+            drop.clip("musicBnEffects").gotoAndStop(h->MUSIC_OFF ? kToggleOff : kToggleOn);
+            drop.clip("soundBnEffects").gotoAndStop(h->SOUND_OFF ? kToggleOff : kToggleOn);
+        }
+        drop.gotoAndPlay(2);
+    } else if (settings.currentFrame() == kOpen) {
+        settings.gotoAndStop(kClosed);
+    }
+    playSound(params_.selectionSound);
+}
+
+void ActivityStep::closeDropDownUnlessOn(const std::string& name) {
+    Clip* settings = partIf("BtnSetting");
+    if (settings && settings->currentFrame() == kOpen && !onTheDropDown(name)) settings->gotoAndStop(kClosed);
+}
+
+void ActivityStep::homePressed() {
+    level::LevelController* level = controller();
+    if (!level) return;
+    mouseEnabled = false;
+    mouseChildren = false;
+    // Leaving tears this step down and starts the title menu; the click
+    // still sounds through the level's catalogue, which outlives the level.
+    level::LevelBoard& b = level->board();
+    level->loadNextSWF("welcome");
+    if (b.soundController && params_.selectionSound >= 0) b.soundController->playSound(params_.selectionSound);
+}
+
+void ActivityStep::updateScore() {
+    shell::SWCClass* h = host();
+    Clip* counter = partIf("diamondMc");
+    if (!h || !counter) return;
+    counter->text("txtDiamonds").text = std::to_string(h->gameData.TotalDiamonds);
+}
+
+void ActivityStep::callNoVideo() {
+    if (!host()) return;
+    if (Clip* counter = partIf("diamondMc")) counter->gotoAndStop(2);
+    if (Clip* popup = partIf("taskUp"); popup && popup->currentFrame() >= 2)
+        if (Clip* its = popup->childAs<Clip>("diamondMc")) its->gotoAndStop(2);
+}
+
+void ActivityStep::setChildF() {
+    hide("diamondMc");
+    if (level::LevelController* level = controller()) level->updateScore();
+}
+
+void ActivityStep::playEffects(const std::string& key) { playCueKey(cues_, key, sounds()); }
+
+void ActivityStep::showLevelUp() {
+    showHand = false;
+    if (Clip* hand = partIf("bigHand")) hand->x = params_.parkedX;
+    showMouse();
+    endGame = true;
+    // The music plays on under the level-complete screen.
+    if (auto* s = sounds()) s->stopAllSoundEffects();
+    level::LevelController* level = controller();
+    if (!level) return;
+    level->updateSharedObject();
+    level->board().isLevelUp = true;
+    level->createLevelUp();
+}
+
+}  // namespace activities

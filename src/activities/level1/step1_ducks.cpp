@@ -1,0 +1,38 @@
+// Steps 16 to 19: Pomsy goes to the pets, the muddy ducklings to their
+// place, a duckling to Pomsy, who pampers and kisses it and laughs.
+
+#include "activities/level1/step1_marshlet.hpp"
+
+namespace activities::level1 {
+
+// 16. "gotoPets" (H). From "lookAtDucksSad" her first impatience step is
+// straight to "tense".
+void Step1_Marshlet::pomsyAskPets() {
+    placeBubble(H, {295, 93, false});
+    P.nextAction.clear();
+    to("pomsy1", "lookAtDucksSad");
+    ask(H, "gotoPets");
+}
+
+// 17. "dirtyducks" (H). The talk to the pets has ended.
+void Step1_Marshlet::petsGoAway() {
+    playEffects("watchcat");
+    playEffects("bunnysob1");
+    to("katy5", "endsob");
+    to("rabbit4", "endsob");
+    setFigure(H, "pomsy3");
+    to("pomsy3", "normal");
+    H.nextAction = "dirtyducks";
+    P.nextAction.clear();
+    ask(H, "dirtyducks", {475, 90, false});
+}
+
+// 18. and 19. The kiss: the happy pause starts, and the engine hands the
+// level on once it is over and she still laughs.
+void Step1_Marshlet::pomsyHappy() {
+    isHappy = true;
+    to("pomsy3", "endLaugh");
+    playEffects("laugh");
+}
+
+}  // namespace activities::level1

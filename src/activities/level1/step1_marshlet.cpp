@@ -1,0 +1,181 @@
+// The garden's scene, its engine data and the hooks the engine calls.
+
+#include "activities/level1/step1_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level1.hpp"
+#include "level/level_board.hpp"
+#include "level/level_controller.hpp"
+
+namespace activities::level1 {
+
+using S = audio::SoundController_Level1;
+
+StepParams Step1_Marshlet::stepParams() {
+    StepParams p;
+    p.startDelay = 3;
+    p.bubbleDelay = 5;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    p.wrongDropKey = "drop";
+    p.happyWait = 40;
+    p.happyFigure = "pomsy3";
+    p.happyLabel = "endLaugh";
+    p.selectionSound = S::SOUND_SELECTION;
+    p.characterProxies = {"Dpomsy1", "Dpomsy2", "Dpets", "Dkaty", "Drabbit", "Dduck", "Ddirtyduck"};
+    p.offAtStart = {"hitPickBoth", "pomsy2hit",   "pomsyTableHit", "petSeasawHit", "pomsyTrampoHit", "videogame",
+                    "rabbitHit",   "pomsyRockerHit", "rabbit1",    "seasaw",       "tableHit",       "foodbasket",
+                    "katyHit",     "katyTwoHit",  "pomsyPetsHit",  "dirtyduckhit", "placedirtyduck", "btnhit"};
+    p.hiddenAtStart = {"redBall1", "blueBall1", "blueBall2", "greenBall3", "mudSplash"};
+    p.blankAtStart = {"kidbike", "pomsy1", "pomsy2", "pomsy3", "katy3", "katy4",  "katy5", "rabbit2",
+                      "rabbit3", "rabbit4", "duck1", "duck2",  "duck4", "duck11", "duck22"};
+    return p;
+}
+
+namespace {
+
+ChannelSetup pomsyChannel() {
+    return {
+        .id = "H",
+        .bubble = "bubbleH",
+        .impatience = &heroineImpatience(),
+        .wrongDrop = &heroineWrongDrop(),
+        .wrongDropResetsWait = true,
+        .impatienceNeedsLive = true,
+        .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                       {"", S::SOUND_WATCH, {"watch", "ExpWatch"}},
+                       {"", S::SOUND_TENSED, {"tense", "ExpTense"}}},
+    };
+}
+
+ChannelSetup petsChannel() {
+    return {
+        .id = "P",
+        .bubble = "bubbleP",
+        .impatience = &petImpatience(),
+        .wrongDrop = &petWrongDrop(),
+        .wrongDropResetsWait = false,
+        .impatienceNeedsLive = true,
+        .loopSounds = {{"rabbit", S::SOUND_BUNNY_WATCH, {"watch", "ExpWatch"}},
+                       {"rabbit", S::SOUND_BUNNY_TENSE, {"tense", "ExpTense"}},
+                       {"katy", S::SOUND_CAT_WATCH, {"watch", "ExpWatch"}},
+                       {"katy", S::SOUND_CAT_TENSE, {"tense", "ExpTense"}}},
+    };
+}
+
+}  // namespace
+
+Step1_Marshlet::Step1_Marshlet()
+    : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), P(addChannel(petsChannel())) {
+    setSoundCues(soundCueTable());
+    buildTapCases();
+    buildDropCases();
+}
+
+// --- start ---------------------------------------------------------------------------
+
+void Step1_Marshlet::setScreen() { to("trampolin", 1); }
+
+void Step1_Marshlet::setUpScene() {
+    setFigure(H, "kidbike");
+    toyArr = {"trampo1", "rocker"};
+}
+
+// --- going live ------------------------------------------------------------------------
+
+void Step1_Marshlet::actHintH() {
+    // Only one channel holds one of these demands at a time.
+    if (H.is("rocker") || H.is("trampo1") || H.is("h_floor")) {
+        pointHand(onTheRocker() ? 18 : onTheTrampoline() ? 20 : 17);
+    } else if (P.is("pickBothPets")) {
+        on("rabbit1");
+        // The first live bubble opens the input.
+        canPick = true;
+    } else if (H.is("table1")) {
+        pointHand(23);
+    } else if (H.is("videogame")) {
+        on("videogame");
+    } else if (P.is("petsAskPomsy")) {
+        on("seasaw");
+        pointHand(19);
+    } else if (P.is("petAskFloor")) {
+        pointHand(8);
+    } else if (P.is("katyAskBall")) {
+        pointHand(26);
+    } else if (P.is("katyAskRedBall")) {
+        pointHand(21);
+    } else if (H.is("dirtyducks")) {
+        pointHand(24);
+        on("dirtyduckhit");
+    } else if (H.is("askDucks")) {
+        pointHand(15);
+    }
+}
+
+// --- the engine's hooks ------------------------------------------------------------------
+
+void Step1_Marshlet::storyTimers() {
+    // The zoomed cannon game shows for a fixed number of frames.
+    if (!gameZoom) return;
+    if (++gamePlyCnt < kZoomFrames) return;
+    gamePlyCnt = 0;
+    gameZoom = false;
+    to("canonGameInZoom", "done");
+}
+
+bool Step1_Marshlet::optionPanelOpen() const { return labelOf("foodPanel") == "showPanel"; }
+
+bool Step1_Marshlet::panelButton(const std::string& name) {
+    if (name != "btnCloseFoodPanel" || labelOf("foodPanel") != "showPanel") return false;
+    foodItem = kClosedUnanswered;
+    removePopup();
+    playSound(S::SOUND_SELECTION);
+    canPick = true;
+    return true;
+}
+
+void Step1_Marshlet::beforeDropTests() {
+    // Pomsy in the child's hand stops every mood and cheer sound.
+    if (!carrying("Dpomsy1") && !carrying("Dpomsy2")) return;
+    for (int id : {S::SOUND_SOB, S::SOUND_WATCH, S::SOUND_LAUGH, S::SOUND_TENSED, S::SOUND_CLAP}) stopSound(id);
+}
+
+void Step1_Marshlet::undoPick() {
+    // What the pick changed on the instance the prop flew back to.
+    platform::Node* home = targetObject.get();
+    if (!home) return;
+    if (home->name == "foodPlate") part("foodPlate").clip(foodItem).gotoAndStop(1);
+    else if (home->name == "basket1") to("basket1", "start");
+}
+
+void Step1_Marshlet::afterSnapBack() {
+    if (P.is("katyAskBall")) pointHand(26);
+    else if (P.is("katyAskRedBall")) pointHand(21);
+}
+
+void Step1_Marshlet::removePopup() {
+    to("foodbasket", 1);
+    to("foodPanel", "end");
+    if (level::LevelBoard* b = board()) b->GameState = "game";
+}
+
+void Step1_Marshlet::unlockThing() {
+    // Every treat of the panel can be chosen: no lock tag shows.
+    if (platform::Clip* inner = partIf("foodPanel/innerPanel")) {
+        for (const char* tag : {"food2Lock", "food3Lock", "food4Lock", "food5Lock", "food6Lock"})
+            if (auto* lock = inner->childAs<platform::Clip>(tag)) lock->gotoAndStop("blank");
+    }
+    callNoVideo();
+}
+
+// --- where Pomsy is -------------------------------------------------------------------------
+
+platform::Clip* Step1_Marshlet::trampolinePomsy() const { return partIf("trampolin/pomsy"); }
+
+bool Step1_Marshlet::onTheRocker() const { return H.figure.refersTo(partIf("rocker")); }
+
+bool Step1_Marshlet::onTheTrampoline() const {
+    platform::Clip* p = trampolinePomsy();
+    return p && H.figure.refersTo(p);
+}
+
+}  // namespace activities::level1

@@ -1,0 +1,68 @@
+// The happy pause after the last success and the hand-off to the
+// level-complete screen; the coin counter.
+
+#include <gtest/gtest.h>
+
+#include "activities/support/test_step.hpp"
+
+using namespace activitytest;
+
+namespace {
+
+struct HandOff : ::testing::Test {
+    EngineRun run;
+    void SetUp() override {
+        run.untilLive();
+        run.board.soundController->playMusic(S::MUSIC_INGAME1);
+        run.board.soundController->playSound(S::SOUND_LAUGH);
+        run.sounds();
+    }
+};
+
+TEST_F(HandOff, TheLevelIsHandedOnAfterFortyHappyFramesAtTheLastLabel) {
+    run.step->to("heroine", "happy");
+    run.step->beHappy();
+    run.tick(39);
+    EXPECT_EQ(run.level->levelUps, 0);
+    run.tick(1);
+    EXPECT_EQ(run.level->levelUps, 1);
+    EXPECT_TRUE(run.level->levelUpSawIsLevelUp) << "isLevelUp is set before the level-complete screen";
+    EXPECT_EQ(run.level->container(), nullptr) << "the step is taken down";
+    auto events = run.sounds();
+    EXPECT_TRUE(ActivityRun::has(events, "stop:LaughSound")) << "every effect stops";
+    EXPECT_FALSE(ActivityRun::has(events, "stop:IngameSound1")) << "the music plays on";
+    EXPECT_TRUE(run.rt.stage().pointerShown);
+    run.tick(10);
+    EXPECT_EQ(run.level->levelUps, 1) << "once";
+}
+
+TEST_F(HandOff, TheHandOffWaitsForTheHeroinesLastLabelHoweverLongTheCount) {
+    run.step->to("heroine", "normal");
+    run.step->beHappy();
+    run.tick(300);
+    EXPECT_EQ(run.level->levelUps, 0);
+    run.step->to("heroine", "happy");
+    run.tick(1);
+    EXPECT_EQ(run.level->levelUps, 1);
+}
+
+TEST_F(HandOff, AfterTheHandOffNoPressPicksAndNothingCounts) {
+    activities::ActivityStep& step = *run.step;
+    step.endGame = true;
+    ASSERT_TRUE(run.tap("toy"));
+    EXPECT_FALSE(step.carried()) << "no pick after the end";
+}
+
+TEST_F(HandOff, APausedLevelHoldsTheHappyCount) {
+    run.step->to("heroine", "happy");
+    run.step->beHappy();
+    run.tick(20);
+    run.board.Paused = true;
+    run.tick(100);
+    EXPECT_EQ(run.step->happyCnt, 20);
+    run.board.Paused = false;
+    run.tick(20);
+    EXPECT_EQ(run.level->levelUps, 1);
+}
+
+}  // namespace

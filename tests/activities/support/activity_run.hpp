@@ -1,0 +1,175 @@
+#pragma once
+// One activity on a bare runtime for the activity tests: its art files read
+// into a fresh class space, its code bound, and the activity attached under a
+// stand-in level controller (no host, no screens) that records the hand-off
+// and the leaving. Sounds go to a recording mixer through the level's board,
+// as in the game.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/catalogues/sound_controller_level1.hpp"
+#include "level/level_activity.hpp"
+#include "level/level_board.hpp"
+#include "level/level_controller.hpp"
+#include "platform/art/art_loader.hpp"
+#include "platform/headless/recording_mixer.hpp"
+#include "platform/runtime.hpp"
+#include "platform/services/random_source.hpp"
+
+namespace activitytest {
+
+inline std::filesystem::path modulesFolder() { return std::filesystem::path(FEATHERLY_SOURCE_ASSETS) / "modules"; }
+inline std::filesystem::path fixturesFolder() { return std::filesystem::path(FEATHERLY_TEST_DIR) / "fixtures"; }
+
+// The level's side of the activity: it takes the activity down as the game's
+// controller does, and only notes the screens it would show.
+class StandInLevel : public level::LevelController {
+public:
+    StandInLevel(const level::LevelProfile& profile, level::LevelBoard& board) : LevelController(profile, board) {}
+
+    void createLevelUp() override {
+        ++levelUps;
+        levelUpSawIsLevelUp = board().isLevelUp;
+        clearGraphicsLevelUp();
+    }
+    void loadNextSWF(const std::string& name) override {
+        left.push_back(name);
+        clearGraphics();
+    }
+
+    // Takes the activity into the level's slot, as startLevel does.
+    void hold(level::LevelActivity& activity) { container_ = activity.ref(); }
+
+    int levelUps = 0;
+    bool levelUpSawIsLevelUp = false;
+    std::vector<std::string> left;
+};
+
+// Always the same chance.
+class FixedRandom final : public platform::RandomSource {
+public:
+    explicit FixedRandom(double v) : value(v) {}
+    double uniform() override { return value; }
+    double value;
+};
+
+struct ActivityRun {
+    platform::Runtime rt;
+    platform::RecordingMixer mixer;
+    level::LevelBoard board;
+    level::LevelProfile profile;
+    StandInLevel* level = nullptr;
+    FixedRandom random{0.0};
+
+    ActivityRun() {
+        rt.quietErrors = true;
+        board.soundController = std::make_unique<audio::SoundController_Level1>(mixer);
+        board.soundController->setSoundVolume(100);
+        board.soundController->setMusicVolume(70);
+        auto made = std::make_unique<StandInLevel>(profile, board);
+        made->name = "level";
+        level = rt.stage().add(std::move(made));
+    }
+
+    // Reads an art file into the class space; fails the test on any problem.
+    void loadArt(const std::filesystem::path& path) {
+        platform::ArtLoadResult r =
+            platform::loadArtFile(path, [this](const std::string& c) { return rt.classes().isKnown(c); });
+        ASSERT_TRUE(r.ok()) << (r.errors.empty() ? std::string("unreadable") : r.errors.front());
+        rt.classes().define(*r.file);
+    }
+
+    // Makes the activity of that class, attaches it and starts it, as the
+    // level's Start does, inside one handler.
+    template <class Step>
+    Step* start(const std::string& className) {
+        Step* step = nullptr;
+        rt.runHandler([&] {
+            auto made = rt.create<Step>(className);
+            made->name = "container";
+            made->randomSource = &random;
+            board.isLevelUp = false;
+            step = level->add(std::move(made));
+            level->hold(*step);
+            board.GameState = "game";
+            step->init();
+        });
+        rt.safePoint();
+        mixer.takeEvents();
+        return step;
+    }
+
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) rt.tick();
+    }
+
+    // The topmost visible node at the end of that path (names joined by '/').
+    platform::Node* find(const std::string& path) const {
+        platform::Node* found = nullptr;
+        std::vector<platform::Node*> stack{&const_cast<platform::Stage&>(const_cast<platform::Runtime&>(rt).stage())};
+        while (!stack.empty()) {
+            platform::Node* n = stack.back();
+            stack.pop_back();
+            std::string p = n->path();
+            if ((p == path || (p.size() > path.size() && p.ends_with("/" + path))) && (!found || n->visible))
+                found = n;
+            for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
+        }
+        return found;
+    }
+    platform::Clip* clip(const std::string& path) const { return dynamic_cast<platform::Clip*>(find(path)); }
+    std::string label(const std::string& path) const {
+        platform::Clip* c = clip(path);
+        return c ? c->currentLabel() : "(missing " + path + ")";
+    }
+
+    // Press and release where a finger reaches the node; false when nothing
+    // of it can be reached.
+    bool tap(const std::string& path) {
+        platform::Node* n = find(path);
+        if (!n) return false;
+        auto at = rt.pointer().reachablePoint(*n);
+        if (!at) return false;
+        tapAt(at->x, at->y);
+        return true;
+    }
+    // Press and release at the centre of the node's box, whatever lies there.
+    void tapIn(const std::string& path) {
+        platform::Node* n = find(path);
+        ASSERT_NE(n, nullptr) << path;
+        platform::Point c = n->stageBounds().centre();
+        tapAt(c.x, c.y);
+    }
+    void tapAt(double x, double y) {
+        rt.pointer().press(x, y);
+        rt.pointer().release(x, y);
+        rt.safePoint();
+    }
+    void press(double x, double y) {
+        rt.pointer().press(x, y);
+        rt.safePoint();
+    }
+
+    // Ticks until the condition holds; false after `limit` ticks.
+    bool tickUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            tick();
+        }
+        return done();
+    }
+
+    std::vector<std::string> sounds() { return mixer.takeEvents(); }
+    static bool has(const std::vector<std::string>& events, const std::string& e) {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    }
+};
+
+}  // namespace activitytest
