@@ -7,6 +7,7 @@
 
 #include "app/driver/driver_options.hpp"
 #include "app/driver/headless_run.hpp"
+#include "app/monkey/monkey_cli.hpp"  // monkey hook
 #include "app/start_game.hpp"
 #include "platform/sdl/run_window.hpp"
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
         std::cout << app::usageText();
         return 0;
     }
+    // --- monkey hook: random input instead of a script (src/app/monkey/) ---
+    if (options.monkeyEvents > 0)
+        return app::monkey::runMonkeyFromCommandLine(options, std::cout, std::cerr, app::startHeadlessGame);
     if (!options.headless) return runWindow(options);
     return app::runHeadless(options, std::cin, std::cout, std::cerr, app::startHeadlessGame);
 }

@@ -118,6 +118,12 @@ bool Clip::runActions(int frame, const NodeRef& self) {
     if (!scripts_ || frame < 1 || static_cast<std::size_t>(frame) >= scripts_->byFrame.size()) return true;
     const auto& actions = scripts_->byFrame[static_cast<std::size_t>(frame)];
     if (actions.empty()) return true;
+    // A removed clip runs no more scripts; a removed clip has no parent, so
+    // the runtime is reached through the class space.
+    if (removed()) {
+        if (Runtime* rt = space_ ? space_->runtime() : nullptr) rt->noteScriptOnRemovedClip();
+        return true;
+    }
     ++scriptDepth_;
     for (const auto& a : actions) {
         a(*this);

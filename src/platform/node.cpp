@@ -14,7 +14,15 @@ std::vector<std::unique_ptr<Node>>& graveyard() {
 }  // namespace
 
 void deferDestroy(std::unique_ptr<Node> node) {
-    if (node) graveyard().push_back(std::move(node));
+    if (!node) return;
+    node->awaitingDestroy_ = true;
+    graveyard().push_back(std::move(node));
+}
+
+bool Node::removed() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n->awaitingDestroy_;
 }
 
 void flushDestroyed() {

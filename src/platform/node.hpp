@@ -53,6 +53,10 @@ public:
     Node* parent() const { return parent_; }
     Stage* stage() const;  // the stage this node is attached to, or null
     bool onStage() const { return stage() != nullptr; }
+    // Removed with removeChild (itself or an ancestor) and waiting for its
+    // destruction at the next safe point. A node taken out with takeChild to
+    // be put elsewhere is not removed.
+    bool removed() const;
     Runtime* runtime() const;
     void setRuntime(Runtime* rt) { runtime_ = rt; }
 
@@ -134,6 +138,7 @@ protected:
 
 private:
     friend class Stage;
+    friend void deferDestroy(std::unique_ptr<Node> node);
     struct Listener {
         EventType type;
         ListenerKey key;
@@ -148,6 +153,7 @@ private:
     std::shared_ptr<Node*> token_;
     Node* parent_ = nullptr;
     Runtime* runtime_ = nullptr;
+    bool awaitingDestroy_ = false;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<Listener> listeners_;
 };

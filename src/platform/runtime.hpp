@@ -117,9 +117,11 @@ public:
     std::vector<std::string> takeErrors();
     bool quietErrors = false;
 
-    // A clip's frame script ran although the clip was not attached to the
-    // stage while the tick ran it (checked by robustness tests).
+    // Frame scripts that code asked of a removed clip (a jump on a screen
+    // that its own tap had just left). They do not run; robustness tests
+    // count them, since such a call is a fault of the calling code.
     long scriptsOnRemovedClips() const { return scriptsOnRemoved_; }
+    void noteScriptOnRemovedClip() { ++scriptsOnRemoved_; }
 
 private:
     struct EnterFrameEntry {

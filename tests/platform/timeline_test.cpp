@@ -274,3 +274,28 @@ TEST_F(Timeline, MissingArtIsReportedByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Timeline, ARemovedClipRunsNoMoreScriptsAndTheAttemptIsCounted) {
+    rt.classes().define(testart::file("M", {ClassBuilder("Button", 2).label("open", 2)}));
+    rt.classes().bindScripts("Button", {{1, {stop()}}, {"open", {note("open")}}});
+    Clip* b = put("Button", "b");
+    rt.safePoint();
+    rt.runHandler([&] {
+        b->removeFromParent();
+        b->gotoAndStop("open");  // a handler that goes on after its screen left
+    });
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(rt.scriptsOnRemovedClips(), 1);
+
+    // Taken out to be put elsewhere is not removed: its scripts run.
+    Clip* c = put("Button", "c");
+    rt.safePoint();
+    auto owned = rt.stage().takeChild(c);
+    c->gotoAndStop("open");
+    EXPECT_EQ(log, std::vector<std::string>{"open"});
+    EXPECT_EQ(rt.scriptsOnRemovedClips(), 1);
+}
+
+}  // namespace

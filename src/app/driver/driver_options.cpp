@@ -2,18 +2,22 @@
 
 #include <charconv>
 
+#include "app/monkey/monkey_cli.hpp"  // monkey hook
+
 namespace app {
 
 std::string usageText() {
     return "usage: featherly [--headless] [--script FILE] [--data-dir DIR] [--platform android|ios|amz]\n"
-           "                 [--seed N] [--os STRING] [--arch STRING] [--scene FILE CLASS]\n"
+           "                 [--seed N] [--os STRING] [--arch STRING] [--scene FILE CLASS] [--monkey N]\n"
            "  --headless          no window: read driver commands from --script FILE or standard input\n"
            "  --script FILE       the driver script (one command a line)\n"
            "  --data-dir DIR      where records are kept (default $XDG_DATA_HOME/featherly)\n"
            "  --platform NAME     the store build to behave as (default " FEATHERLY_DEFAULT_PLATFORM ")\n"
            "  --seed N            seed of the game's chance choices (default 1)\n"
            "  --os, --arch        what the device reports as its system and processor\n"
-           "  --scene FILE CLASS  instead of the game, put CLASS of the art FILE on the stage\n";
+           "  --scene FILE CLASS  instead of the game, put CLASS of the art FILE on the stage\n"
+           // --- monkey hook ---
+           "  --monkey N          with --headless: N random events through the game, checking it holds\n";
 }
 
 OptionsParse parseOptions(const std::vector<std::string>& args) {
@@ -74,6 +78,9 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
                 return fail("--scene needs an art FILE and a CLASS");
             o.scene = SceneOption{args[i + 1], args[i + 2]};
             i += 2;
+        } else if (opt == "--monkey") {  // --- monkey hook ---
+            std::string n;
+            if (!value(n) || !monkey::parseMonkeyEvents(n, o.monkeyEvents)) return fail(monkey::monkeyEventsError());
         } else {
             return fail("unknown option \"" + args[i] + "\"");
         }

@@ -23,6 +23,8 @@ struct DriverOptions {
     std::string operatingSystem;
     std::string architecture;
     std::optional<SceneOption> scene;
+    // --- monkey hook: --monkey N runs the monkey (src/app/monkey/); 0: off ---
+    std::int64_t monkeyEvents = 0;
 };
 
 struct OptionsParse {

@@ -175,6 +175,7 @@ void SelectionScreen::onDown(platform::Event& e) {
     } else if (str == "btnSkip") {
         skip();
     }
+    if (!onStage()) return;  // the tap left the map: its screen is gone
     // Any other tap closes an open drop-down, silently.
     platform::Clip* button = childAs<platform::Clip>("BtnSetting");
     if (button && button->currentFrame() == kOpen && str != "BtnSetting" && str != "s1" && str != "s2" &&

@@ -1,0 +1,213 @@
+// The game played headless through its driver scripts, as fast as it goes:
+//   - cold start: a fresh run of the game (its art files read anew) to the
+//     title menu;
+//   - the main road: the preloader, the title menu, the map with its starter
+//     bonus, into level 1 and back (tests/fixtures/menu_road.txt);
+//   - level 1 from Start to the level-complete screen
+//     (tests/scenarios/level1.txt from its tap on btnStart; skipped while
+//     that script does not exist).
+// Each is timed as a replay of its script without the script's checks (see
+// Replay). The cold start times the making of the game too; level 1 only
+// from its tap on btnStart. "ticks_per_s" is frames per second of wall time, "x_realtime" how many times
+// faster than the game's 30 frames per second that is; "peak_MB" the
+// process's maximum resident set.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+#include <fstream>
+#include <sstream>
+
+#include "app/driver/command_runner.hpp"
+#include "app/driver/script_parser.hpp"
+#include "app/start_game.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTests = fs::path(FEATHERLY_SOURCE_ASSETS).parent_path() / "tests";
+
+constexpr const char* kToTitleMenu =
+    "until 300 show mc2/bar => frame=50\n"
+    "tap start2\n"
+    "until 5 state => host=menu1 module=Welcome\n";
+
+double peakResidentMegabytes() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+std::optional<std::string> readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("featherly-road-bench-" + std::to_string(::getpid()));
+    ScratchFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchFolder() { fs::remove_all(path); }
+};
+
+bool isQuery(app::Verb v) {
+    switch (v) {
+        case app::Verb::Absent:
+        case app::Verb::State:
+        case app::Verb::Show:
+        case app::Verb::Tree:
+        case app::Verb::Sounds:
+        case app::Verb::Record:
+        case app::Verb::Links:
+        case app::Verb::Notifications:
+        case app::Verb::Dialogs:
+        case app::Verb::Screenshot: return true;
+        default: return false;
+    }
+}
+
+// A play-through script checks the game as it goes: `until` looks at the
+// stage after every frame, and a look that asks whether a tap would reach an
+// instance costs far more than the frame. To time the game rather than the
+// checks, the script is played once as written, and what it did is kept as
+// a replay: each `until` becomes the frames it waited, looks are dropped,
+// input stays. The game repeats exactly, so the replay plays the same game.
+struct Replay {
+    std::vector<app::Command> commands;
+    std::size_t timedFrom = 0;  // the first command that is timed
+    std::string endState;       // the state line the play ends in
+    std::string error;          // the script failed as written
+};
+
+app::Session* freshGame(std::unique_ptr<app::Session>& session, const fs::path& dir) {
+    app::SessionSetup setup;
+    setup.dataDir = dir;
+    session = std::make_unique<app::Session>(std::move(setup));
+    app::startHeadlessGame(*session);
+    return session.get();
+}
+
+std::string stateOf(app::Session& s) { return s.hooks.state ? s.hooks.state() : std::string(); }
+
+Replay recordReplay(const app::ParsedScript& script, const std::string& timedFromTapOn) {
+    Replay r;
+    ScratchFolder dir;
+    std::unique_ptr<app::Session> owner;
+    app::Session& session = *freshGame(owner, dir.path);
+    app::CommandRunner runner(session);
+    for (const app::Command& c : script.commands) {
+        if (r.timedFrom == 0 && !timedFromTapOn.empty() && c.verb == app::Verb::Tap && c.check == app::Check::None &&
+            c.name == timedFromTapOn)
+            r.timedFrom = r.commands.size();
+        app::Answer a = runner.run(c);
+        if (a.kind == app::Answer::Kind::Error) {
+            r.error = app::errorLine(c.line, a.text);
+            return r;
+        }
+        if (c.check == app::Check::Until) {
+            app::Command wait;
+            wait.line = c.line;
+            wait.verb = app::Verb::Tick;
+            wait.count = std::stol(a.text.substr(a.text.find(' ') + 1));
+            if (wait.count > 0) r.commands.push_back(wait);
+        } else if (!isQuery(c.verb)) {
+            app::Command act = c;
+            act.check = app::Check::None;
+            r.commands.push_back(act);
+        }
+        if (a.kind == app::Answer::Kind::Exited || session.gameExited()) break;
+    }
+    r.endState = stateOf(session);
+    return r;
+}
+
+// Plays the replay on a fresh game from a fresh install; adds the wall time
+// and frames from its timed command on (from the making of the game when
+// that is the first). "" when it ended where the script did.
+std::string playReplay(const Replay& replay, double& seconds, long& ticks) {
+    ScratchFolder dir;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point started = Clock::now();
+    std::unique_ptr<app::Session> owner;
+    app::Session& session = *freshGame(owner, dir.path);
+    app::CommandRunner runner(session);
+    long ticksBefore = 0;
+    for (std::size_t i = 0; i < replay.commands.size(); ++i) {
+        if (i == replay.timedFrom && i > 0) {
+            started = Clock::now();
+            ticksBefore = session.runtime().ticks();
+        }
+        app::Answer a = runner.run(replay.commands[i]);
+        if (a.kind == app::Answer::Kind::Error) return app::errorLine(replay.commands[i].line, a.text);
+        if (a.kind == app::Answer::Kind::Exited || session.gameExited()) break;
+    }
+    seconds += std::chrono::duration<double>(Clock::now() - started).count();
+    ticks += session.runtime().ticks() - ticksBefore;
+    std::string end = stateOf(session);
+    if (end != replay.endState) return "the replay ended in \"" + end + "\", the script in \"" + replay.endState + "\"";
+    return {};
+}
+
+void benchScript(benchmark::State& state, const std::optional<std::string>& text, const char* missing,
+                 const std::string& timedFromTapOn = "") {
+    if (!text) {
+        state.SkipWithError(missing);
+        return;
+    }
+    app::ParsedScript script = app::parseScript(*text);
+    if (!script.ok()) {
+        state.SkipWithError(app::errorLine(script.error->line, script.error->what).c_str());
+        return;
+    }
+    Replay replay = recordReplay(script, timedFromTapOn);
+    if (!replay.error.empty()) {
+        state.SkipWithError(replay.error.c_str());
+        return;
+    }
+    long ticks = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        double before = seconds;
+        std::string failed = playReplay(replay, seconds, ticks);
+        if (!failed.empty()) {
+            state.SkipWithError(failed.c_str());
+            return;
+        }
+        state.SetIterationTime(seconds - before);
+    }
+    state.counters["frames_per_run"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
+    state.counters["ticks_per_s"] = static_cast<double>(ticks) / seconds;
+    state.counters["x_realtime"] = static_cast<double>(ticks) / 30.0 / seconds;
+    state.counters["peak_MB"] = peakResidentMegabytes();
+}
+
+void BM_ColdStartToTitleMenu(benchmark::State& state) {
+    benchScript(state, std::string(kToTitleMenu), "");
+}
+BENCHMARK(BM_ColdStartToTitleMenu)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_MainRoad(benchmark::State& state) {
+    benchScript(state, readText(kTests / "fixtures" / "menu_road.txt"), "tests/fixtures/menu_road.txt is missing");
+}
+BENCHMARK(BM_MainRoad)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_Level1StartToLevelComplete(benchmark::State& state) {
+    benchScript(state, readText(kTests / "scenarios" / "level1.txt"),
+                "skipped: tests/scenarios/level1.txt (the level 1 play-through) is not there yet", "btnStart");
+}
+BENCHMARK(BM_Level1StartToLevelComplete)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

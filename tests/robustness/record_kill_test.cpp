@@ -1,0 +1,105 @@
+// The record survives being killed mid-save: a small child process saves
+// the game's record in a loop and is killed (SIGKILL) at random moments;
+// after each kill the record loads whole, with the last save that finished
+// or the one that was under way, never a mix of the two, never less.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+
+#include "platform/services/file_storage.hpp"
+#include "robustness/robustness_dir.hpp"
+#include "shell/game_data.hpp"
+
+namespace {
+
+using shell::GameData_SWCClass;
+
+// Every persisted field the game may change follows one counter, so a
+// record put together from two saves shows at once.
+void setFromCounter(GameData_SWCClass& d, std::int32_t k) {
+    d.TotalDiamonds = k;
+    d.getOneTimeBonus = (k & 1) == 0;
+    for (int n = 1; n <= 9; ++n) d.levelDone(n) = ((k >> (n - 1)) & 1) != 0;
+    d.Video_Spin_Count = k;  // a carried value too: the save writes it whole
+}
+
+std::string mismatch(const GameData_SWCClass& d) {
+    const std::int32_t k = d.TotalDiamonds;
+    std::ostringstream out;
+    if (d.getOneTimeBonus != ((k & 1) == 0)) out << " bonus";
+    for (int n = 1; n <= 9; ++n) {
+        bool want = ((k >> (n - 1)) & 1) != 0;
+        if (const_cast<GameData_SWCClass&>(d).levelDone(n) != want) out << " isLevel" << n << "Played";
+    }
+    if (d.Video_Spin_Count != k) out << " VideoSpinCount=" << d.Video_Spin_Count;
+    return out.str();
+}
+
+// The child: load as the game does, then save one counter value after the
+// other, telling the parent each value once its save has returned.
+[[noreturn]] void saveForever(const std::filesystem::path& dir, int reportFd) {
+    std::ostringstream quiet;
+    platform::FileStorage storage(dir);
+    GameData_SWCClass data(storage, &quiet);
+    data.initSharedObject();
+    for (std::int32_t k = data.TotalDiamonds + 1;; ++k) {
+        setFromCounter(data, k);
+        data.updateSharedObject();
+        if (::write(reportFd, &k, sizeof k) != static_cast<ssize_t>(sizeof k)) ::_exit(3);
+    }
+}
+
+TEST(RecordKill, TwoHundredKillsMidSaveNeverTearOrLoseTheRecord) {
+    robustness::FreshFolder dir("record-kill");
+    std::mt19937 dice(20240611);
+    std::int32_t finished = 0;  // the newest save known to have returned
+
+    for (int kill = 1; kill <= 200; ++kill) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            saveForever(dir.path, fds[1]);
+        }
+        ::close(fds[1]);
+
+        // Let it finish a few saves, then kill it somewhere in the next one:
+        // wherever a short, random spin of this process leaves it.
+        int waitFor = std::uniform_int_distribution<int>(1, 3)(dice);
+        std::int32_t k = 0;
+        for (int got = 0; got < waitFor && ::read(fds[0], &k, sizeof k) == static_cast<ssize_t>(sizeof k); ++got)
+            finished = k;
+        volatile unsigned spin = 0;
+        for (unsigned i = 0, n = std::uniform_int_distribution<unsigned>(0, 200000)(dice); i < n; ++i) spin = spin + i;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself at kill " << kill;
+        // Saves that returned before the kill may still be in the pipe.
+        while (::read(fds[0], &k, sizeof k) == static_cast<ssize_t>(sizeof k)) finished = k;
+        ::close(fds[0]);
+
+        std::ostringstream quiet;
+        platform::FileStorage storage(dir.path);
+        GameData_SWCClass loaded(storage, &quiet);
+        loaded.initSharedObject();
+        ASSERT_EQ(storage.loadProblem(GameData_SWCClass::kRecordName), "") << "kill " << kill;
+        ASSERT_FALSE(std::filesystem::exists(dir.path / "featherly11.bad")) << "kill " << kill;
+        ASSERT_EQ(storage.readStored(GameData_SWCClass::kRecordName).size(), 19u) << "kill " << kill;
+        const std::int32_t got = loaded.TotalDiamonds;
+        ASSERT_TRUE(got == finished || got == finished + 1)
+            << "kill " << kill << ": the record holds save " << got << " after save " << finished << " had returned";
+        ASSERT_EQ(mismatch(loaded), "") << "kill " << kill << ": save " << got << " is torn";
+        finished = got;
+    }
+}
+
+}  // namespace
