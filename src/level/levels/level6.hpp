@@ -15,8 +15,14 @@ namespace level {
 struct Level6Board : LevelBoard {
     // Replay was pressed: the next start plays the level music again.
     bool isReplay = false;
-    // The wood the child chose for the shelves.
+    // The wood confirmed in this visit's panel (the intro and Replay set it
+    // back); the board pictures of the bubble and the check list show it.
     std::string currentColor = "wood1";
+    // The wood last tapped in the panel; never reset, so the trolley and the
+    // carried board keep it from one visit to the next.
+    std::string woodColor = "wood1";
+    // The tool that last landed in the trolley.
+    std::string productName;
 };
 
 const LevelProfile& level6Profile();

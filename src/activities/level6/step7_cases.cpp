@@ -1,0 +1,32 @@
+// The scene's taps and picks. Drops are tested by the step itself
+// (beforeDropTests), in the order the shelves and the trolley offer places.
+
+#include "activities/level6/step7_marshlet.hpp"
+
+namespace activities::level6 {
+
+void Step7_Marshlet::buildTapCases() {
+    // The shopping in the trolley's bag, while Pomsy asks for it.
+    for (const char* item : {"cat1", "cat2", "cat3", "dog1", "dog2", "dog3", "bird1", "bird2", "bird3", "homeMc",
+                             "plateMc", "tableMc", "fugaMc"})
+        tapCases.push_back({.on = item, .demand = {&H, {"shopping"}}, .proxy = "Dobj",
+                            .then = [this] { pickShopping(); }});
+    // The loose objects of the tools phase (they take taps only then); the
+    // board is served apart, since it first asks for its wood.
+    for (const char* loose : {"pumpMc", "nutBoltMc", "drillMachineMc", "hammerMc", "drillMc", "pipeMc", "nailingMc",
+                              "wrong1", "wrong2", "wrong3"})
+        tapCases.push_back({.on = loose, .proxy = "dragMc", .then = [this] { pickLoose(); }});
+    tapCases.push_back({.on = "woodenMc", .then = [this] { tapBoard(); }});
+    for (int i = 1; i <= 6; ++i) {
+        const std::string key = "wood" + std::to_string(i);
+        tapCases.push_back({.on = key, .then = [this, key] { chooseWood(key); }});
+    }
+    // Pomsy herself, while she stands as the scene's figure.
+    auto onPomsy = [this] { return H.figure.refersTo(partIf("pomsy")); };
+    tapCases.push_back({.on = "pomsy", .demand = {&H, {"clickMeFrList"}, true}, .when = onPomsy,
+                        .then = [this] { readList(); }});
+    tapCases.push_back({.on = "pomsy", .demand = {&H, {"pickMeFrTrolly"}, true}, .when = onPomsy,
+                        .then = [this] { carryPomsy(); }});
+}
+
+}  // namespace activities::level6

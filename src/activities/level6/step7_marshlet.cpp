@@ -1,0 +1,363 @@
+// The shelves-and-tools scene: its engine data, its start, the top bar's
+// toggles, the per-frame timers, the fly-backs and the hand-off.
+
+#include "activities/level6/step7_marshlet.hpp"
+
+#include <algorithm>
+
+#include "audio/catalogues/sound_controller_level6.hpp"
+#include "level/level_controller.hpp"
+#include "level/levels/level6.hpp"
+#include "platform/runtime.hpp"
+#include "shell/swc_class.hpp"
+
+namespace activities::level6 {
+
+using platform::Clip;
+using S = audio::SoundController_Level6;
+
+namespace {
+
+MoodStep is(std::vector<std::string> labels, std::string to, std::string key) {
+    return {LabelTest::Is, std::move(labels), MoodMove::ToLabel, std::move(to), std::move(key), false};
+}
+MoodStep family(std::string part, MoodMove move, std::string key) {
+    return {LabelTest::Contains, {std::move(part)}, move, "", std::move(key), false};
+}
+
+// While Pomsy waits for the shopping or the tools she skips "watch".
+const MoodLadder& busyImpatience() {
+    static const MoodLadder ladder{
+        is({"normal"}, "tense", "tense"),
+        is({"watch"}, "tense", "tense"),
+        is({"tense"}, "sobbing", "sob"),
+        is({"sobbing"}, "tense", "tense"),
+        family("ExpNormal", MoodMove::NextFrame, "tense"),
+        family("ExpTense", MoodMove::NextFrame, "sob"),
+        family("ExpSobbing", MoodMove::PrevFrame, "tense"),
+    };
+    return ladder;
+}
+
+const MoodLadder& idleImpatience() {
+    static const MoodLadder ladder{
+        is({"normal"}, "watch", "watch"),
+        is({"watch"}, "tense", "tense"),
+        is({"tense"}, "sobbing", "sob"),
+        is({"sobbing"}, "tense", "tense"),
+        family("ExpNormal", MoodMove::NextFrame, "tense"),
+        family("ExpTense", MoodMove::NextFrame, "sob"),
+        family("ExpSobbing", MoodMove::PrevFrame, "tense"),
+    };
+    return ladder;
+}
+
+// A missed drop while she waits: one step up, never down.
+const MoodLadder& missedDropLadder() {
+    static const MoodLadder ladder{
+        is({"normal"}, "tense", "tense"),
+        is({"tense"}, "sobbing", "sob"),
+        family("ExpNormal", MoodMove::NextFrame, "tense"),
+        family("ExpTense", MoodMove::NextFrame, "sob"),
+    };
+    return ladder;
+}
+
+ChannelSetup pomsyChannel() {
+    return {
+        .id = "H",
+        .bubble = "bubbleH",
+        .impatience = &busyImpatience(),
+        .wrongDrop = nullptr,  // the level's own fly-back reacts (missedDropReaction)
+        .wrongDropResetsWait = false,
+        .impatienceNeedsLive = true,
+        .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                       {"", S::SOUND_WATCH, {"watch"}},
+                       {"", S::SOUND_LAUGH, {"laugh"}},
+                       {"", S::SOUND_CLAP, {"clap"}},
+                       {"", S::SOUND_TENSED, {"tense", "ExpTense"}}},
+    };
+}
+
+}  // namespace
+
+StepParams Step7_Marshlet::stepParams() {
+    StepParams p;
+    // The fly-back gate and the top bar come before the input gate.
+    p.gate = GateAt::BeforePicks;
+    p.startDelay = 5;
+    p.bubbleDelay = 5;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    p.wrongDropKey = "tween";
+    p.happyWait = 40;
+    p.happyFigure = "pomsy1";
+    p.happyLabel = "happy";
+    p.selectionSound = S::SOUND_SELECTION;
+    p.characterProxies = {"DPomsy"};
+    p.offAtStart = {"hitDropTrolly", "hitPomsy1Place"};
+    return p;
+}
+
+SoundCueTable Step7_Marshlet::soundCueTable() {
+    return {
+        {"watch", playCue(S::SOUND_WATCH)},
+        {"tense", playCue(S::SOUND_TENSED)},
+        {"sob", playCue(S::SOUND_SOB)},
+        {"laugh", playCue(S::SOUND_LAUGH)},
+        {"endlaugh", playCue(S::SOUND_ENDLAUGH)},
+        {"clap", playCue(S::SOUND_CLAP)},
+        {"hurray", playCue(S::SOUND_POMSY_HURRAY)},
+        {"talk", playCue(S::SOUND_POMSY_TALK)},
+        {"trollyappear", playCue(S::SOUND_TROLLY_APPEAR)},
+        {"trollySettle", playCue(S::SOUND_TROLLY_SETTLED)},
+        {"pomsyAppear", playCue(S::SOUND_POMSY_APPEAR)},
+        {"click", playCue(S::SOUND_CLICK)},
+        {"shake", playCue(S::SOUND_SHAKE)},
+        {"popupClose", playCue(S::SOUND_POPUP_CLOSE)},
+        {"swirl", playCue(S::SOUND_SWIRL)},
+        {"sparkle", playCue(S::SOUND_SPARKLES)},
+        {"tween", playCue(S::SOUND_TWEEN_BACK)},
+        {"pomsyNo", playCue(S::SOUND_POMSY_NO)},
+        {"wellDone", silentCue()},
+        {"starSparkle", playCue(S::SOUND_OPT_PANEL_OBJ_APPEAR)},
+    };
+}
+
+const std::vector<std::string>& Step7_Marshlet::tools() {
+    static const std::vector<std::string> kTools{"pumpMc", "woodenMc", "nutBoltMc", "drillMachineMc",
+                                                 "hammerMc", "drillMc", "pipeMc"};
+    return kTools;
+}
+
+bool Step7_Marshlet::isTool(const std::string& name) {
+    const auto& t = tools();
+    return std::find(t.begin(), t.end(), name) != t.end();
+}
+
+Step7_Marshlet::Step7_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
+    setSoundCues(soundCueTable());
+    sparklesAnimArr = {"sparkle1", "sparkle2", "sparkle3"};
+    buildTapCases();
+}
+
+level::Level6Board* Step7_Marshlet::level6() const { return static_cast<level::Level6Board*>(board()); }
+
+// --- start ---------------------------------------------------------------------------
+
+void Step7_Marshlet::setScreen() {
+    H.nextAction = "shopping";
+    shelf1Activity = true;
+    for (const char* slot : {"cat11", "cat22", "cat33", "dog11", "dog22", "dog33", "bird11", "bird22", "bird33",
+                             "homeMc1", "plateMc1", "tableMc1", "fugaMc1"})
+        part(slot).alpha = 0;
+    to("pomsy1", "blank");
+    off("pomsy1");
+    off("lightFocus");
+    off("productList");
+    to("productList", "blank");
+    to("pomsy", "blank");
+    on("pomsy");
+    for (const auto& t : tools()) off(t);
+    for (const char* o : {"nailingMc", "wrong1", "wrong2", "wrong3"}) off(o);
+}
+
+void Step7_Marshlet::setUpScene() {
+    if (level::LevelBoard* b = board()) b->isLevelUp = false;
+    positiveExpArr = {"laugh", "clap", "thumbsUp"};
+    setFigure(H, "pomsy");
+    canPick = true;
+    // On the button itself, so the return flag is set before the step's
+    // press handler (reached as the press bubbles up) leaves the level.
+    part("BtnHome").addEventListener(platform::EventType::MouseDown,
+                                     platform::ListenerKey::of(this, &Step7_Marshlet::homeFirst),
+                                     [this](platform::Event& e) { homeFirst(e); });
+}
+
+void Step7_Marshlet::decideFirstAction() {
+    to("pomsy", "comeInGarg");
+    playEffects("pomsyAppear");
+    canPick = false;
+}
+
+void Step7_Marshlet::askPomsy(const std::string& demand) {
+    // Busy with the shopping or the tools she goes straight to tense.
+    H.setup.impatience = (demand == "shopping" || demand == "shelfPick") ? &busyImpatience() : &idleImpatience();
+    ask(H, demand, kBubbleAt);
+}
+
+void Step7_Marshlet::actHintH() {
+    H.isWaiting = false;
+    H.waitingTime = 0;
+    if (level::Level6Board* b = level6(); b && (H.is("pickMeFrTrolly") || H.is("shelfPick")))
+        if (Clip* wood = partIf("bubbleH/hint/wood")) wood->gotoAndStop(b->currentColor);
+    if (H.is("pickMeFrTrolly")) hand1Position("pomsyLbl");
+}
+
+// --- the engine's hooks ------------------------------------------------------------------
+
+void Step7_Marshlet::storyTimers() {
+    shakeTimers();
+    if (shopCnt >= 13) endOfShelving();
+    if (startS2Anim) {
+        ++startS2Cnt;
+        if (startS2Cnt == 1) askPomsy("shelfPick");
+    }
+}
+
+bool Step7_Marshlet::panelButton(const std::string& name) {
+    // The drop-down's toggles are plain clips: the step serves them.
+    const bool music = name == "s1" || name == "s2";
+    const bool effects = name == "s3" || name == "s4";
+    if (!music && !effects) return false;
+    const bool mute = name == "s1" || name == "s3";
+    level::LevelController* level = controller();
+    level::LevelBoard* b = board();
+    if (music) {
+        to("BtnSetting/inbtns/musicBnEffects", mute ? 2 : 1);
+        if (auto* s = sounds()) s->setMusicVolume(mute ? 0 : 70);
+        if (b) b->musicOff = mute;
+        if (level) level->setMusicF(mute);
+    } else {
+        to("BtnSetting/inbtns/soundBnEffects", mute ? 2 : 1);
+        if (auto* s = sounds()) s->setSoundVolume(mute ? 0 : 80);
+        if (b) b->soundOff = mute;
+        if (level) level->setSoundF(mute);
+    }
+    return true;
+}
+
+void Step7_Marshlet::homeFirst(platform::Event& e) {
+    if (e.targetName != "BtnHome" || carried() || snappingBack()) return;
+    if (shell::SWCClass* h = host()) h->gameData.isReturnL6 = true;
+}
+
+void Step7_Marshlet::beforeDropTests() {
+    // All of this level's drops are tested here; the engine's own drop
+    // cases stay empty and it never flies a proxy back itself.
+    if (!canPick) return;
+    if (carrying("DPomsy")) checkAct();
+    if (carried() && !dropShopping()) dropTool();
+    Clip* proxy = carried();
+    if (!proxy || proxy->name == "DPomsy" || !carriedFrom) return;
+    if (proxy->name == "Dobj") {
+        flyBack({kShopBackX, kShopBackY}, false);
+    } else if (platform::Node* home = carriedFrom.get()) {
+        flyBack({home->x, home->y}, false);
+    }
+}
+
+void Step7_Marshlet::removeListeners() {
+    ActivityStep::removeListeners();
+    if (Clip* home = partIf("BtnHome"))
+        home->removeEventListener(platform::EventType::MouseDown,
+                                  platform::ListenerKey::of(this, &Step7_Marshlet::homeFirst));
+    stopShake();
+}
+
+void Step7_Marshlet::removePopup() {
+    if (labelOf("duckHomeOptions") == "selectOptions") playFrom("duckHomeOptions", "goBack");
+}
+
+// --- fly-backs -----------------------------------------------------------------------------
+
+void Step7_Marshlet::flyBack(platform::Point target, bool wrongObject) {
+    Clip* proxy = carried();
+    platform::Runtime* rt = runtime();
+    if (!proxy || !rt) return;
+    if (rt->pointer().dragged() == proxy) rt->pointer().stopDrag();
+    const platform::Point from = stageToLocal(rt->pointer().position());
+    proxy->x = from.x;
+    proxy->y = from.y;
+    auto& tw = rt->tweens();
+    const double secs = params().snapBackSeconds;
+    auto done = [self = ref(), wrongObject] {
+        if (auto* s = self.as<Step7_Marshlet>()) wrongObject ? s->onMotionFinish1() : s->onMotionFinish0();
+    };
+    const int x = tw.to(*proxy, {{platform::TweenProp::X, target.x}}, secs, platform::Ease::QuadOut, done);
+    const int y = tw.to(*proxy, {{platform::TweenProp::Y, target.y}}, secs, platform::Ease::QuadOut);
+    // The engine's gate watches t1: no press counts while either flight runs.
+    t1 = x;
+    if (wrongObject) {
+        t3 = x;
+        t4 = y;
+        return;
+    }
+    t2 = y;
+    playEffects("tween");
+    missedDropReaction();
+}
+
+void Step7_Marshlet::missedDropReaction() {
+    Clip* figure = H.figureClip();
+    if (H.isWaiting || !figure || !live(H)) return;
+    if (const MoodStep* step = findMoodStep(missedDropLadder(), figure->currentLabel()))
+        playEffects(takeMoodStep(*figure, *step, H.figureName));
+    H.waitingTime = 0;
+}
+
+void Step7_Marshlet::onMotionFinish0() {
+    platform::Node* home = carriedFrom.get();
+    Clip* proxy = carried();
+    if (!home || !proxy) return;
+    home->mouseEnabled = true;
+    home->mouseChildren = false;
+    home->visible = true;
+    if (proxy->name == "dragMc" && isTool(proxy->currentLabel())) {
+        off("hitDropTrolly");
+        hand1Position("blank");
+    } else {
+        clearGhosts();
+    }
+    carriedFrom = platform::NodeRef();
+    removeDragObject();
+}
+
+void Step7_Marshlet::onMotionFinish1() {
+    platform::Node* home = carriedFrom.get();
+    Clip* proxy = carried();
+    if (!home || !proxy) return;
+    home->mouseEnabled = true;
+    home->mouseChildren = false;
+    home->visible = true;
+    if (proxy->currentLabel().find("wrong") != std::string::npos) {
+        off("hitDropTrolly");
+        hand1Position("blank");
+    }
+    carriedFrom = platform::NodeRef();
+    removeDragObject();
+}
+
+// --- the end ---------------------------------------------------------------------------------
+
+void Step7_Marshlet::showLevelUp() {
+    showHand = false;
+    if (Clip* hand = partIf("bigHand")) hand->x = params().parkedX;
+    showMouse();
+    endGame = true;
+    if (Clip* counter = partIf("diamondMc")) {
+        bringToFront(counter);
+        counter->gotoAndStop(2);
+    }
+    level::LevelController* level = controller();
+    level::LevelBoard* b = board();
+    if (auto* s = sounds()) s->stopAllSoundEffects();
+    if (!level || !b) return;
+    b->isLevelUp = true;
+    // The level-complete screen takes this step down; the catalogue stays.
+    level->createLevelUp();
+    if (b->soundController) b->soundController->playSound(S::SOUND_LEVEL_UP);
+}
+
+void Step7_Marshlet::goWithTrollyDone() {
+    if (levelPop) return;
+    H.isWaiting = true;
+    H.waitingTime = 0;
+    hand1Position("blank");
+    to("bubbleH", 1);
+    levelPop = true;
+    canPick = false;
+    showLevelUp();
+}
+
+}  // namespace activities::level6

@@ -1,0 +1,217 @@
+// The shelving: Pomsy comes home, the trolley brings the shopping, the child
+// puts the thirteen items on their shelves and Pomsy praises each; then the
+// trolley leaves and Pomsy reads her tool list.
+
+#include <cmath>
+
+#include "activities/level6/step7_marshlet.hpp"
+#include "audio/catalogues/sound_controller_level6.hpp"
+#include "platform/runtime.hpp"
+#include "shell/swc_class.hpp"
+
+namespace activities::level6 {
+
+using platform::Clip;
+using S = audio::SoundController_Level6;
+
+namespace {
+
+const char* const kKinds[] = {"cat", "dog", "bird"};
+
+std::vector<std::string> slotsOf(const std::string& kind) {
+    return {kind + "11", kind + "22", kind + "33"};
+}
+
+// The single slot of a duck-home item, or "".
+std::string singleSlot(const std::string& item) {
+    for (const char* s : {"homeMc", "plateMc", "tableMc", "fugaMc"})
+        if (item == s) return item + "1";
+    return "";
+}
+
+std::size_t draw(double chance, std::size_t n) {
+    return std::min(n - 1, static_cast<std::size_t>(std::floor(chance * static_cast<double>(n))));
+}
+
+}  // namespace
+
+void Step7_Marshlet::putItemsOnShelf() { to("pomsy", "putItemsOnShelf"); }
+
+void Step7_Marshlet::trollyEnter() {
+    askPomsy("shopping");
+    to("pomsy", "normal");
+    show("trollyMc");
+    to("trollyMc", "shopping");
+    playFrom("trollyMc/mc", 2);
+}
+
+void Step7_Marshlet::setShoppingTrolly() {
+    if (shell::SWCClass* h = host()) {
+        to("fugaMc1", h->currentSliderColor);
+        to("homeMc1", h->currentHomeColor);
+        to("plateMc1", h->currentPlateColor);
+        to("tableMc1", h->currentTableColor);
+    }
+    to("trollyMc", "pickItems");
+    part("trollyMc").mouseChildren = true;
+    to("trollyMc/bag/cat1", "brushMc");
+    to("trollyMc/bag/cat2", "bowlPinkMc");
+    to("trollyMc/bag/dog1", "foodDogMc");
+    to("trollyMc/bag/bird1", "food");
+    to("trollyMc/bag/bird2", "pinjara");
+    canPick = true;
+}
+
+// --- pick and drop -------------------------------------------------------------------------
+
+void Step7_Marshlet::pickShopping() {
+    Clip& item = part("trollyMc/bag/" + str);
+    carriedFrom = item.ref();
+    to("Dobj", str);
+    obj1Label = item.currentLabel();
+    to("Dobj/obj1", obj1Label);
+    item.visible = false;
+    lightGhosts();
+}
+
+void Step7_Marshlet::lightGhosts() {
+    for (const char* kind : kKinds) {
+        if (str.find(kind) == std::string::npos) continue;
+        for (const auto& slot : slotsOf(kind)) {
+            Clip& s = part(slot);
+            if (s.alpha != 0) continue;
+            s.alpha = 0.5;
+            s.gotoAndStop(obj1Label);
+        }
+    }
+    if (std::string single = singleSlot(str); !single.empty()) part(single).alpha = 0.5;
+}
+
+void Step7_Marshlet::clearGhosts() {
+    for (const char* slot : {"cat11", "cat22", "cat33", "dog11", "dog22", "dog33", "bird11", "bird22", "bird33",
+                             "homeMc1", "plateMc1", "tableMc1", "fugaMc1"})
+        if (Clip& s = part(slot); s.alpha == 0.5) s.alpha = 0;
+}
+
+bool Step7_Marshlet::dropShopping() {
+    if (!carrying("Dobj") || !H.is("shopping")) return false;
+    platform::Runtime* rt = runtime();
+    if (!rt) return false;
+    const platform::Point at = rt->pointer().position();
+    const std::string carriedName = part("Dobj").currentLabel();
+    // Offered in the order of the shelves; the first slot that fits takes it.
+    for (const char* slot : {"cat11", "cat22", "cat33", "bird11", "bird22", "bird33", "dog11", "dog22", "dog33",
+                             "homeMc1", "plateMc1", "fugaMc1", "tableMc1"}) {
+        Clip& s = part(slot);
+        if (!s.hitTestPoint(at)) continue;
+        const std::string name = slot;
+        const std::string kind = name.substr(0, name.size() - 2);
+        const bool single = name.back() == '1' && name[name.size() - 2] != '1';
+        if (single ? carriedName != name.substr(0, name.size() - 1)
+                   : (s.alpha != 0.5 || carriedName.find(kind) == std::string::npos))
+            continue;
+        showSparkles(s);
+        removeDragObject();
+        carriedFrom = platform::NodeRef();
+        closeBubble(H, true);
+        ++shopCnt;
+        giveExpressions();
+        s.alpha = 1;
+        if (!single)
+            for (const auto& other : slotsOf(kind))
+                if (Clip& o = part(other); o.alpha == 0.5) o.alpha = 0;
+        return true;
+    }
+    return false;
+}
+
+// --- sparkles and praise ----------------------------------------------------------------------
+
+void Step7_Marshlet::showSparkles(platform::Node& at) {
+    if (sparklesAnimArr.empty()) sparklesAnimArr = {"sparkle1", "sparkle2", "sparkle3"};
+    const std::size_t i = draw(chance(), sparklesAnimArr.size());
+    Clip& sparkle = part(sparklesAnimArr[i]);
+    sparklesAnimArr.erase(sparklesAnimArr.begin() + static_cast<std::ptrdiff_t>(i));
+    if (sparklesAnimArr.empty()) sparklesAnimArr = {"sparkle1", "sparkle2", "sparkle3"};
+    // Placed where the decorated clip stands on the stage, above the scene.
+    const platform::Point p = stageToLocal(at.localToStage({0, 0}));
+    sparkle.x = p.x;
+    sparkle.y = p.y;
+    bringToFront(&sparkle);
+    sparkle.gotoAndPlay(2);
+    playEffects("sparkle");
+}
+
+void Step7_Marshlet::giveExpressions() {
+    Clip* figure = H.figureClip();
+    if (!figure) return;
+    if (positiveExpArr.empty()) positiveExpArr = {"laugh", "clap", "thumbsUp"};
+    const std::size_t i = draw(chance(), positiveExpArr.size());
+    figure->gotoAndStop(positiveExpArr[i]);
+    positiveExpArr.erase(positiveExpArr.begin() + static_cast<std::ptrdiff_t>(i));
+    if (positiveExpArr.empty()) positiveExpArr = {"laugh", "clap", "thumbsUp"};
+}
+
+void Step7_Marshlet::endOfShelving() {
+    shopCnt = 0;
+    taskUpOn = true;
+    closeBubble(H, true);
+    giveExpressions();
+}
+
+void Step7_Marshlet::afterExpression() {
+    to("pomsy", "normal");
+    stopSound(S::SOUND_CLAP);
+    stopSound(S::SOUND_LAUGH);
+    if (taskUpOn) {
+        taskUpOn = false;
+        H.nextAction = "inBetweenAct";
+        to("trollyMc", "trollyGoBack");
+        playFrom("trollyMc/mc", 2);
+    } else if (taskUpOn1) {
+        afterTaskUp2();
+        taskUpOn1 = false;
+    } else {
+        askPomsy(H.nextAction);
+        if (shelf2Activity && panelClosed()) restartShakeClock();
+    }
+}
+
+// --- the trolley leaves, the list -------------------------------------------------------------
+
+void Step7_Marshlet::finished1Part() {
+    if (shelf1Activity) to("pomsy", "letsCollect");
+}
+
+void Step7_Marshlet::letsCollectDone() {
+    to("pomsy", "normal");
+    canPick = true;
+    Clip& bubble = part("bubbleH");
+    bubble.scaleX = 1;
+    bubble.scaleY = 1;
+    askPomsy("clickMeFrList");
+    // The impatience starts only when the bubble goes live.
+    H.isWaiting = true;
+    H.waitingTime = 0;
+}
+
+void Step7_Marshlet::readList() {
+    H.isWaiting = true;
+    H.waitingTime = 0;
+    hand1Position("blank");
+    to("bubbleH", 1);
+    to("pomsy", "productListAnim");
+    H.nextAction = "shelfPick";
+}
+
+void Step7_Marshlet::productListAnimDone() {
+    to("pomsy", "normal");
+    playFrom("productList", 1);
+}
+
+void Step7_Marshlet::productListZoomDone() {
+    to("trollyMc", 1);
+    playFrom("trollyMc/mc", 2);
+}
+
+}  // namespace activities::level6

@@ -1,0 +1,249 @@
+// The tools: the trolley comes back, the child collects seven tools into it
+// (the wooden board only once its wood is chosen), wrong objects are
+// refused, and at the end Pomsy is carried to her place beside the trolley.
+
+#include "activities/level6/step7_marshlet.hpp"
+#include "audio/catalogues/sound_controller_level6.hpp"
+#include "level/levels/level6.hpp"
+#include "platform/runtime.hpp"
+#include "shell/swc_class.hpp"
+
+namespace activities::level6 {
+
+using platform::Clip;
+using S = audio::SoundController_Level6;
+
+namespace {
+
+const char* const kOthers[] = {"nailingMc", "wrong1", "wrong2", "wrong3"};
+
+}  // namespace
+
+bool Step7_Marshlet::panelClosed() const {
+    const std::string l = labelOf("duckHomeOptions");
+    return l == "start" || l == "end";
+}
+
+void Step7_Marshlet::restartShakeClock() {
+    iconFlag = true;
+    isRepeat = true;
+}
+
+void Step7_Marshlet::looseObjectsTakeTaps(bool take, bool boardToo) {
+    for (const auto& t : tools())
+        if (boardToo || t != "woodenMc") take ? on(t) : off(t);
+    for (const char* o : kOthers) take ? on(o) : off(o);
+}
+
+// --- the trolley comes back ---------------------------------------------------------------
+
+void Step7_Marshlet::trollyComeInAnim() {
+    to("trollyMc", 2);
+    playFrom("trollyMc/mc1", 2);
+    isFirst = true;
+    shelf1Activity = false;
+    shelf2Activity = true;
+    startS2Anim = true;
+    startS2Cnt = 0;
+    // Pomsy is ready for the tools; the first time, the scene opens up.
+    to("pomsy", "normal");
+    H.waitingTime = 0;
+    H.isWaiting = false;
+    if (isFirst) {
+        isFirst = false;
+        canPick = true;
+        looseObjectsTakeTaps(true, true);
+    }
+    // The trolley comes back empty.
+    for (const auto& t : tools()) hide("trollyMc/mc1/" + t);
+    iconFlag = true;
+    tiltArr11 = tools();
+    tiltArr1 = tiltArr11;
+}
+
+// --- picks -----------------------------------------------------------------------------------
+
+void Step7_Marshlet::pickLoose() {
+    // The engine left the tapped instance as the target; this level keeps
+    // its own record and flies proxies back itself.
+    carriedFrom = targetObject;
+    targetObject = platform::NodeRef();
+    isRepeat = false;
+    shakeCnt2 = 0;
+    Clip* home = carriedFrom.as<Clip>();
+    if (home) home->visible = false;
+    to("dragMc", str);
+    if (str == "woodenMc")
+        if (level::Level6Board* b = level6()) to("dragMc/wood", b->woodColor);
+    if (isTool(str)) {
+        on("hitDropTrolly");
+        hand1Position("trollyDropLbl");
+        iconFlag = false;
+        H.isWaiting = false;
+    } else if (str.find("wrong") != std::string::npos) {
+        wrongObjectTalkngDone();
+        if (home) flyBack({home->x, home->y}, true);
+    }
+}
+
+void Step7_Marshlet::wrongObjectTalkngDone() {
+    stopSound(S::SOUND_CLAP);
+    stopSound(S::SOUND_LAUGH);
+    canPick = false;
+    ++wrngTalkCnt;
+    if (wrngTalkCnt == 1) {
+        wrngTalkCnt = 0;
+        to("pomsy", "noSay");
+    }
+}
+
+void Step7_Marshlet::wrongReactionDone() {
+    canPick = true;
+    H.waitingTime = 0;
+    if (shelf2Activity && panelClosed()) restartShakeClock();
+    if (Clip* figure = H.figureClip()) figure->gotoAndStop("normal");
+}
+
+// --- the wooden board and its panel ------------------------------------------------------------
+
+void Step7_Marshlet::tapBoard() {
+    to("hand1", 1);
+    const std::string panel = labelOf("duckHomeOptions");
+    if (panel == "end") {
+        attachDragObject({.on = "woodenMc", .proxy = "dragMc", .then = [this] { pickLoose(); }});
+    } else if (panel == "start") {
+        playFrom("duckHomeOptions", 2);
+        iconFlag = false;
+        isRepeat = false;
+        looseObjectsTakeTaps(false, false);
+        for (int i = 1; i <= 6; ++i) to("duckHomeOptions/subPanel/wood" + std::to_string(i), i);
+    }
+}
+
+void Step7_Marshlet::chooseWood(const std::string& key) {
+    if (labelOf("duckHomeOptions") != "selectOptions") return;
+    to("woodenMc", key);
+    if (level::Level6Board* b = level6()) b->woodColor = key;
+    isSelected = true;
+    playFrom("duckHomeOptions", "goBack");
+}
+
+void Step7_Marshlet::updateData() {
+    Clip& star = part("starSparkle");
+    star.x = 377;
+    star.y = 187;
+    bringToFront(&star);
+    star.gotoAndPlay(2);
+    playEffects("starSparkle");
+    restartShakeClock();
+    looseObjectsTakeTaps(true, false);
+    const std::string chosen = labelOf("woodenMc");
+    level::Level6Board* b = level6();
+    if (b) b->currentColor = chosen;
+    if (live(H))
+        if (Clip* wood = partIf("bubbleH/hint/wood")) wood->gotoAndStop(chosen);
+    // The level saves nothing here; the host carries the wood to later levels.
+    if (shell::SWCClass* h = host()) h->currentWoodColor = chosen;
+}
+
+// --- a tool into the trolley ---------------------------------------------------------------------
+
+bool Step7_Marshlet::dropTool() {
+    Clip* proxy = carried();
+    platform::Runtime* rt = runtime();
+    if (!proxy || !rt || proxy->name != "dragMc") return false;
+    const std::string tool = proxy->currentLabel();
+    if (!isTool(tool) || !H.figure.refersTo(partIf("pomsy"))) return false;
+    if (!part("hitDropTrolly").hitTestPoint(rt->pointer().position())) return false;
+    level::Level6Board* b = level6();
+    if (b) b->productName = tool;
+    const std::string entry = "productList/" + tool;
+    showSparkles(part(entry));
+    closeBubble(H, true);
+    off("hitDropTrolly");
+    removeDragObject();
+    carriedFrom = platform::NodeRef();
+    ++productCount;
+    if (productCount < 7) {
+        giveExpressions();
+    } else {
+        for (const char* o : {"wrong1", "wrong2", "wrong3"}) off(o);
+        iconFlag = false;
+        canPick = false;
+        to("pomsy", "hurray");
+        taskUpOn1 = true;
+        startS2Anim = false;
+        startS2Cnt = 0;
+    }
+    hand1Position("blank");
+    to(entry, 2);
+    show("trollyMc/mc1/" + tool);
+    if (tool == "woodenMc" && b) {
+        to("trollyMc/mc1/woodenMc", b->woodColor);
+        to("productList/woodenMc/wood", b->currentColor);
+    }
+    playEffects("rightClick");
+    std::erase(tiltArr11, tool);
+    tiltArr1 = tiltArr11;
+    return true;
+}
+
+// --- the cheer and the last demand -----------------------------------------------------------------
+
+void Step7_Marshlet::afterHurray() {
+    to("pomsy", "laugh");
+    playFrom("productList", "2nd_Ani");
+}
+
+void Step7_Marshlet::iconZoomDone() {
+    to("productList", "blank");
+    canPick = true;
+}
+
+void Step7_Marshlet::afterTaskUp2() {
+    askPomsy("pickMeFrTrolly");
+    // The impatience waits for the bubble to go live.
+    H.isWaiting = true;
+    H.waitingTime = 0;
+}
+
+void Step7_Marshlet::carryPomsy() {
+    Clip& proxy = part("DPomsy");
+    proxy.gotoAndStop(1);
+    proxy.mouseEnabled = false;
+    proxy.mouseChildren = false;
+    dragObject = proxy.ref();
+    if (platform::Runtime* rt = runtime()) {
+        rt->pointer().startDrag(proxy);
+        const platform::Point p = stageToLocal(rt->pointer().position());
+        proxy.x = p.x;
+        proxy.y = p.y;
+    }
+    bringToFront(&proxy);
+    to("pomsy", "blank");
+    off("pomsy");
+    to("bubbleH", 1);
+    H.isWaiting = true;
+    H.waitingTime = 0;
+    hand1Position("pomsy1Lbl");
+    on("hitPomsy1Place");
+}
+
+bool Step7_Marshlet::checkAct() {
+    platform::Runtime* rt = runtime();
+    if (!rt || !H.is("pickMeFrTrolly")) return false;
+    if (!part("hitPomsy1Place").hitTestPoint(rt->pointer().position())) return false;
+    removeDragObject();
+    off("hitPomsy1Place");
+    hand1Position("blank");
+    setFigure(H, "pomsy1");
+    on("pomsy1");
+    canPick = false;
+    hide("trollyMc");
+    playEffects("endlaugh");
+    to("pomsy1", "happy");
+    isHappy = true;
+    return true;
+}
+
+}  // namespace activities::level6
