@@ -1,6 +1,7 @@
 #include "shell/game_modules.hpp"
 
 #include "activities/level1/level1_module.hpp"
+#include "activities/level3/level3_module.hpp"
 #include "activities/level6/level6_module.hpp"
 #include "level/level_modules.hpp"
 #include "menus/map/bind_selection.hpp"
@@ -15,6 +16,7 @@ ModuleRegistry gameModules() {
     level::addLevelModules(modules);
     // Levels whose activities are built bring their whole module.
     modules.add("Level1", activities::level1::bindLevel1Module);
+    modules.add("Level3", activities::level3::bindLevel3Module);
     modules.add("Level6", activities::level6::bindLevel6Module);
     return modules;
 }

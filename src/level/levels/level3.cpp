@@ -1,6 +1,8 @@
 #include "level/levels/level3.hpp"
 
 #include "audio/catalogues/sound_controller_level3.hpp"
+#include "level/level_activity.hpp"
+#include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
 #include "platform/class_space.hpp"
 
@@ -18,6 +20,30 @@ bool takeMusicRestart(LevelBoard& /*board*/) {
     // Every start plays the music: a running track goes on, a stopped one starts again.
     return true;
 }
+
+// The bathroom's controller: every start shows the basket full again, and
+// the soap panel left open under a pause is open again after it.
+class Level3Controller : public LevelController {
+public:
+    Level3Controller(const LevelProfile& profile, Level3Board& board) : LevelController(profile, board), board3_(board) {}
+
+    void startLevel() override {
+        board3_.removeDuck = false;
+        LevelController::startLevel();
+    }
+
+protected:
+    std::string stateAfterPause() const override {
+        if (LevelActivity* activity = container()) {
+            auto* panel = activity->childAs<platform::Clip>("soapOptions");
+            if (panel && panel->currentLabel() == "stop") return "popup";
+        }
+        return LevelController::stateAfterPause();
+    }
+
+private:
+    Level3Board& board3_;
+};
 
 }  // namespace
 
@@ -85,8 +111,10 @@ const LevelProfile& level3Profile() {
 }
 
 void bindLevel3(platform::ClassSpace& space) {
-    bindLevelFrame(space, level3Profile(), space.shared<Level3Board>());
-    // The level's activities are bound here as they are written.
+    Level3Board& board = space.shared<Level3Board>();
+    bindLevelFrame(space, level3Profile(), board,
+                   [&board] { return std::make_unique<Level3Controller>(level3Profile(), board); });
+    // The bathroom activity is bound by its module (activities/level3).
 }
 
 }  // namespace level

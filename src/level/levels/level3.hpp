@@ -10,7 +10,11 @@ class ClassSpace;
 
 namespace level {
 
-struct Level3Board : LevelBoard {};
+struct Level3Board : LevelBoard {
+    // The ducks have been taken out of Pomsy's basket: her basket shows
+    // empty. Every start clears it.
+    bool removeDuck = false;
+};
 
 const LevelProfile& level3Profile();
 

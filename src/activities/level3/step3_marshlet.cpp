@@ -1,0 +1,202 @@
+// The bathroom's scene, its engine data and the hooks the engine calls.
+
+#include "activities/level3/step3_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level3.hpp"
+#include "level/level_controller.hpp"
+#include "level/levels/level3.hpp"
+
+namespace activities::level3 {
+
+using S = audio::SoundController_Level3;
+using platform::Clip;
+
+StepParams Step3_Marshlet::stepParams() {
+    StepParams p;
+    p.gate = GateAt::First;
+    p.startDelay = 10;
+    p.bubbleDelay = 5;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    p.snapBackSeconds = 0.4;
+    p.pickKey = "click";
+    p.wrongDropKey = "drop";
+    p.selectionSound = S::SOUND_SELECTION;
+    // Only the soap bottle flies back from a wrong drop; every other proxy
+    // stays on the finger until it lands right.
+    p.characterProxies = {"DallDuck", "Dbaskt",   "Dduck1",  "Dpomsy", "Dhandshower", "DbothDucks", "DbothDucksWet",
+                          "Dtowel",   "Dsponge",  "Dbrush",  "Dtoy",   "Dfood"};
+    return p;
+}
+
+namespace {
+
+// Pomsy's moods in this level: a pose family ("ExpNormalbasket", its tense
+// and its sobbing frame) steps one frame on or back.
+const MoodLadder& bathroomImpatience() {
+    static const MoodLadder ladder{
+        {LabelTest::Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
+        {LabelTest::Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {LabelTest::Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
+        {LabelTest::Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
+        {LabelTest::Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
+    };
+    return ladder;
+}
+
+// A wrong soap drop upsets her one step at once, and never calms her.
+const MoodLadder& bathroomWrongDrop() {
+    static const MoodLadder ladder{
+        {LabelTest::Is, {"normal", "watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {LabelTest::Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
+        {LabelTest::Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
+    };
+    return ladder;
+}
+
+ChannelSetup pomsyChannel() {
+    return {
+        .id = "H",
+        .bubble = "bubbleH",
+        .impatience = &bathroomImpatience(),
+        .wrongDrop = &bathroomWrongDrop(),
+        .wrongDropResetsWait = true,
+        .impatienceNeedsLive = true,
+        .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                       {"", S::SOUND_WATCH, {"watch"}},
+                       {"", S::SOUND_TENSED, {"tense", "ExpTense"}}},
+    };
+}
+
+// What the scene looks like before the first demand.
+const char* const kHiddenAtStart[] = {"basket", "toy1", "toy2", "toy3", "toy4", "toy5", "toy6",
+                                      "foodBowl", "hitSoap", "hitPomsyTub", "hitDoor"};
+const char* const kBlankAtStart[] = {"pomsy2", "MDuck1", "MDuck2", "MDuck3", "MDuck4", "ADuck1", "ADuck2", "ADuck3",
+                                     "ADuck4", "BDuck1", "BDuck2", "BDuck3", "BDuck4", "dropSoap", "bubble"};
+const char* const kOffAtStart[] = {"hitKeepAllDuck", "hitpickbasket2", "hitKeepBasket", "hitBathTub", "hitDoor",
+                                   "freeUserHit", "hitTap", "hitSoap", "hitDuck", "hitPomsyTub", "hitElephShower",
+                                   "hitpickbasket", "hitshowerduck", "shelfhit", "hitDropAllDucks"};
+
+}  // namespace
+
+Step3_Marshlet::Step3_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
+    setSoundCues(soundCueTable());
+    buildTapCases();
+    buildDropCases();
+}
+
+level::Level3Board* Step3_Marshlet::level3() const { return dynamic_cast<level::Level3Board*>(board()); }
+
+// --- start -----------------------------------------------------------------------------
+
+void Step3_Marshlet::setScreen() {
+    // The scene is laid out at construction; instances the art lacks are skipped.
+    if (Clip* c = partIf("soapBottle")) c->visible = false;
+    for (const char* n : kHiddenAtStart)
+        if (Clip* c = partIf(n)) c->visible = false;
+    for (const char* n : kBlankAtStart)
+        if (Clip* c = partIf(n)) c->gotoAndStop("blank");
+    for (const char* n : kOffAtStart)
+        if (Clip* c = partIf(n)) c->mouseEnabled = false;
+    if (Clip* c = partIf("pomsy1")) c->gotoAndStop("ExpNormalbasket");
+    // No cursor hand follows the finger in the bathroom.
+    showHand = false;
+}
+
+void Step3_Marshlet::decideFirstAction() {
+    setFigure(H, "pomsy1");
+    ask(H, "h_basket", {460, 95, false});
+}
+
+// --- going live ------------------------------------------------------------------------
+
+void Step3_Marshlet::actHintH() {
+    if (H.is("h_basket")) {
+        on("hitpickbasket");
+        pointHand(23);
+        // The first live demand opens the input.
+        canPick = true;
+    } else if (H.is("h_basket2")) {
+        on("hitpickbasket2");
+        pointHand(23);
+    } else if (H.is("h_injuredduck")) {
+        pointHand(24);
+        on("hitDuck");
+    } else if (H.is("askInjuredDuck")) {
+        pointHand(26);
+    } else if (H.is("handshower") || H.is("h_dunk")) {
+        on("hitshowerduck");
+    } else if (H.is("food") || H.is("sponge") || H.is("brush") || H.is("toy")) {
+        chooseOpt = true;
+        if (H.is("toy")) canPick = true;
+    }
+}
+
+// --- the engine's hooks ------------------------------------------------------------------
+
+void Step3_Marshlet::storyTimers() {
+    happyDispatch();
+    burstTimer();
+}
+
+void Step3_Marshlet::happyDispatch() {
+    if (!happy) return;
+    if (++happyCount < kHappyWait) return;
+    happy = false;
+    happyCount = 0;
+    // A pause whose last frame finds no pose of its table ends with nothing else.
+    const std::string pomsy = labelOf("pomsy1");
+    if (pomsy == "laugh100") {
+        stopSound(S::SOUND_LAUGH);
+        H.waitingTime = 0;
+        H.isWaiting = true;
+        to("pomsy1", "normal");
+    } else if (pomsy == "clap100") {
+        stopSound(S::SOUND_CLAP);
+        H.waitingTime = 0;
+        H.isWaiting = true;
+        to("pomsy1", "normal");
+    } else if (pomsy == "endLaugh") {
+        H.waitingTime = 0;
+        H.isWaiting = true;
+        levelPop = true;
+        showMouse();
+        showLevelUp();
+    }
+}
+
+bool Step3_Marshlet::panelButton(const std::string& name) {
+    if (name != "buyPopUpClose") return false;
+    removePopup();
+    playSound(S::SOUND_SELECTION);
+    return true;
+}
+
+void Step3_Marshlet::removePopup() {
+    Clip* panel = partIf("soapOptions");
+    if (panel && panel->currentLabel() == "stop") panel->gotoAndPlay("goBack");
+}
+
+bool Step3_Marshlet::boundsDrop(const std::string& proxy, const std::string& demand, const std::string& area) {
+    Clip* carriedNow = carried();
+    Clip* target = partIf(area);
+    if (!carriedNow || carriedNow->name != proxy || !H.is(demand) || !target) return false;
+    return carriedNow->hitTestObject(*target);
+}
+
+void Step3_Marshlet::showLevelUp() {
+    endGame = true;
+    audio::SoundCatalogue* catalogue = sounds();
+    if (catalogue) catalogue->stopAllSoundEffects();
+    level::LevelController* level = controller();
+    if (!level) return;
+    level->board().isLevelUp = true;
+    // The controller takes this step down here; only the catalogue is used after.
+    level->createLevelUp();
+    if (catalogue) catalogue->playSound(S::SOUND_LEVELUP);
+}
+
+}  // namespace activities::level3
