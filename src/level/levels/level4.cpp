@@ -1,6 +1,8 @@
 #include "level/levels/level4.hpp"
 
 #include "audio/catalogues/sound_controller_level4.hpp"
+#include "level/level_activity.hpp"
+#include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
 #include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
@@ -23,6 +25,42 @@ bool takeMusicRestart(LevelBoard& /*board*/) {
 void replayResets(LevelBoard& /*board*/, shell::SWCClass* host) {
     if (host) host->currentFoodColor = "food1";
 }
+
+// Level 4's controller: one clearing pass takes down everything at once, a
+// pause over an open choice panel leaves the panel's "popup" state behind,
+// and every return to the foreground keeps the screen awake.
+class Level4Controller : public LevelController {
+public:
+    Level4Controller(const LevelProfile& profile, Level4Board& board) : LevelController(profile, board) {}
+
+    void clearGraphics() override {
+        setMusicVolume(0);
+        setSoundVolume(0);
+        removeIntro();
+        if (LevelActivity* activity = container()) {
+            tearDownActivity(*activity, true);
+            container_ = platform::NodeRef();
+        }
+        removePauseScreen();
+        removeLevelUp();
+    }
+
+    void handleActive() override {
+        if (shell::SWCClass* h = host()) h->services().lifecycle.setKeepAwake(true);
+        LevelController::handleActive();
+    }
+
+protected:
+    std::string stateAfterPause() const override {
+        if (LevelActivity* activity = container()) {
+            auto* bandages = activity->childAs<platform::Clip>("bandageOptns");
+            if (bandages && bandages->currentLabel() == "end") return "popup";
+            auto* foods = activity->childAs<platform::Clip>("foodOptns");
+            if (foods && foods->currentLabel() == "selectFood") return "popup";
+        }
+        return "game";
+    }
+};
 
 }  // namespace
 
@@ -90,8 +128,9 @@ const LevelProfile& level4Profile() {
 }
 
 void bindLevel4(platform::ClassSpace& space) {
-    bindLevelFrame(space, level4Profile(), space.shared<Level4Board>());
-    // The level's activities are bound here as they are written.
+    Level4Board& board = space.shared<Level4Board>();
+    bindLevelFrame(space, level4Profile(), board,
+                   [&board] { return std::make_unique<Level4Controller>(level4Profile(), board); });
 }
 
 }  // namespace level

@@ -1,7 +1,14 @@
 #pragma once
-// Level 7, pond building: its blackboard, its frame and its binding.
+// Level 7, pond building: its blackboard, its controller and its binding.
+// The level alternates two activities: the story hub (Step8_Marshlet) and
+// the tool mini-games (Step9_Marshlet). Each hands over by asking the
+// controller for the other, and the count of mini-games played so far,
+// kept on the board, tells the next one which visit or game to play.
+
+#include <string>
 
 #include "level/level_board.hpp"
+#include "level/level_controller.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -10,11 +17,45 @@ class ClassSpace;
 
 namespace level {
 
-struct Level7Board : LevelBoard {};
+struct Level7Board : LevelBoard {
+    // Mini-games built since the intro: 0 to 3. The hub plays visit
+    // activityDoneCnt, the mini-game plays game activityDoneCnt.
+    int activityDoneCnt = 0;
+    // The wood (level 6) and slide (level 5) colours the skins show, copied
+    // from the host before each activity is attached.
+    std::string currentWColor = "wood1";
+    std::string currentSColor = "col1";
+    // Written by the mini-games, read by nobody.
+    int lTime = 0;
+    bool starFlag = false;
+    bool isReplay = false;
+};
+
+class Level7 : public LevelController {
+public:
+    Level7(const LevelProfile& profile, Level7Board& board);
+
+    // A new hub, playing the visit the board's count names.
+    void startLevel() override;
+    // The hub is done with this visit: a new mini-game in its place.
+    void startLevel1();
+    void clearGraphics() override;
+    // The host's colour choices into the board's copies.
+    void setColor();
+
+protected:
+    void createTutorial() override;
+
+private:
+    // Builds an activity, copies the host's colours, attaches it.
+    LevelActivity* attach(const std::string& className);
+    void restoreVolumes();
+    Level7Board& b7_;
+};
 
 const LevelProfile& level7Profile();
 
-// Binds the level-7 module's classes; the loader calls it when Level7.json
+// Binds the level-7 module's frame; the loader calls it when Level7.json
 // is first read.
 void bindLevel7(platform::ClassSpace& space);
 

@@ -1,0 +1,108 @@
+// The music panel on the hanging string and the disco. The panel opens from
+// the string while Pomsy's hint shows the string; while it stands open
+// ("opts") the level is in "musicOpt" and the step's frame work waits. A tune
+// chosen closes it and, once it has closed, the ducks are to be carried to
+// the dance floor; closed without a choice it rests again and the string
+// opens it anew. The second pull on the string starts the disco: the level
+// music stops, the chosen tune plays once as an effect, the lights dim and
+// everybody dances; when the lights come back the level music starts again.
+
+#include <string>
+
+#include "activities/level2/step2_marshlet.hpp"
+#include "audio/catalogues/sound_controller_level2.hpp"
+#include "level/level_board.hpp"
+#include "level/levels/level2.hpp"
+
+namespace activities::level2 {
+
+using platform::Clip;
+using S = audio::SoundController_Level2;
+
+namespace {
+
+const char* const kTunes[] = {"m1", "m2", "m3", "m4", "m5", "m6"};
+const char* const kLockTags[] = {"m2Lock", "m3Lock", "m4Lock", "m5Lock", "m6Lock"};
+
+}  // namespace
+
+// --- the panel ----------------------------------------------------------------------------
+
+void Step2_Marshlet::openMusicPanel() {
+    to("pomsy1", "Expnormalduck");
+    // Its frame 2 blanks the lock tags (unlockThing); it stops open at "opts".
+    playFrom("MusicOptns", 2);
+    // The logo on top, the coins under it, the panel under them, the hint
+    // (still live) under the panel.
+    for (const char* name : {"hint", "MusicOptns", "diamondMc", "circleLogo"})
+        if (platform::Node* n = childByName(name)) bringToFront(n);
+    Clip& body = part("MusicOptns/MusicOptns");
+    body.clip("m1").gotoAndStop(1);
+    for (int i = 1; i < 6; ++i) body.clip(kTunes[i]).gotoAndStop(kTunes[i]);
+    pointHand(1);
+    if (level::LevelBoard* b = board()) b->GameState = "musicOpt";
+}
+
+void Step2_Marshlet::unlockThing() {
+    if (Clip* body = partIf("MusicOptns/MusicOptns"))
+        for (const char* tag : kLockTags)
+            if (auto* lock = body->childAs<Clip>(tag)) lock->gotoAndStop("blank");
+    callNoVideo();
+}
+
+void Step2_Marshlet::chooseMusic() {
+    musicOpt = str;
+    if (level::LevelBoard* b = board()) b->GameState = statics().prevGameState;
+    to("pomsy1", "Expnormalduck");
+    to("musicString/MusicIcon", str);
+    playFrom("MusicOptns", "goBack");
+    to("dustbin", "dustbinLookAtShelf");
+}
+
+void Step2_Marshlet::removeMusicPopup() {
+    Clip* panel = partIf("MusicOptns");
+    if (!panel || panel->currentLabel() != "opts") return;
+    panel->gotoAndPlay("goBack");
+    if (level::LevelBoard* b = board()) b->GameState = "game";
+}
+
+// The panel has closed after a choice: both ducks to the dance floor.
+void Step2_Marshlet::hintForMusicAfterPanel() {
+    P.nextAction = "ducksDance";
+    resetHint();
+    showHint("h_ducks");
+}
+
+// --- the disco ------------------------------------------------------------------------------
+
+void Step2_Marshlet::startDisco() {
+    resetHint();
+    if (auto* s = sounds()) s->stopMusic();
+    playEffects("music" + musicOpt);
+    to("musicString", 1);
+    lightGetsDim();
+}
+
+void Step2_Marshlet::lightGetsDim() {
+    playFrom("discoBG", 2);
+    to("pomsy1", "dance");
+    playFrom("disco", 2);
+}
+
+void Step2_Marshlet::lightsAction() {
+    to("MDuck1", "mummaDance");
+    to("duck1", "babyDance");
+}
+
+void Step2_Marshlet::lightCome() {
+    stopSound(S::SOUND_LAUGH);
+    to("pomsy1", "Expnormalduck");
+    playFrom("disco", "goBack");
+    playFrom("discoBG", "goBack");
+    if (auto* s = sounds()) s->playMusic(S::MUSIC_INGAME1);
+    // Whichever tune still sounds.
+    for (int id = S::SOUND_MUSIC_1; id <= S::SOUND_MUSIC_6; ++id) stopSound(id);
+    stopSound(S::SOUND_DANCE_BG);
+}
+
+}  // namespace activities::level2

@@ -1,0 +1,211 @@
+// The first-aid room's engine data, its start state and the hooks the
+// engine calls.
+
+#include "activities/level4/step4_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level4.hpp"
+#include "audio/sound_catalogue.hpp"
+#include "level/level_board.hpp"
+#include "level/level_controller.hpp"
+#include "shell/swc_class.hpp"
+
+namespace activities::level4 {
+
+using S = audio::SoundController_Level4;
+
+namespace {
+
+MoodStep is(std::vector<std::string> labels, std::string to, std::string key) {
+    return {LabelTest::Is, std::move(labels), MoodMove::ToLabel, std::move(to), std::move(key)};
+}
+MoodStep family(std::vector<std::string> parts, MoodMove move, std::string key) {
+    return {LabelTest::Contains, std::move(parts), move, "", std::move(key)};
+}
+
+// Pomsy's impatience here: the plain poses step through watch, tense and
+// sobbing; a pose family (three consecutive frames: ExpNormal..., ExpTense...,
+// ExpSobbing...) ends in a tense and sobbing alternation. Both spellings of
+// the family names occur in the art.
+const MoodLadder& impatienceLadder() {
+    static const MoodLadder ladder{
+        is({"normal"}, "watch", "watch"),
+        is({"watch"}, "tense", "tense"),
+        is({"tense"}, "sobbing", "sob"),
+        is({"sobbing"}, "tense", "tense"),
+        is({"normalWithHiddenBrisa"}, "watchWithHiddenBrisa", "watch"),
+        is({"watchWithHiddenBrisa"}, "tenseWithHiddenBrisa", "tense"),
+        is({"tenseWithHiddenBrisa"}, "sobbingWithHiddenBrisa", "sob"),
+        is({"sobbingWithHiddenBrisa"}, "tenseWithHiddenBrisa", "tense"),
+        family({"ExpNormal", "Expnormal"}, MoodMove::NextFrame, "tense"),
+        family({"ExpTense", "Exptense"}, MoodMove::NextFrame, "sob"),
+        family({"ExpSobbing", "Expsobbing"}, MoodMove::PrevFrame, "tense"),
+    };
+    return ladder;
+}
+
+// A prop dropped in the wrong place makes her one step worse at once.
+const MoodLadder& wrongDropLadder() {
+    static const MoodLadder ladder{
+        is({"normal", "watch"}, "tense", "tense"),
+        is({"tense"}, "sobbing", "sob"),
+        family({"ExpNormal"}, MoodMove::NextFrame, "tense"),
+        family({"ExpTense"}, MoodMove::NextFrame, "sob"),
+    };
+    return ladder;
+}
+
+ChannelSetup pomsyChannel() {
+    return {
+        .id = "H",
+        .bubble = "bubbleH",
+        .impatience = &impatienceLadder(),
+        .wrongDrop = &wrongDropLadder(),
+        .wrongDropResetsWait = true,
+        // She grows impatient from the moment she asks, bubble or not.
+        .impatienceNeedsLive = false,
+        .loopSounds = {{"", S::SOUND_CRY, {"crying"}},
+                       {"", S::SOUND_SOB, {"sobbing", "ExpSobbing", "Expsobbing"}},
+                       {"", S::SOUND_WATCH, {"watch"}},
+                       {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}},
+                       {"", S::SOUND_CLAP, {"clap"}}},
+    };
+}
+
+}  // namespace
+
+StepParams Step4_Marshlet::stepParams() {
+    StepParams p;
+    p.gate = GateAt::First;
+    p.startDelay = 3;
+    p.bubbleDelay = 3;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    p.pickKey = "click";
+    p.wrongDropKey = "drop";
+    p.happyWait = 30;
+    p.happyFigure = "pomsy";
+    p.happyLabel = "endLaugh";
+    p.selectionSound = S::SOUND_SELECTION;
+    // Only the dryer, the kit, the food box, the bowl and the cup fly back;
+    // everything else stays on the finger until it is dropped right.
+    p.characterProxies = {"Dpomsy",  "Dmammaduck", "Dchotaduck", "DInjDuck", "Dducks",   "Ddropper",
+                          "Dcotton", "Dointment",  "Dswab",      "Dbandage", "Dscissor", "Dfood"};
+    p.offAtStart = {"btnhit", "duckZoom", "firstAidKitHit", "basketHit", "pillowHit", "hitDoor", "pomsyHit"};
+    p.blankAtStart = {"pomsy",  "pomsy1", "MDuck1", "ADuck1", "BDuck1", "basket/MDuck2", "basket/ADuck2", "basket/BDuck2",
+                      "MDuck3", "ADuck3", "BDuck3", "ADuck4", "BDuck4", "water3",        "BDuck5",        "firstAidKit2"};
+    return p;
+}
+
+Step4_Marshlet::Step4_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
+    setSoundCues(soundCueTable());
+    buildTapCases();
+    buildDropCases();
+}
+
+// --- start ------------------------------------------------------------------------------
+
+void Step4_Marshlet::setScreen() {
+    for (const char* name : {"bandageOptns", "foodOptns", "basket", "tray", "foodB", "water2", "mom", "duckZoom"})
+        hide(name);
+    off("tray/foodA");
+    // A tap on the basket reaches the ducks in it, never its own art.
+    platform::Clip& art = part("basket/basket2");
+    art.mouseEnabled = false;
+    art.mouseChildren = false;
+}
+
+void Step4_Marshlet::setUpScene() {
+    // Nothing in this level closes the input gate.
+    canPick = true;
+    setScreen();
+}
+
+void Step4_Marshlet::decideFirstAction() {
+    pointHand(16);
+    playFrom("knock", 2);
+    H.nextAction = "clickDoor";
+    on("hitDoor");
+}
+
+void Step4_Marshlet::askH(const std::string& demand) {
+    to("bubbleH", 1);
+    ask(H, demand);
+}
+
+void Step4_Marshlet::hush() { closeBubble(H, true); }
+
+// --- the bubble goes live ------------------------------------------------------------------
+
+void Step4_Marshlet::actHintH() {
+    if (H.is("giveInjDuck")) pointHand(5);
+    else if (H.is("firstAidKit")) on("firstAidKitHit");
+    else if (H.is("mammaduck1")) pointHand(19);
+    else if (H.is("placemammaduck1")) pointHand(21);
+    else if (H.is("chotaduck1")) pointHand(23);
+    else if (H.is("placechotaduck1")) pointHand(24);
+    else if (H.is("injuredduck")) pointHand(25);
+    // The bubble's picture of the food box and of the bowl shows the chosen food.
+    if (H.is("fillBowl")) {
+        if (auto* hint = partIf("bubbleH/hint/foodBoxHint")) hint->gotoAndStop(fBox);
+    } else if (H.is("food1")) {
+        if (auto* hint = partIf("bubbleH/hint/foodBowlHint")) hint->gotoAndStop(fBox);
+    }
+}
+
+// --- the engine's hooks --------------------------------------------------------------------
+
+void Step4_Marshlet::storyTimers() {
+    if (showGlowObj) setGlowObj(glowObj.as<platform::Clip>());
+}
+
+bool Step4_Marshlet::panelButton(const std::string& name) {
+    if (name != "buyPopUpClose") return false;
+    removePopup();
+    playSound(S::SOUND_SELECTION);
+    return true;
+}
+
+void Step4_Marshlet::undoPick() {
+    // The food box showed its lifted frame during the flight.
+    platform::Node* home = targetObject.get();
+    if (home && home->name == "foodBox") part("tray/foodBox").prevFrame();
+}
+
+void Step4_Marshlet::showLevelUp() {
+    stopSound(S::SOUND_CLAP);
+    stopSound(S::SOUND_LAUGH);
+    showHand = false;
+    if (platform::Clip* hand = partIf("bigHand")) hand->x = params().parkedX;
+    showMouse();
+    endGame = true;
+    level::LevelController* level = controller();
+    if (!level) return;
+    // The level-complete screen saves; this step asks for no save.
+    level::LevelBoard& b = level->board();
+    if (b.soundController) b.soundController->stopAllSoundEffects();
+    b.isLevelUp = true;
+    level->updateScore();
+    level->createLevelUp();
+    // The jingle starts after every effect was stopped; the catalogue
+    // outlives this step.
+    if (b.soundController) b.soundController->playSound(S::SOUND_LEVELUP);
+}
+
+void Step4_Marshlet::removePopup() {
+    platform::Clip* bandages = partIf("bandageOptns");
+    platform::Clip* foods = partIf("foodOptns");
+    if (bandages && bandages->currentLabel() == "end") {
+        clickCntr = 0;
+        blink("duckZoom/opt5");
+        bandages->gotoAndPlay("goBack");
+    } else if (foods && foods->currentLabel() == "selectFood") {
+        H.nextAction = "selectFood";
+        to("pomsy", "normal");
+        H.showBubble = true;
+        H.isWaiting = false;
+        H.waitingTime = 0;
+        foods->gotoAndPlay("goBack");
+    }
+}
+
+}  // namespace activities::level4

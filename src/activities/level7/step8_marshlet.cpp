@@ -1,0 +1,624 @@
+// The hub's engine data, its visits' set-up, the cheer and timed waits and
+// the callbacks of visits 0 and 1.
+
+#include "activities/level7/step8_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level7.hpp"
+#include "level/levels/level7.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level7 {
+
+using platform::Clip;
+using S = audio::SoundController_Level7;
+
+namespace {
+
+const MoodLadder& pomsyLadder() {
+    using enum LabelTest;
+    static const MoodLadder k{
+        {Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
+        {Is, {"normalWithHiddenBrisa"}, MoodMove::ToLabel, "watchWithHiddenBrisa", "watch"},
+        {Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {Is, {"watchWithHiddenBrisa"}, MoodMove::ToLabel, "tenseWithHiddenBrisa", "tense"},
+        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {Is, {"tenseWithHiddenBrisa"}, MoodMove::ToLabel, "sobbingWithHiddenBrisa", "sob"},
+        {Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
+        {Is, {"sobbingWithHiddenBrisa"}, MoodMove::ToLabel, "tenseWithHiddenBrisa", "tense"},
+        {Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
+        {Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
+        {Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
+    };
+    return k;
+}
+
+const MoodLadder& brisaLadder() {
+    using enum LabelTest;
+    static const MoodLadder k{
+        {Is, {"normal"}, MoodMove::ToLabel, "tense", "tenseBrisa"},
+        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sobBrisa"},
+        {Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tenseBrisa"},
+    };
+    return k;
+}
+
+// Dad turns tense once, silently, and stays so.
+const MoodLadder& dadLadder() {
+    static const MoodLadder k{{LabelTest::Is, {"normal"}, MoodMove::ToLabel, "tense", ""}};
+    return k;
+}
+
+}  // namespace
+
+StepParams Step8_Marshlet::stepParams() {
+    StepParams p;
+    p.gate = GateAt::BeforePicks;
+    p.startDelay = 5;
+    p.bubbleDelay = 5;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    p.pickKey = "pick";
+    p.wrongDropKey = "tween";
+    p.selectionSound = S::SOUND_SELECTION;
+    // Only the rake flies back (beforeDropTests); everything else stays on
+    // the finger until it is put in its place.
+    p.characterProxies = {"DPomsy", "Ddad", "dragMc"};
+    p.offAtStart = {"hitPomsy5Place", "hitPomsyPlace", "hitDad",       "hitTubPlace",   "hitBackYardDoor",
+                    "hitDropTrolly",  "hitPipeJoint",  "hitPomsy1Place", "hitStepsPlace", "hitBlowerPlace",
+                    "hitPipePlace",   "hitTapPlace",   "hitEagle",     "hitStickPlace", "hitDiggPlace",
+                    "hitPomsy2Place", "hitBrisa2Place", "hitAllDuck",  "hitDoorPlace",  "hitLegDuckPlace",
+                    "hitDadNearHome"};
+    return p;
+}
+
+SoundCueTable Step8_Marshlet::soundCueTable() {
+    return {
+        {"pick", playCue(S::SOUND_CLICK)},          {"tween", playCue(S::SOUND_TWEEN)},
+        {"hurray", playCue(S::SOUND_HURRAY)},       {"knock", playCue(S::SOUND_KNOCK)},
+        {"tubPlace", playCue(S::SOUND_TUB_PLACED)}, {"openDoor", playCue(S::SOUND_DOOR_OPEN)},
+        {"closeDoor", playCue(S::SOUND_DOOR_CLOSE)}, {"eagle", playCue(S::SOUND_EAGLE)},
+        {"eagleFlap2", playCue(S::SOUND_EAGLE_FLAP)}, {"doorBell", playCue(S::SOUND_DOOR_BELL)},
+        {"appearSound", playCue(S::SOUND_POMSY_APPEAR)}, {"mobileRing", playCue(S::SOUND_MOBILE_RING)},
+        {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)}, {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
+        {"yesEnergy", playCue(S::SOUND_POMSY_YES_ENERGY)}, {"greatDad", playCue(S::SOUND_GREAT_DAD)},
+        {"thankUDad", playCue(S::SOUND_POMSY_TALK)}, {"letsBuildPond", playCue(S::SOUND_LETS_BUILD_POND)},
+        {"momNeedsHelp", playCue(S::SOUND_MOM_NEEDS_HELP)}, {"dadLaugh", playCue(S::SOUND_DAD_LAUGH)},
+        {"brisaLaugh", playCue(S::SOUND_BRISA_LAUGH)}, {"stopsmallDuck", stopCue(S::SOUND_SMALLDUCK_SQUEAK)},
+        {"waterMovement", playCue(S::SOUND_WATER_MOVEMENT)}, {"Swim", playCue(S::SOUND_DUCK_SWIM)},
+        {"fixNutbold", playCue(S::SOUND_NUT_BOLD_FIX)}, {"chutki", playCue(S::SOUND_FINGER_CLAP)},
+        {"pomsyEyeblink", playCue(S::SOUND_POMSY_EYE_BLINK)}, {"pomsymoveStick", playCue(S::SOUND_STICK_MOVE)},
+        {"brisaScared", playCue(S::SOUND_BRISA_SCARED)}, {"jumpInWater", playCue(S::SOUND_DUCK_JUMPINWATER)},
+        {"waterSplashed", playCue(S::SOUND_WATER_SPLASHED)}, {"sob", playCue(S::SOUND_SOB)},
+        {"stopSob", stopCue(S::SOUND_SOB)},          {"watch", playCue(S::SOUND_WATCH)},
+        {"click", playCue(S::SOUND_CLICK)},          {"laugh", playCue(S::SOUND_LAUGH)},
+        {"stopLaugh", stopCue(S::SOUND_LAUGH)},      {"tense", playCue(S::SOUND_TENSED)},
+        {"clap", playCue(S::SOUND_CLAP)},            {"stopClap", stopCue(S::SOUND_CLAP)},
+        {"pomsyShock", playCue(S::SOUND_POMSY_SHOCKED)}, {"dig", playCue(S::SOUND_DIG)},
+        {"bigDuckSqueak", playCue(S::SOUND_BIGDUCK_SQUEAK)}, {"smallDuckSqueak", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
+        {"gateOpen", playCue(S::SOUND_GATE_OPEN)},   {"waterPipe", playCue(S::SOUND_HAND_SHOWER)},
+        {"pomsyTalk", playCue(S::SOUND_POMSY_TALK)}, {"stopPomsyTalk", stopCue(S::SOUND_POMSY_TALK)},
+        {"stoptapWater", stopCue(S::SOUND_HAND_SHOWER)}, {"okayDad", playCue(S::SOUND_POMSY_TALK)},
+        {"tenseBrisa", playCue(S::SOUND_BRISA_TENSE)}, {"stoptenseBrisa", stopCue(S::SOUND_BRISA_TENSE)},
+        {"sobBrisa", playCue(S::SOUND_BRISA_SOBBING)}, {"stopsobBrisa", stopCue(S::SOUND_BRISA_SOBBING)},
+        {"continueBuilding", playCue(S::SOUND_CONTINUE_BUILDING)}, {"brisaHiPomsy", playCue(S::SOUND_BRISA_HI_POMSY)},
+        {"brisaThankU", playCue(S::SOUND_BRISA_THANKU)},
+        {"stopCry", silentCue()}, {"gComeDone", silentCue()}, {"duckPositive", silentCue()}, {"duckyy", silentCue()},
+        {"eagleFlap", silentCue()}, {"brisaD3", silentCue()}, {"brisaD4", silentCue()}, {"brisaWow", silentCue()},
+    };
+}
+
+namespace {
+
+ChannelSetup heroine() {
+    return {.id = "H", .bubble = "bubbleH", .impatience = &pomsyLadder(), .impatienceNeedsLive = false,
+            .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                           {"", S::SOUND_WATCH, {"watch"}},
+                           {"", S::SOUND_TENSED, {"tense", "ExpTense"}}}};
+}
+ChannelSetup friendBrisa() {
+    return {.id = "K", .bubble = "bubbleK", .impatience = &brisaLadder(), .impatienceNeedsLive = false,
+            .loopSounds = {{"", S::SOUND_BRISA_SOBBING, {"sobbing", "ExpSobbing"}},
+                           {"", S::SOUND_BRISA_TENSE, {"tense", "ExpTense"}}}};
+}
+ChannelSetup dad() {
+    return {.id = "D", .bubble = "bubbleD", .impatience = &dadLadder(), .wrongDrop = &dadLadder(),
+            .wrongDropResetsWait = true, .impatienceNeedsLive = false, .loopSounds = {}};
+}
+
+}  // namespace
+
+Step8_Marshlet::Step8_Marshlet(level::Level7Board& board)
+    : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), D(addChannel(dad())),
+      board7_(board) {
+    setSoundCues(soundCueTable());
+    canPick = true;
+    buildCases();
+    buildLaterCases();
+}
+
+// --- the visit's picture ------------------------------------------------------------------------
+
+void Step8_Marshlet::blank(const std::string& instance) {
+    Clip* c = partIf(instance);
+    if (!c) return;
+    c->gotoAndStop("blank");
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+}
+
+void Step8_Marshlet::setScreen() {
+    visit_ = board7_.activityDoneCnt;
+    to("sliderMC/slider", "withoutAir");
+    static const char* const kCommon[] = {"pomsy2", "pomsy5", "duckMc1", "duckMc2", "duckMc3", "duckMc31",
+                                          "brisa", "brisa2", "brisa3", "duck1Door", "duck2Door", "duck3Door",
+                                          "egaleMc", "duckMcA", "duckMcB", "duckMcC", "dad3"};
+    for (const char* n : kCommon) blank(n);
+    to("pomsy3", "blank");
+    to("pomsy4", "blank");
+    auto roam = [this] {
+        to("dk1", "roamAround");
+        to("dk2", "comeIn");
+        to("dk3", "roamAround");
+    };
+    switch (visit_) {
+        case 0:
+            for (const char* n : {"pomsy", "pomsy1", "tubMc", "brisa1", "dad2"}) blank(n);
+            to("homeDoor", 1);
+            off("homeDoor");
+            roam();
+            hide("soilMc");
+            off("tubeMc");
+            hide("trollyMc");
+            off("trollyMc");
+            to("dad1", "normal");
+            break;
+        case 1:
+            for (const char* n : {"pomsy1", "brisa1", "dad1"}) blank(n);
+            setFigure(H, "pomsy");
+            setFigure(D, "dad1");
+            hide("tubeMc");
+            off("tubeMc");
+            show("trollyMc");
+            off("trollyMc");
+            show("soilMc");
+            to("tubMc", "with1Hole");
+            break;
+        case 2:
+            for (const char* n : {"pomsy", "dad1", "dad2"}) blank(n);
+            roam();
+            hide("trollyMc/woodenMc");
+            hide("trollyMc/pipeMc");
+            off("trollyMc");
+            setFigure(H, "pomsy1");
+            to("pomsy1", "normal");
+            setFigure(K, "brisa1");
+            to("brisa1", "lookAtPomsy");
+            hide("tubeMc");
+            off("tubeMc");
+            show("soilMc");
+            to("tubMc", "withWood");
+            break;
+        default:
+            for (const char* n : {"pomsy", "sliderMC", "dad1", "dad2"}) blank(n);
+            hide("trollyMc");
+            off("trollyMc");
+            to("pomsy1", "normal");
+            to("brisa1", "normal");
+            hide("tubeMc");
+            off("tubeMc");
+            show("soilMc");
+            to("tubMc", "withSlider");
+            break;
+    }
+}
+
+void Step8_Marshlet::setUpScene() { board7_.starFlag = false; }
+
+void Step8_Marshlet::decideFirstAction() {
+    if (visit_ == 0) {
+        canPick = true;
+        setFigure(D, "dad1");
+        demand(D, "giveSteelRake", 310, 89, 0, true);
+    } else if (visit_ == 2 || visit_ == 3) {
+        H.nextAction = visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga";
+        setFigure(H, "pomsy1");
+        on("pomsy1");
+        to("pomsy1", "clap");
+        to("brisa1", "clap");
+        playEffects("clap");
+        cheering = true;
+    } else if (visit_ == 1) {
+        to("dad2", "laugh");
+        playEffects("dadLaugh");
+        to("pomsy", "clap");
+        playEffects("clap");
+        cheering = true;
+        H.nextAction = "afterTubHole";
+    }
+}
+
+// --- demands ------------------------------------------------------------------------------------
+
+void Step8_Marshlet::demand(DemandChannel& ch, const std::string& what, double x, double y, int scaleX,
+                            bool liveNow) {
+    Clip& b = part(ch.setup.bubble);
+    b.x = x;
+    b.y = y;
+    // 0 keeps the scale the picture gives the bubble.
+    if (scaleX != 0) {
+        b.scaleX = scaleX;
+        b.scaleY = 1;
+    }
+    ch.nextAction = what;
+    ch.showBubble = true;
+    if (liveNow) {
+        ch.isWaiting = false;
+        ch.waitingTime = 0;
+    } else {
+        ch.isWaiting = true;
+        ch.waitingTime = 0;
+    }
+}
+
+bool Step8_Marshlet::handAt(const std::string& label) const {
+    Clip* h = partIf("hand1");
+    return h && h->currentLabel() == label;
+}
+
+bool Step8_Marshlet::isFigure(const DemandChannel& ch, const std::string& instance) const {
+    return ch.figureClip() && ch.figureClip() == partIf(instance);
+}
+
+void Step8_Marshlet::actHintH() {
+    H.isWaiting = false;
+    H.waitingTime = 0;
+    if (H.is("pickWithTrolly")) {
+        on("hitPomsy5Place");
+        hand1Position("pomsy5Lbl");
+    } else if (H.is("wantBlankTub")) {
+        on("tubeMc");
+        hand1Position("tubBackLbl");
+    } else if (H.is("openYardDoor")) {
+        on("hitBackYardDoor");
+        hand1Position("backDoorYrdLbl");
+    } else if (H.is("wantWhitePipe")) {
+        on("hitDropTrolly");
+        hand1Position("showPipe");
+    } else if (H.is("wantWoodenStick")) {
+        on("hitDropTrolly");
+        hand1Position("showWooden");
+    } else if (H.is("wantPipeWater")) {
+        on("hitPipePlace");
+        hand1Position("pipeLbl");
+    }
+}
+
+void Step8_Marshlet::actHintK() {
+    K.isWaiting = false;
+    K.waitingTime = 0;
+    if (K.is("wantCapFrTub")) {
+        on("hitDropTrolly");
+        hand1Position("showNut");
+    } else if (K.is("wantBlower")) {
+        on("hitDropTrolly");
+        hand1Position("showBlower");
+    }
+}
+
+void Step8_Marshlet::actHintD() {
+    // Dad's impatience started when his demand was set.
+    if (D.is("openDoor")) {
+        on("homeDoor");
+    } else if (D.is("wantTubFrhole")) {
+        on("tubMc");
+        hand1Position("showDrill");
+    }
+}
+
+// --- per-frame story ----------------------------------------------------------------------------
+
+void Step8_Marshlet::storyTimers() {
+    // Visit 0 alone stops the clap as soon as Pomsy leaves her clap.
+    if (visit_ == 0)
+        if (Clip* p = H.figureClip(); p && p->currentLabel().find("clap") == std::string::npos) playEffects("stopClap");
+    if (isCan && ++loopCntH == genWaitingTime) {
+        loopCntH = 0;
+        isCan = false;
+        nextActivity();
+    }
+    if (Clip* panel = partIf("soundPannel")) panel->mouseEnabled = carried() != nullptr;
+    if (brisaThanks && ++brisaThanksCnt >= 15) {
+        brisaThanks = false;
+        brisaThanksCnt = 0;
+        for (const char* d : {"duckMcA", "duckMcB", "duckMcC"}) to(d, "normal");
+        to("pomsy", "lookAtDoor");
+        to("brisa", "thankYou");
+    }
+    if (cheering && ++cheerCnt >= kCheerWait) cheerTable();
+    // The hand-off may have taken the hub down.
+    if (levelPop) return;
+    ambientSounds();
+}
+
+void Step8_Marshlet::ambientSounds() {
+    if (isQuack && ++quackCnt % 25 == 0) playEffects("smallDuck");
+    if (isQuackBig && ++quackCnt2 % 90 == 0) playEffects("bigDuck");
+    if (isEagleSnd && ++eagleSnd % 30 == 0) playEffects("eagle");
+}
+
+void Step8_Marshlet::startWait(const std::string& what, int ticks) {
+    currentDemand = what;
+    if (ticks > 0) genWaitingTime = ticks;
+    isCan = true;
+}
+
+void Step8_Marshlet::nextActivity() {
+    if (currentDemand == "someOneAtDoor") to("pomsy", "someOneAtDoor");
+    else if (currentDemand == "brisaAsk") to("brisa", "watuDng");
+    else if (currentDemand == "askForBlow") yesSayHDone();
+    else if (currentDemand == "funnyLook") to("pomsy1", "funnyLook");
+    else if (currentDemand == "closeTap") {
+        playEffects("stopLaugh");
+        hand1Position("blank");
+        to("pipeWater", 1);
+        playEffects("stoptapWater");
+        to("pomsy1", "normal");
+        to("brisa1", "normal");
+        demand(H, "pickFrBackPos", 51, 175, -1, false);
+    } else if (currentDemand == "pickStick") {
+        to("pomsy", "normalWithHiddenBrisa");
+        canPick = true;
+        hand1Position("toPickStick");
+        H.nextAction = "wantSticks";
+        on("hitStickPlace");
+    } else if (currentDemand == "makeHouseTalk") {
+        to("pomsy", "makeHouseTalk");
+    }
+}
+
+void Step8_Marshlet::stopCheerSounds() {
+    stopSound(S::SOUND_CLAP);
+    stopSound(S::SOUND_LAUGH);
+}
+
+void Step8_Marshlet::endCheer() {
+    stopCheerSounds();
+    cheering = false;
+    cheerCnt = 0;
+    H.waitingTime = 0;
+    H.isWaiting = true;
+}
+
+void Step8_Marshlet::cheerTable() {
+    Clip* pomsy = partIf("pomsy");
+    const std::string label = pomsy ? pomsy->currentLabel() : "";
+    Clip* pomsy1 = partIf("pomsy1");
+    if (pomsy1 && pomsy1->currentLabel() == "clap") {
+        // Only the two claps by the tub are tested while Pomsy claps there.
+        if (H.is("pomsyClapAfterWoodenPlate") || H.is("pomsyClapAfterFuga")) {
+            const bool slide = H.is("pomsyClapAfterWoodenPlate");
+            endCheer();
+            playEffects("stopClap");
+            to("brisa1", "normal");
+            to("pomsy1", "normal");
+            H.nextAction = "";
+            slide ? yesSayDone() : hintForWater();
+        }
+        return;
+    }
+    if (visit_ == 0 && label == "clap" && H.is("wantBlankTub")) {
+        setFigure(D, "dad2");
+        to("pomsy", "normal");
+        to("dad2", "normal");
+        H.nextAction = "wantTubFrhole";
+        demand(D, "wantTubFrhole", 159, 88, -1, true);
+        Clip& trolley = part("trollyMc");
+        trolley.mouseEnabled = true;
+        trolley.mouseChildren = true;
+    } else if (visit_ == 1 && label == "clap" && H.is("afterTubHole")) {
+        playEffects("stopClap");
+        dadGoesInside();
+    } else if (visit_ == 3 && label == "laugh" && H.is("duckHouseHint1")) {
+        playEffects("stopClap");
+        H.nextAction = "duckHouseHint";
+        stopCheerSounds();
+        to("pomsy", "Hthink");
+        to("brisa", "normalLookAtEagle");
+        for (const char* d : {"duckMcA", "duckMcB", "duckMcC"}) to(d, "normal");
+    } else if (visit_ == 3 && label == "laughDuck") {
+        endCheer();
+        to("pomsy", "lookAtDuckTub");
+        to("egaleMc", "gCome");
+        playEffects("gComeDone");
+    } else if (visit_ == 3 && label == "laughEnd") {
+        endCheer();
+        levelPop = true;
+        showHand = false;
+        hide("bigHand");
+        showMouse();
+        showLevelUp();
+        endGame = true;
+    }
+}
+
+void Step8_Marshlet::showLevelUp() {
+    showHand = false;
+    if (Clip* hand = partIf("bigHand")) hand->x = -300;
+    showMouse();
+    endGame = true;
+    // The catalogue outlives the hub, which the level takes down below.
+    audio::SoundCatalogue* s = board7_.soundController.get();
+    if (s) s->stopAllSoundEffects();
+    board7_.isLevelUp = true;
+    if (level::LevelController* level = controller()) level->createLevelUp();
+    if (s) s->playSound(S::SOUND_LEVEL_UP);
+}
+
+// --- hand-over ----------------------------------------------------------------------------------
+
+void Step8_Marshlet::handOver() {
+    canPick = false;
+    if (auto* s = sounds()) s->stopAllSoundEffects();
+    // The level takes this hub down at once and builds the mini-game; the
+    // rest of this press must touch nothing of the hub.
+    if (auto* level = dynamic_cast<level::Level7*>(controller())) level->startLevel1();
+}
+
+void Step8_Marshlet::beforeDropTests() {
+    // The rake is the one prop that flies back when it misses Dad.
+    Clip* c = carried();
+    if (!c || c->name != "dragMc" || c->currentLabel() != "steelRake" || !targetObject) return;
+    Clip* dad1 = partIf("dad1");
+    platform::Runtime* rt = runtime();
+    if (dad1 && rt && dad1->hitTestPoint(rt->pointer().position())) return;
+    setTweenValue();
+}
+
+// --- visit 0 -------------------------------------------------------------------------------------
+
+void Step8_Marshlet::dadSoilRemovedDone() {
+    to("dad1", "normal");
+    show("steelRake");
+    show("soilMc");
+    playFrom("knock", 2);
+    H.nextAction = "comePomsy";
+    demand(D, "openDoor", 310, 89, 0, true);
+}
+
+void Step8_Marshlet::pomsyEntry() { playFrom("pomsy3", 2); }
+
+void Step8_Marshlet::comeWithTrollyDone() {
+    playEffects("closeDoor");
+    to("homeDoor", 1);
+    canPick = true;
+    setFigure(H, "pomsy5");
+    to("pomsy3", "blank");
+    to("pomsy5", "ExpNormalpomsyHoldingTrolly");
+    on("pomsy5");
+    demand(H, "pickWithTrolly", 594, 126, 1, true);
+}
+
+void Step8_Marshlet::pomsySayYes() {
+    to("dad1", "lookAtPomsy");
+    to("pomsy", "yes");
+}
+
+void Step8_Marshlet::dadSayMakeMarshlet() {
+    to("dad1", "letsMakeMarshlet");
+    to("pomsy", "lookAtDad");
+}
+
+void Step8_Marshlet::dadSayMakeMarshletDone() {
+    to("dad1", "lookAtPomsy");
+    to("pomsy", "hurray");
+}
+
+void Step8_Marshlet::dadDropBehind() {
+    to("dad1", "normal");
+    setFigure(D, "dad1");
+    part("bubbleD").scaleX = 1;
+    part("bubbleD").scaleY = 1;
+    H.nextAction = "";
+    demand(D, "dropBehind", part("bubbleD").x, part("bubbleD").y, 0, true);
+    on("hitDad");
+    to("pomsy", "normal");
+}
+
+void Step8_Marshlet::dadRakeInTrolly() {
+    to("dad1", "myDarlingHere");
+    to("pomsy", "lookAtDad");
+    show("trollyMc/steelRake");
+}
+
+void Step8_Marshlet::soilDiggAnimDone() {
+    to("pomsy", "normal");
+    to("soilDiggAnim", 1);
+    hide("soilDiggAnim");
+    show("soilMc");
+    demand(H, "wantBlankTub", 665, 105, 1, false);
+}
+
+// --- visit 1 -------------------------------------------------------------------------------------
+
+void Step8_Marshlet::dadGoesInside() {
+    to("pomsy", "lookAtDoor");
+    loopCntH = 0;
+    to("dad2", "phoneComing");
+    playEffects("mobileRing");
+    hand1Position("dadClickPhone");
+    D.nextAction = "talkOnPhone";
+    H.nextAction = "";
+}
+
+void Step8_Marshlet::dadGoInHomePomsyOk() {
+    to("dad2", "lookAtPomsy");
+    to("pomsy", "okDad");
+}
+
+void Step8_Marshlet::dadGoInHomeHint() {
+    to("dad2", "blank");
+    hide("dad2");
+    hintForWaterPipe();
+}
+
+void Step8_Marshlet::hintForWaterPipe() {
+    to("dad3", "blank");
+    to("homeDoor", 1);
+    playEffects("closeDoor");
+    playFrom("mainDoor/bellAnim", 2);
+    to("pomsy", "lookAtDoor");
+    loopCntH = 0;
+    startWait("someOneAtDoor");
+    canPick = true;
+}
+
+void Step8_Marshlet::someOneAtDoorDone() {
+    to("pomsy", "normal");
+    demand(H, "openYardDoor", 660, 120, 1, false);
+}
+
+void Step8_Marshlet::brisaComeInDone() {
+    to("mainDoor", 1);
+    to("pomsy", "lookAtDoor");
+    to("brisa", "lookAtDuck");
+    startWait("brisaAsk", 30);
+}
+
+void Step8_Marshlet::watuDngDone() {
+    to("brisa", "lookAtpomsyK");
+    to("pomsy", "makingPond");
+}
+
+void Step8_Marshlet::makingPondDone() {
+    to("pomsy", "lookAtDoor");
+    to("brisa", "nicePond");
+}
+
+void Step8_Marshlet::nicePondDone() {
+    to("brisa", "normal");
+    to("pomsy", "normal");
+    setFigure(H, "pomsy");
+    K.nextAction = "";
+    D.nextAction = "";
+    demand(H, "wantWhitePipe", 687, 135, 0, false);
+}
+
+void Step8_Marshlet::flipBrisaDone() {
+    to("brisa", "blank");
+    setFigure(K, "brisa1");
+    setFigure(H, "pomsy1");
+    to("brisa1", "normal");
+    demand(K, "wantCapFrTub", 570, 129, 0, false);
+    off("tubMc");
+    part("trollyMc").mouseChildren = false;
+}
+
+void Step8_Marshlet::capApplyAnimDone() {
+    to("pomsy1", "normal");
+    to("brisa1", "normal");
+    canPick = true;
+    D.nextAction = "";
+    demand(H, "wantWoodenStick", 301, 138, 0, false);
+}
+
+}  // namespace activities::level7

@@ -1,0 +1,450 @@
+// The hub's engine data, its two layouts, its timed waits, its bubbles and
+// the carrying words both visits use.
+
+#include "activities/level8/step10_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level8.hpp"
+#include "level/levels/level8.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level8 {
+
+using platform::Clip;
+using S = audio::SoundController_Level8;
+
+namespace {
+
+const MoodLadder& pomsyImpatience() {
+    using enum LabelTest;
+    static const MoodLadder k{
+        {Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
+        {Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
+        {Is, {"normal1"}, MoodMove::ToLabel, "watch1", "watch"},
+        {Is, {"watch1"}, MoodMove::ToLabel, "tense1", "tense"},
+        {Is, {"tense1"}, MoodMove::ToLabel, "sobbing1", "sob"},
+        {Is, {"sobbing1"}, MoodMove::ToLabel, "tense1", "tense"},
+        {Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
+        {Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
+        {Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
+    };
+    return k;
+}
+
+// A missed prop: one step up, and a sobbing Pomsy stays sobbing.
+const MoodLadder& pomsyWrongDrop() {
+    using enum LabelTest;
+    static const MoodLadder k{
+        {Is, {"normal", "watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {Is, {"normal1", "watch1"}, MoodMove::ToLabel, "tense1", "tense"},
+        {Is, {"tense1"}, MoodMove::ToLabel, "sobbing1", "sob"},
+    };
+    return k;
+}
+
+const MoodLadder& brisaImpatience() {
+    using enum LabelTest;
+    static const MoodLadder k{
+        {Is, {"normal"}, MoodMove::ToLabel, "tense", "tenseBrisa"},
+        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sobBrisa"},
+        {Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tenseBrisa"},
+        {Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tenseBrisa"},
+        {Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sobBrisa"},
+        {Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tenseBrisa"},
+        {Contains, {"normalSit"}, MoodMove::NextFrame, "", "tenseBrisa"},
+        {Contains, {"tenseSit"}, MoodMove::NextFrame, "", "sobBrisa"},
+        {Contains, {"sobbingSit"}, MoodMove::PrevFrame, "", "tenseBrisa"},
+        {Is, {"normalWithPhoneRinging"}, MoodMove::ToLabel, "tenseWithPhoneRinging", "tenseBrisa"},
+        {Is, {"tenseWithPhoneRinging"}, MoodMove::ToLabel, "sobWithPhoneRinging", "sobBrisa"},
+        {Is, {"sobWithPhoneRinging"}, MoodMove::ToLabel, "tenseWithPhoneRinging", "tenseBrisa"},
+    };
+    return k;
+}
+
+const MoodLadder& brisaWrongDrop() {
+    using enum LabelTest;
+    static const MoodLadder k{
+        {Contains, {"normalSit"}, MoodMove::NextFrame, "", "tenseBrisa"},
+        {Contains, {"tenseSit"}, MoodMove::NextFrame, "", "sobBrisa"},
+    };
+    return k;
+}
+
+ChannelSetup heroine() {
+    return {.id = "H",
+            .bubble = "bubbleH",
+            .impatience = &pomsyImpatience(),
+            .wrongDrop = &pomsyWrongDrop(),
+            .wrongDropResetsWait = true,
+            // The reaction counts whenever the demand is live, bubble or not.
+            .impatienceNeedsLive = false,
+            .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                           {"", S::SOUND_WATCH, {"watch", "ExpTense"}},
+                           {"", S::SOUND_TENSED, {"tense", "ExpTense"}}}};
+}
+
+ChannelSetup friendBrisa() {
+    return {.id = "K",
+            .bubble = "bubbleK",
+            .impatience = &brisaImpatience(),
+            .wrongDrop = &brisaWrongDrop(),
+            .wrongDropResetsWait = true,
+            .impatienceNeedsLive = false,
+            .loopSounds = {{"", S::SOUND_BRISASOBB, {"sob", "ExpSobbing"}},
+                           {"", S::SOUND_BRISATENSE, {"tense", "ExpTense"}}}};
+}
+
+SoundCueTable soundCueTable() {
+    return {
+        {"watch", playCue(S::SOUND_WATCH)},
+        {"tense", playCue(S::SOUND_TENSED)},
+        {"sob", playCue(S::SOUND_SOB)},
+        {"stopSob", stopCue(S::SOUND_SOB)},
+        {"tenseBrisa", playCue(S::SOUND_BRISATENSE)},
+        {"sobBrisa", playCue(S::SOUND_BRISASOBB)},
+        {"laugh", playCue(S::SOUND_LAUGH)},
+        {"shortLaugh", playCue(S::SOUND_SHORT_LAUGH)},
+        {"hurray", playCue(S::SOUND_HURRAY)},
+        {"pomsyTalk", playCue(S::SOUND_POMSY_TALK)},
+        {"dearGoNPlay", playCue(S::SOUND_POMSY_TALK)},
+        {"pomsyTalkStop", stopCue(S::SOUND_POMSY_TALK)},
+        {"pomsyOK", playCue(S::SOUND_OK_BYE)},
+        {"kiss", playCue(S::SOUND_POMSY_KISS)},
+        {"brisakiss", playCue(S::SOUND_BRISA_KISS)},
+        {"brisaD2", playCue(S::SOUND_BRISA_BYE)},
+        {"mobile", playCue(S::SOUND_MOBILERING)},
+        {"appear", playCue(S::SOUND_APPEAR)},
+        {"starAppear", playCue(S::SOUND_OPT_PANEL_OBJ_APPEAR)},
+        {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
+        {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)},
+        {"allDuckSqueak", playCue(S::SOUND_ALL_DUCK_SQUEAK)},
+        {"duckDrink", playCue(S::SOUND_DUCK_DRINK)},
+        {"duckEat", playCue(S::SOUND_DUCK_EAT)},
+        {"paper", playCue(S::SOUND_PAPER_ROLL)},
+        {"waterPour", playCue(S::SOUND_LIQUIDPOUR)},
+        {"paur1", playCue(S::SOUND_POUR1_BOX)},
+        {"paur2", playCue(S::SOUND_POUR2_BOX)},
+        {"switch", playCue(S::SOUND_SWITCHON)},
+        {"click", playCue(S::SOUND_CLICK)},
+        {"drop", playCue(S::SOUND_DROP)},
+        {"duckPositive", silentCue()},
+        {"msgTone", silentCue()},
+    };
+}
+
+// The hit areas; none takes presses until its demand opens it.
+const char* const kHitAreas[] = {
+    "hitSitPomsy",   "hitSheetPlace",  "hitduck20Place", "hitBrisa1Place", "hitDuck21Place", "hitBagPack",
+    "hitTblPlace",   "hitDownDuckPlace", "hitBrisaPlace", "hitDishPlace",  "hitWaterPlace",  "hitDuckPlace",
+    "hitBrewerPlace", "hitFoodBxPlace", "hitPomsy1Place", "hitHomePlace",  "hitAllDucks",    "hitHomeInPlace",
+    "hitTbleLight",  "hitSwitchPlace"};
+
+}  // namespace
+
+StepParams Step10_Marshlet::stepParams() {
+    StepParams p;
+    p.gate = GateAt::First;
+    p.startDelay = 5;
+    p.bubbleDelay = 5;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    // Props click in pickProp: the same proxy also carries ducklings, which pick silently.
+    p.pickKey = "";
+    p.wrongDropKey = "drop";
+    // The hub's own happy wait has three endings (happyWait below).
+    p.happyWait = 1 << 30;
+    p.selectionSound = S::SOUND_SELECTION;
+    p.characterProxies = {"DPomsy", "DBrisa", "DDuckALL"};
+    return p;
+}
+
+Step10_Marshlet::Step10_Marshlet(level::Level8Board& board)
+    : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), b8_(board) {
+    setSoundCues(soundCueTable());
+}
+
+// --- the two layouts ---------------------------------------------------------------------
+
+void Step10_Marshlet::setScreen() {
+    visit_ = b8_.activityDoneCnt1;
+    auto blankOff = [this](const char* n) {
+        to(n, "blank");
+        part(n).mouseEnabled = false;
+        part(n).mouseChildren = false;
+    };
+    to("duckNewDuck", "blank");
+    for (const char* n : {"pomsy1", "brisa", "duck1", "duck2", "duck3", "duck11", "duck21", "duck31", "duck32"})
+        blankOff(n);
+    hide("brinseaMc");
+    hide("homeCenter");
+    for (const char* n : {"duckHome", "briGlowMc", "disheshMc", "waterMug", "brewerFood", "foodBoxMc"}) off(n);
+    for (const char* n : {"dish1", "dish2", "dish3", "quackMc"}) to(n, "blank");
+    to("switchMc", 1);
+    if (visit_ == 0) {
+        blankOff("pomsy");
+        blankOff("brisa1");
+        hide("woodSheet");
+        hide("paperSheetMc");
+        hide("treeBag");
+        off("treeBagPack");
+        off("shhetMc");
+        off("paperMc");
+    } else {
+        to("brisa1", "pamperDuck");
+        part("brisa1").mouseEnabled = false;
+        playEffects("duckPositive");
+        playEffects("smallDuck");
+        show("woodSheet");
+        show("paperSheetMc");
+        show("treeBag");
+        to("treeBag", 2);
+        hide("treeBagPack");
+        hide("shhetMc");
+        hide("paperMc");
+    }
+    if (visit_ == 0) buildVisit0Cases();
+    else buildVisit1Cases();
+}
+
+void Step10_Marshlet::setUpScene() {
+    b8_.starFlag = false;
+    canPick = true;
+    setFigure(H, "pomsy");
+    setFigure(K, "brisa");
+    for (const char* n : kHitAreas) off(n);
+    to("lightAnim", "blank");
+    to("sparkle", 1);
+}
+
+void Step10_Marshlet::decideFirstAction() {
+    if (visit_ == 0) {
+        setFigure(H, "pomsy1");
+        on("pomsy1");
+        to("pomsy1", "comeInHallFirst");
+    } else {
+        setFigure(H, "pomsy");
+        // A press anywhere on her counts as a press on her.
+        on("pomsy");
+        demand(H, "wantGlowTbl", {535, 148, false});
+    }
+}
+
+// --- demands ------------------------------------------------------------------------------
+
+void Step10_Marshlet::demand(DemandChannel& ch, const std::string& text) {
+    ask(ch, text);
+    // Impatience waits for the bubble's live frame (actHintH / actHintK).
+    ch.isWaiting = true;
+    ch.waitingTime = 0;
+}
+
+void Step10_Marshlet::demand(DemandChannel& ch, const std::string& text, BubblePlace at) {
+    placeBubble(ch, at);
+    demand(ch, text);
+}
+
+void Step10_Marshlet::served(DemandChannel& ch) { closeBubble(ch, true); }
+
+void Step10_Marshlet::actHintH() {
+    H.isWaiting = false;
+    H.waitingTime = 0;
+    const std::string& d = H.nextAction;
+    if (d == "wantWoodSheet") on("shhetMc");
+    else if (d == "wantPaper") { on("paperMc"); to("duckNewDuck", "roamAround1"); }
+    else if (d == "wantDuckFrPamper") { on("hitduck20Place"); hand1Position("duck02Lbl"); }
+    else if (d == "wantPlastickBag") { on("hitBagPack"); hand1Position("bagPacketLbl"); }
+    else if (d == "wantGlowTbl") on("briGlowMc");
+    else if (d == "wantDishesh") on("disheshMc");
+    else if (d == "wantWater") on("waterMug");
+    else if (d == "wantWaterDuck") { to("pomsy", "normal"); on("duck11"); hand1Position("duck11Lbl"); }
+    else if (d == "wantBrewer") on("brewerFood");
+    else if (d == "wantStrtFood") on("foodBoxMc");
+    else if (d == "wantHomeDec") on("duckHome");
+    else if (d == "wantAllDucks") { on("hitAllDucks"); hand1Position("allDucksLbl"); }
+    else if (d == "clickFrBrLight") { on("hitTbleLight"); hand1Position("lightHitLbl"); }
+    else if (d == "wantLighOff") { on("hitSwitchPlace"); hand1Position("switchLbl"); }
+}
+
+void Step10_Marshlet::actHintK() {
+    K.isWaiting = false;
+    K.waitingTime = 0;
+    const std::string& d = K.nextAction;
+    if (d == "wantSofa") hand1Position("brisaLbl");
+    else if (d == "brisaWantDuck") { on("hitDuck21Place"); hand1Position("duck210Lbl"); }
+    else if (d == "foodForDuck") on("foodBoxMc");
+    else if (d == "pickPhone") { on("hitBrisaPlace"); hand1Position("toHer"); }
+}
+
+// --- carrying ------------------------------------------------------------------------------
+
+namespace {
+
+struct PropRow {
+    const char* label;
+    const char* demand;
+    const char* area;
+    const char* hand;
+    bool parksTip;
+};
+
+constexpr PropRow kPropRows[] = {
+    {"shhetMc", "wantWoodSheet", "hitSheetPlace", "sheetLbl", false},
+    {"briGlowMc", "wantGlowTbl", "hitTblPlace", "tableLbl", false},
+    {"disheshMc", "wantDishesh", "hitDishPlace", "dishLbl", false},
+    {"waterMug", "wantWater", "hitWaterPlace", "waterLbl", true},
+    {"brewerFood", "wantBrewer", "hitBrewerPlace", "brewLbl", true},
+    {"foodBoxMc", "wantStrtFood", "hitFoodBxPlace", "feedBxLbl", true},
+    {"duckHome", "wantHomeDec", "hitHomePlace", "homeLbl", false},
+};
+
+}  // namespace
+
+void Step10_Marshlet::pickProp(const std::string& label) {
+    hide(str);
+    part("tool").x = 1000;
+    to("dragMc", label);
+    if (label == "foodBoxMc") to("dragMc/foodBoxMcDrag", b8_.duckFood);
+    playEffects("click");
+    actProp();
+    if (platform::Runtime* rt = runtime()) {
+        // Placed at the pointer at once, as the drag would a frame later.
+        const platform::Point p = stageToLocal(rt->pointer().position());
+        part("dragMc").x = p.x;
+        part("dragMc").y = p.y;
+    }
+}
+
+void Step10_Marshlet::actProp() {
+    const std::string label = labelOf("dragMc");
+    if (!live(H)) return;
+    for (const PropRow& r : kPropRows) {
+        if (label != r.label || !H.is(r.demand)) continue;
+        on(r.area);
+        hand1Position(r.hand);
+        if (r.parksTip) part("tool").x = -500;
+    }
+}
+
+void Step10_Marshlet::undoPick() {
+    const std::string label = labelOf("dragMc");
+    if (!live(H)) return;
+    for (const PropRow& r : kPropRows) {
+        if (label != r.label || !H.is(r.demand)) continue;
+        off(r.area);
+        hand1Position("blank");
+    }
+}
+
+void Step10_Marshlet::pickDirect(const std::string& proxy, int frame, const std::string& label) {
+    Clip& p = part(proxy);
+    if (label.empty()) p.gotoAndStop(frame);
+    else p.gotoAndStop(label);
+    // A figure or a duckling has nowhere to fly back to.
+    targetObject = platform::NodeRef();
+    if (platform::Runtime* rt = runtime()) {
+        const platform::Point at = stageToLocal(rt->pointer().position());
+        p.x = at.x;
+        p.y = at.y;
+    }
+}
+
+// --- the per-frame waits ------------------------------------------------------------------------
+
+void Step10_Marshlet::storyTimers() {
+    if (isCan) {
+        ++loopCntH;
+        if (loopCntH >= 15) {
+            loopCntH = 0;
+            isCan = false;
+            to("pomsy1", "kissAnim");
+        }
+    }
+    if (nextAct1) {
+        ++waitTime;
+        if (waitTime >= 10) {
+            nextAct1 = false;
+            waitTime = 0;
+            nextActivity();
+            if (levelPop) return;
+        }
+    }
+    if (isCan1) {
+        ++loopCntH;
+        if (loopCntH == 25) {
+            loopCntH = 0;
+            isCan1 = false;
+            to("quackMc", "blank");
+            to("duck11", "normal");
+            to("duck32", "normal");
+            canPick = true;
+            to("pomsy1", "normal1");
+            demand(H, "wantLighOff");
+        }
+    }
+    if (isCan2) {
+        ++loopCntH;
+        if (loopCntH == 50) {
+            loopCntH = 0;
+            isCan2 = false;
+            to("brisa", "brisaCome");
+        }
+    }
+    if (carried()) on("soundPannel");
+    else off("soundPannel");
+    happyWait();
+    if (levelPop) return;
+    if (isQuack) {
+        ++quackCnt;
+        if (quackCnt % 25 == 0) playEffects("smallDuck");
+    }
+}
+
+void Step10_Marshlet::happyWait() {
+    if (!isHappy) return;
+    ++happyCount;
+    if (happyCount < 40) return;
+    auto endLaugh = [this] {
+        stopSound(S::SOUND_CLAP);
+        stopSound(S::SOUND_LAUGH);
+        isHappy = false;
+        happyCount = 0;
+    };
+    if (labelOf("pomsy") == "dwnLaugh") {
+        endLaugh();
+        H.isWaiting = true;
+        H.waitingTime = 0;
+        to("pomsy", "ntStarted");
+    } else if (labelOf("pomsy") == "lookDwnLaugh") {
+        endLaugh();
+        to("pomsy", "hLookAtDuck");
+        demand(H, "wantWaterDuck");
+    } else if (labelOf("pomsy1") == "laughEnd") {
+        endLaugh();
+        H.isWaiting = true;
+        levelPop = true;
+        showHand = false;
+        hide("bigHand");
+        showMouse();
+        showLevelUp();
+        endGame = true;
+    }
+}
+
+void Step10_Marshlet::nextActivity() {
+    if (currentDemand == "brisaDropDuck") {
+        to("brisa", "dropDuckOnFloor");
+        to("pomsy", "normal");
+        setFigure(K, "brisa");
+        on("brisa");
+        demand(K, "foodForDuck", {348, 99, false});
+    } else if (currentDemand == "callLevelup") {
+        to("pomsy1", "laughEnd");
+        playEffects("laugh");
+        isHappy = true;
+        happyCount = 0;
+    }
+}
+
+}  // namespace activities::level8

@@ -1,0 +1,92 @@
+// The hub itself and its scene clips: the bubbles and their pictures, the
+// food panel, the skins, the props that rest on a frame, the settings
+// toggles. Each row is `frame: actions`, in the order they run.
+
+#include "activities/engine/step_actions.hpp"
+#include "activities/level8/level8_module.hpp"
+#include "activities/level8/step10_marshlet.hpp"
+#include "audio/sound_toggle.hpp"
+#include "level/levels/level8.hpp"
+#include "platform/class_space.hpp"
+
+namespace activities::level8 {
+
+using namespace platform;
+using namespace activities::actions;
+using St = Step10_Marshlet;
+
+namespace {
+
+// A skin shows, at its first frame, the key its level field holds then.
+ScriptAction showKey(const std::string* key) {
+    return run([key](Clip& c) { c.gotoAndStop(*key); });
+}
+
+}  // namespace
+
+void bindStep10(ClassSpace& space, level::Level8Board& b) {
+    space.bind("Step10_Marshlet", {[&b] { return std::unique_ptr<Clip>(new St(b)); }, {}});
+
+    // Bubbles: frame 1 is the empty rest, frame 3 ("canAct") the live wish.
+    for (auto [cls, hint] : {std::pair{"Pomsyhintbubble_stp66copy_460", &St::actHintH},
+                             std::pair{"Pomsyhintbubble_stp66frbisracopy_472", &St::actHintK}}) {
+        space.bindScripts(cls, {{1, {stop(), run([](Clip& c) {
+                                          if (auto* h = c.childAs<Clip>("hint")) h->gotoAndStop(1);
+                                      })}},
+                                {3, {stop(), callOwner<St>(1, hint)}}});
+    }
+    // Pomsy's starter-food wish shows the chosen food; Brisa's the box's food.
+    space.bindScripts("Mc_Pomsyhintbubble_stp6copy_461",
+                      {{1, {stop(), childrenTakeNoPresses()}},
+                       {"wantStrtFood", {run([&b](Clip& c) {
+                            if (auto* f = c.childAs<Clip>("food")) f->gotoAndStop(b.duckFood);
+                        })}}});
+    space.bindScripts("Mc_brisahint_step10",
+                      {{1, {stop(), childrenTakeNoPresses()}},
+                       {"foodForDuck", {run([](Clip& c) {
+                            auto* s = c.ancestorAs<St>(2);
+                            auto* f = c.childAs<Clip>("food");
+                            auto* box = s ? s->childAs<Clip>("foodBoxMc") : nullptr;
+                            if (f && box) f->gotoAndStop(box->currentLabel());
+                        })}}});
+
+    // The food panel: opens at 2, closes through 3, and at 4 either rests
+    // closed (nothing chosen) or stays at "end" and hands the choice on.
+    space.bindScripts("Mc_foodOptns_step10",
+                      {{1, {stop()}},
+                       {2, {stop(), setGameState(b, "popup"), cue<St>(1, "appear")}},
+                       {3, {setGameState(b, "game")}},
+                       {4, {run([](Clip& c) {
+                            auto* s = c.ancestorAs<St>(1);
+                            if (!s || !s->isSelected) {
+                                c.gotoAndStop(1);
+                                return;
+                            }
+                            c.stop();
+                            s->afterFoodActivity();
+                        })}}});
+    space.bindScripts("Mc_foodItem_step10", {{1, {stop()}}});
+
+    // Skins of the level-5 colours and of the chosen starter food.
+    space.bindScripts("house_skin_step10", {{1, {showKey(&b.currentHColor)}}});
+    space.bindScripts("table_skin_step10", {{1, {showKey(&b.currentTColor)}}});
+    space.bindScripts("plate_skin_step10", {{1, {showKey(&b.currentPColor)}}});
+    space.bindScripts("starter_food_skin_step10", {{1, {showKey(&b.currentFColor2)}}});
+
+    // Props and holders that rest where the hub puts them.
+    for (const char* cls : {"Mc_pomsy_sit_step10", "Mc_pomsy_stand_step10", "Mc_brisa_floor_step10", "Mc_brisa_sofa_step10",
+                            "Mc_duck2_step10", "Mc_duck_plain_step10", "Mc_duck3_step10", "Mc_duck31_step10",
+                            "Mc_duck11_step10", "Mc_duckNew_step10", "Mc_dish1_step10", "Mc_dish2_step10",
+                            "Mc_dish3_step10", "Mc_waterMug_step10", "Mc_foodBox_step10", "Mc_brinsea_step10",
+                            "Mc_treeBag_step10", "Mc_switch_step10", "Mc_lightAnim_step10", "Mc_DBrisa_step10",
+                            "Mc_dragMc_step10", "Mc_hand1_step10", "Mc_tool_step10", "food_picture_step10",
+                            "colour_skin_step10", "settingButtons_step10", "coin_counter_step10"})
+        space.bindScripts(cls, {{1, {stop()}}});
+    space.bindScripts("settings_dropdown_step10", {{1, {stop()}}, {6, {stop()}}});
+    space.bindScripts("Mc_quack_step10", {{10, {gotoAndPlay(1)}}, {"blank", {stop()}}});
+    space.bindScripts("Mc_sparkle_step10", {{1, {stop()}}, {8, {run([](Clip& c) { c.gotoAndStop(1); })}}});
+
+    audio::bindSoundToggles(space, "Level8", audio::reachStatics<level::Level8Board>());
+}
+
+}  // namespace activities::level8

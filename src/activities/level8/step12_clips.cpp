@@ -1,0 +1,40 @@
+// The mini-game itself and its clips: the bag's grass animation, the
+// transition, the swipe arrow, the sewing machine and Pomsy's thanks. Each
+// row is `frame: actions`, in the order they run.
+
+#include "activities/engine/step_actions.hpp"
+#include "activities/level8/level8_module.hpp"
+#include "activities/level8/step12_marshlet.hpp"
+#include "level/levels/level8.hpp"
+#include "platform/class_space.hpp"
+
+namespace activities::level8 {
+
+using namespace platform;
+using namespace activities::actions;
+using G = Step12_Marshlet;
+
+void bindStep12(ClassSpace& space, level::Level8Board& b) {
+    // Both scenes of the step's timeline hold.
+    space.bind("Step12_Marshlet", {[&b] { return std::unique_ptr<Clip>(new G(b)); }, {{1, {stop()}}, {2, {stop()}}}});
+
+    for (const char* cls : {"Mc_grass_step12", "Mc_packet_step12", "Mc_hand1_step12", "Mc_pomsy_step12", "leafBag_step12",
+                            "Mc_dragGrass_step12"})
+        space.bindScripts(cls, {{1, {stop()}}});
+    // The bag stands inside the step; its animation one deeper.
+    space.bindScripts("mc_Ani_546", {{4, {stop(), callOwner<G>(2, &G::leafGoesInDone)}}});
+    space.bindScripts("tran_anime_539", {{1, {stop()}},
+                                         {7, {stop(), callOwner<G>(1, &G::screenChangeDone), play()}},
+                                         {14, {run([](Clip& c) { c.gotoAndStop(1); })}}});
+    space.bindScripts("arrow1copy5_519", {{2, {cue<G>(1, "arrow")}}, {8, {gotoAndPlay(1)}}, {"blank", {stop()}}});
+    space.bindScripts("needle_step12", {{1, {stop()}}, {6, {gotoAndPlay(2)}}});
+    space.bindScripts("MC_All_Animation_Sewingmachine_513",
+                      {{1, {stop()}},
+                       {2, {cue<G>(1, "sewingMachine")}},
+                       {9, {cue<G>(1, "stopsewingMachine")}},
+                       {10, {stop(), callOwner<G>(1, &G::silaiAnimDone)}}});
+    space.bindScripts("Babyfront_keepTalk_step12",
+                      {{4, {cue<G>(2, "thankU")}}, {29, {stop(), callOwner<G>(2, &G::keepTalkDone)}}});
+}
+
+}  // namespace activities::level8

@@ -1,0 +1,232 @@
+// The mini-game: the start wait, the two bunches of grass, the glow pulse,
+// the transition, the sewing swipe and the hand-back to the hub.
+
+#include "activities/level8/step12_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level8.hpp"
+#include "level/levels/level8.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level8 {
+
+using platform::Clip;
+using S = audio::SoundController_Level8;
+
+namespace {
+
+constexpr int kWait = 20;
+
+SoundCueTable soundCueTable() {
+    return {
+        {"glow", playCue(S::SOUND_GLOW)},
+        {"arrow", playCue(S::SOUND_ARROW_SHOW)},
+        {"stopArrow", stopCue(S::SOUND_ARROW_SHOW)},
+        {"sewingMachine", playCue(S::SOUND_SEWING_MACHINE)},
+        {"stopsewingMachine", stopCue(S::SOUND_SEWING_MACHINE)},
+        {"thankU", playCue(S::SOUND_THANKU)},
+    };
+}
+
+}  // namespace
+
+StepParams Step12_Marshlet::stepParams() {
+    StepParams p;
+    // The top bar works whatever the gate says.
+    p.gate = GateAt::BeforePicks;
+    p.startDelay = 10;
+    p.parkedX = -300;
+    // The click is played by id at the pick; a missed bunch stays on the finger.
+    p.pickKey = "";
+    p.characterProxies = {"dragMc"};
+    p.selectionSound = S::SOUND_SELECTION;
+    p.tracesStrokes = true;
+    return p;
+}
+
+Step12_Marshlet::Step12_Marshlet(level::Level8Board& board) : ActivityStep(stepParams()), b8_(board) {
+    setSoundCues(soundCueTable());
+    canPick = true;
+    // Every mini-game built moves the story on by one hub visit.
+    ++b8_.activityDoneCnt1;
+
+    tapCases = {{.on = "grassMc", .proxy = "dragMc", .then = [this] {
+                     Clip& grass = part("grassMc");
+                     grass.gotoAndStop(grass.currentFrame() + 1);
+                     off("grassMc");
+                     to("dragMc", "grassMc");
+                     targetObject = platform::NodeRef();
+                     playSound(S::SOUND_CLICK);
+                     on("packetMc");
+                     to("hand1", "pocketLbl");
+                     // The pulse moves from the grass to the bag, at the phase it had.
+                     grass.filters.clear();
+                     isGlowGrass = false;
+                     isGlowPacket = true;
+                     if (platform::Runtime* rt = runtime()) {
+                         const platform::Point at = stageToLocal(rt->pointer().position());
+                         part("dragMc").x = at.x;
+                         part("dragMc").y = at.y;
+                     }
+                 }}};
+    dropCases = {{.proxies = {"dragMc"},
+                  .when = [this] { return labelOf("dragMc") == "grassMc" && labelOf("hand1") == "pocketLbl"; },
+                  .area = "packetMc",
+                  .then = [this] {
+                      ++grassCnt;
+                      Clip& bag = part("packetMc");
+                      bag.filters.clear();
+                      isGlow = false;
+                      isGlowPacket = false;
+                      off("grassMc");
+                      off("packetMc");
+                      to("hand1", "blank");
+                      // The bag's next frame holds the animation of this bunch going in.
+                      bag.gotoAndStop(bag.currentFrame() + 1);
+                      canPick = false;
+                      loopCntH = 0;
+                  }}};
+}
+
+void Step12_Marshlet::setUpScene() {
+    b8_.starFlag = false;
+    if (b8_.activityDoneCnt1 == 1) {
+        gotoAndStop(2);
+        off("grassMc");
+        off("packetMc");
+    }
+}
+
+void Step12_Marshlet::decideFirstAction() {
+    if (b8_.activityDoneCnt1 != 1) return;
+    canPick = false;
+    loopCntH = 0;
+    isCan = true;
+    // The wait counts this very frame.
+    waits();
+}
+
+void Step12_Marshlet::storyTimers() {
+    if (isGlow) setGlow();
+    waits();
+}
+
+void Step12_Marshlet::waits() {
+    if (isCan && ++loopCntH >= kWait) {
+        isCan = false;
+        loopCntH = 0;
+        canPick = true;
+        isGlow = true;
+        isGlowGrass = true;
+        if (b8_.activityDoneCnt1 == 1) on("grassMc");
+    }
+    if (isCan1 && ++loopCntH >= kWait) {
+        isCan1 = false;
+        loopCntH = 0;
+        canPick = false;
+        playFrom("screenGoes", 2);
+    }
+    if (isCan2 && ++loopCntH >= kWait) {
+        isCan2 = false;
+        loopCntH = 0;
+        handBack();
+    }
+}
+
+void Step12_Marshlet::setGlow() {
+    ++glowCnt;
+    bool renew = false;
+    if (glowCnt <= timeToBlink / 2) {
+        ++glowCntI;
+        if (glowCntI == 8) playEffects("glow");
+        renew = glowCntI % glowFreq == 0;
+    } else {
+        --glowCntI;
+        renew = glowCntI % glowFreq == 0;
+    }
+    if (renew) {
+        platform::GlowFilter glow;
+        glow.color = 0xFFFF00;
+        glow.alpha = 1;
+        glow.blurX = glow.blurY = glowCntI / 2.0 * 0.8 + 7;
+        glow.strength = glowCntI / 2.0 * 0.8;
+        glow.quality = 3;
+        if (isGlowGrass) part("grassMc").filters = {glow};
+        if (isGlowPacket) part("packetMc").filters = {glow};
+    }
+    if (glowCnt >= timeToBlink) {
+        glowCnt = 0;
+        glowCntI = 0;
+    }
+}
+
+void Step12_Marshlet::leafGoesInDone() {
+    if (grassCnt == 2) {
+        canPick = false;
+        loopCntH = 0;
+        isCan1 = true;
+    } else {
+        canPick = true;
+        isGlow = true;
+        isGlowGrass = true;
+        on("grassMc");
+    }
+}
+
+void Step12_Marshlet::screenChangeDone() {
+    canPick = true;
+    loopCntH = 0;
+    gotoAndStop(1);
+    isLine = true;
+    playFrom("arrHit2", 1);
+}
+
+bool Step12_Marshlet::inside(const std::string& area, double x, double y) const {
+    Clip* c = partIf(area);
+    return c && c->hitTestPoint({x, y});
+}
+
+void Step12_Marshlet::onMove(platform::Event& e) {
+    if (!isLine || !e.buttonDown) return;
+    const double x = e.stageX, y = e.stageY;
+    if (inside("arrHit2/hitA1", x, y) && !h1 && !h2 && !h3) h1 = true;
+    if (inside("arrHit2/hitA2", x, y) && h1) h2 = true;
+    if (inside("arrHit2/hitA3", x, y) && h1 && h2) {
+        h3 = true;
+        isLine = false;
+        checkArrHit = true;
+    }
+}
+
+void Step12_Marshlet::onUp(platform::Event&) {
+    if (isLine || !checkArrHit || !(h1 && h2 && h3)) return;
+    playEffects("stopArrow");
+    to("arrHit2", "blank");
+    h1 = h2 = h3 = false;
+    checkArrHit = false;
+    playFrom("machine/niddleMc", 2);
+    canPick = false;
+    playFrom("silaiAnim", 2);
+}
+
+void Step12_Marshlet::silaiAnimDone() {
+    to("machine/niddleMc", 1);
+    to("silaiAnim/leafBag", "end");
+    to("pomsy", "keepTalk");
+}
+
+void Step12_Marshlet::keepTalkDone() {
+    to("pomsy", "normal");
+    loopCntH = 0;
+    isCan2 = true;
+}
+
+void Step12_Marshlet::handBack() {
+    canPick = false;
+    if (auto* s = sounds()) s->stopAllSoundEffects();
+    b8_.isReplay = true;
+    // Nothing of this step runs after the level has taken it down.
+    levelPop = true;
+    if (auto* level = dynamic_cast<level::Level8*>(controller())) level->startLevel();
+}
+
+}  // namespace activities::level8

@@ -1,0 +1,70 @@
+// Level 7 played by the headless driver over the whole game, with the
+// level's module bound: the road in, hub visit 0 (the door that lets Pomsy
+// in at once, the rake that flies back), the hand-over to the drill game
+// through the level's count, and hub visit 1 up to Brisa at the gate.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "activities/level7/level7_module.hpp"
+#include "app/driver/headless_run.hpp"
+#include "platform/art/art_loader.hpp"
+#include "shell/game.hpp"
+#include "shell/game_modules.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void startPond(app::Session& s) {
+    shell::GameOptions options;
+    shell::ModuleRegistry modules = shell::gameModules();
+    modules.add("Level7", activities::level7::bindLevel7Module);
+    options.modules = std::move(modules);
+    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
+    shell::Game* g = game.get();
+    s.hooks.state = [g] { return g->stateLine(); };
+    s.hooks.record = [g] { return g->recordText(); };
+    s.hooks.load = [g](const std::string& name) {
+        g->load(name);
+        return std::string();
+    };
+    s.hooks.exited = [g] { return g->exited(); };
+    s.keepGame(std::move(game));
+}
+
+TEST(Level7Story, PlaysFromTheTitleMenuThroughFourVisitsAndThreeGamesToTheLevelCompleteScreen) {
+    fs::path dir = fs::path(::testing::TempDir()) / ("featherly_pond_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    app::DriverOptions options;
+    options.headless = true;
+    options.script = (fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level7.txt").string();
+    options.dataDir = dir.string();
+    options.seed = 1;
+    std::istringstream in;
+    std::ostringstream out, err;
+    int status = app::runHeadless(options, in, out, err, startPond);
+    fs::remove_all(dir);
+    EXPECT_EQ(status, 0) << out.str() << err.str();
+}
+
+TEST(Level7Art, TheActivityFileHoldsEverythingTheCodeNames) {
+    // The activity's art is read after the level's own file, whose classes it may use.
+    fs::path modules = fs::path(FEATHERLY_SOURCE_ASSETS) / "modules";
+    platform::ArtLoadResult frame = platform::loadArtFile(modules / "Level7.json");
+    ASSERT_TRUE(frame.ok());
+    platform::ArtLoadResult r = platform::loadArtFile(modules / "Level7.activity.json", [&](const std::string& c) {
+        for (const auto& k : frame.file->classes)
+            if (k.name == c) return true;
+        return false;
+    });
+    ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
+    for (const auto& p : platform::checkArt(*r.file, activities::level7::level7ArtExpectation())) ADD_FAILURE() << p;
+}
+
+}  // namespace
