@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "audio/catalogues/sound_controller_level5.hpp"
+#include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
 #include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
@@ -18,7 +19,10 @@ std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer
 }
 
 bool takeMusicRestart(LevelBoard& board) {
-    return std::exchange(static_cast<Level5Board&>(board).isReplay, false);
+    auto& b = static_cast<Level5Board&>(board);
+    const bool replay = std::exchange(b.isReplay, false);
+    const bool changed = std::exchange(b.levelChanged, false);
+    return replay || changed;
 }
 
 void replayResets(LevelBoard& board, shell::SWCClass* host) {
@@ -91,9 +95,61 @@ const LevelProfile& level5Profile() {
     return kProfile;
 }
 
+// --- the board and the controller ---------------------------------------------------
+
+void Level5Board::resetF() {
+    currentLevel = 5;
+    currentLevel1 = 0;
+    currentRack.clear();
+    returnFronStep2 = false;
+    dogSeObject = catSeObject = birdSeObject = "normal";
+    dogObjDone = catObjDone = birdObjDone = false;
+    isSmallDuck1 = isSmallDuck2 = isBigDuck = false;
+    dogProduct2 = "wrng2D";
+    catProduct = "wrng2C";
+    birdProduct = "wrng2B";
+    // The host's copies of the colours stay for the later levels.
+    HomeColor = FugaColor = PlateColor = TableColor = "col1";
+}
+
+Level5::Level5(const LevelProfile& profile, Level5Board& board) : LevelController(profile, board), b5_(board) {
+    // Every entry to the level starts with no section visited.
+    b5_.animArray.clear();
+}
+
+void Level5::createTutorial() {
+    b5_.resetF();
+    LevelController::createTutorial();
+}
+
+static const char* activityFor(int currentLevel) {
+    switch (currentLevel) {
+        case 11: return "Step11_Marshlet";
+        case 6: return "Step6_Marshlet";
+        default: return "Step5_Marshlet";
+    }
+}
+
+void Level5::startLevel() {
+    board().Paused = false;
+    clearGraphics();
+    LevelActivity* activity = addActivity(activityFor(b5_.currentLevel));
+    container_ = activity->ref();
+    board().GameState = "game";
+    activity->init();
+    if (host()) {
+        if (hostAllowsMusic()) setMusicVolume(kMusicOn);
+        if (hostAllowsEffects()) setSoundVolume(kEffectsOn);
+    }
+    // A hand-over or Replay starts the track again; the first Start lets
+    // the intro's track play on.
+    if (takeMusicRestart(b5_)) playMusic(Sounds::MUSIC_INGAME1);
+}
+
 void bindLevel5(platform::ClassSpace& space) {
-    bindLevelFrame(space, level5Profile(), space.shared<Level5Board>());
-    // The level's activities are bound here as they are written.
+    Level5Board& board = space.shared<Level5Board>();
+    bindLevelFrame(space, level5Profile(), board,
+                   [&board] { return std::make_unique<Level5>(level5Profile(), board); });
 }
 
 }  // namespace level

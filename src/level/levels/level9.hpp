@@ -1,7 +1,13 @@
 #pragma once
-// Level 9, the backyard and the swim lesson: its blackboard, its frame and its binding.
+// Level 9, the backyard and the swim lesson: its blackboard, its controller
+// and its binding. The level runs its activities in a row, each asking the
+// controller for the next one: the morning at home, the backyard's first
+// pass, the swimming lesson, the backyard's second pass.
+
+#include <string>
 
 #include "level/level_board.hpp"
+#include "level/level_controller.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -15,6 +21,39 @@ struct Level9Board : LevelBoard {
     bool isPrevBackYard = false;
     // Replay was pressed: the next start plays the level music again.
     bool isReplay = false;
+    // The flag and the swim float chosen in the backyard's first pass.
+    std::string flagColor;
+    std::string floatColor;
+    // The host's choices of earlier levels, copied when the intro is made:
+    // duck house, table, plates, duck food, wood and slide.
+    std::string currentHColor9 = "col1";
+    std::string currentTColor9 = "col1";
+    std::string currentPColor9 = "col1";
+    std::string currentFColor9 = "food1";
+    std::string currentWColor9 = "wood1";
+    std::string currentSColor9 = "col1";
+};
+
+class Level9 : public LevelController {
+public:
+    Level9(const LevelProfile& profile, Level9Board& board);
+
+    // The morning is over: the backyard's first pass.
+    void startLevel1();
+    // The six host colours into the board's copies.
+    void setColor();
+    // Unloading forgets the flag, the float and the pass.
+    void resetAll() override;
+
+protected:
+    void createTutorial() override;
+
+private:
+    // Clears what shows and puts a new activity of the class in its place
+    // with the level music from its beginning. A class the module does not
+    // hold yet leaves the level empty.
+    void startNext(const std::string& className);
+    Level9Board& b9_;
 };
 
 const LevelProfile& level9Profile();

@@ -1,0 +1,45 @@
+// The hub itself and its scene clips: the glass door, the bubbles and
+// their pictures, the guiding hand, the proxies and the resting props. Each
+// row is `frame: actions`, in the order they run.
+
+#include "activities/engine/step_actions.hpp"
+#include "activities/level5/level5_module.hpp"
+#include "activities/level5/step5_marshlet.hpp"
+#include "audio/sound_toggle.hpp"
+#include "level/levels/level5.hpp"
+#include "platform/class_space.hpp"
+
+namespace activities::level5 {
+
+using namespace platform;
+using namespace activities::actions;
+using St = Step5_Marshlet;
+
+void bindStep5(ClassSpace& space, level::Level5Board& b) {
+    space.bind("Step5_Marshlet", {[&b] { return std::unique_ptr<Clip>(new St(b)); }, {}});
+
+    // The door: shut at 1, slides open to 8, waits half shut at "midStop"
+    // and slides closed behind Pomsy from "midLevel".
+    space.bindScripts("GlassDoor_step5", {{1, {stop()}},
+                                          {5, {cue<St>(1, "slidedoor")}},
+                                          {8, {stop(), callOwner<St>(1, &St::glassDoorOpenDone)}},
+                                          {"midStop", {stop()}},
+                                          {12, {cue<St>(1, "slidedoor")}},
+                                          {16, {stop()}}});
+
+    // Bubbles: frame 1 is the empty rest, frame 3 ("canAct") the live wish.
+    for (auto [cls, hint] : {std::pair{"BubbleH_step5", &St::actHintH}, std::pair{"BubbleM_step5", &St::actHintM}}) {
+        space.bindScripts(cls, {{1, {stop(), run([](Clip& c) {
+                                          if (auto* h = c.childAs<Clip>("hint")) h->gotoAndStop(1);
+                                      })}},
+                                {3, {stop(), callOwner<St>(1, hint)}}});
+    }
+    // Pictures, hands, proxies and figures that only show what they are sent to.
+    for (const char* cls : {"BubbleHint_step5", "Hand1_step5", "DPomsy_step5", "DMom_step5", "Basket_step5",
+                            "Trolly_step5", "Lady_step5", "Pomsy_step5", "Mom_step5", "PomsyWithMom_step5",
+                            "Duck_step5", "Panel_step5"})
+        space.bindScripts(cls, {{1, {stop(), childrenTakeNoPresses()}}});
+    audio::bindSoundToggles(space, "Level5", audio::reachStatics<level::Level5Board>());
+}
+
+}  // namespace activities::level5

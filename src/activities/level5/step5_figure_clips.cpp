@@ -1,0 +1,78 @@
+// The pose clips of the entrance: Pomsy looking about and saying OK, her
+// mother's phone call, the ducklings jumping out of the basket and running
+// off. Each pose stands at a label of its figure, which stands in the hub:
+// the hub is two parents up. Each row is `frame: actions`.
+
+#include "activities/engine/step_actions.hpp"
+#include "activities/level5/level5_module.hpp"
+#include "activities/level5/step5_marshlet.hpp"
+#include "audio/catalogues/sound_controller_level5.hpp"
+#include "level/levels/level5.hpp"
+#include "platform/class_space.hpp"
+
+namespace activities::level5 {
+
+using namespace platform;
+using namespace activities::actions;
+using St = Step5_Marshlet;
+using S = audio::SoundController_Level5;
+
+void bindStep5FigureClips(ClassSpace& space, level::Level5Board& b) {
+    // Pomsy looks about the shop; then the phone rings.
+    space.bindScripts("Babystnd3_4lookingherethere_435",
+                      {{5, {playSoundId(b, S::SOUND_HAHA)}}, {20, {stop(), callOwner<St>(2, &St::nowPhoneRing)}}});
+    // The mother takes out her phone; the ducklings jump out of the basket.
+    space.bindScripts("mom_mobile_roomove_phoneandlook_352",
+                      {{29, {stop(), run([](Clip& c) {
+                                 auto* hub = c.ancestorAs<St>(2);
+                                 if (!hub) return;
+                                 if (auto* basket = hub->childAs<Clip>("basketMc1")) {
+                                     for (const char* d : {"duck4", "duck5", "duck6"})
+                                         if (auto* duck = basket->childAs<Clip>(d)) duck->gotoAndStop("basketJump");
+                                     if (auto* inner = basket->childAs<Clip>("basketMC")) inner->visible = false;
+                                 }
+                                 hub->playEffects("allduck");
+                                 hub->playEffects("ring");
+                                 if (auto* mom = c.ancestorAs<Clip>(1)) mom->gotoAndStop("dearUContShopping");
+                             })}}});
+    // She has to take the call: Pomsy shall go shopping.
+    space.bindScripts("mom_mobile_talk_topmy_355", {{3, {cue<St>(2, "MomHoneyHaveToTakeCall")}},
+                                                    {23, {cue<St>(2, "MomEnjoyShoppingTalk")}},
+                                                    {58, {stop(), callOwner<St>(2, &St::pomsySayOK)}}});
+    space.bindScripts("Babystnd3_4_say_Ok_mom_new_401",
+                      {{4, {cue<St>(2, "pomsyTalk")}},
+                       {26, {stop(), cue<St>(2, "pomsyTalkStop"), callOwner<St>(2, &St::okSayDoneNew)}}});
+    // Left alone, Pomsy looks about, grows sad and calls her mother.
+    space.bindScripts("Babystnd3_4lookingheretheresad_428", {{31, {stop(), cue<St>(2, "tense"), holderTo("getsad")}}});
+    space.bindScripts("Babystnd3_4sad_429", {{9, {run([](Clip& c) {
+                                                  auto* hub = c.ancestorAs<St>(2);
+                                                  if (!hub) return;
+                                                  // The second pass calls; later passes only loop.
+                                                  if (++hub->sadCount == 2)
+                                                      if (auto* f = c.ancestorAs<Clip>(1)) f->gotoAndStop("callmom");
+                                              })}}});
+    space.bindScripts("Babystnd_callingmom_432",
+                      {{6, {cue<St>(2, "callmom")}}, {34, {stop(), callOwner<St>(2, &St::afterPomsyReact)}}});
+    // The ducklings are gone; her mother comforts her.
+    space.bindScripts("Babystnd_sayduksgone_433",
+                      {{4, {cue<St>(2, "pomsyTalk")}},
+                       {42, {stopSoundId(b, S::SOUND_POMSYTALK)}},
+                       {45, {stop(), run([](Clip& c) {
+                                 auto* hub = c.ancestorAs<St>(2);
+                                 if (!hub) return;
+                                 if (auto* mom = hub->childAs<Clip>("mom")) mom->gotoAndStop("dontworry");
+                                 if (auto* f = c.ancestorAs<Clip>(1)) f->gotoAndStop("lookatmomsad");
+                             })}}});
+    space.bindScripts("mom_Talk_To_Pomsy1_362", {{3, {cue<St>(2, "MomDontWorry")}},
+                                                 {22, {cue<St>(2, "MomIamSure")}},
+                                                 {79, {stop(), callOwner<St>(2, &St::againClickMom)}}});
+    // Pomsy walks into the middle of the shop.
+    space.bindScripts("Walk_405", {{7, {stop(), callOwner<St>(2, &St::walkingAnimDone)}}});
+    // A basket duckling jumps out (the hub is three parents up).
+    space.bindScripts("DuckBasketJump_step5", {{6, {stop(), callOwner<St>(3, &St::roamAround)}}});
+    // The big duckling runs round the shop, then all three run out.
+    space.bindScripts("DuckRound_step5", {{10, {stop(), callOwner<St>(2, &St::ducksGoesOut)}}});
+    space.bindScripts("DuckGoOut_step5", {{8, {stop()}}});
+}
+
+}  // namespace activities::level5

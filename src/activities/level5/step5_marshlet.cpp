@@ -1,0 +1,228 @@
+// The hub's engine data, its three set-ups, its bubbles and the scene timer.
+
+#include "activities/level5/step5_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level5.hpp"
+#include "level/levels/level5.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level5 {
+
+using platform::Clip;
+using S = audio::SoundController_Level5;
+
+namespace {
+
+ChannelSetup heroine() {
+    return {.id = "H",
+            .bubble = "bubbleH",
+            .impatience = &heroineImpatience(),
+            .wrongDrop = &heroineWrongDrop(),
+            .wrongDropResetsWait = true,
+            .impatienceNeedsLive = true,
+            .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                           {"", S::SOUND_WATCH, {"watch", "ExpWatch"}},
+                           {"", S::SOUND_TENSED, {"tense", "ExpTense"}}}};
+}
+
+ChannelSetup mother() {
+    // She grows impatient from the moment she asks until she is picked.
+    return {.id = "M", .bubble = "bubbleM", .impatience = &momImpatience(), .impatienceNeedsLive = false, .loopSounds = {}};
+}
+
+SoundCueTable soundCueTable() {
+    return {
+        {"cart", playCue(S::SOUND_CARTMOVE)},
+        {"tkPerm", playCue(S::SOUND_LET_ME)},
+        {"doneShop", playCue(S::SOUND_POMSY_SHOPDONE)},
+        {"duckGive", playCue(S::SOUND_MOM_THANKU)},
+        {"chain", playCue(S::SOUND_CHAIN)},
+        {"smallDuckSqueak", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
+        {"rightClick", playCue(S::SOUND_RIGHT_CLICK)},
+        {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
+        {"momLaugh", playCue(S::SOUND_MOM_LAUGH)},
+        {"pomsyAhh", playCue(S::SOUND_POMSY_AH)},
+        {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)},
+        {"no", playCue(S::SOUND_NO)},
+        {"trollyappear", playCue(S::SOUND_TROLLY_APPEAR)},
+        {"sob", playCue(S::SOUND_SOB)},
+        {"stopSob", stopCue(S::SOUND_SOB)},
+        {"watch", playCue(S::SOUND_WATCH)},
+        {"click", playCue(S::SOUND_CLICK)},
+        {"laugh", playCue(S::SOUND_LAUGH)},
+        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
+        {"tense", playCue(S::SOUND_TENSED)},
+        {"stopCry", stopCue(S::SOUND_CRY)},
+        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
+        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
+        {"appearSound", playCue(S::SOUND_APPEAR)},
+        {"duckPositive", playCue(S::SOUND_DUCK_POSITIVE)},
+        {"buttonClick", playCue(S::SOUND_CLICK)},
+        {"glow", playCue(S::SOUND_GLOW)},
+        {"shocked", playCue(S::SOUND_SHOCKED)},
+        {"wait", silentCue()},
+        {"shpkLaugh", playCue(S::SOUND_SHPK_LAUGH)},
+        {"shpkBye", playCue(S::SOUND_SHPK_BYE)},
+        {"mom1", playCue(S::SOUND_MOM1)},
+        {"mom2", playCue(S::SOUND_MOM2)},
+        {"mom4", playCue(S::SOUND_MOM4)},
+        {"goHome", playCue(S::SOUND_MOM_GOHOME)},
+        {"ohDuck", playCue(S::SOUND_STEP1_POMSY_OHDUCK)},
+        {"soCute", playCue(S::SOUND_STEP1_POMSY_SOCUTE)},
+        {"scared", playCue(S::SOUND_STEP1_POMSY_SCARED)},
+        {"byeDuck", playCue(S::SOUND_STEP1_POMSY_BYEDUCK)},
+        {"cantTake", playCue(S::SOUND_STEP1_POMSY_CANTTAKE)},
+        {"illbuy", playCue(S::SOUND_STEP1_POMSY_ILLBUY)},
+        {"playDuck", playCue(S::SOUND_STEP1_POMSY_PLAYDUCK)},
+        {"thankmom", playCue(S::SOUND_STEP1_POMSY_THANKSMOM)},
+        {"wow1more", playCue(S::SOUND_WOW1MORE)},
+        {"hurray", playCue(S::SOUND_HURRAY)},
+        {"alongWith", playCue(S::SOUND_KEEPU_ALONG)},
+        {"slidedoor", playCue(S::SOUND_SLIDE_DOOR)},
+        {"ring", playCue(S::SOUND_RING)},
+        {"callmom", playCue(S::SOUND_POMSY_CALL_MOM)},
+        {"allduck", playCue(S::SOUND_ALLDUCK)},
+        {"allDuckLaugh", playCue(S::SOUND_ALL_DUCK_LAUGH)},
+        {"taskUp", playCue(S::SOUND_TASK_UP)},
+        {"coinsAdded", playCue(S::SOUND_DIAMONDS)},
+        {"MomHoneyHaveToTakeCall", playCue(S::SOUND_HONEY_HAVE_TO_TAKE_CALL)},
+        {"MomEnjoyShoppingTalk", playCue(S::SOUND_YOU_GO_AND_ENJOY_SHOPPING)},
+        {"MomDontWorry", playCue(S::SOUND_MOM_DONT_WORRY)},
+        {"MomIamSure", playCue(S::SOUND_MOM_I_AM_SURE)},
+        {"shopThankU", playCue(S::SOUND_SHOP_THANK_U)},
+    };
+}
+
+// The hit areas init closes; each demand opens its own.
+const char* const kHitAreas[] = {"hitBook",   "hitPomsyNearRec", "hitTrolly",      "hitPicMom",
+                                 "hitMiddle", "hitMom",          "hitPomsyPlace",  "hitPomsy1Place",
+                                 "hitNearBasket", "hitNearMom",  "btnhit"};
+
+}  // namespace
+
+StepParams Step5_Marshlet::stepParams() {
+    StepParams p;
+    p.gate = GateAt::First;
+    p.startDelay = 3;
+    p.bubbleDelay = 5;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    // Nothing the hub carries flies back: a missed drop stays on the finger.
+    p.pickKey = "";
+    p.wrongDropKey = "";
+    p.happyWait = 1 << 30;
+    p.selectionSound = S::SOUND_SELECTION;
+    p.characterProxies = {"DPomsy", "DMom", "DBasketDuck", "DbagMc", "DBook",
+                          "DduckMc", "DduckSmallMc", "Dobj", "Dtrolly"};
+    return p;
+}
+
+Step5_Marshlet::Step5_Marshlet(level::Level5Board& board)
+    : ActivityStep(stepParams()), H(addChannel(heroine())), M(addChannel(mother())), b5_(board) {
+    setSoundCues(soundCueTable());
+    canPick = true;
+}
+
+void Step5_Marshlet::blank(const std::string& instance) {
+    Clip* c = partIf(instance);
+    if (!c) return;  // a figure a mode lists but the scene lacks
+    c->gotoAndStop("blank");
+    c->mouseEnabled = false;
+    c->mouseChildren = false;
+}
+
+// --- the three set-ups ---------------------------------------------------------------------
+
+void Step5_Marshlet::setScreen() {
+    off("hitBasket");
+    if (b5_.currentLevel1 == 0) {
+        mode_ = HubMode::Entrance;
+        to("mom1", "blank");
+        for (const char* n : {"bagMc", "pomsy", "pomsy1", "pomsy2", "pomsy3", "pomsy4", "pomsy5", "pomsy6", "mom",
+                              "basketMc1", "basketMc/quack1Anim", "basketMc/duck4", "basketMc/duck5", "basketMc/duck6",
+                              "duck4", "duck5", "duck6", "duck41", "duck51", "duck61", "basketMc"})
+            blank(n);
+        to("trollyMc", 3);
+        hide("trollyMc2");
+        hide("trollyMc3");
+        to("ladyMc", "typingAnim");
+        buildEntranceCases();
+    } else if (!b5_.returnFronStep2) {
+        mode_ = HubMode::Return;
+        for (const char* n : {"bagMc", "pomsy", "pomsy1", "pomsy2", "pomsy3", "pomsy4", "pomsy5", "pomsy6", "mom",
+                              "duck4", "duck5", "duck6", "basketMc/quack1Anim", "basketMc1/quack1Anim",
+                              "basketMc/duck4", "basketMc/duck5", "basketMc/duck6", "basketMc1", "duck41", "duck51",
+                              "duck61"})
+            blank(n);
+        to("mom1", "onPhone");
+        to("trollyMc", "blank");
+        hide("trollyMc2");
+        hide("trollyMc3");
+        waitCnt = 10;
+        currentDemand = "comeWithTrolly";
+        nextAct = true;
+    } else {
+        mode_ = HubMode::Farewell;
+        for (const char* n : {"dishMc", "feedMc", "homeMc", "fugaMc", "tableMc", "hitBook", "book"}) hide(n);
+        for (const char* n : {"pomsy", "pomsy1", "pomsy2", "pomsy3", "pomsy5", "pomsy6", "mom", "duck4", "duck5",
+                              "duck6", "basketMc1", "duck41", "duck51", "duck61", "basketMc/quack1Anim"})
+            blank(n);
+        to("trollyMc", "blank");
+        to("trollyMc2", "blank");
+        to("trollyMc3", 2);
+        to("trollyMc3/trolly", "end");
+        part("bagMc").mouseEnabled = false;
+        to("mom1", "normal");
+        to("pomsy4", "lookAtPomsyBack");
+        currentDemand = "M_thanku";
+        waitCnt = 10;
+        nextAct = true;
+    }
+}
+
+void Step5_Marshlet::setUpScene() {
+    setFigure(H, "pomsy");
+    setFigure(M, "mom");
+    for (const char* n : kHitAreas) off(n);
+}
+
+void Step5_Marshlet::decideFirstAction() {
+    if (b5_.currentLevel1 == 0) playFrom("glassDoor", 2);
+}
+
+// --- bubbles --------------------------------------------------------------------------------
+
+void Step5_Marshlet::actHintH() {}
+
+void Step5_Marshlet::actHintM() {
+    if (M.is("pickMeNMom")) on("hitPomsyPlace");
+}
+
+// --- the scene timer -------------------------------------------------------------------------
+
+void Step5_Marshlet::storyTimers() {
+    if (!nextAct) return;
+    if (++loopCnt < waitCnt) return;
+    nextAct = false;
+    loopCnt = 0;
+    nextActivity();
+}
+
+void Step5_Marshlet::nextActivity() {
+    // Every scene opens the gate; the return and farewell scenes come later.
+    canPick = true;
+}
+
+void Step5_Marshlet::pickFigure(const std::string& proxy, int frame) {
+    Clip& p = part(proxy);
+    p.gotoAndStop(frame);
+    // A figure has nowhere to fly back to.
+    targetObject = platform::NodeRef();
+    if (platform::Runtime* rt = runtime()) {
+        const platform::Point at = stageToLocal(rt->pointer().position());
+        p.x = at.x;
+        p.y = at.y;
+    }
+}
+
+}  // namespace activities::level5

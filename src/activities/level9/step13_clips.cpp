@@ -1,0 +1,93 @@
+// The morning scene and its clips: the two bubbles, Pomsy's walk-in, knock
+// and four lines, the clips that only dress her, and Dad's come-in and two
+// lines. Each row is `frame: actions`, in the order they run. A clip under a
+// figure's label finds the scene two parents up; the bubbles one.
+
+#include "activities/engine/step_actions.hpp"
+#include "activities/level9/level9_module.hpp"
+#include "activities/level9/step13_marshlet.hpp"
+#include "audio/catalogues/sound_controller_level9.hpp"
+#include "audio/sound_toggle.hpp"
+#include "level/levels/level9.hpp"
+#include "platform/class_space.hpp"
+
+namespace activities::level9 {
+
+using namespace platform;
+using namespace activities::actions;
+using G = Step13_Marshlet;
+using S = audio::SoundController_Level9;
+
+namespace {
+
+// Pomsy's look for the morning: her dress and legs at their frame 2.
+ScriptAction dress(int depth) {
+    return [depth](Clip& c) {
+        if (!c.ancestorAs<G>(depth)) return;
+        for (const char* part : {"dress", "leg"})
+            if (auto* k = c.childAs<Clip>(part)) k->gotoAndStop(2);
+    };
+}
+
+// The thank-you clip stops only where it finds the scene.
+ScriptAction stopIfInScene(int depth) {
+    return [depth](Clip& c) {
+        if (c.ancestorAs<G>(depth)) c.stop();
+    };
+}
+
+}  // namespace
+
+void bindStep13(ClassSpace& space, level::Level9Board& b) {
+    space.bind("Step13_Marshlet", {[&b] { return std::unique_ptr<Clip>(new G(b)); }, {{1, {stop()}}}});
+
+    // The figures' holders and the scene's pictures stand until the scene sends them on.
+    for (const char* cls : {"Mc_pomsy2_step13", "Mc_pomsy_step13", "Mc_dad_step13", "Mc_duck_step13",
+                            "Mc_duckBack_step13", "Mc_switch_step13", "Mc_light_step13", "Mc_glow_step13",
+                            "Mc_hand1_step13", "Mc_hintH_step13", "Mc_hintD_step13", "Mc_dragMc_step13", "dress_step13",
+                            "leg_step13", "food_picture_step13", "food_box_step13",
+                            "settingButtons_step13", "coin_counter_step13"})
+        space.bindScripts(cls, {{1, {stop()}}});
+    space.bindScripts("settings_dropdown_step13", {{1, {stop()}}, {6, {stop()}}});
+    audio::bindSoundToggles(space, "Level9", audio::reachStatics<level::Level9Board>());
+
+    space.bindScripts("Pomsyhintbubble_stp88copy2_417",
+                      {{1, {stop()}}, {3, {stop(), callOwner<G>(1, &G::actHintH)}}});
+    space.bindScripts("Pomsyhintbubble_stp88frbisracopy2_419",
+                      {{1, {stop()}}, {3, {stop(), callOwner<G>(1, &G::actHintD)}}});
+
+    space.bindScripts("Mc_Step_4_POmsu_in_273",
+                      {{2, {cue<G>(2, "appear")}}, {6, {stop(), callOwner<G>(2, &G::comeInHallDone)}}});
+    space.bindScripts("Babyfront_Stadnd_knockknock_275",
+                      {{1, {dress(2)}}, {8, {cue<G>(2, "knock")}}, {20, {stop(), callOwner<G>(2, &G::knockAnimDone)}}});
+    space.bindScripts("Babyfrontsitting_Step_04_Heducklings_270",
+                      {{1, {dress(2)}},
+                       {4, {cue<G>(2, "gmduck")}},
+                       {35, {stop(), cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::cmOutsideTalkDone)}}});
+    space.bindScripts("Babyfrontsitting_Step_04_Good_Morng_277",
+                      {{1, {dress(2)}},
+                       {4, {cue<G>(2, "gmdad")}},
+                       {30, {cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::gudMrngsayDone)}}});
+    space.bindScripts("Babyfrontsitting_Step_04_Thankyoudad_278",
+                      {{1, {dress(2)}},
+                       {2, {cue<G>(2, "thanku")}},
+                       {36, {stopIfInScene(2), cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::okSayDone)}}});
+    space.bindScripts("Babyfrontsitting_Step_04_letsgooutside_272",
+                      {{1, {dress(2)}},
+                       {5, {cue<G>(2, "letsGoOutSide")}},
+                       {41, {cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::goOutTalkDone)}}});
+    space.bindScripts("BabyfrontStandhappy_lookduck_282", {{1, {dress(2)}}});
+    space.bindScripts("Babyfront_Stadnd_normalcopy_248", {{1, {dress(2)}}, {6, {dress(2)}}});
+    space.bindScripts("Mc_Zip_Pan_Setp_04_274", {{1, {dress(3)}}});
+
+    space.bindScripts("dad_Come_Anid2_331",
+                      {{2, {cue<G>(2, "appear")}}, {6, {stop(), callOwner<G>(2, &G::comesInDone)}}});
+    space.bindScripts("dad_Say_Goodmorning__d2_406",
+                      {{2, {cue<G>(2, "dad1")}}, {30, {stop(), callOwner<G>(2, &G::wishGdMrngDone)}}});
+    space.bindScripts("dad_Say_niceHoused2_408",
+                      {{3, {cue<G>(2, "dad2")}},
+                       {48, {stopSoundId(b, S::SOUND_DAD2)}},
+                       {50, {stop(), callOwner<G>(2, &G::wishGdMrngDone)}}});
+}
+
+}  // namespace activities::level9

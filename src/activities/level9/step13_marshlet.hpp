@@ -1,0 +1,66 @@
+#pragma once
+// The morning at home, level 9's first activity. One fixed chain: Pomsy
+// walks into the dark hall and wants the light, wants to be set down by the
+// duck house, knocks and wakes the ducklings, the three ducklings go to the
+// back place, Dad comes in and talks, he wants the duck house, and Pomsy
+// calls everyone outside. Two channels ask: H for Pomsy, D for Dad. At its
+// end it asks the level for the backyard.
+
+#include "activities/engine/activity_step.hpp"
+
+namespace level {
+struct Level9Board;
+}
+
+namespace activities::level9 {
+
+class Step13_Marshlet : public ActivityStep {
+public:
+    explicit Step13_Marshlet(level::Level9Board& board);
+
+    // --- what the bubbles call ----------------------------------------------------
+    void actHintH();
+    void actHintD();
+
+    // --- what the figures' clips call ---------------------------------------------
+    void comeInHallDone();
+    void knockAnimDone();
+    void cmOutsideTalkDone();
+    void comesInDone();
+    void gudMrngsayDone();
+    void wishGdMrngDone();
+    void okSayDone();
+    void goOutTalkDone();
+
+    // The frames of the ducklings' two shouts.
+    int loopCntH = 0;
+    bool isCan = false;   // the first shout, at the duck house
+    bool isCan1 = false;  // the second, at the back place
+
+    static constexpr int kShoutFrames = 50;
+
+    DemandChannel& H;  // Pomsy
+    DemandChannel& D;  // Dad
+
+protected:
+    void setScreen() override;
+    void setUpScene() override;
+    void decideFirstAction() override;
+    void storyTimers() override;
+
+private:
+    static StepParams stepParams();
+    void buildCases();
+    // A demand: its bubble after the delay, impatience from its live frame.
+    void demand(DemandChannel& ch, const std::string& text, BubblePlace at);
+    void calm(DemandChannel& ch);
+    // The proxy at the pointer at once, with nowhere to fly back to.
+    void pickAtPointer(const std::string& proxy);
+    void dadCallingDone();
+    void shoutDone();
+    void goOutsideDone();
+
+    level::Level9Board& b9_;
+};
+
+}  // namespace activities::level9
