@@ -20,7 +20,7 @@ constexpr double kLevelFrameRate = 30;
 LevelController::LevelController(const LevelProfile& profile, LevelBoard& board)
     : profile_(profile), board_(board) {}
 
-LevelController::~LevelController() { unsubscribeLifecycle(); }
+LevelController::~LevelController() = default;
 
 LevelController* levelAbove(const platform::Node& node) {
     for (platform::Node* n = node.parent(); n; n = n->parent())
@@ -69,7 +69,7 @@ void LevelController::Main() {
     pauseHeld_ = rt.create<PauseScreen>(profile_.pause.className);
     pauseScreen_ = pauseHeld_->ref();
     clipRect = kVisibleArea;
-    subscribeLifecycle();
+    listenLifecycle();
     initialise();
 }
 
@@ -79,30 +79,6 @@ void LevelController::initialise() {
     stage.focusRect = false;
     stage.frameRate = kLevelFrameRate;
     createTutorial();
-}
-
-void LevelController::subscribeLifecycle() {
-    shell::SWCClass* h = host();
-    if (!h) return;
-    lifecycle_ = &h->services().lifecycle;
-    // Subscribed after the host's own handlers, which therefore run first:
-    // gameIsActive already holds the new state here.
-    lifecycle_->subscribe(platform::ListenerKey::tagged(this, 1), [self = ref()](platform::LifecycleNotice n) {
-        auto* level = self.as<LevelController>();
-        if (!level) return;
-        level->runtime()->runHandler([&] {
-            if (n == platform::LifecycleNotice::Foreground)
-                level->handleActive();
-            else
-                level->handleDeactive();
-        });
-    });
-}
-
-void LevelController::unsubscribeLifecycle() {
-    if (!lifecycle_) return;
-    lifecycle_->unsubscribe(platform::ListenerKey::tagged(this, 1));
-    lifecycle_ = nullptr;
 }
 
 // --- intro ----------------------------------------------------------------------
@@ -275,7 +251,7 @@ void LevelController::resetAll() {
     board_.musicOff = false;
     board_.soundOff = false;
     if (auto* s = sounds()) s->stopMusic();
-    unsubscribeLifecycle();
+    stopListeningLifecycle();
 }
 
 void LevelController::loadNextSWF(const std::string& name) {

@@ -73,8 +73,8 @@ public:
     virtual void updateScore();
     virtual void pauseGame();
     virtual void unpauseGame();
-    virtual void handleActive();
-    virtual void handleDeactive();
+    void handleActive() override;
+    void handleDeactive() override;
 
     // --- what shows (null when it does not) ----------------------------------------
     IntroScreen* tutorial() const;
@@ -123,8 +123,6 @@ protected:
     platform::NodeRef container_;
 
 private:
-    void subscribeLifecycle();
-    void unsubscribeLifecycle();
     void showPauseScreen();
     void hidePauseScreen();
     void dropPauseSnapshot();
@@ -138,7 +136,6 @@ private:
     // The pause screen is made once per visit and kept while it is not shown.
     std::unique_ptr<PauseScreen> pauseHeld_;
     platform::NodeRef pauseScreen_;
-    platform::Lifecycle* lifecycle_ = nullptr;
 };
 
 // The level controller above a node, if any.

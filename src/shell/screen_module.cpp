@@ -1,5 +1,6 @@
 #include "shell/screen_module.hpp"
 
+#include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 
 namespace shell {
@@ -12,6 +13,28 @@ void ScreenModule::setMusicF(bool flag) {
 
 void ScreenModule::setSoundF(bool flag) {
     if (SWCClass* h = host()) h->SOUND_OFF = flag;
+}
+
+void ScreenModule::listenLifecycle() {
+    SWCClass* h = host();
+    if (!h) return;
+    lifecycle_ = &h->services().lifecycle;
+    lifecycle_->subscribe(platform::ListenerKey::tagged(this, 1), [self = ref()](platform::LifecycleNotice n) {
+        auto* module = self.as<ScreenModule>();
+        if (!module) return;
+        module->runtime()->runHandler([&] {
+            if (n == platform::LifecycleNotice::Foreground)
+                module->handleActive();
+            else
+                module->handleDeactive();
+        });
+    });
+}
+
+void ScreenModule::stopListeningLifecycle() {
+    if (!lifecycle_) return;
+    lifecycle_->unsubscribe(platform::ListenerKey::tagged(this, 1));
+    lifecycle_ = nullptr;
 }
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/clip.hpp"
+#include "platform/services/lifecycle.hpp"
 
 namespace shell {
 
@@ -45,6 +46,23 @@ public:
 
     // The host, while this module is attached to it.
     SWCClass* host() const;
+
+    // Foreground and background notices, heard after the host's own
+    // handler, so gameIsActive already holds the new state.
+    virtual void handleActive() {}
+    virtual void handleDeactive() {}
+
+    ~ScreenModule() override { stopListeningLifecycle(); }
+
+protected:
+    // Subscribes handleActive/handleDeactive to the host's lifecycle notices
+    // (Main does it) and drops the subscription again (resetAll does it).
+    void listenLifecycle();
+    void stopListeningLifecycle();
+    platform::Lifecycle* lifecycle() const { return lifecycle_; }
+
+private:
+    platform::Lifecycle* lifecycle_ = nullptr;
 };
 
 }  // namespace shell

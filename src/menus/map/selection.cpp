@@ -16,11 +16,9 @@ constexpr int kMusicVolume = 70;
 constexpr int kEffectsVolume = 100;
 constexpr double kMapFrameRate = 30;
 
-platform::ListenerKey lifecycleKey(const Selection* s) { return platform::ListenerKey::tagged(s, 1); }
 
 }  // namespace
 
-Selection::~Selection() { stopListeningLifecycle(); }
 
 SelectionShared& Selection::statics(platform::ClassSpace& space) { return space.shared<SelectionShared>(); }
 SelectionShared& Selection::statics() const { return statics(runtime()->classes()); }
@@ -96,29 +94,8 @@ void Selection::checkMuteOrUnmute() {
 
 // --- lifecycle -----------------------------------------------------------------------------
 
-void Selection::listenLifecycle() {
-    shell::SWCClass* h = host();
-    if (!h) return;
-    lifecycle_ = &h->services().lifecycle;
-    lifecycle_->subscribe(lifecycleKey(this), [ref = this->ref()](platform::LifecycleNotice notice) {
-        auto* self = ref.as<Selection>();
-        if (!self) return;
-        self->runtime()->runHandler([&] {
-            if (notice == platform::LifecycleNotice::Foreground)
-                self->handleActive();
-            else
-                self->handleDeactive();
-        });
-    });
-}
-
-void Selection::stopListeningLifecycle() {
-    if (lifecycle_) lifecycle_->unsubscribe(lifecycleKey(this));
-    lifecycle_ = nullptr;
-}
-
 void Selection::handleActive() {
-    if (lifecycle_) lifecycle_->setKeepAwake(true);
+    if (lifecycle()) lifecycle()->setKeepAwake(true);
     shell::SWCClass* h = host();
     Sounds* sc = soundController();
     if (!h || !sc) return;

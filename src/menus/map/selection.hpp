@@ -36,7 +36,6 @@ struct SelectionShared {
 class Selection : public shell::ScreenModule {
 public:
     Selection() = default;
-    ~Selection() override;
 
     // --- the host's contract ----------------------------------------------------
     void setPortal(const std::string& pType = "GP") override;
@@ -55,8 +54,8 @@ public:
     void updateSharedObject();
 
     void pauseGame();
-    void handleActive();
-    void handleDeactive();
+    void handleActive() override;
+    void handleDeactive() override;
 
     SelectionShared& statics() const;
     static SelectionShared& statics(platform::ClassSpace& space);
@@ -73,11 +72,8 @@ private:
     // Music 70 and effects 100 where the switch is clear and the
     // application is in the foreground; 0 otherwise.
     void setEntryVolumes();
-    void listenLifecycle();
-    void stopListeningLifecycle();
 
     platform::NodeRef selection_;
-    platform::Lifecycle* lifecycle_ = nullptr;
 };
 
 // The classes of the map's art that carry code.

@@ -15,11 +15,9 @@ using Sounds = audio::SoundController_Welcome;
 constexpr int kMusicVolume = 70;
 constexpr int kEffectsVolume = 100;
 
-platform::ListenerKey lifecycleKey(const Welcome* w) { return platform::ListenerKey::tagged(w, 1); }
 
 }  // namespace
 
-Welcome::~Welcome() { stopListeningLifecycle(); }
 
 WelcomeShared& Welcome::statics(platform::ClassSpace& space) { return space.shared<WelcomeShared>(); }
 WelcomeShared& Welcome::statics() const { return statics(runtime()->classes()); }
@@ -72,29 +70,8 @@ void Welcome::checkMuteOrUnmute() {
 
 // --- lifecycle --------------------------------------------------------------------------
 
-void Welcome::listenLifecycle() {
-    shell::SWCClass* h = host();
-    if (!h) return;
-    lifecycle_ = &h->services().lifecycle;
-    lifecycle_->subscribe(lifecycleKey(this), [ref = this->ref()](platform::LifecycleNotice notice) {
-        auto* self = ref.as<Welcome>();
-        if (!self) return;
-        self->runtime()->runHandler([&] {
-            if (notice == platform::LifecycleNotice::Foreground)
-                self->handleActive();
-            else
-                self->handleDeactive();
-        });
-    });
-}
-
-void Welcome::stopListeningLifecycle() {
-    if (lifecycle_) lifecycle_->unsubscribe(lifecycleKey(this));
-    lifecycle_ = nullptr;
-}
-
 void Welcome::handleActive() {
-    if (lifecycle_) lifecycle_->setKeepAwake(true);
+    if (lifecycle()) lifecycle()->setKeepAwake(true);
     shell::SWCClass* h = host();
     Sounds* sc = soundController();
     if (!h || !sc) return;

@@ -38,7 +38,6 @@ struct WelcomeShared {
 class Welcome : public shell::ScreenModule {
 public:
     Welcome() = default;
-    ~Welcome() override;
 
     // --- the host's contract ----------------------------------------------------
     void setPortal(const std::string& pType = "GP") override;
@@ -60,8 +59,8 @@ public:
     void removeRateScreen();
 
     void pauseGame();
-    void handleActive();
-    void handleDeactive();
+    void handleActive() override;
+    void handleDeactive() override;
 
     WelcomeShared& statics() const;
     static WelcomeShared& statics(platform::ClassSpace& space);
@@ -77,8 +76,6 @@ protected:
 private:
     void initialise();
     void loadNextSWF();
-    void listenLifecycle();
-    void stopListeningLifecycle();
     // Shows a sub-screen: state words, made if absent, on top, init.
     template <class Screen>
     Screen* openSubScreen(platform::NodeRef& field, const char* className, const char* state);
@@ -88,7 +85,6 @@ private:
     platform::NodeRef instruction_;
     platform::NodeRef credit_;
     platform::NodeRef rateScreen_;
-    platform::Lifecycle* lifecycle_ = nullptr;
 };
 
 // The classes of the title menu's art that carry code.
