@@ -11,7 +11,7 @@
 #include <string>
 
 #include "activities/level1/level1_module.hpp"
-#include "app/driver/headless_run.hpp"
+#include "support/script_play.hpp"
 #include "shell/game.hpp"
 #include "shell/game_modules.hpp"
 
@@ -19,49 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's modules, with level 1's activity bound beside its frame.
-shell::ModuleRegistry gardenModules() {
-    shell::ModuleRegistry modules = shell::gameModules();
-    modules.add("Level1", activities::level1::bindLevel1Module);
-    return modules;
-}
-
-void startGarden(app::Session& s) {
-    shell::GameOptions options;
-    options.modules = gardenModules();
-    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
-    shell::Game* g = game.get();
-    s.hooks.state = [g] { return g->stateLine(); };
-    s.hooks.record = [g] { return g->recordText(); };
-    s.hooks.load = [g](const std::string& name) {
-        g->load(name);
-        return std::string();
-    };
-    s.hooks.exited = [g] { return g->exited(); };
-    s.keepGame(std::move(game));
-}
-
-struct Played {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testplay::Played;
 
 Played play(const fs::path& script, std::uint64_t seed) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("featherly_garden_" + std::to_string(::getpid()) + "_" +
-                                                     std::to_string(seed));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    app::DriverOptions options;
-    options.headless = true;
-    options.script = script.string();
-    options.dataDir = dir.string();
-    options.seed = seed;
-    std::istringstream in;
-    std::ostringstream out, err;
-    int status = app::runHeadless(options, in, out, err, startGarden);
-    fs::remove_all(dir);
-    return {status, out.str(), err.str()};
+    return testplay::playScript(script, testplay::gameStarter(), seed);
 }
 
 // The coin totals of the script's `state` answers, in order.

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "activities/level4/level4_module.hpp"
-#include "app/driver/headless_run.hpp"
+#include "support/script_play.hpp"
 #include "shell/game.hpp"
 #include "shell/game_modules.hpp"
 #include "shell/swc_class.hpp"
@@ -20,48 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-shell::ModuleRegistry firstAidModules() {
-    shell::ModuleRegistry modules = shell::gameModules();
-    modules.add("Level4", activities::level4::bindLevel4Module);
-    return modules;
-}
+using testplay::Played;
 
-void startGame(app::Session& s) {
-    shell::GameOptions options;
-    options.modules = firstAidModules();
-    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
-    shell::Game* g = game.get();
-    // The state line also tells the food the host remembers.
-    s.hooks.state = [g] { return g->stateLine() + " food=" + g->host().currentFoodColor; };
-    s.hooks.record = [g] { return g->recordText(); };
-    s.hooks.load = [g](const std::string& name) {
-        g->load(name);
-        return std::string();
-    };
-    s.hooks.exited = [g] { return g->exited(); };
-    s.keepGame(std::move(game));
-}
-
-struct Played {
-    int status;
-    std::string out;
-    std::string err;
-};
-
+// The state line also tells the food the host remembers.
 Played play(const fs::path& script) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("featherly_first_aid_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    app::DriverOptions options;
-    options.headless = true;
-    options.script = script.string();
-    options.dataDir = dir.string();
-    options.seed = 1;
-    std::istringstream in;
-    std::ostringstream out, err;
-    int status = app::runHeadless(options, in, out, err, startGame);
-    fs::remove_all(dir);
-    return {status, out.str(), err.str()};
+    return testplay::playScript(script, testplay::gameStarter(shell::gameModules(), [](shell::Game& g) {
+                                    return "food=" + g.host().currentFoodColor;
+                                }));
 }
 
 std::string tail(const std::string& s) { return s.substr(s.size() > 4000 ? s.size() - 4000 : 0); }
