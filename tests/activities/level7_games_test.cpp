@@ -282,3 +282,47 @@ TEST(Level7Hub, TheSecondVisitStartsOnItsFifthFrameWithDadsLaughAndPomsysClap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Level7Hub, TheTrolleysToolsTakeNoTapsWhileTheTrolleyTakesNone) {
+    // Visit 1 before Brisa turns to the tub, and all of visit 2: the tools
+    // are handed out only through the trolley's drop area.
+    for (int visit : {1, 2}) {
+        PondRun run;
+        run.board7.activityDoneCnt = visit;
+        run.start<Step8_Marshlet>("Step8_Marshlet");
+        run.tick(30);
+        for (const char* tool : {"steelRake", "drillMc", "nutBoltMc", "pumpMc", "pipeMc", "woodenMc"}) {
+            const std::string path = std::string("trollyMc/") + tool;
+            if (!run.find(path)->visible) continue;
+            EXPECT_FALSE(run.tap(path)) << "visit " << visit << ": " << path;
+        }
+    }
+}
+
+TEST(Level7Hub, PomsysCheerSaysHurrayOnceAndHidesTheWordOnItsSecondPass) {
+    PondRun run;
+    run.board7.activityDoneCnt = 0;
+    Step8_Marshlet* hub = run.start<Step8_Marshlet>("Step8_Marshlet");
+    run.rt.runHandler([&] { hub->dadSayMakeMarshletDone(); });
+    run.rt.safePoint();
+    int hurrays = 0;
+    auto count = [&] {
+        for (const auto& e : run.sounds()) hurrays += e == "play:HurraySound_Level7";
+    };
+    ASSERT_TRUE(run.tickUntil([&] { count(); return hub->loopCntH == 1; }, 40));
+    run.tick(6);
+    count();
+    ASSERT_EQ(run.label("pomsy"), "hurray");
+    platform::Node* word = run.find("pomsy/baby/hurrayMC");
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(word->visible);
+    ASSERT_TRUE(run.tickUntil([&] { count(); return hub->D.is("dropBehind"); }, 40));
+    run.tick(40);
+    count();
+    EXPECT_EQ(hurrays, 1);
+    EXPECT_EQ(hub->loopCntH, 0);
+}
+
+}  // namespace

@@ -37,20 +37,48 @@ void startPond(app::Session& s) {
     s.keepGame(std::move(game));
 }
 
-TEST(Level7Story, PlaysFromTheTitleMenuThroughFourVisitsAndThreeGamesToTheLevelCompleteScreen) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("featherly_pond_" + std::to_string(::getpid()));
+struct Played {
+    int status;
+    std::string out;
+};
+
+// Runs the script file, or the commands when no file is named.
+Played play(const std::string& scriptFile, const std::string& commands = "") {
+    static int runs = 0;
+    fs::path dir = fs::path(::testing::TempDir()) /
+                   ("featherly_pond_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
     fs::remove_all(dir);
     fs::create_directories(dir);
     app::DriverOptions options;
     options.headless = true;
-    options.script = (fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level7.txt").string();
+    if (!scriptFile.empty()) options.script = scriptFile;
     options.dataDir = dir.string();
     options.seed = 1;
-    std::istringstream in;
+    std::istringstream in(commands);
     std::ostringstream out, err;
     int status = app::runHeadless(options, in, out, err, startPond);
     fs::remove_all(dir);
-    EXPECT_EQ(status, 0) << out.str() << err.str();
+    return {status, out.str() + err.str()};
+}
+
+TEST(Level7Story, PlaysFromTheTitleMenuThroughFourVisitsAndThreeGamesToTheLevelCompleteScreen) {
+    Played p = play((fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level7.txt").string());
+    EXPECT_EQ(p.status, 0) << p.out;
+}
+
+TEST(Level7Story, ABackgroundNoticeDuringTheIntroLeavesNoFrozenHub) {
+    // The notice pauses the level with no pause screen to press Play on;
+    // Start must bring the hub up running all the same.
+    Played p = play("",
+                    "load Level7\n"
+                    "until 60 show btnStart => visible=1 pointer=1\n"
+                    "background\n"
+                    "foreground\n"
+                    "tap btnStart\n"
+                    "absent @PauseScreen_Level7\n"
+                    "until 15 show bubbleD => label=canAct\n"
+                    "expect show bubbleD/hint => label=giveSteelRake\n");
+    EXPECT_EQ(p.status, 0) << p.out;
 }
 
 TEST(Level7Art, TheActivityFileHoldsEverythingTheCodeNames) {

@@ -85,7 +85,16 @@ void bindLevel7Clips(ClassSpace& space, level::Level7Board& b) {
     space.bindScripts("Babystnd_Say_yes1copy_436", {{4, {hubKey("thankUDad")}}, {31, {stopSoundId(b, S::SOUND_POMSY_TALK)}},
                                                     {33, {stop(), hubKey("stopPomsyTalk"), hubCall(&Hub::dadSayMakeMarshlet)}}});
     space.bindScripts("Babystnd3_4laugh_Step_02hurry_438",
-                      {{5, {hubKey("hurray")}},
+                      {{5, {run([](Clip& c) {
+                            auto* hub = c.ancestorAs<Hub>(kInFigure);
+                            if (!hub) return;
+                            // The second pass is silent and without the word.
+                            if (hub->loopCntH == 1) {
+                                if (auto* word = c.childByName("hurrayMC")) word->visible = false;
+                            } else {
+                                hub->playEffects("hurray");
+                            }
+                        })}},
                        {17, {countedLoop<Hub>(kInFigure, &Hub::loopCntH, 2, 1, {stop(), hubCall(&Hub::dadDropBehind)})}}});
     space.bindScripts("Babystnd_Say_OKDad_441", {{4, {hubKey("okayDad")}}, {29, {stopSoundId(b, S::SOUND_POMSY_TALK)}},
                                                  {31, {stop(), hubKey("stopPomsyTalk"), hubCall(&Hub::dadGoInHomeHint)}}});

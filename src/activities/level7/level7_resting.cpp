@@ -13,6 +13,7 @@ void bindLevel7Resting(platform::ClassSpace& space) {
         "pomsy_step8",
         "pomsy1_step8",
         "pomsy5_step8",
+        "hurrayWord_step8",
         "holder_step8",
         "brisa_step8",
         "brisa1_step8",

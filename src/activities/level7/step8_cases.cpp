@@ -37,7 +37,7 @@ void Step8_Marshlet::buildCases() {
                         }});
     tapCases.push_back({.on = "hitPomsy5Place", .demand = {&H, {"pickWithTrolly"}, true},
                         .when = [this] { return isFigure(H, "pomsy5"); }, .proxy = "DPomsy", .then = [this] {
-                            off("hitPomsy5Place");
+                            noTaps("hitPomsy5Place");
                             to("DPomsy", 2);
                             blank("pomsy5");
                             serve(H);
@@ -84,7 +84,7 @@ void Step8_Marshlet::buildCases() {
                             to("brisa", "brisaComeIn");
                         }});
     auto fromTrolley = [this](const char* tool) {
-        off("hitDropTrolly");
+        noTaps("hitDropTrolly");
         to("dragMc", tool);
         playEffects("click");
         hide(std::string("trollyMc/") + tool);
@@ -119,7 +119,7 @@ void Step8_Marshlet::buildCases() {
     dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickWithTrolly"}}, .area = "hitPomsyPlace",
                          .then = [this] {
                              to("dad1", "myDarlingHere");
-                             off("hitPomsyPlace");
+                             noTaps("hitPomsyPlace");
                              hand1Position("blank");
                              setFigure(H, "pomsy");
                              on("pomsy");
@@ -130,7 +130,7 @@ void Step8_Marshlet::buildCases() {
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantWhitePipe"}}, .when = propIs("pipeMc"),
                          .area = "hitPipeJoint", .then = [this] {
                              to("pomsy", "normal");
-                             off("hitPipeJoint");
+                             noTaps("hitPipeJoint");
                              to("bubbleH", 1);
                              hand1Position("blank");
                              to("tubMc", "withPipe");
@@ -139,7 +139,7 @@ void Step8_Marshlet::buildCases() {
                          }});
     dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickFrTub"}}, .area = "hitPomsy1Place",
                          .then = [this] {
-                             off("hitPomsy1Place");
+                             noTaps("hitPomsy1Place");
                              hand1Position("blank");
                              setFigure(H, "pomsy1");
                              on("pomsy1");
@@ -148,7 +148,7 @@ void Step8_Marshlet::buildCases() {
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantWoodenStick"}}, .when = propIs("woodenMc"),
                          .area = "hitStepsPlace", .then = [this] {
-                             off("hitStepsPlace");
+                             noTaps("hitStepsPlace");
                              serve(H);
                              hand1Position("blank");
                              to("pomsy1", "normal");
@@ -161,7 +161,7 @@ void Step8_Marshlet::buildCases() {
                              D.nextAction = "";
                          }});
     dropCases.push_back({.proxies = {"Ddad"}, .demand = {&D, {"dropBehind"}}, .area = "hitDad", .then = [this] {
-                             off("hitDad");
+                             noTaps("hitDad");
                              to("hand1", 1);
                              setFigure(D, "dad2");
                              to("dad2", "normal");
@@ -169,7 +169,7 @@ void Step8_Marshlet::buildCases() {
                              soilDiggAnimDone();
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&D, {"wantTubFrhole"}}, .area = "tubMc", .then = [this] {
-                             off("tubMc");
+                             noTaps("tubMc");
                              serve(D);
                              hand1Position("blank");
                              to("pomsy", "normal");
@@ -179,7 +179,7 @@ void Step8_Marshlet::buildCases() {
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantBlankTub"}, true},
                          .when = [=, this] { return propIs("tubeMc")() && isFigure(H, "pomsy"); },
                          .area = "hitTubPlace", .then = [this] {
-                             off("hitTubPlace");
+                             noTaps("hitTubPlace");
                              serve(H);
                              hand1Position("blank");
                              to("tubMc", 1);

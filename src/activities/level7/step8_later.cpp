@@ -32,13 +32,13 @@ void Step8_Marshlet::buildLaterCases() {
                         .when = [=] { return atTub() && hintShows("wantBlower")(); }, .proxy = "dragMc",
                         .then = [this] {
                             playEffects("click");
-                            off("hitDropTrolly");
+                            noTaps("hitDropTrolly");
                             to("dragMc", "pumpMc");
                             hide("trollyMc/pumpMc");
                             hand1Position("dropPump");
                         }});
     tapCases.push_back({.on = "hitPipePlace", .demand = {&H, {"wantPipeWater"}, true}, .when = atTub, .then = [this] {
-                            off("hitPipePlace");
+                            noTaps("hitPipePlace");
                             serve(H);
                             hand1Position("tapLbl");
                             to("pipeWater", 2);
@@ -48,7 +48,7 @@ void Step8_Marshlet::buildLaterCases() {
                         }});
     tapCases.push_back({.on = "hitTapPlace", .demand = {&H, {"openTap"}}, .when = atTub, .then = [this] {
                             H.nextAction = "";
-                            off("hitTapPlace");
+                            noTaps("hitTapPlace");
                             serve(H);
                             hand1Position("blank");
                             to("pipeWater", 2);
@@ -66,7 +66,7 @@ void Step8_Marshlet::buildLaterCases() {
                             on("hitPomsyPlace");
                         }});
     tapCases.push_back({.on = "hitEagle", .demand = {&H, {"clickEagle"}, true}, .then = [this] {
-                            off("hitEagle");
+                            noTaps("hitEagle");
                             H.nextAction = "clickEagleDone";
                             to("egaleMc", "eagleBack");
                             playFrom("egaleMc/innerEagle", "go");
@@ -78,7 +78,7 @@ void Step8_Marshlet::buildLaterCases() {
                         .proxy = "dragMc", .then = [this] {
                             hand1Position("toGivePomsy");
                             hide("stickMc");
-                            off("hitStickPlace");
+                            noTaps("hitStickPlace");
                             to("dragMc", "stickAttach");
                             playEffects("click");
                             on("hitPomsyPlace");
@@ -87,7 +87,7 @@ void Step8_Marshlet::buildLaterCases() {
     // --- drops ---------------------------------------------------------------------------------------
     dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickFrBackPos"}}, .area = "hitPomsyPlace",
                          .then = [this] {
-                             off("hitPomsyPlace");
+                             noTaps("hitPomsyPlace");
                              hand1Position("blank");
                              setFigure(H, "pomsy");
                              on("pomsy");
@@ -98,7 +98,7 @@ void Step8_Marshlet::buildLaterCases() {
                          .when = [=, this] { return propIs("sliderMC")() && atTub() && handAt("toPutSlider"); },
                          .area = "hitBlowerPlace", .then = [this] {
                              to("pomsy1", "normal");
-                             off("hitBlowerPlace");
+                             noTaps("hitBlowerPlace");
                              serve(H);
                              to("tubMc", "withSlider");
                              to("tubMc/slider", 2);
@@ -110,7 +110,7 @@ void Step8_Marshlet::buildLaterCases() {
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&K, {"wantBlower"}, true},
                          .when = [=] { return propIs("pumpMc")() && atTub() && hintShows("wantBlower")(); },
                          .area = "hitBlowerPlace", .then = [this] {
-                             off("hitBlowerPlace");
+                             noTaps("hitBlowerPlace");
                              serve(K);
                              hand1Position("blank");
                              canPick = false;
@@ -125,7 +125,7 @@ void Step8_Marshlet::buildLaterCases() {
                                     handAt("toGivePomsy");
                          },
                          .area = "hitPomsyPlace", .then = [this] {
-                             off("hitPomsyPlace");
+                             noTaps("hitPomsyPlace");
                              serve(H);
                              hand1Position("blank");
                              H.nextAction = "";

@@ -146,6 +146,12 @@ void Step8_Marshlet::blank(const std::string& instance) {
     c->mouseChildren = false;
 }
 
+void Step8_Marshlet::noTaps(const std::string& instance) {
+    Clip& c = part(instance);
+    c.mouseEnabled = false;
+    c.mouseChildren = false;
+}
+
 void Step8_Marshlet::setScreen() {
     visit_ = board7_.activityDoneCnt;
     to("sliderMC/slider", "withoutAir");
@@ -164,12 +170,12 @@ void Step8_Marshlet::setScreen() {
         case 0:
             for (const char* n : {"pomsy", "pomsy1", "tubMc", "brisa1", "dad2"}) blank(n);
             to("homeDoor", 1);
-            off("homeDoor");
+            noTaps("homeDoor");
             roam();
             hide("soilMc");
-            off("tubeMc");
+            noTaps("tubeMc");
             hide("trollyMc");
-            off("trollyMc");
+            noTaps("trollyMc");
             to("dad1", "normal");
             break;
         case 1:
@@ -177,9 +183,9 @@ void Step8_Marshlet::setScreen() {
             setFigure(H, "pomsy");
             setFigure(D, "dad1");
             hide("tubeMc");
-            off("tubeMc");
+            noTaps("tubeMc");
             show("trollyMc");
-            off("trollyMc");
+            noTaps("trollyMc");
             show("soilMc");
             to("tubMc", "with1Hole");
             break;
@@ -188,24 +194,24 @@ void Step8_Marshlet::setScreen() {
             roam();
             hide("trollyMc/woodenMc");
             hide("trollyMc/pipeMc");
-            off("trollyMc");
+            noTaps("trollyMc");
             setFigure(H, "pomsy1");
             to("pomsy1", "normal");
             setFigure(K, "brisa1");
             to("brisa1", "lookAtPomsy");
             hide("tubeMc");
-            off("tubeMc");
+            noTaps("tubeMc");
             show("soilMc");
             to("tubMc", "withWood");
             break;
         default:
             for (const char* n : {"pomsy", "sliderMC", "dad1", "dad2"}) blank(n);
             hide("trollyMc");
-            off("trollyMc");
+            noTaps("trollyMc");
             to("pomsy1", "normal");
             to("brisa1", "normal");
             hide("tubeMc");
-            off("tubeMc");
+            noTaps("tubeMc");
             show("soilMc");
             to("tubMc", "withSlider");
             break;
@@ -609,7 +615,7 @@ void Step8_Marshlet::flipBrisaDone() {
     setFigure(H, "pomsy1");
     to("brisa1", "normal");
     demand(K, "wantCapFrTub", 570, 129, 0, false);
-    off("tubMc");
+    noTaps("tubMc");
     part("trollyMc").mouseChildren = false;
 }
 

@@ -132,6 +132,8 @@ private:
     void demand(DemandChannel& ch, const std::string& what, double x, double y, int scaleX, bool liveNow);
     void serve(DemandChannel& ch) { closeBubble(ch, true); }
     void blank(const std::string& instance);
+    // Where the hub takes no taps, neither the instance nor anything inside it does.
+    void noTaps(const std::string& instance);
     bool handAt(const std::string& label) const;
     bool isFigure(const DemandChannel& ch, const std::string& instance) const;
     void handOver();

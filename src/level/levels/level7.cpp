@@ -134,6 +134,9 @@ LevelActivity* Level7::attach(const std::string& className) {
 }
 
 void Level7::startLevel() {
+    // A background notice during the intro paused the level with no pause
+    // screen to press Play on: the hub must not start frozen.
+    board().Paused = false;
     clearGraphics();
     setColor();
     LevelActivity* hub = attach("Step8_Marshlet");
