@@ -162,6 +162,17 @@ TEST(HouseHub, BrisaLeftWaitingForTheSofaTurnsTenseAndSobsEveryFiftyFrames) {
     EXPECT_EQ(p.status, 0) << p.out;
 }
 
+TEST(HouseHub, TheDucklingThatWalksInSqueaksOnceThereAndRunsAbout) {
+    Played p = play(scenarioUpTo("# 2.") +
+                    "sounds\n"
+                    "until 40 show duckNewDuck => label=roamAround\n"
+                    "expect sounds => play:SmallDuckSqueak_Level8\n"
+                    // Its run ends where it waits.
+                    "until 40 show duckNewDuck => label=ekDonTeen\n"
+                    "until 40 show duckNewDuck => label=waitThere\n");
+    EXPECT_EQ(p.status, 0) << p.out;
+}
+
 TEST(HouseHub, AMissedSheetFliesBackAndPomsyTensesOnce) {
     Played p = play(scenarioUpTo("tap shhetMc\n") +
                     "tap shhetMc\n"

@@ -30,7 +30,7 @@ DemandChannel& ActivityStep::addChannel(ChannelSetup setup) {
 
 level::LevelBoard* ActivityStep::board() const {
     level::LevelController* c = controller();
-    return c ? &c->board() : nullptr;
+    return c ? &c->board() : ownBoard_;
 }
 
 shell::SWCClass* ActivityStep::host() const {

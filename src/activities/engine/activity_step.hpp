@@ -215,6 +215,9 @@ protected:
     void playSound(int id);
     void stopSound(int id);
     level::LevelBoard* board() const;
+    // The level's board is its class-wide field: a step that plays or reads
+    // it while it is being made, before it is attached, names it here.
+    void setLevelBoard(level::LevelBoard& board) { ownBoard_ = &board; }
     shell::SWCClass* host() const;
     // A uniform number in [0, 1) from the device's chance source.
     double chance() const;
@@ -240,6 +243,7 @@ private:
     std::vector<std::unique_ptr<DemandChannel>> channels_;
     SoundCueTable cues_;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added
+    level::LevelBoard* ownBoard_ = nullptr;   // the level's board, when the step named it
 };
 
 }  // namespace activities

@@ -2,6 +2,9 @@
 // stands inside a figure placed on the hub, so the hub is two parents up;
 // every row is `frame: actions`, in the order they run.
 
+#include <tuple>
+#include <utility>
+
 #include "activities/engine/step_actions.hpp"
 #include "activities/level8/level8_module.hpp"
 #include "activities/level8/step10_marshlet.hpp"
@@ -45,6 +48,22 @@ ScriptAction childShowsDuckFood(level::Level8Board& b, const char* child) {
         if (auto* f = c.childAs<Clip>(child)) f->gotoAndStop(b.duckFood);
     });
 }
+// A run that ends where the hub is: it stops and calls back; elsewhere it plays on.
+ScriptAction stopThenCall(void (St::*fn)()) {
+    return run([fn](Clip& c) {
+        auto* s = c.ancestorAs<St>(kHub);
+        if (!s) return;
+        c.stop();
+        (s->*fn)();
+    });
+}
+// The duckling's holder to its next pose, when the holder stands on the hub.
+ScriptAction duckTo(const char* label) {
+    return run([label](Clip& c) {
+        if (!c.ancestorAs<St>(kHub)) return;
+        if (auto* holder = c.ancestorAs<Clip>(1)) holder->gotoAndStop(label);
+    });
+}
 
 }  // namespace
 
@@ -85,45 +104,85 @@ void bindStep10FigureClips(ClassSpace& space, level::Level8Board& b) {
                        {18, {key("smallDuck")}},
                        {20, {stepChildTo<St>(kHub, "duck2", "normal"), stepChildShown<St>(kHub, "duck2")}},
                        {21, {stop(), call(&St::dropDuckOnFloorDone)}}});
+    auto box = [&b] { return childShowsDuckFood(b, "foodBoxBrisa"); };
     space.bindScripts("BRISAnorwthsitnorwithdropseed_215",
-                      {{1, {childShowsDuckFood(b, "foodBoxBrisa")}},
+                      {{1, {box(), childrenTakeNoPresses()}},
+                       {4, {box()}},
                        {17, {call(&St::showFoodBox)}},
-                       {20, {call(&St::showFoodBox)}},
-                       {25, {stop(), call(&St::getFoodFromBoxDone)}}});
+                       {20, {call(&St::showFoodBox), box()}},
+                       {25, {box(), stop(), call(&St::getFoodFromBoxDone)}}});
+    auto hand = [&b] { return childShowsDuckFood(b, "duckFoodBrisaHand"); };
     space.bindScripts("BRISAnorwthsitnorwithdropseedcopy_259",
-                      {{1, {childShowsDuckFood(b, "foodHand")}}, {14, {stop(), call(&St::startFeedDone)}}});
+                      {{1, {hand(), childrenTakeNoPresses()}}, {5, {hand()}}, {14, {stop(), call(&St::startFeedDone)}}});
+    auto eaten = [&b] { return childShowsDuckFood(b, "duckFoodBrisaHand2"); };
     space.bindScripts("BRISAnorwthsitnorwitheatseed_260",
-                      {{9, {key("duckEat")}}, {20, {stopSoundId(b, S::SOUND_DUCK_EAT)}}, {23, {stop(), call(&St::feedingFoodDone)}}});
-    space.bindScripts("BRISA_ringing_phone_step10", {{13, {stop(), call(&St::ringingPhoneDone)}}});
-    space.bindScripts("BRISA_look_phone_step10", {{17, {loopThenCall(&St::genCnt, 2, 2, &St::lookingAtPhoneDone)}}});
+                      {{1, {eaten()}}, {6, {eaten()}}, {9, {eaten(), key("duckEat")}}, {19, {eaten()}},
+                       {20, {stopSoundId(b, S::SOUND_DUCK_EAT)}}, {23, {stop(), call(&St::feedingFoodDone)}}});
+    space.bindScripts("BRISAnorwthsitnorwithphone_264",
+                      {{1, {childrenTakeNoPresses()}}, {13, {stop(), call(&St::ringingPhoneDone)}}});
+    space.bindScripts("BRISAnorwthsitnorseephone_266", {{17, {loopThenCall(&St::genCnt, 2, 2, &St::lookingAtPhoneDone)}}});
     space.bindScripts("BRISAnorwthsitnordialogpmy_283", {{24, {key("brisaD2")}}, {36, {stop(), call(&St::feedingFoodDone)}}});
-    space.bindScripts("BRISA_getting_stand_step10", {{13, {stop(), call(&St::feedingFoodDone)}}});
+    space.bindScripts("BRISAnorwthsitnorseephonestand_284",
+                      {{1, {childrenTakeNoPresses()}}, {13, {stop(), call(&St::feedingFoodDone)}}});
+    space.bindScripts("BRISA_In_Zip_Out_Going_withphone_285", {{7, {stop(), call(&St::goOutAnimDone)}}});
     space.bindScripts("BRISA_In_Zip_Out_Going_Step_0_199", {{2, {key("appear")}}, {6, {stop(), call(&St::goOutAnimDone)}}});
+    space.bindScripts("BRISAsay_Ihavetogo_197", {{33, {stop(), call(&St::itsTooLateDone)}}});
+    space.bindScripts("BRISA_Drop_Duck_198", {{14, {stop(), call(&St::duckDropAnimDone)}}});
+    space.bindScripts("BRISAnorwthsittingcopy_200", {{7, {stop(), holderTo("ExpNormalDuck2")}}});
+    space.bindScripts("BRIASAMAIN_Step_03_146", {{1, {stop(), childrenTakeNoPresses()}}, {30, {stop(), childrenTakeNoPresses()}}});
+
+    // Pomsy watches a duckling come until its run moves her on.
+    space.bindScripts("Babyfrontsittinglookatduckcome_342", {{1, {key("shortLaugh")}}, {11, {gotoAndPlay(2)}}});
 
     // --- ducklings -------------------------------------------------------------------------------
-    space.bindScripts("MC_Run_0_409", {{7, {pomsyTo("lookAtDuckCmng")}},
-                                       {24, {pomsyTo("lookDwnAtDuck")}},
-                                       {56, {stop(), call(&St::duckComeAtSheet)}}});
-    space.bindScripts("MC_Run_2_411", {{3, {pomsyTo("lookAtDuckCmng")}},
-                                       {13, {pomsyTo("lookDwnObj")}},
-                                       {23, {key("duckPositive")}},
-                                       {26, {stop(), call(&St::inDwnTblDone)}}});
-    space.bindScripts("MC_Run_03_412", {{20, {stop(), call(&St::comeOutBackDone)}}});
-    space.bindScripts("MC_Run_Out_Small0_413",
-                      {{13, {key("bigDuck")}}, {18, {call(&St::swapIndex)}}, {20, {stop(), call(&St::comeInDuck11Done)}}});
-    space.bindScripts("mc_duckbaby_Drink_Water_002_414",
-                      {{5, {call(&St::drinkLaugh)}},
-                       {20, {countedLoopFrom<St>(kHub, &St::loopCntD, 2, "midLev", {})}},
-                       {31, {stop(), run([](Clip& c) {
-                                 if (c.ancestorAs<St>(kHub))
-                                     if (auto* holder = c.ancestorAs<Clip>(1)) holder->gotoAndStop("lookAtPomsy");
-                             })}}});
+    // Each run has a twin (the injured drawing) making the same calls at other frames.
+    struct SheetRun {
+        const char* cls;
+        int comes, looksDown, arrives;
+    };
+    for (SheetRun r : {SheetRun{"MC_Run_0_409", 7, 24, 56}, SheetRun{"MC_Run_injured__379", 5, 21, 61}})
+        space.bindScripts(r.cls, {{r.comes, {pomsyTo("lookAtDuckCmng")}},
+                                  {r.looksDown, {pomsyTo("lookDwnAtDuck")}},
+                                  {r.arrives, {stopThenCall(&St::duckComeAtSheet)}}});
+    struct TableRun {
+        const char* cls;
+        int comes, looksDown, squeaks, hides;
+    };
+    for (TableRun r : {TableRun{"MC_Run_2_411", 3, 13, 23, 26}, TableRun{"MC_Run_2copy_382", 7, 22, 38, 45}})
+        space.bindScripts(r.cls, {{r.comes, {pomsyTo("lookAtDuckCmng")}},
+                                  {r.looksDown, {pomsyTo("lookDwnObj")}},
+                                  {r.squeaks, {key("duckPositive")}},
+                                  {r.hides, {stopThenCall(&St::inDwnTblDone)}}});
+    for (auto [cls, out] : {std::pair{"MC_Run_03_412", 20}, std::pair{"MC_Run_03injured_384", 26}})
+        space.bindScripts(cls, {{out, {stop(), call(&St::comeOutBackDone)}}});
+    for (auto [cls, swap, drinks] : {std::tuple{"MC_Run_Out_Small0_413", 18, 20}, std::tuple{"MC_Run_Out_Small0_injured_385", 20, 22}})
+        space.bindScripts(cls, {{13, {key("bigDuck")}}, {swap, {call(&St::swapIndex)}}, {drinks, {stop(), call(&St::comeInDuck11Done)}}});
+    for (auto [cls, back] : {std::pair{"MC_Duck_jumpback_422", 8}, std::pair{"MC_Duck_jumpbackinjured_398", 14}})
+        space.bindScripts(cls, {{back, {stop(), holderTo("normal")}}});
+    for (auto [cls, looks] : {std::pair{"mc_duckbaby_Drink_Water_002_414", 31}, std::pair{"mc_duckbaby_Drink_Water_injured_386", 30}})
+        space.bindScripts(cls, {{5, {call(&St::drinkLaugh)}},
+                                {20, {countedLoopFrom<St>(kHub, &St::loopCntD, 2, "midLev", {})}},
+                                {looks, {stop(), duckTo("lookAtPomsy")}}});
+    space.bindScripts("mc_duckbaby_Drink_Waternewdailog_415", {{5, {key("duckDrink"), key("duckEat")}}});
+    space.bindScripts("mc_duckbaby_Drink_Waternewonjured_387", {{5, {key("duckEat")}}});
+
+    // The duckling that walks in: in, a squeak, a run here and there, then it waits.
+    space.bindScripts("MC_snall_duck_incopy_426", {{16, {stop(), key("smallDuck"), duckTo("roamAround")}}});
+    space.bindScripts("MC_runherenthere_424", {{8, {key("smallDuck")}}, {22, {stop(), duckTo("ekDonTeen")}}});
+    space.bindScripts("MC_snall_duck_in_423", {{15, {stop(), duckTo("blank")}}});
+    space.bindScripts("ekDonTeen_427", {{7, {key("smallDuck")}}, {18, {key("smallDuck")}}, {30, {stop(), duckTo("waitThere")}}});
+    space.bindScripts("ekDonTeencopy2_429", {{7, {key("smallDuck")}}, {17, {key("smallDuck")}}, {34, {stop(), duckTo("waitThere")}}});
+    space.bindScripts("ekDonTeen2_428", {{10, {stop(), duckTo("blank")}}});
 
     // --- dishes ----------------------------------------------------------------------------------
     space.bindScripts("MC_Dish_Drop_Water_434", {{3, {key("waterPour")}}, {29, {stop(), call(&St::dropWaterDone)}}});
     space.bindScripts("MC_Dish_Drop_Brewer__442", {{5, {key("paur2")}}, {12, {stop(), call(&St::dropBrewAnimDone)}}});
     space.bindScripts("MC_Dish_Drop_Starter__446",
                       {{8, {key("paur1")}}, {23, {call(&St::showFoodBox)}}, {27, {stop(), call(&St::foodAnimDone)}}});
+    // Brisa's box tips its food out (one clip per food look), four levels below the hub.
+    for (auto [cls, last] : {std::pair{"Symbol15copy13_217", 15}, std::pair{"Symbol15copy20_222", 22},
+                             std::pair{"Symbol15copy16_238", 23}, std::pair{"Symbol15copy17_245", 24}})
+        space.bindScripts(cls, {{last, {stop(), callOwner<St>(4, &St::showFoodBox)}}});
 }
 
 }  // namespace activities::level8

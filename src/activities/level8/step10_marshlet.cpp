@@ -162,6 +162,8 @@ StepParams Step10_Marshlet::stepParams() {
 
 Step10_Marshlet::Step10_Marshlet(level::Level8Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), b8_(board) {
+    // Visit 1's layout already plays the duckling on the sofa.
+    setLevelBoard(board);
     setSoundCues(soundCueTable());
 }
 

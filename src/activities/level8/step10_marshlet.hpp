@@ -52,6 +52,8 @@ public:
     void ringingPhoneDone();
     void lookingAtPhoneDone();
     void okByeSayDone();
+    void itsTooLateDone();
+    void duckDropAnimDone();
     void goOutAnimDone();
     void dropWaterDone();
     void swapIndex();

@@ -52,7 +52,7 @@ void bindStep10(ClassSpace& space, level::Level8Board& b) {
 
     // The food panel: opens at 2, closes through 3, and at 4 either rests
     // closed (nothing chosen) or stays at "end" and hands the choice on.
-    space.bindScripts("Mc_foodOptns_step10",
+    space.bindScripts("food_selection_panel_448",
                       {{1, {stop()}},
                        {2, {stop(), setGameState(b, "popup"), cue<St>(1, "appear")}},
                        {3, {setGameState(b, "game")}},
@@ -65,19 +65,38 @@ void bindStep10(ClassSpace& space, level::Level8Board& b) {
                             c.stop();
                             s->afterFoodActivity();
                         })}}});
+    space.bindScripts("foodoptions_449", {{1, {stop(), childrenTakePresses()}}});
     space.bindScripts("Mc_foodItem_step10", {{1, {stop()}}});
 
+    // The dish (each of the three): the pouring box and the plate show the chosen food.
+    space.bindScripts("mc_shaolowdish_430",
+                      {{1, {stop(), childrenTakeNoPresses()}},
+                       {7, {run([&b](Clip& c) {
+                            if (!c.ancestorAs<St>(1)) return;
+                            if (auto* box = c.childAs<Clip>("food2Anim"))
+                                if (auto* food = box->childAs<Clip>("foodAnimBox")) food->gotoAndStop(b.duckFood);
+                        })}},
+                       {8, {run([&b](Clip& c) {
+                            if (!c.ancestorAs<St>(1)) return;
+                            if (auto* plate = c.childAs<Clip>("plate1"))
+                                if (auto* food = plate->childAs<Clip>("duckFoodPlate")) food->gotoAndStop(b.duckFood);
+                        })}}});
+
     // Skins of the level-5 colours and of the chosen starter food.
-    space.bindScripts("house_skin_step10", {{1, {showKey(&b.currentHColor)}}});
-    space.bindScripts("table_skin_step10", {{1, {showKey(&b.currentTColor)}}});
-    space.bindScripts("plate_skin_step10", {{1, {showKey(&b.currentPColor)}}});
-    space.bindScripts("starter_food_skin_step10", {{1, {showKey(&b.currentFColor2)}}});
+    space.bindScripts("Mc_Home_0_402", {{1, {showKey(&b.currentHColor), childrenTakeNoPresses()}}});
+    space.bindScripts("bed_part_400", {{1, {showKey(&b.currentTColor)}}});
+    space.bindScripts("mc_shaolowdish2copy_431", {{1, {showKey(&b.currentPColor)}}});
+    for (const char* plates : {"dragPlates_506", "hintPlates_462"})
+        space.bindScripts(plates, {{1, {showKey(&b.currentPColor), childrenTakeNoPresses()}}});
+    for (const char* feed : {"mc_starterfeed_143", "mc_starterfeedcopy2_467"})
+        space.bindScripts(feed, {{1, {showKey(&b.currentFColor2), childrenTakeNoPresses()}}});
+    space.bindScripts("Mc_Starter_216", {{1, {showKey(&b.currentFColor2)}}});
 
     // Props and holders that rest where the hub puts them.
     for (const char* cls : {"Mc_pomsy_sit_step10", "Mc_pomsy_stand_step10", "Mc_brisa_floor_step10", "Mc_brisa_sofa_step10",
                             "Mc_duck2_step10", "Mc_duck_plain_step10", "Mc_duck3_step10", "Mc_duck31_step10",
-                            "Mc_duck11_step10", "Mc_duckNew_step10", "Mc_dish1_step10", "Mc_dish2_step10",
-                            "Mc_dish3_step10", "Mc_waterMug_step10", "Mc_foodBox_step10", "Mc_brinsea_step10",
+                            "Mc_duck11_step10", "Mc_duckNew_step10", "dishFood_step10", "dishFill_step10",
+                            "brisaFoodBox_step10", "Mc_waterMug_step10", "Mc_foodBox_step10", "Mc_brinsea_step10",
                             "Mc_treeBag_step10", "Mc_switch_step10", "Mc_lightAnim_step10", "Mc_DBrisa_step10",
                             "Mc_dragMc_step10", "Mc_hand1_step10", "Mc_tool_step10", "food_picture_step10",
                             "colour_skin_step10", "settingButtons_step10", "coin_counter_step10"})

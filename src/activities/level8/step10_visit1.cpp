@@ -378,6 +378,14 @@ void Step10_Marshlet::okByeSayDone() {
     to("duck2", "normal");
 }
 
+void Step10_Marshlet::itsTooLateDone() { to("brisa", "duckDropAnim"); }
+
+void Step10_Marshlet::duckDropAnimDone() {
+    to("duck2", "normal");
+    to("brisa", "kLookAtPomsy");
+    to("pomsy", "okByeSay");
+}
+
 void Step10_Marshlet::goOutAnimDone() {
     demand(H, "wantDishesh");
     to("pomsy", "normal");

@@ -26,14 +26,15 @@ void bindStep12(ClassSpace& space, level::Level8Board& b) {
     space.bindScripts("tran_anime_539", {{1, {stop()}},
                                          {7, {stop(), callOwner<G>(1, &G::screenChangeDone), play()}},
                                          {14, {run([](Clip& c) { c.gotoAndStop(1); })}}});
-    space.bindScripts("arrow1copy5_519", {{2, {cue<G>(1, "arrow")}}, {8, {gotoAndPlay(1)}}, {"blank", {stop()}}});
+    // Frames 1 to 13 loop, the arrow sounding once a loop, until the step sends it to "blank".
+    space.bindScripts("arrow1copy5_519", {{2, {cue<G>(1, "arrow")}}, {14, {gotoAndPlay(1)}}, {15, {stop()}}});
     space.bindScripts("needle_step12", {{1, {stop()}}, {6, {gotoAndPlay(2)}}});
     space.bindScripts("MC_All_Animation_Sewingmachine_513",
                       {{1, {stop()}},
                        {2, {cue<G>(1, "sewingMachine")}},
                        {9, {cue<G>(1, "stopsewingMachine")}},
                        {10, {stop(), callOwner<G>(1, &G::silaiAnimDone)}}});
-    space.bindScripts("Babyfront_keepTalk_step12",
+    space.bindScripts("Babyfrontsitting_Keepitupcopy2_525",
                       {{4, {cue<G>(2, "thankU")}}, {29, {stop(), callOwner<G>(2, &G::keepTalkDone)}}});
 }
 
