@@ -56,6 +56,9 @@ void bindLevel7LaterClips(ClassSpace& space, level::Level7Board& b) {
     space.bindScripts("Babystnd_Drop_Water_overbrisa_332", {{8, {hubChildTo("brisa1", "runAway")}},
                                                             {9, {hubKey("waterSplashed")}},
                                                             {21, {stop(), hubCall(&Hub::waterSplashDone)}}});
+    // Her energetic yes and her spoken yes lead on as the hub's own rows do.
+    space.bindScripts("Babystnd3_4_Yes_301", {{5, {hubKey("yesEnergy")}}, {17, {stop(), hubCall(&Hub::yesSayDone)}}});
+    space.bindScripts("Babystnd_Say_yes_327", {{5, {hubKey("pomsyTalk")}}, {21, {stop(), hubCall(&Hub::yesSayHDone)}}});
     space.bindScripts("Babystnd3_4_Aawaj_Det_aahe_duckling_duckling_359",
                       {{17, {hubKey("duckyy")}}, {37, {hubKey("duckyy")}}, {61, {stop(), hubCall(&Hub::duckCallingDone)}}});
     space.bindScripts("Babystnd3_4_Look_at_Eagal_and_Shock_366", {{19, {stop(), hubCall(&Hub::lookUpDone)}}});
