@@ -64,6 +64,12 @@ Played play(const std::string& scriptFile, const std::string& commands = "") {
 TEST(Level7Story, PlaysFromTheTitleMenuThroughFourVisitsAndThreeGamesToTheLevelCompleteScreen) {
     Played p = play((fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level7.txt").string());
     EXPECT_EQ(p.status, 0) << p.out;
+    // The script lists the sounds of Pomsy's cheer, which says hurray once.
+    int hurrays = 0;
+    for (std::size_t at = p.out.find("play:HurraySound_Level7"); at != std::string::npos;
+         at = p.out.find("play:HurraySound_Level7", at + 1))
+        ++hurrays;
+    EXPECT_EQ(hurrays, 1);
 }
 
 TEST(Level7Story, ABackgroundNoticeDuringTheIntroLeavesNoFrozenHub) {
