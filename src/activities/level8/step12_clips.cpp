@@ -23,7 +23,8 @@ void bindStep12(ClassSpace& space, level::Level8Board& b) {
         space.bindScripts(cls, {{1, {stop()}}});
     // The bag stands inside the step; its animation one deeper.
     space.bindScripts("mc_Ani_546", {{4, {stop(), callOwner<G>(2, &G::leafGoesInDone)}}});
-    space.bindScripts("tran_anime_539", {{1, {stop()}},
+    // The transition never takes a press itself, so the scenes below it do.
+    space.bindScripts("tran_anime_539", {{1, {stop(), takesNoPresses()}},
                                          {7, {stop(), callOwner<G>(1, &G::screenChangeDone), play()}},
                                          {14, {run([](Clip& c) { c.gotoAndStop(1); })}}});
     // Frames 1 to 13 loop, the arrow sounding once a loop, until the step sends it to "blank".
@@ -33,7 +34,13 @@ void bindStep12(ClassSpace& space, level::Level8Board& b) {
                       {{1, {stop()}},
                        {2, {cue<G>(1, "sewingMachine")}},
                        {9, {cue<G>(1, "stopsewingMachine")}},
-                       {10, {stop(), callOwner<G>(1, &G::silaiAnimDone)}}});
+                       // Elsewhere than on the mini-game the sewing plays on.
+                       {10, {run([](Clip& c) {
+                            auto* g = c.ancestorAs<G>(1);
+                            if (!g) return;
+                            c.stop();
+                            g->silaiAnimDone();
+                        })}}});
     space.bindScripts("Babyfrontsitting_Keepitupcopy2_525",
                       {{4, {cue<G>(2, "thankU")}}, {29, {stop(), callOwner<G>(2, &G::keepTalkDone)}}});
 }
