@@ -100,7 +100,8 @@ void bindStep10FigureClips(ClassSpace& space, level::Level8Board& b) {
     space.bindScripts("BRISA_In_Zip_Step_03_168", {{2, {key("appear")}}, {5, {stop(), call(&St::brisaComeDone)}}});
     space.bindScripts("BRISAsay_Can_i_Take__170", {{37, {stop(), call(&St::canTakeSayDone)}}});
     space.bindScripts("BRISAnorwthsitdropducklingfloor_208",
-                      {{6, {key("brisakiss")}},
+                      {{1, {childrenTakeNoPresses()}},
+                       {6, {key("brisakiss")}},
                        {18, {key("smallDuck")}},
                        {20, {stepChildTo<St>(kHub, "duck2", "normal"), stepChildShown<St>(kHub, "duck2")}},
                        {21, {stop(), call(&St::dropDuckOnFloorDone)}}});
