@@ -3,7 +3,7 @@
 #include "activities/level5/step11_marshlet.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "activities/engine/flight.hpp"
 #include "audio/catalogues/sound_controller_level5.hpp"
@@ -503,6 +503,11 @@ void Step11_Marshlet::waitingAnimations() {
         isWaitExp = false;
         to("pomsy", "waitingAnim2");
     }
+}
+
+void Step11_Marshlet::onMove(platform::Event& e) {
+    if (std::exchange(moved, true)) return;
+    if (e.targetName == "btnNext") playSound(S::SOUND_MOUSEOVER);
 }
 
 void Step11_Marshlet::later(const std::string& scene) {

@@ -67,8 +67,11 @@ public:
     int loopCnt = 0;
     std::string currentDemand;
     double gameScore = 0;
+    bool moved = false;  // only the first move of a visit is looked at
 
     DemandChannel& H;
+
+    void onMove(platform::Event& e) override;
 
 protected:
     void setScreen() override;

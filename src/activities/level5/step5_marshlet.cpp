@@ -13,10 +13,26 @@ using S = audio::SoundController_Level5;
 
 namespace {
 
+// Pomsy's impatience in the shop: whole labels only, and at the counter the
+// pose family she waits in for the basket.
+const MoodLadder& hubImpatience() {
+    static const MoodLadder kLadder{
+        {LabelTest::Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
+        {LabelTest::Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {LabelTest::Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Is, {"ExpNormalBas22"}, MoodMove::ToLabel, "ExpWatchBas22", "watch"},
+        {LabelTest::Is, {"ExpWatchBas22"}, MoodMove::ToLabel, "ExpTenseBas22", "tense"},
+        {LabelTest::Is, {"ExpTenseBas22"}, MoodMove::ToLabel, "ExpSobbingBas22", "sob"},
+        {LabelTest::Is, {"ExpSobbingBas22"}, MoodMove::ToLabel, "ExpTenseBas22", "tense"},
+    };
+    return kLadder;
+}
+
 ChannelSetup heroine() {
     return {.id = "H",
             .bubble = "bubbleH",
-            .impatience = &heroineImpatience(),
+            .impatience = &hubImpatience(),
             .wrongDrop = &heroineWrongDrop(),
             .wrongDropResetsWait = true,
             .impatienceNeedsLive = true,
@@ -190,6 +206,7 @@ void Step5_Marshlet::setScreen() {
 }
 
 void Step5_Marshlet::setUpScene() {
+    if (auto* b = board()) b->isLevelUp = false;
     setFigure(H, "pomsy");
     setFigure(M, "mom");
     for (const char* n : kHitAreas) off(n);
@@ -271,6 +288,19 @@ void Step5_Marshlet::nextActivity() {
 
 void Step5_Marshlet::onUp(platform::Event&) {
     if (Clip* t = partIf("tool")) t->x = -1000;
+}
+
+// The roll-over sound of a Next button, once per visit of the finger.
+void Step5_Marshlet::onMove(platform::Event& e) {
+    if (isOnBtn) return;
+    isOnBtn = true;
+    if (e.targetName == "btnNext") playSound(S::SOUND_MOUSEOVER);
+}
+
+void Step5_Marshlet::onOut(platform::Event& e) {
+    if (e.targetName == "btnNext") return;
+    stopSound(S::SOUND_MOUSEOVER);
+    isOnBtn = false;
 }
 
 void Step5_Marshlet::pickFigure(const std::string& proxy, int frame) {

@@ -60,6 +60,8 @@ public:
     void callTaskUp();
 
     void onUp(platform::Event& e) override;
+    void onMove(platform::Event& e) override;
+    void onOut(platform::Event& e) override;
 
     // --- fields the clips count in ------------------------------------------------------
     int loopCntH = 0;
@@ -74,6 +76,7 @@ public:
     GlowPulse glow;
     bool isGone = false;  // the walk-out to a rack: 10 frames on
     int goneCntr = 0;
+    bool isOnBtn = false;  // the finger has moved since it last left something
     bool isQuack = false;  // the found duckling's squeak every 5 frames
     int quackCnt = 0;
     platform::NodeRef currentTrolly;
