@@ -92,6 +92,11 @@ std::vector<std::string> wishesShown(const std::string& out) {
     return wishes;
 }
 
+TEST(ShopScript, PlaysFromTheTitleMenuThroughTheShopEntrance) {
+    Played p = play(scenario());
+    EXPECT_EQ(p.status, 0) << p.out;
+}
+
 // The script copes with any order of the goods the racks choose by chance;
 // two seeds that choose differently both play it to the task-up, and both
 // leave the same trip behind.
