@@ -127,4 +127,37 @@ TEST(ShopRack, TheTrolleyShowsOnlyTheGoodsOfTheSectionsVisitedBefore) {
         EXPECT_FALSE(run.find(std::string("container/trollyMc/") + g)->visible) << g;
 }
 
+// Only a good the art leaves tappable can be the wrong one: Pomsy says so
+// three ways in turn and starts over.
+TEST(ShopRack, WrongGoodsAreAnsweredNoWrongAndFocusInTurn) {
+    RackRun run("cat");
+    ASSERT_TRUE(run.tickUntil([&] { return run.live(); }, 20));
+    platform::Clip* wrong = run.clip("rack/wrng5C");
+    wrong->mouseEnabled = true;
+    for (const char* say : {"noSay", "wrongSay", "focusSay", "noSay"}) {
+        ASSERT_TRUE(run.tap("rack/wrng5C")) << say;
+        EXPECT_EQ(run.label("container/pomsy"), say);
+        ASSERT_TRUE(run.tickUntil([&] { return run.label("container/pomsy") == "lookAtShef"; }, 30)) << say;
+    }
+    EXPECT_EQ(run.rack->H.nextAction, "brushMc") << "the wish stays";
+    EXPECT_TRUE(run.find("rack/wrng5C")->visible);
+}
+
+// At the duckling's good she waits calm: two waiting poses, then her
+// impatience steps on every 50 frames.
+TEST(ShopRack, WaitingAtTheDucklingsGoodShowsTheWaitingPosesThenImpatience) {
+    RackRun run("dog");
+    ASSERT_TRUE(run.tickUntil([&] { return run.live(); }, 20));
+    EXPECT_TRUE(run.tickUntil([&] { return run.label("container/pomsy") == "waitingAnim1"; }, 40));
+    ASSERT_TRUE(run.tickUntil([&] { return run.label("container/pomsy") == "lookAtShef"; }, 60));
+    run.tick(50);
+    EXPECT_EQ(run.label("container/pomsy"), "lookAtShef");
+    run.tick(1);
+    EXPECT_EQ(run.label("container/pomsy"), "watch") << "51 frames after the waiting pose ended";
+    run.tick(50);
+    EXPECT_EQ(run.label("container/pomsy"), "tense");
+    run.tick(50);
+    EXPECT_EQ(run.label("container/pomsy"), "sobbing");
+}
+
 }  // namespace
