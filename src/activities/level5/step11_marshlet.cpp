@@ -479,19 +479,8 @@ void Step11_Marshlet::storyTimers() {
 }
 
 void Step11_Marshlet::waitingAnimations() {
-    if (!(isWaitExp && H.isWaiting)) return;
-    if (pinkBowInHand) {
-        // With the bow asked her impatience steps on as at any wish.
-        Clip* figure = H.figureClip();
-        if (!figure) return;
-        if (H.waitingTime >= params().impatiencePeriod) {
-            if (const MoodStep* step = findMoodStep(rackImpatience(), figure->currentLabel()))
-                playEffects(takeMoodStep(*figure, *step, H.figureName));
-            H.waitingTime = 0;
-        }
-        ++H.waitingTime;
-        return;
-    }
+    // Once the bow has been asked for, only the impatience of every wish is left.
+    if (!(isWaitExp && H.isWaiting) || pinkBowInHand) return;
     if (!live(H) || H.nextAction.find("pickDuck") != std::string::npos) return;
     ++waitExpTime;
     if (waitExpTime == 40) {
