@@ -4,44 +4,43 @@
 // the story moves on. The state answer carries the level's board.
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "activities/level5/level5_module.hpp"
 #include "app/driver/headless_run.hpp"
 #include "level/levels/level5.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
 #include "shell/game_modules.hpp"
+#include "support/script_play.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void startShop(app::Session& s) {
-    shell::GameOptions options;
-    shell::ModuleRegistry modules = shell::gameModules();
-    modules.add("Level5", activities::level5::bindLevel5Module);
-    options.modules = std::move(modules);
-    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
-    shell::Game* g = game.get();
-    s.hooks.state = [g] {
-        auto& b = g->runtime().classes().shared<level::Level5Board>();
-        return g->stateLine() + " activity=" + std::to_string(b.currentLevel) +
-               " sections=" + std::to_string(b.currentLevel1) + " changed=" + (b.levelChanged ? "1" : "0");
-    };
-    s.hooks.record = [g] { return g->recordText(); };
-    s.hooks.load = [g](const std::string& name) {
-        g->load(name);
-        return std::string();
-    };
-    s.hooks.exited = [g] { return g->exited(); };
-    s.keepGame(std::move(game));
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
+    return out.empty() ? "-" : out;
 }
+
+// The board words a player does not see but a test of the trip reads.
+std::string boardWords(shell::Game& g) {
+    auto& b = g.runtime().classes().shared<level::Level5Board>();
+    auto flag = [](bool v) { return v ? "1" : "0"; };
+    return "activity=" + std::to_string(b.currentLevel) + " sections=" + std::to_string(b.currentLevel1) +
+           " changed=" + flag(b.levelChanged) + " visited=" + joined(b.animArray) + " done=" + flag(b.dogObjDone) +
+           flag(b.catObjDone) + flag(b.birdObjDone) + " products=" + b.dogProduct2 + "," + b.catProduct + "," +
+           b.birdProduct;
+}
+
+const app::GameStarter startShop = testplay::gameStarter(shell::gameModules(), boardWords);
 
 struct Played {
     int status;
@@ -64,11 +63,10 @@ Played play(const std::string& commands) {
     return {status, out.str() + err.str()};
 }
 
-// Until the module is registered in the game the script waits as
-// level5.pending, out of the reach of the whole-binary scenario run.
+fs::path scenarioFile() { return fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level5.txt"; }
+
 std::string scenario() {
-    const fs::path dir = fs::path(FEATHERLY_TEST_DIR) / "scenarios";
-    std::ifstream f(fs::exists(dir / "level5.txt") ? dir / "level5.txt" : dir / "level5.pending");
+    std::ifstream f(scenarioFile());
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
@@ -82,8 +80,52 @@ std::string scenarioUpTo(const std::string& marker) {
     return all.substr(0, at + 1);
 }
 
+// The wishes the hint showed in the answers to the script's `show` lines.
+std::vector<std::string> wishesShown(const std::string& out) {
+    std::vector<std::string> wishes;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("name=hint ", 0) != 0) continue;
+        const auto at = line.find(" label=");
+        wishes.push_back(line.substr(at + 7, line.find(' ', at + 7) - at - 7));
+    }
+    return wishes;
+}
+
 TEST(ShopScript, PlaysFromTheTitleMenuThroughTheShopEntrance) {
     Played p = play(scenario());
+    EXPECT_EQ(p.status, 0) << p.out;
+}
+
+// The script copes with any order of the goods the racks choose by chance;
+// two seeds that choose differently both play it to the task-up, and both
+// leave the same trip behind.
+TEST(ShopScript, PlaysThroughTheThreeSectionsForTwoSeedsThatChooseDifferentOrders) {
+    std::vector<std::string> orders[2];
+    const std::uint64_t seeds[] = {1, 2};
+    for (int i = 0; i < 2; ++i) {
+        const fs::path script = fs::path(::testing::TempDir()) / ("level5_seed_" + std::to_string(::getpid()) + ".txt");
+        std::ofstream(script) << scenario()
+                              << "expect state => sections=3 visited=cat,dog,bird done=001 "
+                                 "products=wrng8D,wrng1C,wrng1B\n";
+        testplay::Played p = testplay::playScript(script, startShop, seeds[i]);
+        fs::remove(script);
+        EXPECT_EQ(p.status, 0) << "seed " << seeds[i] << ": " << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+        orders[i] = wishesShown(p.out);
+        EXPECT_EQ(orders[i].size(), 5u) << "two wishes of the dog rack, three of the bird rack";
+    }
+    EXPECT_NE(orders[0], orders[1]) << "the seeds choose different orders";
+}
+
+// A background notice during the intro pauses the level with no activity to
+// cover; the foreground notice leaves it paused. Start must not build a
+// frozen hub: the door still opens.
+TEST(ShopScript, StartAfterAPauseDuringTheIntroRunsTheHub) {
+    Played p = play(scenarioUpTo("# 1.").substr(0, scenarioUpTo("# 1.").find("tap btnStart")) +
+                    "background\n"
+                    "foreground\n"
+                    "tap btnStart\n"
+                    "until 20 show glassDoor => frame=8\n");
     EXPECT_EQ(p.status, 0) << p.out;
 }
 

@@ -23,16 +23,7 @@ void ActivityStep::onEnter() {
 
     updateScore();
     attachHand();
-    storyTimers();
-
-    if (canShow) {
-        ++orderWait;
-        if (orderWait >= params_.startDelay) {
-            decideFirstAction();
-            orderWait = 0;
-            canShow = false;
-        }
-    }
+    if (!params_.timersAfterBubbles) timers();
 
     if (carried()) {
         hide("bigHand");
@@ -45,6 +36,18 @@ void ActivityStep::onEnter() {
 
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
+    if (params_.timersAfterBubbles) timers();
+}
+
+void ActivityStep::timers() {
+    storyTimers();
+    if (!canShow) return;
+    ++orderWait;
+    if (orderWait >= params_.startDelay) {
+        decideFirstAction();
+        orderWait = 0;
+        canShow = false;
+    }
 }
 
 void ActivityStep::pausedFrame() {

@@ -233,6 +233,8 @@ private:
     bool matches(const DemandTest& t) const;
     void wrongDropReaction();
     void happyPause();
+    // The story's timers, then the start delay.
+    void timers();
     void bubbleDelay(DemandChannel& ch);
     void impatience(DemandChannel& ch);
     void stopLoopSounds(DemandChannel& ch);

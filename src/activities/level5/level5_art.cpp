@@ -23,13 +23,60 @@ platform::ArtExpectation level5ArtExpectation() {
                                "hitNearMom", "btnhit", "DPomsy", "DMom", "bubbleH", "bubbleH/hint", "bubbleM",
                                "bubbleM/hint", "hand1", "hand", "bigHand", "BtnSetting", "BtnSetting/BtnSetting",
                                "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo"},
+                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo", "panel",
+                               "panel/panel", "DduckSmallMc", "DduckMc"},
                  .textFields = {"diamondMc/txtDiamonds"}});
     c.push_back({.className = "GlassDoor_step5", .usedBy = "the entrance", .instances = {"pomsyWithMom"},
                  .labels = {"midStop", "midLevel"}, .frames = {2, 5, 8, 12, 16}});
     c.push_back({.className = "PomsyWithMom_step5", .usedBy = "the mother's first wish", .labels = {"normal", "tense"}});
-    c.push_back({.className = "Pomsy_step5", .usedBy = "the hub's set-ups",
-                 .labels = {"blank", "normal", "watch", "tense", "sobbing", "walkingAnim", "lookAtPomsyBack"}});
+    c.push_back({.className = "Pomsy_step5", .usedBy = "the hub's set-ups, the section choice and the return",
+                 .instances = {"baby"},
+                 .labels = {"blank", "normal", "watch", "tense", "sobbing", "walkingAnim", "lookAtPomsyBack",
+                            "lookPartAnim", "selectCounter", "comeWithTrolly", "lookAtDownAtDuck",
+                            "waitToRoamingDuck", "dance", "taskuplaugh"}});
+    c.push_back({.className = "Walkcycle_508", .usedBy = "the walk out and back in", .instances = {"pomsy",
+                 "pomsy/trollyMc"}, .labels = {"comeInside"}, .frames = {2, 4, 6, 9, 12, 14}});
+    c.push_back({.className = "Babystnd3_4_waitwait_601", .usedBy = "the dog duckling's run",
+                 .instances = {"trollyMc"}, .frames = {20}});
+    c.push_back({.className = "selectionchainappear_613", .usedBy = "the section choice",
+                 .instances = {"mcDog", "mcCat", "mcBird", "mcDuck"}, .labels = {"end", "goOff"},
+                 .frames = {2, 9, 10, 12}});
+    c.push_back({.className = "SectionIcon_step5", .usedBy = "the section choice", .labels = {"normal", "done"}});
+    c.push_back({.className = "Trolly_step5", .usedBy = "the trolleys of the hub and the rack",
+                 .instances = {"foodDogMc", "beltMc", "plateMc", "nailCutterMc", "bowlPinkMc", "brushMc", "food",
+                               "cherryDabba", "pinjara", "fugaMc", "feedMc", "homeMc", "bookMc", "tableMc", "dishMc",
+                               "shampoo11"},
+                 .labels = {"blank"}, .frames = {1, 2, 3}});
+    c.push_back({.className = "TrollySlot_step5", .usedBy = "the extra goods in the trolley",
+                 .labels = {"wrng9D", "wrng8D", "wrng1C", "wrng1B"}});
+    c.push_back({.className = "FoundDuck_step5", .usedBy = "the return with a duckling",
+                 .labels = {"blank", "normal", "entreInRoom", "quackAnim11", "roaming", "dance"}});
+    c.push_back({.className = "Step11_Marshlet", .usedBy = "the pet-section rack",
+                 .instances = {"rack", "trollyMc", "trollyhit", "sectionDrag", "pomsy", "bubbleH", "bubbleH/hint",
+                               "hand1", "hand", "bigHand", "pomsyHit", "pomsyHandHit", "duckHit", "floorHit", "btnhit",
+                               "duck1", "duck2", "duck3", "duck4", "quackAnim", "jumpingDuck", "Dsmall",
+                               "Dbow", "tool", "BtnSetting", "BtnHome", "diamondMc", "circleLogo"},
+                 .textFields = {"diamondMc/txtDiamonds", "scoreText"}});
+    c.push_back({.className = "Rack_step11", .usedBy = "the rack's sections", .labels = {"dog", "cat", "bird"},
+                 .frames = {1}});
+    c.push_back({.className = "RackDuck_step11", .usedBy = "the hidden duckling", .labels = {"jump", "blank"}});
+    c.push_back({.className = "RackItem_step11", .usedBy = "a taken good", .frames = {2}});
+    c.push_back({.className = "SectionDrag_step11", .usedBy = "the flying copy",
+                 .labels = {"foodDogMc", "brushMc", "food", "pinjara", "wrng9D", "wrng8D", "wrng1C", "wrng1B"}});
+    c.push_back({.className = "Pomsy_step11", .usedBy = "Pomsy at the rack",
+                 .labels = {"lookAtShef", "normal", "watch", "tense", "sobbing", "normalLookInTrolly", "goodAnim",
+                            "ekDonTin", "cattyInHint", "noSay", "wrongSay", "focusSay", "waitingAnim1",
+                            "waitingAnim2", "ohDuckTalk", "comeDuck", "pamperDuckAnimFirst", "ExpNormalDuck",
+                            "ExpTenseDuck", "ExpSobbingDuck", "talk2", "duckfly", "cheeckkiss", "dntScareMe",
+                            "lookAtBigDuckSad", "shelflaugh", "clapLookAtduck"}});
+    c.push_back({.className = "Hand1_step11", .usedBy = "the rack's guiding hand", .labels = {"bow", "onFloor"}});
+    c.push_back({.className = "FloorDuck_step11", .usedBy = "the duckling set down", .labels = {"blank", "normal"}});
+    c.push_back({.className = "BigDuck_step11", .usedBy = "the bird's big duckling",
+                 .labels = {"blank", "lookAtDH", "dance", "normal"}});
+    c.push_back({.className = "JumpingDuck_step11", .usedBy = "the big duckling's flight", .instances = {"duck"},
+                 .labels = {"blank", "flyOn"}});
+    c.push_back({.className = "Babystnd3_4waiting_1_848", .usedBy = "Pomsy's second wait", .labels = {"p1", "p2"},
+                 .frames = {24, 28}});
     c.push_back({.className = "Pomsy1_step5", .usedBy = "the entrance",
                  .labels = {"blank", "normal", "looking", "lookAtMom", "okMomNew", "lookherethere", "getsad", "callmom",
                             "duckhasgone", "lookatmomsad"}});
@@ -41,16 +88,18 @@ platform::ArtExpectation level5ArtExpectation() {
     c.push_back({.className = "Basket1_step5", .usedBy = "the entrance", .labels = {"blank"}, .frames = {1, 2}});
     c.push_back({.className = "BasketDuck_step5", .usedBy = "the phone clip", .labels = {"basketJump", "blank"}});
     c.push_back({.className = "RunDuck_step5", .usedBy = "the ducklings' run", .labels = {"blank", "round", "goOut"}});
-    c.push_back({.className = "Trolly_step5", .usedBy = "the hub's set-ups", .labels = {"blank"}, .frames = {1, 3}});
     c.push_back({.className = "TrollyEnd_step5", .usedBy = "the farewell", .instances = {"trolly"}, .frames = {2}});
     c.push_back({.className = "TrollyInner_step5", .usedBy = "the farewell", .labels = {"end"}});
     c.push_back({.className = "DPomsy_step5", .usedBy = "the carried Pomsy", .frames = {2}});
     c.push_back({.className = "DMom_step5", .usedBy = "the carried mother", .frames = {3}});
     c.push_back({.className = "BubbleM_step5", .usedBy = "the mother's wishes", .instances = {"hint"},
                  .labels = {"canAct"}});
-    c.push_back({.className = "BubbleHint_step5", .usedBy = "the mother's wishes",
-                 .labels = {"pickMeNMom", "clickMom", "talkPick", "callmom", "againclickMom"}});
-    c.push_back({.className = "Hand1_step5", .usedBy = "the guiding hand", .labels = {"blank", "pomsy1Lbl", "phnTalk", "babyFlipLbl"}});
+    c.push_back({.className = "BubbleHint_step5", .usedBy = "the wishes of the hub and the rack",
+                 .labels = {"pickMeNMom", "clickMom", "talkPick", "callmom", "againclickMom", "pickDuck", "pickDuck2",
+                            "foodDogMc", "random11", "random22", "brushMc", "bowlPinkMc1", "random33", "food",
+                            "pinjara", "random44", "pickDuckFromRack", "pickDuckHer"}});
+    c.push_back({.className = "Hand1_step5", .usedBy = "the guiding hand",
+                 .labels = {"blank", "pomsy1Lbl", "phnTalk", "babyFlipLbl", "clickBigDuck", "toBasket"}});
     return {std::move(c)};
 }
 

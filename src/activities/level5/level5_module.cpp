@@ -10,6 +10,7 @@ void bindLevel5Module(platform::ClassSpace& space) {
     level::Level5Board& board = space.shared<level::Level5Board>();
     bindStep5(space, board);
     bindStep5FigureClips(space, board);
+    bindStep11(space, board);
 }
 
 }  // namespace activities::level5

@@ -5,6 +5,7 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level5/level5_module.hpp"
 #include "activities/level5/step5_marshlet.hpp"
+#include "activities/level5/step11_marshlet.hpp"
 #include "audio/sound_toggle.hpp"
 #include "level/levels/level5.hpp"
 #include "platform/class_space.hpp"
@@ -28,17 +29,27 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
                                           {16, {stop()}}});
 
     // Bubbles: frame 1 is the empty rest, frame 3 ("canAct") the live wish.
-    for (auto [cls, hint] : {std::pair{"BubbleH_step5", &St::actHintH}, std::pair{"BubbleM_step5", &St::actHintM}}) {
-        space.bindScripts(cls, {{1, {stop(), run([](Clip& c) {
-                                          if (auto* h = c.childAs<Clip>("hint")) h->gotoAndStop(1);
-                                      })}},
-                                {3, {stop(), callOwner<St>(1, hint)}}});
-    }
+    // Pomsy's bubble serves the hub and the rack alike.
+    auto hintAtRest = run([](Clip& c) {
+        if (auto* h = c.childAs<Clip>("hint")) h->gotoAndStop(1);
+    });
+    space.bindScripts("BubbleH_step5", {{1, {stop(), hintAtRest}},
+                                        {3, {stop(), callOwner<St>(1, &St::actHintH),
+                                             callOwner<Step11_Marshlet>(1, &Step11_Marshlet::actHintH)}}});
+    space.bindScripts("BubbleM_step5", {{1, {stop(), hintAtRest}}, {3, {stop(), callOwner<St>(1, &St::actHintM)}}});
     // Pictures, hands, proxies and figures that only show what they are sent to.
     for (const char* cls : {"BubbleHint_step5", "Hand1_step5", "DPomsy_step5", "DMom_step5", "Basket_step5",
                             "Trolly_step5", "Lady_step5", "Pomsy_step5", "Mom_step5", "PomsyWithMom_step5",
-                            "Duck_step5", "Panel_step5"})
+                            "FoundDuck_step5", "SectionIcon_step5", "TrollySlot_step5", "DDuck_step5"})
         space.bindScripts(cls, {{1, {stop(), childrenTakeNoPresses()}}});
+
+    // The section chain comes down, rests at "end" for the choice and goes
+    // off from "goOff" (the hub is two parents up).
+    space.bindScripts("selectionchainappear_613", {{1, {stop()}},
+                                                   {2, {cue<St>(2, "chain")}},
+                                                   {9, {stop(), callOwner<St>(2, &St::panelAppear)}},
+                                                   {10, {callOwner<St>(2, &St::setPanelVisibility)}},
+                                                   {12, {stop()}}});
     audio::bindSoundToggles(space, "Level5", audio::reachStatics<level::Level5Board>());
 }
 

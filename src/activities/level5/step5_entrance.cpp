@@ -145,7 +145,9 @@ void Step5_Marshlet::okSayDoneNew() {
 void Step5_Marshlet::afterPomsyReact() {
     const Clip* f = H.figureClip();
     if (!f) return;
-    if (f->currentLabel() == "callmom") {
+    const std::string label = f->currentLabel();
+    if (afterReturnPose(label)) return;
+    if (label == "callmom") {
         to("mom1", "ExpnormalphoneOne");
         setFigure(M, "mom1");
         on("mom1");
@@ -172,12 +174,6 @@ void Step5_Marshlet::walkingAnimDone() {
     blank("pomsy3");
     loopCntH = 0;
     appearTrolly();
-}
-
-void Step5_Marshlet::appearTrolly() {
-    // The trolley stands ready for the section choice.
-    to("trollyMc", 1);
-    show("trollyMc");
 }
 
 void Step5_Marshlet::roamAround() {

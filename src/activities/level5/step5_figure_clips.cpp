@@ -68,6 +68,55 @@ void bindStep5FigureClips(ClassSpace& space, level::Level5Board& b) {
                                                  {79, {stop(), callOwner<St>(2, &St::againClickMom)}}});
     // Pomsy walks into the middle of the shop.
     space.bindScripts("Walk_405", {{7, {stop(), callOwner<St>(2, &St::walkingAnimDone)}}});
+    // Pomsy asks the child to pick a pet section.
+    space.bindScripts("Babystnd3_4_Selectonecounter__470",
+                      {{3, {cue<St>(2, "pomsyTalk")}},
+                       {23, {stopSoundId(b, S::SOUND_POMSYTALK)}},
+                       {25, {callOwner<St>(2, &St::selectCounterDone)}}});
+    // Pushing the trolley: out to a rack (1 to 6), or back in from "comeInside".
+    space.bindScripts("Walkcycle_508", {{2, {cue<St>(2, "cart")}},
+                                        {4, {stopSoundId(b, S::SOUND_CARTMOVE)}},
+                                        {6, {run([](Clip& c) {
+                                             if (auto* hub = c.ancestorAs<St>(2)) {
+                                                 c.stop();
+                                                 hub->goOutFromScr();
+                                             }
+                                         })}},
+                                        {9, {cue<St>(2, "cart")}},
+                                        {12, {stopSoundId(b, S::SOUND_CARTMOVE)}},
+                                        {14, {stop(), callOwner<St>(2, &St::afterPomsyReact)}}});
+    // She waits while the dog's duckling runs about.
+    space.bindScripts("Babystnd3_4_waitwait_601", {{6, {cue<St>(2, "wait")}},
+                                                   {12, {cue<St>(2, "wait")}},
+                                                   {20, {stop(), callOwner<St>(2, &St::afterPomsyReact)}}});
+    // She dances with the big duckling: three runs.
+    space.bindScripts("Babystnd3_4dance_545",
+                      {{13, {stop(), countedLoop<St>(2, &St::genCnt, 3, 2, {callOwner<St>(2, &St::afterPomsyReact)})}}});
+    // All three ducklings are back: she laughs four times, then the task-up.
+    space.bindScripts("Babystnd3_4laughtaskup_450", {{5, {run([&b](Clip& c) {
+                                                          auto* hub = c.ancestorAs<St>(2);
+                                                          if (!hub || ++hub->laughCount < 4) return;
+                                                          if (b.soundController) b.soundController->stopSound(S::SOUND_LAUGH);
+                                                          hub->laughCount = 0;
+                                                          hub->callTaskUp();
+                                                          if (auto* f = c.ancestorAs<Clip>(1)) f->gotoAndStop("normal");
+                                                      })}}});
+
+    // The found duckling walks in, quacks, runs about or dances.
+    space.bindScripts("come_duck_222", {{8, {run([](Clip& c) {
+                                            if (auto* hub = c.ancestorAs<St>(2))
+                                                if (auto* p = hub->childAs<Clip>("pomsy6")) p->gotoAndStop("lookAtDownAtDuck");
+                                        })}},
+                                        {14, {stop(), callOwner<St>(2, &St::afterEnterInRoom)}}});
+    space.bindScripts("mc_duck_Sayquack_215",
+                      {{10, {stop(), countedLoop<St>(2, &St::genCnt, 2, 2, {callOwner<St>(2, &St::afterQuack)})}}});
+    space.bindScripts("mc_duckbaby_Norrun_224", {{8, {run([](Clip& c) {
+                                                     auto* hub = c.ancestorAs<St>(2);
+                                                     if (hub && hub->genCnt == 1) hub->whileRoaming();
+                                                 })}},
+                                                 {32, {stop(), countedLoop<St>(2, &St::genCnt, 2, 2,
+                                                                               {callOwner<St>(2, &St::afterRoaming)})}}});
+
     // A basket duckling jumps out (the hub is three parents up).
     space.bindScripts("DuckBasketJump_step5", {{6, {stop(), callOwner<St>(3, &St::roamAround)}}});
     // The big duckling runs round the shop, then all three run out.

@@ -13,16 +13,33 @@ using S = audio::SoundController_Level5;
 
 namespace {
 
+// Pomsy's impatience in the shop: whole labels only, and at the counter the
+// pose family she waits in for the basket.
+const MoodLadder& hubImpatience() {
+    static const MoodLadder kLadder{
+        {LabelTest::Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
+        {LabelTest::Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {LabelTest::Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Is, {"ExpNormalBas22"}, MoodMove::ToLabel, "ExpWatchBas22", "watch"},
+        {LabelTest::Is, {"ExpWatchBas22"}, MoodMove::ToLabel, "ExpTenseBas22", "tense"},
+        {LabelTest::Is, {"ExpTenseBas22"}, MoodMove::ToLabel, "ExpSobbingBas22", "sob"},
+        {LabelTest::Is, {"ExpSobbingBas22"}, MoodMove::ToLabel, "ExpTenseBas22", "tense"},
+    };
+    return kLadder;
+}
+
 ChannelSetup heroine() {
     return {.id = "H",
             .bubble = "bubbleH",
-            .impatience = &heroineImpatience(),
+            .impatience = &hubImpatience(),
             .wrongDrop = &heroineWrongDrop(),
             .wrongDropResetsWait = true,
             .impatienceNeedsLive = true,
-            .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+            .loopSounds = {{"", S::SOUND_CRY, {"crying"}},
+                           {"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
                            {"", S::SOUND_WATCH, {"watch", "ExpWatch"}},
-                           {"", S::SOUND_TENSED, {"tense", "ExpTense"}}}};
+                           {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}}};
 }
 
 ChannelSetup mother() {
@@ -104,7 +121,9 @@ StepParams Step5_Marshlet::stepParams() {
     StepParams p;
     p.gate = GateAt::First;
     p.startDelay = 3;
-    p.bubbleDelay = 5;
+    p.bubbleDelay = 3;
+    // A scene the scene timer starts asks for its bubble from the next frame.
+    p.timersAfterBubbles = true;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
     // Nothing the hub carries flies back: a missed drop stays on the finger.
@@ -112,6 +131,8 @@ StepParams Step5_Marshlet::stepParams() {
     p.wrongDropKey = "";
     p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
+    // Every release moves the prop `tool` off the stage.
+    p.tracesStrokes = true;
     p.characterProxies = {"DPomsy", "DMom", "DBasketDuck", "DbagMc", "DBook",
                           "DduckMc", "DduckSmallMc", "Dobj", "Dtrolly"};
     return p;
@@ -147,6 +168,7 @@ void Step5_Marshlet::setScreen() {
         hide("trollyMc3");
         to("ladyMc", "typingAnim");
         buildEntranceCases();
+        buildChoiceCases();
     } else if (!b5_.returnFronStep2) {
         mode_ = HubMode::Return;
         for (const char* n : {"bagMc", "pomsy", "pomsy1", "pomsy2", "pomsy3", "pomsy4", "pomsy5", "pomsy6", "mom",
@@ -155,9 +177,12 @@ void Step5_Marshlet::setScreen() {
                               "duck61"})
             blank(n);
         to("mom1", "onPhone");
+        setDuckVisibility();
         to("trollyMc", "blank");
         hide("trollyMc2");
         hide("trollyMc3");
+        buildReturnCases();
+        buildChoiceCases();
         waitCnt = 10;
         currentDemand = "comeWithTrolly";
         nextAct = true;
@@ -181,6 +206,7 @@ void Step5_Marshlet::setScreen() {
 }
 
 void Step5_Marshlet::setUpScene() {
+    if (auto* b = board()) b->isLevelUp = false;
     setFigure(H, "pomsy");
     setFigure(M, "mom");
     for (const char* n : kHitAreas) off(n);
@@ -192,7 +218,17 @@ void Step5_Marshlet::decideFirstAction() {
 
 // --- bubbles --------------------------------------------------------------------------------
 
-void Step5_Marshlet::actHintH() {}
+void Step5_Marshlet::actHintH() {
+    // Every wish of Pomsy's starts her impatience once it is live.
+    H.isWaiting = false;
+    H.waitingTime = 0;
+    if (H.is("pickDuck")) {
+        if (platform::Node* d = currentDuck.get()) {
+            d->mouseEnabled = true;
+            d->mouseChildren = false;
+        }
+    }
+}
 
 void Step5_Marshlet::actHintM() {
     if (M.is("pickMeNMom")) on("hitPomsyPlace");
@@ -201,16 +237,70 @@ void Step5_Marshlet::actHintM() {
 // --- the scene timer -------------------------------------------------------------------------
 
 void Step5_Marshlet::storyTimers() {
-    if (!nextAct) return;
-    if (++loopCnt < waitCnt) return;
-    nextAct = false;
+    if (isGone && ++goneCntr >= 10) {
+        isGone = false;
+        goneCntr = 0;
+        b5_.currentLevel1 += 1;
+        b5_.currentLevel = 11;
+        b5_.L5Score = gameScore;
+        b5_.levelChanged = true;
+        // Nothing of this hub runs once the level has taken it down.
+        levelPop = true;
+        if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
+        return;
+    }
+    if (nextAct && ++loopCnt >= waitCnt) {
+        loopCnt = 0;
+        nextAct = false;
+        nextActivity();
+    }
+    if (isCan && ++loopCntH >= 10) {
+        loopCntH = 0;
+        isCan = false;
+        canPick = true;
+        isGlow = true;
+        isGlowBirdSec = b5_.birdSeObject == "normal";
+        isGlowCatSec = b5_.catSeObject == "normal";
+        isGlowDogSec = b5_.dogSeObject == "normal";
+    }
+    if (isGlow) setGlow();
+    if (isQuack && ++quackCnt % 5 == 0) {
+        const platform::Node* d = currentDuck.get();
+        playEffects(d && d->name != "duck4" ? "smallDuckSqueak" : "bigDuck");
+    }
+}
+
+void Step5_Marshlet::later(const std::string& scene) {
+    currentDemand = scene;
     loopCnt = 0;
-    nextActivity();
+    nextAct = true;
 }
 
 void Step5_Marshlet::nextActivity() {
-    // Every scene opens the gate; the return and farewell scenes come later.
+    // Every scene opens the gate first.
     canPick = true;
+    if (currentDemand == "H_letsSelect") {
+        if (Clip* f = H.figureClip()) f->gotoAndStop("selectCounter");
+        return;
+    }
+    returnScene(currentDemand);
+}
+
+void Step5_Marshlet::onUp(platform::Event&) {
+    if (Clip* t = partIf("tool")) t->x = -1000;
+}
+
+// The roll-over sound of a Next button, once per visit of the finger.
+void Step5_Marshlet::onMove(platform::Event& e) {
+    if (isOnBtn) return;
+    isOnBtn = true;
+    if (e.targetName == "btnNext") playSound(S::SOUND_MOUSEOVER);
+}
+
+void Step5_Marshlet::onOut(platform::Event& e) {
+    if (e.targetName == "btnNext") return;
+    stopSound(S::SOUND_MOUSEOVER);
+    isOnBtn = false;
 }
 
 void Step5_Marshlet::pickFigure(const std::string& proxy, int frame) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/engine/glow_pulse.hpp"
 
 namespace level {
 struct Level5Board;
@@ -40,10 +41,46 @@ public:
     void roamAround();
     void ducksGoesOut();
 
+    // --- the section choice -------------------------------------------------------------
+    void panelAppear();
+    void setPanelVisibility();
+    void selectCounterDone();
+    void selectAnyOptionDone();
+    void goOutFromScr();
+    void enablePanelClick() { canPick = true; }
+    // The rack goods of the sections visited so far in the current trolley.
+    void setTrollyVisibility();
+
+    // --- the return with a duckling -----------------------------------------------------
+    void afterEnterInRoom();
+    void afterQuack();
+    void whileRoaming();
+    void afterRoaming();
+    // The third duckling is in the basket: the task-complete popup follows.
+    void callTaskUp();
+
+    void onUp(platform::Event& e) override;
+    void onMove(platform::Event& e) override;
+    void onOut(platform::Event& e) override;
+
     // --- fields the clips count in ------------------------------------------------------
     int loopCntH = 0;
     int genCnt = 0, talkCnt = 0, sadCount = 0, happyCount = 0, laughCount = 0;
     int gameScore = 0;
+    int taskUpCount = 0;
+
+    // --- the hub's own timers ----------------------------------------------------------
+    bool isCan = false;   // the section panel arms itself 10 frames on
+    bool isGlow = false;  // the icons of the sections still to visit glow
+    bool isGlowDogSec = false, isGlowCatSec = false, isGlowBirdSec = false, isGlowDuckSec = false;
+    GlowPulse glow;
+    bool isGone = false;  // the walk-out to a rack: 10 frames on
+    int goneCntr = 0;
+    bool isOnBtn = false;  // the finger has moved since it last left something
+    bool isQuack = false;  // the found duckling's squeak every 5 frames
+    int quackCnt = 0;
+    platform::NodeRef currentTrolly;
+    platform::NodeRef currentDuck;
 
     // --- the scene timer -----------------------------------------------------------------
     std::string currentDemand;
@@ -67,6 +104,18 @@ private:
     void pickFigure(const std::string& proxy, int frame);
     void nextActivity();
     void buildEntranceCases();
+    void buildChoiceCases();
+    void buildReturnCases();
+    void setGlow();
+    void clickOnBtn();
+    void setDuckVisibility();
+    void returnScene(const std::string& scene);
+    // The end of one of Pomsy's poses on a return; false: not a return pose.
+    bool afterReturnPose(const std::string& label);
+    void pickDuckling(const std::string& duck, const std::string& proxy);
+    // The trolley clip whose goods are shown next, refreshed at once.
+    void useTrolly(const std::string& path);
+    void later(const std::string& scene);
 
     level::Level5Board& b5_;
     HubMode mode_ = HubMode::Entrance;

@@ -54,9 +54,14 @@ struct UnfinishedWork {
     std::string_view subject;
     std::string_view complaint;
 };
-const std::array<UnfinishedWork, 2> kUnfinishedWork{{
-    {"class Step", "no loaded module file defines class Step"},
-    {"class Step", "is not bound to the C++ type the code creates"},
+const std::array<UnfinishedWork, 6> kUnfinishedWork{{
+    // Level 9's activities; every other level's reachable activity is in.
+    {"class Step13_", "no loaded module file defines class Step13_"},
+    {"class Step13_", "is not bound to the C++ type the code creates"},
+    {"class Step14_", "no loaded module file defines class Step14_"},
+    {"class Step14_", "is not bound to the C++ type the code creates"},
+    {"class Step15_", "no loaded module file defines class Step15_"},
+    {"class Step15_", "is not bound to the C++ type the code creates"},
 }};
 
 bool unfinishedWork(const std::string& error) {

@@ -1,0 +1,186 @@
+// The duckling of each section. The dog's is called out of the rack and
+// carried to Pomsy, who pampers it; the cat's flies into her arms and gets a
+// kiss; both are then set down on the floor. The bird's big duckling flies
+// down by itself, frightens Pomsy and dances. Then the rack's goods go on,
+// and at its end the rack hands back to the hub ("callScr").
+
+#include "activities/level5/step11_marshlet.hpp"
+
+#include "level/levels/level5.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level5 {
+
+using platform::Clip;
+
+namespace {
+constexpr double kCopyParkedX = -3000;
+}
+
+void Step11_Marshlet::revealDuck() {
+    genCnt = 0;
+    to("rack/duck", "jump");
+    if (section == "dog") {
+        to("pomsy", "ohDuckTalk");
+    } else if (section == "cat") {
+        to("pomsy", "talk2");
+    } else if (section == "bird") {
+        to("pomsy", "shelflaugh");
+        playEffects("laugh");
+        later("jumpFloor");
+    }
+}
+
+void Step11_Marshlet::pickCopy(const std::string& proxy) {
+    Clip& copy = part(proxy);
+    copy.gotoAndStop(1);
+    // Nothing the child carries here flies back.
+    targetObject = platform::NodeRef();
+    if (platform::Runtime* rt = runtime()) {
+        const platform::Point at = stageToLocal(rt->pointer().position());
+        copy.x = at.x;
+        copy.y = at.y;
+    }
+}
+
+void Step11_Marshlet::carryDuckling() {
+    pickCopy("Dsmall");
+    to("rack/duck", "blank");
+}
+
+void Step11_Marshlet::addDucklingCases() {
+    auto dogRack = [this] { return part("rack").currentFrame() == 1; };
+    // The dog's duckling is taken off the rack ...
+    tapCases.push_back({.on = "duckHit", .demand = {&H, {"pickDuckFromRack"}, true},
+                        .when = [this, dogRack] { return duckFound && dogRack(); }, .proxy = "Dsmall",
+                        .then = [this] {
+                            carryDuckling();
+                            on("pomsyHit");
+                            Clip& hit = part("duckHit");
+                            hit.mouseEnabled = false;
+                            hit.visible = false;
+                            hit.x = -1000;
+                        }});
+    dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {"pickDuckFromRack"}}, .when = dogRack,
+                         .area = "pomsyHit", .then = [this] {
+                             // ... and given to Pomsy, who pampers it.
+                             loopCntH = 0;
+                             part("Dsmall").x = kCopyParkedX;
+                             to("pomsy", "pamperDuckAnimFirst");
+                             to("bubbleH", 1);
+                             off("pomsyHit");
+                         }});
+    // The cat's duckling in her arms: a tap and she kisses it.
+    tapCases.push_back({.on = "pomsyHit", .demand = {&H, {"pickDuckHer"}, true}, .then = [this] {
+                            to("pomsy", "cheeckkiss");
+                            off("pomsyHit");
+                            to("bubbleH", 1);
+                            H.nextAction.clear();
+                            H.showBubble = false;
+                        }});
+    // Either small duckling is set down on the floor.
+    tapCases.push_back({.on = "pomsyHandHit", .demand = {&H, {"pickDuck"}, true}, .when = [this] { return duckFound; },
+                        .proxy = "Dsmall", .then = [this] {
+                            carryDuckling();
+                            to("pomsy", "normal");
+                            to("hand1", "onFloor");
+                            off("pomsyHandHit");
+                            on("floorHit");
+                        }});
+    dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {"pickDuck"}},
+                         .when = [this] { return labelOf("hand1") == "onFloor"; }, .area = "floorHit",
+                         .then = [this] {
+                             to("hand1", 1);
+                             part("Dsmall").x = kCopyParkedX;
+                             to("bubbleH", 1);
+                             loopCntH = 0;
+                             off("floorHit");
+                             duckFound = false;
+                             if (labelOf("duck1") == "blank") {
+                                 to("duck1", "normal");
+                                 to("pomsy", "normal");
+                             }
+                             if (section == "dog" || section == "cat") decideFirstAction();
+                         }});
+}
+
+void Step11_Marshlet::playComeAnim() {
+    const std::string label = labelOf("pomsy");
+    if (label == "ohDuckTalk") {
+        to("pomsy", "comeDuck");
+    } else if (label == "comeDuck") {
+        to("pomsy", "normal");
+        demand("pickDuckFromRack");
+    }
+}
+
+void Step11_Marshlet::pamperDuckAnimFirstDone() {
+    to("pomsy", "ExpNormalDuck");
+    demand("pickDuck");
+}
+
+void Step11_Marshlet::afterShocked() {
+    to("pomsy", "duckfly");
+    to("rack/duck", "blank");
+}
+
+void Step11_Marshlet::afterDuckJump() {
+    to("pomsy", "ExpNormalDuck");
+    demand("pickDuckHer");
+}
+
+void Step11_Marshlet::afterKissAnim() {
+    to("pomsy", "ExpNormalDuck");
+    demand("pickDuck");
+}
+
+void Step11_Marshlet::afterDuckJumpOnFloor() {
+    to("duck4", "lookAtDH");
+    later("H_scared");
+}
+
+void Step11_Marshlet::dntScareMeDone() {
+    to("pomsy", "lookAtBigDuckSad");
+    later("dance");
+}
+
+void Step11_Marshlet::afterDance() {
+    playEffects("stopclap");
+    to("duck4", "normal");
+    genCnt = 0;
+    b5_.isBigDuck = true;
+    duckFound = false;
+    canSelect = true;
+    if (rightObjectCnt != 3) {
+        to("pomsy", "lookAtShef");
+        decideFirstAction();
+    } else {
+        to("pomsy", "normal");
+        later("callScr");
+    }
+}
+
+void Step11_Marshlet::nextActivity() {
+    if (currentDemand == "jumpFloor") {
+        to("rack/duck", "blank");
+        playEffects("funnyfly");
+        to("jumpingDuck", "flyOn");
+        playFrom("jumpingDuck/duck", 2);
+        to("pomsy", "lookAtBigDuckSad");
+        playEffects("stopLaugh");
+    } else if (currentDemand == "H_scared") {
+        to("pomsy", "dntScareMe");
+    } else if (currentDemand == "dance") {
+        genCnt = 0;
+        to("duck4", "dance");
+    } else if (currentDemand == "callScr") {
+        if (auto* s = sounds()) s->stopAllSoundEffects();
+        b5_.currentLevel = 5;
+        b5_.levelChanged = true;
+        // Nothing of this rack runs once the level has taken it down.
+        levelPop = true;
+        if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
+    }
+}
+
+}  // namespace activities::level5

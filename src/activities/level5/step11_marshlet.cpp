@@ -1,0 +1,508 @@
+// The rack's scene, its goods and their flight into the trolley.
+
+#include "activities/level5/step11_marshlet.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "activities/engine/flight.hpp"
+#include "audio/catalogues/sound_controller_level5.hpp"
+#include "level/levels/level5.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level5 {
+
+using platform::Clip;
+using S = audio::SoundController_Level5;
+using Board = level::Level5Board;
+
+namespace {
+
+// A wish for "something else": the one extra good it enables, the trolley
+// slot that shows it and where the billing counter finds it again.
+struct RandomWish {
+    const char* wish;
+    const char* good;
+    const char* slot;
+    std::string Board::*product;  // null: the billing counter does not show it
+};
+
+struct Section {
+    const char* name;
+    std::vector<std::string> wishes;  // itemArray
+    const char* duckGood;             // the good the duckling hides behind
+    const char* squeak;
+    bool Board::*done;
+    bool Board::*duckling;
+    std::vector<RandomWish> randoms;
+    std::vector<std::string> extras;
+};
+
+std::vector<std::string> extras(char section, int count) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i) out.push_back("wrng" + std::to_string(i) + section);
+    return out;
+}
+
+const std::vector<Section>& sections() {
+    static const std::vector<Section> kSections{
+        {"dog", {"random11", "random22"}, "foodDogMc", "duckfunny2", &Board::dogObjDone, &Board::isSmallDuck1,
+         {{"random11", "wrng9D", "beltMc", nullptr}, {"random22", "wrng8D", "plateMc", &Board::dogProduct2}},
+         extras('D', 9)},
+        {"cat", {"brushMc", "bowlPinkMc", "random33"}, "brushMc", "duckfunny1", &Board::catObjDone,
+         &Board::isSmallDuck2, {{"random33", "wrng1C", "nailCutterMc", &Board::catProduct}}, extras('C', 8)},
+        {"bird", {"food", "pinjara", "random44"}, "food", "duckfunny3", &Board::birdObjDone, &Board::isBigDuck,
+         {{"random44", "wrng1B", "cherryDabba", &Board::birdProduct}}, extras('B', 7)},
+    };
+    return kSections;
+}
+
+const Section* sectionNamed(const std::string& name) {
+    for (const Section& s : sections())
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+const RandomWish* randomWish(const Section* s, const std::string& wish) {
+    if (!s) return nullptr;
+    for (const RandomWish& r : s->randoms)
+        if (wish == r.wish) return &r;
+    return nullptr;
+}
+
+// What a section's earlier visit left in the trolley.
+const std::vector<std::pair<const char*, std::vector<const char*>>> kTrollyGoods{
+    {"dog", {"foodDogMc", "beltMc", "plateMc"}},
+    {"cat", {"nailCutterMc", "bowlPinkMc", "brushMc"}},
+    {"bird", {"food", "cherryDabba", "pinjara"}},
+};
+
+const char* const kTrollyArray[] = {"foodDogMc", "beltMc", "plateMc", "nailCutterMc", "bowlPinkMc",
+                                    "brushMc",   "food",   "cherryDabba", "pinjara", "fugaMc",
+                                    "feedMc",    "homeMc", "bookMc"};
+
+// Pomsy's impatience at the rack: she looks at the shelf while she waits.
+const MoodLadder& rackImpatience() {
+    static const MoodLadder kLadder{
+        {LabelTest::Is, {"normal", "lookAtShef"}, MoodMove::ToLabel, "watch", "watch"},
+        {LabelTest::Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        {LabelTest::Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
+        {LabelTest::Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
+        {LabelTest::Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
+        {LabelTest::Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
+    };
+    return kLadder;
+}
+
+ChannelSetup heroine() {
+    // The stage cycle runs whenever she waits, live bubble or not.
+    return {.id = "H",
+            .bubble = "bubbleH",
+            .impatience = &rackImpatience(),
+            .impatienceNeedsLive = false,
+            .loopSounds = {{"", S::SOUND_CRY, {"crying"}},
+                           {"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                           {"", S::SOUND_WATCH, {"watch"}},
+                           {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}}};
+}
+
+SoundCueTable soundCueTable() {
+    return {
+        {"shocked", playCue(S::SOUND_SHOCKED)},
+        {"objectPurchase", playCue(S::SOUND_CLICK)},
+        {"no", playCue(S::SOUND_NO)},
+        {"sob", playCue(S::SOUND_SOB)},
+        {"stopSob", stopCue(S::SOUND_SOB)},
+        {"watch", playCue(S::SOUND_WATCH)},
+        {"click", playCue(S::SOUND_CLICK)},
+        {"laugh", playCue(S::SOUND_LAUGH)},
+        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
+        {"tense", playCue(S::SOUND_TENSED)},
+        {"stopCry", stopCue(S::SOUND_CRY)},
+        {"clap", playCue(S::SOUND_CLAP)},
+        {"stopclap", stopCue(S::SOUND_CLAP)},
+        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
+        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
+        {"duckPositive", playCue(S::SOUND_DUCK_POSITIVE)},
+        {"duckfunny1", playCue(S::SOUND_DUCKFUNNY1)},
+        {"duckfunny2", playCue(S::SOUND_DUCKFUNNY2)},
+        {"duckfunny3", playCue(S::SOUND_DUCKFUNNY3)},
+        {"hurray", playCue(S::SOUND_HURRAY)},
+        {"funnyfly", playCue(S::SOUND_FUNNYFLY)},
+        {"sparkles", playCue(S::SOUND_SPARKLES_1)},
+    };
+}
+
+constexpr double kFlightSeconds = 0.4;
+constexpr double kCopyParkedX = -3000;
+
+}  // namespace
+
+StepParams Step11_Marshlet::stepParams() {
+    StepParams p;
+    p.gate = GateAt::First;
+    // The first good is asked on the 10th frame, its bubble 5 frames later.
+    p.startDelay = 10;
+    p.bubbleDelay = 5;
+    p.timersAfterBubbles = true;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    p.pickKey = "";
+    p.wrongDropKey = "";
+    p.happyWait = 1 << 30;
+    p.selectionSound = S::SOUND_SELECTION;
+    // What the child carries stays in hand until it is put down right.
+    p.characterProxies = {"Dsmall", "Dbow"};
+    return p;
+}
+
+Step11_Marshlet::Step11_Marshlet(Board& board) : ActivityStep(stepParams()), H(addChannel(heroine())), b5_(board) {
+    setSoundCues(soundCueTable());
+}
+
+void Step11_Marshlet::setScreen() {
+    gameScore = b5_.L5Score;
+    for (const char* n : {"quackAnim", "duck1", "duck2", "duck3", "duck4", "jumpingDuck"}) {
+        if (Clip* c = partIf(n)) {
+            c->gotoAndStop("blank");
+            c->mouseEnabled = false;
+            c->mouseChildren = false;
+        }
+    }
+    for (const char* n : {"pomsyHandHit", "duckHit", "pomsyHit", "floorHit", "btnhit"})
+        if (Clip* c = partIf(n)) c->mouseEnabled = false;
+    if (Clip* d = partIf("duckHit")) d->x = -1000;
+    to("pomsy", "lookAtShef");
+    b5_.dogObjDone = b5_.catObjDone = b5_.birdObjDone = false;
+    section = b5_.currentRack;
+    if (!section.empty()) to("rack", section);
+    if (const Section* s = sectionNamed(section)) {
+        itemArray = s->wishes;
+        b5_.*s->done = true;
+        b5_.animArray.push_back(s->name);
+        b5_.*s->duckling = true;
+        for (const std::string& e : s->extras) {
+            if (Clip* c = partIf("rack/" + e)) {
+                c->mouseEnabled = false;
+                c->mouseChildren = false;
+            }
+        }
+    }
+    setTrollyVisibility();
+    buildCases();
+}
+
+void Step11_Marshlet::setTrollyVisibility() {
+    Clip& trolley = part("trollyMc");
+    for (const char* n : kTrollyArray)
+        if (platform::Node* c = trolley.childByName(n)) c->visible = false;
+    for (const std::string& visited : b5_.animArray) {
+        const Section* s = sectionNamed(visited);
+        // The section being visited has its flag set: its goods are not in yet.
+        if (!s || b5_.*s->done) continue;
+        for (const auto& [name, goods] : kTrollyGoods)
+            if (visited == name)
+                for (const char* g : goods)
+                    if (platform::Node* c = trolley.childByName(g)) c->visible = true;
+    }
+}
+
+void Step11_Marshlet::setUpScene() {
+    if (auto* b = board()) b->isLevelUp = false;
+    setFigure(H, "pomsy");
+}
+
+bool Step11_Marshlet::isRandom(const std::string& d) const {
+    return randomWish(sectionNamed(section), d) != nullptr;
+}
+
+// --- the wishes ------------------------------------------------------------------------
+
+void Step11_Marshlet::demand(const std::string& what) {
+    H.nextAction = what;
+    H.showBubble = true;
+    H.isWaiting = true;
+    H.waitingTime = 0;
+}
+
+void Step11_Marshlet::decideFirstAction() {
+    canPick = false;
+    if (itemArray.empty()) {
+        later("callScr");
+        return;
+    }
+    if (section == "cat") {
+        // Past the end of the list there is nothing more to ask.
+        const std::size_t at = static_cast<std::size_t>(p++);
+        H.nextAction = at < itemArray.size() ? itemArray[at] : "";
+        if (p == 4) later("callScr");
+        if (H.nextAction.empty()) return;
+        if (H.is("bowlPinkMc")) {
+            // She thinks first; her wish follows from the thinking pose.
+            to("pomsy", "cattyInHint");
+            return;
+        }
+        demand(H.nextAction);
+        return;
+    }
+    if (section == "dog" && labelOf("rack/duck") != "blank") {
+        // The duckling hides behind the dog food: it is always asked first.
+        H.nextAction = "foodDogMc";
+    } else {
+        const std::size_t at = std::min(itemArray.size() - 1, static_cast<std::size_t>(chance() * itemArray.size()));
+        H.nextAction = itemArray[at];
+        itemArray.erase(itemArray.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    if (H.is("pinjara")) {
+        to("pomsy", "ekDonTin");
+        return;
+    }
+    part("bubbleH").scaleX = 1;
+    part("bubbleH").scaleY = 1;
+    demand(H.nextAction);
+}
+
+void Step11_Marshlet::actHintH() {
+    const std::string& d = H.nextAction;
+    if (d == "pickDuckFromRack") {
+        Clip& hit = part("duckHit");
+        hit.x = 527.05;
+        hit.visible = true;
+        on("duckHit");
+    } else if (d == "pickDuckHer") {
+        on("pomsyHit");
+    } else if (d == "pickDuck") {
+        on("pomsyHandHit");
+    } else {
+        isWaitExp = true;
+        canSelect = true;
+        if (const RandomWish* r = randomWish(sectionNamed(section), d)) {
+            on("rack/" + std::string(r->good));
+            H.isWaiting = false;
+            H.waitingTime = 0;
+        }
+        canPick = true;
+        return;
+    }
+    canPick = true;
+    H.isWaiting = false;
+    H.waitingTime = 0;
+}
+
+// --- taps ---------------------------------------------------------------------------------
+
+void Step11_Marshlet::buildCases() {
+    const Section* s = sectionNamed(section);
+    auto free = [this] { return !carried() && canSelect && H.nextAction.find("pickDuck") == std::string::npos; };
+    if (s) {
+        std::vector<std::string> named = s->wishes;
+        named.push_back(s->duckGood);
+        for (const std::string& n : named) {
+            if (n.rfind("random", 0) == 0) continue;
+            tapCases.push_back({.on = n, .when = [this, n, free] { return free() && H.is(n); },
+                                .then = [this, n] { takeGood(n); }});
+        }
+        for (const std::string& e : s->extras) {
+            tapCases.push_back({.on = e, .when = free, .then = [this, e, s] {
+                                    if (isRandom(H.nextAction)) {
+                                        H.showBubble = false;
+                                        canPick = false;
+                                        to("bubbleH", 1);
+                                        startFlight(e);
+                                    } else if (H.is(s->duckGood)) {
+                                        wrongGood();
+                                    }
+                                }});
+        }
+    }
+    // The pink bow is carried to the trolley.
+    tapCases.push_back({.on = "bowlPinkMc", .demand = {&H, {"bowlPinkMc1"}}, .proxy = "Dbow", .then = [this] {
+                            pickCopy("Dbow");
+                            hide("rack/bowlPinkMc");
+                            to("hand1", "bow");
+                            playEffects("click");
+                        }});
+    dropCases.push_back({.proxies = {"Dbow"}, .demand = {&H, {"bowlPinkMc1"}, true}, .area = "trollyhit",
+                         .then = [this] {
+                             part("Dbow").x = kCopyParkedX;
+                             show("trollyMc/bowlPinkMc");
+                             to("pomsy", "normal");
+                             to("hand1", 1);
+                             to("bubbleH", 1);
+                             H.nextAction.clear();
+                             H.showBubble = false;
+                             decideFirstAction();
+                         }});
+    addDucklingCases();
+}
+
+void Step11_Marshlet::takeGood(const std::string& item) {
+    to("pomsy", "lookAtShef");
+    const Section* s = sectionNamed(section);
+    if (s && item == s->duckGood) {
+        duckFound = true;
+        isQuack = true;
+        playEffects(s->squeak);
+    }
+    if (item == "pinjara") {
+        if (Clip* t = partIf("tool")) t->x = -1000;
+    }
+    canPick = false;
+    canSelect = false;
+    startFlight(item);
+    H.showBubble = false;
+    H.nextAction.clear();
+    to("bubbleH", 1);
+}
+
+void Step11_Marshlet::wrongGood() {
+    canPick = false;
+    isWaitExp = false;
+    waitExpTime = 0;
+    wrngTalkCnt += 1;
+    static const char* const kSay[] = {"noSay", "wrongSay", "focusSay"};
+    to("pomsy", kSay[(wrngTalkCnt - 1) % 3]);
+    if (wrngTalkCnt >= 3) wrngTalkCnt = 0;
+}
+
+void Step11_Marshlet::startFlight(const std::string& item) {
+    flying = true;
+    Clip& copy = part("sectionDrag");
+    copy.gotoAndStop(item);
+    Clip& good = part("rack/" + item);
+    const platform::Point from = stageToLocal(good.localToStage({0, 0}));
+    const Clip& trolley = part("trollyMc");
+    playEffects("objectPurchase");
+    good.visible = false;
+    flyTo(*this, copy, from, {trolley.x - 15, trolley.y - 15}, kFlightSeconds,
+          [](ActivityStep& s) { static_cast<Step11_Marshlet&>(s).landed(); });
+}
+
+void Step11_Marshlet::landed() {
+    Clip& copy = part("sectionDrag");
+    const std::string label = copy.currentLabel();
+    to("rack/" + label, 2);
+    playEffects("rightClick");
+    copy.x = -500;
+    flying = false;
+    if (const RandomWish* r = randomWish(sectionNamed(section), H.nextAction)) {
+        Clip& slot = part(std::string("trollyMc/") + r->slot);
+        slot.gotoAndStop(label);
+        slot.visible = true;
+        playEffects("sparkles");
+        if (r->product) b5_.*r->product = slot.currentLabel();
+    } else {
+        show("trollyMc/" + label);
+        playEffects("sparkles");
+    }
+    rightObjectCnt += 1;
+    genCnt = 0;
+    if (!duckFound) {
+        to("pomsy", "normalLookInTrolly");
+    } else {
+        revealDuck();
+    }
+}
+
+// --- Pomsy's poses ------------------------------------------------------------------------
+
+void Step11_Marshlet::rightObjectTalkngDone() {
+    if (rightObjectCnt == 3) {
+        to("pomsy", "goodAnim");
+        return;
+    }
+    to("pomsy", "lookAtShef");
+    decideFirstAction();
+}
+
+void Step11_Marshlet::rightReactionDone() {
+    to("pomsy", "normal");
+    later("callScr");
+}
+
+void Step11_Marshlet::orderCage() {
+    H.nextAction = "pinjara";
+    to("pomsy", "normal");
+    H.showBubble = true;
+    H.isWaiting = false;
+    H.waitingTime = 0;
+}
+
+void Step11_Marshlet::orderBow() {
+    H.nextAction = "bowlPinkMc1";
+    canPick = true;
+    pinkBowInHand = true;
+    to("pomsy", "normal");
+    dropBowInCart();
+}
+
+void Step11_Marshlet::dropBowInCart() {
+    H.nextAction = "bowlPinkMc1";
+    isWaitExp = false;
+    to("pomsy", "normal");
+    H.showBubble = true;
+    H.isWaiting = false;
+    H.waitingTime = 0;
+}
+
+void Step11_Marshlet::wrongReactionDone() {
+    waitExpTime = 0;
+    isWaitExp = true;
+    to("pomsy", "lookAtShef");
+    canPick = true;
+}
+
+void Step11_Marshlet::endOfWait() {
+    const std::string label = labelOf("pomsy");
+    if (label == "waitingAnim1") waitExpTime = 81;
+    if (label == "waitingAnim2") waitExpTime = 0;
+    to("pomsy", "lookAtShef");
+    isWaitExp = false;
+    H.isWaiting = false;
+    expCnt = expCnt2 = 0;
+}
+
+// --- the frame ----------------------------------------------------------------------------
+
+void Step11_Marshlet::storyTimers() {
+    if (auto* t = dynamic_cast<platform::TextField*>(childByName("scoreText")))
+        t->text = std::to_string(static_cast<long long>(gameScore));
+    waitingAnimations();
+    // A found duckling's squeak: a key without a sound, every 20 frames.
+    if (isQuack && ++quackCnt % 20 == 0) playEffects("smallDuck");
+    if (nextAct && ++loopCnt >= 5) {
+        loopCnt = 0;
+        nextAct = false;
+        nextActivity();
+    }
+}
+
+void Step11_Marshlet::waitingAnimations() {
+    // Once the bow has been asked for, only the impatience of every wish is left.
+    if (!(isWaitExp && H.isWaiting) || pinkBowInHand) return;
+    if (!live(H) || H.nextAction.find("pickDuck") != std::string::npos) return;
+    ++waitExpTime;
+    if (waitExpTime == 40) {
+        expCnt = 0;
+        isWaitExp = false;
+        to("pomsy", "waitingAnim1");
+    } else if (waitExpTime == 80) {
+        expCnt2 = 0;
+        isWaitExp = false;
+        to("pomsy", "waitingAnim2");
+    }
+}
+
+void Step11_Marshlet::onMove(platform::Event& e) {
+    if (std::exchange(moved, true)) return;
+    if (e.targetName == "btnNext") playSound(S::SOUND_MOUSEOVER);
+}
+
+void Step11_Marshlet::later(const std::string& scene) {
+    currentDemand = scene;
+    loopCnt = 0;
+    nextAct = true;
+}
+
+}  // namespace activities::level5
