@@ -5,6 +5,7 @@
 #include "audio/catalogues/sound_controller_level3.hpp"
 #include "level/level_controller.hpp"
 #include "level/levels/level3.hpp"
+#include "platform/runtime.hpp"
 
 namespace activities::level3 {
 
@@ -88,6 +89,11 @@ Step3_Marshlet::Step3_Marshlet() : ActivityStep(stepParams()), H(addChannel(poms
     buildDropCases();
 }
 
+platform::Point Step3_Marshlet::pointerAt() const {
+    platform::Runtime* rt = runtime();
+    return rt ? rt->pointer().position() : platform::Point{};
+}
+
 level::Level3Board* Step3_Marshlet::level3() const { return dynamic_cast<level::Level3Board*>(board()); }
 
 // --- start -----------------------------------------------------------------------------
@@ -129,15 +135,26 @@ void Step3_Marshlet::actHintH() {
         pointHand(26);
     } else if (H.is("handshower") || H.is("h_dunk")) {
         on("hitshowerduck");
+    } else if (H.is("ducksonbasket")) {
+        on("shelfhit");
+    } else if (H.is("crabClick")) {
+        on("toy5");
+        pointHand(9);
+    } else if (H.is("freeToUserEnd")) {
+        pointHand(15);
     } else if (H.is("food") || H.is("sponge") || H.is("brush") || H.is("toy")) {
         chooseOpt = true;
         if (H.is("toy")) canPick = true;
+    } else if (H.is("clickShower")) {
+        // A tap in free play may have switched the elephant off; its demand needs it.
+        on("elephShower");
     }
 }
 
 // --- the engine's hooks ------------------------------------------------------------------
 
 void Step3_Marshlet::storyTimers() {
+    careTimers();
     happyDispatch();
     burstTimer();
 }
@@ -148,6 +165,15 @@ void Step3_Marshlet::happyDispatch() {
     happy = false;
     happyCount = 0;
     // A pause whose last frame finds no pose of its table ends with nothing else.
+    const std::string mother3 = labelOf("MDuck3"), mother2 = labelOf("MDuck2");
+    auto mother = [&](const char* label) { return mother3 == label || mother2 == label; };
+    if (mother("laugh")) return Brush_4_Activity_4();
+    if (mother("laughOne")) return Brush_5_Activity_5();
+    if (mother("laughTwo")) return Toy_3_Activity_3();
+    if (mother("laughThree")) return Toy_4_Activity_3();
+    if (mother("laughFour")) return Toy_6_Activity_3();
+    if (mother("laughFive")) return Food_4_Activity_2();
+    if (happyCareRow()) return;
     const std::string pomsy = labelOf("pomsy1");
     if (pomsy == "laugh100") {
         stopSound(S::SOUND_LAUGH);
@@ -169,7 +195,7 @@ void Step3_Marshlet::happyDispatch() {
 }
 
 bool Step3_Marshlet::panelButton(const std::string& name) {
-    if (name != "buyPopUpClose") return false;
+    if (name != "buyPopUpClose") return careButton(name);
     removePopup();
     playSound(S::SOUND_SELECTION);
     return true;
