@@ -36,6 +36,27 @@ TEST_F(HandOff, TheLevelIsHandedOnAfterFortyHappyFramesAtTheLastLabel) {
     EXPECT_EQ(run.level->levelUps, 1) << "once";
 }
 
+// A level can hand on without saving and with a fanfare that the taking
+// down of the step must not cut.
+TEST(HandOffSettings, TheFanfareComesOnceEveryEffectHasStopped) {
+    activities::StepParams p = TestStep::params();
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_DIAMONDS;
+    EngineRun run(p);
+    run.untilLive();
+    run.board.soundController->playSound(S::SOUND_LAUGH);
+    run.sounds();
+    run.step->to("heroine", "happy");
+    run.step->beHappy();
+    run.tick(40);
+    ASSERT_EQ(run.level->levelUps, 1);
+    auto events = run.sounds();
+    auto stop = std::find(events.begin(), events.end(), "stop:LaughSound");
+    auto fanfare = std::find(events.begin(), events.end(), "play:DiamondsAdded_Level1");
+    ASSERT_NE(fanfare, events.end());
+    EXPECT_LT(stop, fanfare) << "the fanfare comes after every effect has stopped";
+}
+
 TEST_F(HandOff, TheHandOffWaitsForTheHeroinesLastLabelHoweverLongTheCount) {
     run.step->to("heroine", "normal");
     run.step->beHappy();

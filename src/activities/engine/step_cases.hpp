@@ -39,6 +39,9 @@ struct DropCase {
     // Path below the activity of the clip whose stage box must hold the
     // pointer (a hit area, or the figure itself).
     std::string area{};
+    // The carried proxy's box overlapping the area's box is enough, wherever
+    // the pointer lies (a big armful dropped at its edge).
+    bool overlap = false;
     std::function<void()> then{};      // the reaction, after the carry has ended
 };
 

@@ -1,7 +1,8 @@
 // The bathroom's taps, picks and drops. A pick names the proxy that follows
 // the finger; the drop is the next tap. Most drops are tested at the point
-// of the tap, three (the ducks into the water, the basket and the duckling
-// onto the floor) by the overlap of the carried copy with the place.
+// of the tap, four (the ducks into the water, the basket and the duckling
+// onto the floor, the family into the basket) by the overlap of the carried
+// copy with the place.
 
 #include "activities/level3/step3_marshlet.hpp"
 
@@ -246,6 +247,47 @@ void Step3_Marshlet::buildTapCases() {
 
 void Step3_Marshlet::buildDropCases() {
     dropCases = {
+        // The big armfuls land when their copy touches the place.
+        {.proxies = {"DallDuck"}, .demand = {&H, {"h_basket"}}, .area = "hitDropAllDucks", .overlap = true,
+         .then =
+             [this] {
+                 to("pomsy1", "shocked");
+                 playEffects("shocked");
+                 serve();
+                 pointHand(1);
+                 playEffects("injuredduckquack");
+                 to("MDuck3", "mudInWater");
+                 to("ADuck3", "mudInWater");
+                 to("BDuck3", "flatter");
+                 off("hitDropAllDucks");
+             }},
+        {.proxies = {"Dbaskt"}, .demand = {&H, {"h_basket2"}}, .area = "hitKeepBasket", .overlap = true,
+         .then =
+             [this] {
+                 off("hitKeepBasket");
+                 to("pomsy1", "injured");
+                 serve();
+                 pointHand(1);
+                 show("basket");
+                 H.nextAction = "";
+             }},
+        {.proxies = {"Dduck1"}, .demand = {&H, {"h_injuredduck"}}, .area = "hitKeepBasket", .overlap = true,
+         .then =
+             [this] {
+                 off("hitKeepBasket");
+                 serve();
+                 pointHand(1);
+                 to("basket", 3);
+                 to("pomsy1", "thinkingAgain");
+             }},
+        // The last drop of the level.
+        {.proxies = {"DbothDucksWet"}, .demand = {&H, {"ducksonbasket"}}, .area = "basket", .overlap = true,
+         .then =
+             [this] {
+                 pointHand(1);
+                 part("bubbleH").gotoAndStop(1);
+                 endLaughDucksPomsy();
+             }},
         {.proxies = {"Dsoap"}, .when = [this] { return !soapLabel.empty() && H.is(soapLabel); }, .area = "hitSoap",
          .then =
              [this] {
@@ -345,39 +387,6 @@ void Step3_Marshlet::buildDropCases() {
 void Step3_Marshlet::beforeDropTests() {
     // A brush, food or toy let go over the ducks comes first.
     if (checkFreeActivity()) return;
-    // The overlap drops; a hit ends the carry before the point drops look.
-    if (boundsDrop("DbothDucksWet", "ducksonbasket", "basket")) {
-        // The last drop of the level.
-        pointHand(1);
-        part("bubbleH").gotoAndStop(1);
-        endLaughDucksPomsy();
-    } else if (boundsDrop("DallDuck", "h_basket", "hitDropAllDucks")) {
-        removeDragObject();
-        to("pomsy1", "shocked");
-        playEffects("shocked");
-        serve();
-        pointHand(1);
-        playEffects("injuredduckquack");
-        to("MDuck3", "mudInWater");
-        to("ADuck3", "mudInWater");
-        to("BDuck3", "flatter");
-        off("hitDropAllDucks");
-    } else if (boundsDrop("Dbaskt", "h_basket2", "hitKeepBasket")) {
-        removeDragObject();
-        off("hitKeepBasket");
-        to("pomsy1", "injured");
-        serve();
-        pointHand(1);
-        show("basket");
-        H.nextAction = "";
-    } else if (boundsDrop("Dduck1", "h_injuredduck", "hitKeepBasket")) {
-        removeDragObject();
-        off("hitKeepBasket");
-        serve();
-        pointHand(1);
-        to("basket", 3);
-        to("pomsy1", "thinkingAgain");
-    }
     // A soap bottle about to miss flies back without the guiding hand.
     if (carrying("Dsoap")) {
         platform::Runtime* rt = runtime();

@@ -23,6 +23,9 @@ StepParams Step3_Marshlet::stepParams() {
     p.pickKey = "click";
     p.wrongDropKey = "drop";
     p.selectionSound = S::SOUND_SELECTION;
+    // The level-complete screen saves when it pays; its fanfare follows the new screen.
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_LEVELUP;
     // Only the soap bottle flies back from a wrong drop; every other proxy
     // stays on the finger until it lands right.
     p.characterProxies = {"DallDuck", "Dbaskt",   "Dduck1",  "Dpomsy", "Dhandshower", "DbothDucks", "DbothDucksWet",
@@ -204,25 +207,6 @@ bool Step3_Marshlet::panelButton(const std::string& name) {
 void Step3_Marshlet::removePopup() {
     Clip* panel = partIf("soapOptions");
     if (panel && panel->currentLabel() == "stop") panel->gotoAndPlay("goBack");
-}
-
-bool Step3_Marshlet::boundsDrop(const std::string& proxy, const std::string& demand, const std::string& area) {
-    Clip* carriedNow = carried();
-    Clip* target = partIf(area);
-    if (!carriedNow || carriedNow->name != proxy || !H.is(demand) || !target) return false;
-    return carriedNow->hitTestObject(*target);
-}
-
-void Step3_Marshlet::showLevelUp() {
-    endGame = true;
-    audio::SoundCatalogue* catalogue = sounds();
-    if (catalogue) catalogue->stopAllSoundEffects();
-    level::LevelController* level = controller();
-    if (!level) return;
-    level->board().isLevelUp = true;
-    // The controller takes this step down here; only the catalogue is used after.
-    level->createLevelUp();
-    if (catalogue) catalogue->playSound(S::SOUND_LEVELUP);
 }
 
 }  // namespace activities::level3

@@ -229,9 +229,6 @@ protected:
     void storyTimers() override;
     bool panelButton(const std::string& name) override;
     void beforeDropTests() override;
-    // The bathroom's hand-off saves nothing (the level-complete screen does)
-    // and its fanfare follows the new screen.
-    void showLevelUp() override;
 
 private:
     void burstTimer();
@@ -266,8 +263,6 @@ private:
     void burstByTimer(const std::string& bubble, const std::string& coinHolder);
     void burstByTap(const std::string& bubble, const std::string& coinHolder);
     void chooseSoap(const std::string& soap);
-    // The drops whose test is the overlap of the proxy's box with the area's.
-    bool boundsDrop(const std::string& proxy, const std::string& demand, const std::string& area);
     void serve() { closeBubble(H, true); }
     void askH(const std::string& demand) { ask(H, demand); }
     level::Level3Board* level3() const;

@@ -46,6 +46,9 @@ public:
         };
     }
 
+    // The drop cases, for tests that vary one of them.
+    std::vector<activities::DropCase>& drops() { return dropCases; }
+
     static activities::StepParams params() {
         activities::StepParams p;
         p.happyFigure = "heroine";
