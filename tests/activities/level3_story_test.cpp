@@ -191,6 +191,24 @@ TEST(BathroomStory, UntappedBubblesBurstByThemselvesAtFifteenTwentyAndTwentyFive
     for (const char* holder : {"Dgreen", "Dmagenta", "Daqua"}) EXPECT_EQ(run.frame(std::string("bubble/") + holder), 1);
 }
 
+// The timer's end and the mother's pop fall on one frame: her cheer comes
+// first, so Pomsy laughs, and her laugh stops when she returns to "normal".
+TEST(BathroomStory, TheBubbleGameEndsWithPomsysCheerBeforeTheQuackAndHerLaughStopsAfter) {
+    BathroomRun run;
+    run.waitForTheBubbles();
+    run.tick(29);
+    EXPECT_EQ(run.label("MDuck3"), "burstBubble");
+    run.sounds();
+    run.tick();
+    EXPECT_EQ(run.label("pomsy1"), "laugh100");
+    EXPECT_EQ(run.label("MDuck3"), "happyQuack");
+    EXPECT_EQ(run.label("ADuck3"), "happyQuack3");
+    EXPECT_TRUE(BathroomRun::has(run.sounds(), "play:LaughSound"));
+    ASSERT_TRUE(run.tickUntil([&] { return run.step->H.is("handshower"); }, 60));
+    EXPECT_EQ(run.label("pomsy1"), "normal");
+    EXPECT_TRUE(BathroomRun::has(run.sounds(), "stop:LaughSound"));
+}
+
 TEST(BathroomStory, ATappedBubbleReleasesItsCoinOnceAndTheTimerPassesItBy) {
     BathroomRun run;
     run.waitForTheBubbles();

@@ -200,7 +200,6 @@ public:
     bool pomsyFoodOn = false;
     bool skipOptions = false;
     bool skipAllOptions = false;
-    bool panelOn = false;
     bool canClickCrab = false;
     int brushGivenCnt = 0;
     // The towel has dried each duck on the shelf.
