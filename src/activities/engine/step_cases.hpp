@@ -45,4 +45,13 @@ struct DropCase {
     std::function<void()> then{};      // the reaction, after the carry has ended
 };
 
+// How a happy pause may end: at the pause's last frame the first ending
+// whose figure shows its label acts. A step that lists endings ends every
+// pause at its count, whether or not one of them matched.
+struct HappyEnding {
+    std::vector<std::string> figures;  // instance names; any of them may show the label
+    std::string label{};
+    std::function<void()> then{};
+};
+
 }  // namespace activities

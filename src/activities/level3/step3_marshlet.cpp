@@ -16,6 +16,7 @@ StepParams Step3_Marshlet::stepParams() {
     StepParams p;
     p.gate = GateAt::First;
     p.startDelay = 10;
+    p.happyWait = 40;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
@@ -90,6 +91,7 @@ Step3_Marshlet::Step3_Marshlet() : ActivityStep(stepParams()), H(addChannel(poms
     setSoundCues(soundCueTable());
     buildTapCases();
     buildDropCases();
+    buildHappyEndings();
 }
 
 platform::Point Step3_Marshlet::pointerAt() const {
@@ -158,43 +160,39 @@ void Step3_Marshlet::actHintH() {
 
 void Step3_Marshlet::storyTimers() {
     careTimers();
-    happyDispatch();
     burstTimer();
 }
 
-void Step3_Marshlet::happyDispatch() {
-    if (!happy) return;
-    if (++happyCount < kHappyWait) return;
-    happy = false;
-    happyCount = 0;
-    // A pause whose last frame finds no pose of its table ends with nothing else.
-    const std::string mother3 = labelOf("MDuck3"), mother2 = labelOf("MDuck2");
-    auto mother = [&](const char* label) { return mother3 == label || mother2 == label; };
-    if (mother("laugh")) return Brush_4_Activity_4();
-    if (mother("laughOne")) return Brush_5_Activity_5();
-    if (mother("laughTwo")) return Toy_3_Activity_3();
-    if (mother("laughThree")) return Toy_4_Activity_3();
-    if (mother("laughFour")) return Toy_6_Activity_3();
-    if (mother("laughFive")) return Food_4_Activity_2();
-    if (happyCareRow()) return;
-    const std::string pomsy = labelOf("pomsy1");
-    if (pomsy == "laugh100") {
-        stopSound(S::SOUND_LAUGH);
+// What the forty happy frames lead to, by the pose they end on.
+void Step3_Marshlet::buildHappyEndings() {
+    const std::vector<std::string> mothers{"MDuck3", "MDuck2"};
+    happyEndings = {
+        {mothers, "laugh", [this] { Brush_4_Activity_4(); }},
+        {mothers, "laughOne", [this] { Brush_5_Activity_5(); }},
+        {mothers, "laughTwo", [this] { Toy_3_Activity_3(); }},
+        {mothers, "laughThree", [this] { Toy_4_Activity_3(); }},
+        {mothers, "laughFour", [this] { Toy_6_Activity_3(); }},
+        {mothers, "laughFive", [this] { Food_4_Activity_2(); }},
+    };
+    // The foamed mother comes to rest, whichever sponge foamed her.
+    for (const char* sponge : {"p1", "p2", "p3", "p4", "p5", "p6"})
+        happyEndings.push_back({{"MDuck3"}, std::string("duck_") + sponge + "_foam_laugh", [this] { spongeRests(); }});
+    // Pomsy's cheers end, and the last laugh hands the level on.
+    auto calm = [this](int loop) {
+        stopSound(loop);
         H.waitingTime = 0;
         H.isWaiting = true;
         to("pomsy1", "normal");
-    } else if (pomsy == "clap100") {
-        stopSound(S::SOUND_CLAP);
-        H.waitingTime = 0;
-        H.isWaiting = true;
-        to("pomsy1", "normal");
-    } else if (pomsy == "endLaugh") {
-        H.waitingTime = 0;
-        H.isWaiting = true;
-        levelPop = true;
-        showMouse();
-        showLevelUp();
-    }
+    };
+    happyEndings.push_back({{"pomsy1"}, "laugh100", [calm] { calm(S::SOUND_LAUGH); }});
+    happyEndings.push_back({{"pomsy1"}, "clap100", [calm] { calm(S::SOUND_CLAP); }});
+    happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
+                                H.waitingTime = 0;
+                                H.isWaiting = true;
+                                levelPop = true;
+                                showMouse();
+                                showLevelUp();
+                            }});
 }
 
 bool Step3_Marshlet::panelButton(const std::string& name) {

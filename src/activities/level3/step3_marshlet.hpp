@@ -212,11 +212,6 @@ public:
     bool fountainOn = false;
     int fountainCnt = 0;
 
-    // The step's own happy pause (its dispatch differs from the engine's).
-    bool happy = false;
-    int happyCount = 0;
-
-    static constexpr int kHappyWait = 40;
     static constexpr int kShowerRubs = 10;
     static constexpr int kShowerFrames = 30;
     static constexpr int kFountainFrames = 20;
@@ -232,7 +227,8 @@ protected:
 private:
     void burstTimer();
     void careTimers();
-    bool happyCareRow();
+    // The happy pause after the sponge's foam: the mother rests foamed.
+    void spongeRests();
     // The care panel's buttons that act before the carry tests; true: handled.
     bool careButton(const std::string& name);
     void buildCareCases();
@@ -258,7 +254,7 @@ private:
                     const std::vector<std::string>& ducklingLayers, double brightness);
     bool askingCare() const;
     platform::Point pointerAt() const;
-    void happyDispatch();
+    void buildHappyEndings();
     void burstByTimer(const std::string& bubble, const std::string& coinHolder);
     void burstByTap(const std::string& bubble, const std::string& coinHolder);
     void chooseSoap(const std::string& soap);

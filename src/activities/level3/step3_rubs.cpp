@@ -135,13 +135,12 @@ void Step3_Marshlet::rubSponge() {
     to("BDuck3", "foamLaugh");
     if (spongeLabel == "p1" || spongeLabel == "p6")
         for (const char* d : {"ADuck3", "BDuck3"}) to(std::string(d) + "/innerDuck1/foam3", spongeLabel);
-    happy = true;
+    isHappy = true;
     tintSponge("innerDuck1", layers, kDucklingLaughFoam, kFoamBrightness);
 }
 
-bool Step3_Marshlet::happyCareRow() {
-    const std::string mother = labelOf("MDuck3");
-    if (spongeLabel.empty() || mother != "duck_" + spongeLabel + "_foam_laugh") return false;
+void Step3_Marshlet::spongeRests() {
+    if (spongeTints().count(spongeLabel) == 0) return;
     pointHand(14);
     canPick = true;
     off("freeUserHit");
@@ -157,7 +156,6 @@ bool Step3_Marshlet::happyCareRow() {
     } else {
         tintSponge("innerDuck3", spongeTints().at(spongeLabel).layers, kDucklingLaughFoam, kFoamBrightness);
     }
-    return true;
 }
 
 void Step3_Marshlet::shakingColor() {
