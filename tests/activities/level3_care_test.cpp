@@ -203,6 +203,14 @@ TEST(BathroomCare, TheSkipButtonOfFreePlaySendsThePanelAwayAndTheNextShakeAsksFo
     ASSERT_TRUE(run.tickUntil([&] { return run.step->H.is("freeToUserEnd"); }, 40));
     EXPECT_EQ(run.label("MDuck3"), "cleanDuck");
     EXPECT_FALSE(run.step->skipAllOptions);
+    // The duckling to Pomsy for a cuddle, and on to the elephant shower.
+    ASSERT_TRUE(run.waitLive());
+    EXPECT_EQ(run.frame("hand"), 15);
+    ASSERT_TRUE(run.tap("BDuck3"));
+    EXPECT_EQ(run.frame("hand"), 16);
+    run.tapIn("pomsy1");
+    EXPECT_EQ(run.label("pomsy1"), "pamperDuck");
+    ASSERT_TRUE(run.tickUntil([&] { return run.step->H.is("elephantShower"); }, 200));
 }
 
 // --- rubs -------------------------------------------------------------------------------------------
