@@ -69,6 +69,21 @@ TEST_F(Carrying, ADropAnywhereInTheAreasBoxCountsEvenOnItsRim) {
     EXPECT_EQ(run.step->servedLog, std::vector<std::string>{"toy"});
 }
 
+TEST_F(Carrying, AnOverlapDropCountsWhenTheCarriedBoxTouchesTheAreaWhereverTheFinger) {
+    const platform::Rect area = run.find("dropArea")->stageBounds();
+    for (bool overlap : {false, true}) {
+        SCOPED_TRACE(overlap ? "overlap" : "point");
+        EngineRun fresh;
+        fresh.untilLive();
+        fresh.step->drops()[0].overlap = overlap;
+        ASSERT_TRUE(fresh.tap("toy"));
+        // Just left of the area: the finger is outside, the carried copy's box reaches in.
+        const platform::Rect copy = fresh.find("Dtoy")->stageBounds();
+        fresh.tapAt(area.x - copy.width / 4, area.y + area.height / 2);
+        EXPECT_EQ(fresh.step->servedLog.size(), overlap ? 1u : 0u);
+    }
+}
+
 TEST_F(Carrying, ASecondPickWhileCarryingIsRefused) {
     run.step->askPet("wantBall");
     run.tick(6);

@@ -36,6 +36,53 @@ TEST_F(HandOff, TheLevelIsHandedOnAfterFortyHappyFramesAtTheLastLabel) {
     EXPECT_EQ(run.level->levelUps, 1) << "once";
 }
 
+// A level can hand on without saving and with a fanfare that the taking
+// down of the step must not cut.
+TEST(HandOffSettings, TheFanfareComesOnceEveryEffectHasStopped) {
+    activities::StepParams p = TestStep::params();
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_DIAMONDS;
+    EngineRun run(p);
+    run.untilLive();
+    run.board.soundController->playSound(S::SOUND_LAUGH);
+    run.sounds();
+    run.step->to("heroine", "happy");
+    run.step->beHappy();
+    run.tick(40);
+    ASSERT_EQ(run.level->levelUps, 1);
+    auto events = run.sounds();
+    auto stop = std::find(events.begin(), events.end(), "stop:LaughSound");
+    auto fanfare = std::find(events.begin(), events.end(), "play:DiamondsAdded_Level1");
+    ASSERT_NE(fanfare, events.end());
+    EXPECT_LT(stop, fanfare) << "the fanfare comes after every effect has stopped";
+}
+
+// With a table of endings the pause ends at its count: the first ending
+// whose figure shows its label acts, and a pause that finds none just ends.
+TEST_F(HandOff, ATableOfEndingsEndsThePauseAtItsCountWithTheFirstMatch) {
+    std::vector<std::string> ran;
+    run.step->endings() = {{{"pet", "heroine"}, "happy", [&] { ran.push_back("happy"); }},
+                           {{"heroine"}, "normal", [&] { ran.push_back("normal"); }},
+                           {{"heroine"}, "happy", [&] { ran.push_back("second"); }}};
+    struct Case {
+        const char* label;
+        std::vector<std::string> ran;
+    } cases[] = {{"happy", {"happy"}}, {"normal", {"normal"}}, {"watch", {}}};
+    run.step->H.isWaiting = true;  // no impatience moves the heroine meanwhile
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ran.clear();
+        run.step->to("heroine", c.label);
+        run.step->beHappy();
+        run.tick(39);
+        EXPECT_TRUE(ran.empty());
+        run.tick(1);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_FALSE(run.step->isHappy);
+        EXPECT_EQ(run.level->levelUps, 0) << "the endings replace the hand-off";
+    }
+}
+
 TEST_F(HandOff, TheHandOffWaitsForTheHeroinesLastLabelHoweverLongTheCount) {
     run.step->to("heroine", "normal");
     run.step->beHappy();

@@ -100,6 +100,17 @@ void ActivityStep::happyPause() {
     if (!isHappy) return;
     ++happyCnt;
     if (happyCnt < params_.happyWait) return;
+    if (!happyEndings.empty()) {
+        isHappy = false;
+        happyCnt = 0;
+        for (const auto& ending : happyEndings)
+            for (const auto& figure : ending.figures)
+                if (Clip* f = partIf(figure); f && f->currentLabel() == ending.label) {
+                    if (ending.then) ending.then();
+                    return;
+                }
+        return;
+    }
     Clip* heroine = partIf(params_.happyFigure);
     // However long the count, the hand-off waits for the heroine's last label.
     if (!heroine || heroine->currentLabel() != params_.happyLabel) return;

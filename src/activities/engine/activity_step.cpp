@@ -203,7 +203,7 @@ bool ActivityStep::runDropCases() {
         Clip* area = partIf(c.area);
         // A point test against the area's box as it lies on the stage, not
         // against its drawn shape.
-        if (!area || !area->hitTestPoint(at)) continue;
+        if (!area || !(c.overlap ? proxy->hitTestObject(*area) : area->hitTestPoint(at))) continue;
         removeDragObject();
         if (c.then) c.then();
         return true;

@@ -177,6 +177,8 @@ protected:
     DemandChannel& addChannel(ChannelSetup setup);
     std::vector<TapCase> tapCases;
     std::vector<DropCase> dropCases;
+    // Empty: the pause waits for happyFigure at happyLabel and hands on.
+    std::vector<HappyEnding> happyEndings;
     void setSoundCues(SoundCueTable cues) { cues_ = std::move(cues); }
 
     // --- the story's vocabulary ------------------------------------------------------------

@@ -39,7 +39,19 @@ struct DropCase {
     // Path below the activity of the clip whose stage box must hold the
     // pointer (a hit area, or the figure itself).
     std::string area{};
+    // The carried proxy's box overlapping the area's box is enough, wherever
+    // the pointer lies (a big armful dropped at its edge).
+    bool overlap = false;
     std::function<void()> then{};      // the reaction, after the carry has ended
+};
+
+// How a happy pause may end: at the pause's last frame the first ending
+// whose figure shows its label acts. A step that lists endings ends every
+// pause at its count, whether or not one of them matched.
+struct HappyEnding {
+    std::vector<std::string> figures;  // instance names; any of them may show the label
+    std::string label{};
+    std::function<void()> then{};
 };
 
 }  // namespace activities

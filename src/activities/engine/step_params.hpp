@@ -34,6 +34,12 @@ struct StepParams {
     int happyWait = 40;
     std::string happyFigure;
     std::string happyLabel;
+    // The hand-off saves the record first; a level whose level-complete
+    // screen saves when it pays keeps its record as it is.
+    bool levelUpSaves = true;
+    // Played once the level-complete screen stands (-1: none), so that
+    // taking the step down does not cut it.
+    int levelUpSound = -1;
     // The catalogue id the top bar plays directly (SOUND_SELECTION).
     int selectionSound = -1;
     // Proxies that stay on the finger until dropped right; every other proxy

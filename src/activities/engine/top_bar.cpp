@@ -90,12 +90,15 @@ void ActivityStep::showLevelUp() {
     showMouse();
     endGame = true;
     // The music plays on under the level-complete screen.
-    if (auto* s = sounds()) s->stopAllSoundEffects();
+    audio::SoundCatalogue* catalogue = sounds();
+    if (catalogue) catalogue->stopAllSoundEffects();
     level::LevelController* level = controller();
     if (!level) return;
-    level->updateSharedObject();
+    if (params_.levelUpSaves) level->updateSharedObject();
     level->board().isLevelUp = true;
+    // The controller takes this step down here; only the catalogue is used after.
     level->createLevelUp();
+    if (catalogue && params_.levelUpSound >= 0) catalogue->playSound(params_.levelUpSound);
 }
 
 }  // namespace activities

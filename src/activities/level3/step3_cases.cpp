@@ -1,7 +1,8 @@
 // The bathroom's taps, picks and drops. A pick names the proxy that follows
 // the finger; the drop is the next tap. Most drops are tested at the point
-// of the tap, three (the ducks into the water, the basket and the duckling
-// onto the floor) by the overlap of the carried copy with the place.
+// of the tap, four (the ducks into the water, the basket and the duckling
+// onto the floor, the family into the basket) by the overlap of the carried
+// copy with the place.
 
 #include "activities/level3/step3_marshlet.hpp"
 
@@ -156,6 +157,81 @@ void Step3_Marshlet::buildTapCases() {
                  to("ADuck3", "dunk");
              }},
     };
+    // The care turns and the closing scenes.
+    buildCareCases();
+    const std::vector<TapCase> closing = {
+        // The foamed mother at rest shakes the foam off.
+        {.on = "MDuck3", .demand = {&H, {"sponge"}, false},
+         .when = [this] { return spongeOn && labelOf("MDuck3").find("_foam_normal") != std::string::npos; },
+         .then =
+             [this] {
+                 to("MDuck3", "duck_" + spongeLabel + "_foam_shake");
+                 pointHand(1);
+                 tintSponge("innerDuck2", {"foam1", "foam2", "foam3"}, {}, -33);
+             }},
+        // Free play's end: the duckling to Pomsy for a cuddle.
+        {.on = "BDuck3", .demand = {&H, {"freeToUserEnd"}, true}, .proxy = "Dduck1",
+         .then =
+             [this] {
+                 pointHand(16);
+                 hide("BDuck3");
+             }},
+        // The mother and her elder duckling to the elephant shower.
+        {.on = "MDuck3", .demand = {&H, {"elephantShower"}, true}, .proxy = "DbothDucks",
+         .then =
+             [this] {
+                 to("DbothDucks", 2);
+                 hide("MDuck3");
+                 pointHand(17);
+                 hide("ADuck3");
+                 serve();
+                 on("hitElephShower");
+             }},
+        // The hurt duckling onto its mother under the shower.
+        {.on = "BDuck3", .demand = {&H, {"putDuckOnMumma"}, true}, .proxy = "Dduck1",
+         .then =
+             [this] {
+                 to("BDuck3", "blank");
+                 pointHand(18);
+                 show("pomsy1");
+                 to("pomsy1", "normal");
+             }},
+        // The elephant's water runs for a second.
+        {.on = "elephShower", .demand = {&H, {"clickShower"}, true},
+         .then =
+             [this] {
+                 playEffects("handshower");
+                 to("waterfall", 2);
+                 playEffects("ducklaugh");
+                 pointHand(1);
+                 serve();
+                 to("pomsy1", "normal");
+                 H.nextAction = "";
+                 canShower = true;
+             }},
+        // The wet family up onto the shelf.
+        {.on = "MDuck4", .demand = {&H, {"duckOnShelf"}, true}, .proxy = "DbothDucksWet",
+         .then =
+             [this] {
+                 to("DbothDucksWet", 2);
+                 stopSound(S::SOUND_SPLASH);
+                 hide("MDuck4");
+                 pointHand(21);
+                 for (const char* d : {"MDuck4", "ADuck4", "BDuck4"}) to(d, "blank");
+                 on("hitKeepAllDuck");
+             }},
+    };
+    tapCases.insert(tapCases.end(), closing.begin(), closing.end());
+    // Either towel dries the family.
+    for (auto [towel, frame] : {std::pair{"towel1", 1}, {"towel2", 2}}) {
+        tapCases.push_back({.on = towel, .demand = {&H, {"wipeAllDucks"}, true}, .proxy = "Dtowel",
+                            .then = [this, towel, frame] {
+                                playEffects("click");
+                                to("Dtowel", frame);
+                                hide(towel);
+                                pointHand(22);
+                            }});
+    }
     // The six soaps of the open panel; the first tap closes it.
     for (const char* soap : kSoaps) {
         tapCases.push_back({.on = soap, .demand = {&H, {"chooseSoap"}, false},
@@ -171,6 +247,47 @@ void Step3_Marshlet::buildTapCases() {
 
 void Step3_Marshlet::buildDropCases() {
     dropCases = {
+        // The big armfuls land when their copy touches the place.
+        {.proxies = {"DallDuck"}, .demand = {&H, {"h_basket"}}, .area = "hitDropAllDucks", .overlap = true,
+         .then =
+             [this] {
+                 to("pomsy1", "shocked");
+                 playEffects("shocked");
+                 serve();
+                 pointHand(1);
+                 playEffects("injuredduckquack");
+                 to("MDuck3", "mudInWater");
+                 to("ADuck3", "mudInWater");
+                 to("BDuck3", "flatter");
+                 off("hitDropAllDucks");
+             }},
+        {.proxies = {"Dbaskt"}, .demand = {&H, {"h_basket2"}}, .area = "hitKeepBasket", .overlap = true,
+         .then =
+             [this] {
+                 off("hitKeepBasket");
+                 to("pomsy1", "injured");
+                 serve();
+                 pointHand(1);
+                 show("basket");
+                 H.nextAction = "";
+             }},
+        {.proxies = {"Dduck1"}, .demand = {&H, {"h_injuredduck"}}, .area = "hitKeepBasket", .overlap = true,
+         .then =
+             [this] {
+                 off("hitKeepBasket");
+                 serve();
+                 pointHand(1);
+                 to("basket", 3);
+                 to("pomsy1", "thinkingAgain");
+             }},
+        // The last drop of the level.
+        {.proxies = {"DbothDucksWet"}, .demand = {&H, {"ducksonbasket"}}, .area = "basket", .overlap = true,
+         .then =
+             [this] {
+                 pointHand(1);
+                 part("bubbleH").gotoAndStop(1);
+                 endLaughDucksPomsy();
+             }},
         {.proxies = {"Dsoap"}, .when = [this] { return !soapLabel.empty() && H.is(soapLabel); }, .area = "hitSoap",
          .then =
              [this] {
@@ -220,38 +337,56 @@ void Step3_Marshlet::buildDropCases() {
                  askForDuck();
                  off("hitPomsyTub");
              }},
+        {.proxies = {"Dduck1"}, .demand = {&H, {"freeToUserEnd"}}, .area = "pomsy1",
+         .then =
+             [this] {
+                 to("pomsy1", "pamperDuck");
+                 pointHand(1);
+                 serve();
+                 H.nextAction = "";
+             }},
+        {.proxies = {"Dduck1"}, .demand = {&H, {"putDuckOnMumma"}}, .area = "MDuck4",
+         .then =
+             [this] {
+                 to("pomsy1", "normal");
+                 serve();
+                 pointHand(1);
+                 to("BDuck4", "cleanDuck");
+                 askH("clickShower");
+             }},
+        {.proxies = {"DbothDucksWet"}, .demand = {&H, {"duckOnShelf"}}, .area = "hitKeepAllDuck",
+         .then =
+             [this] {
+                 off("hitKeepAllDuck");
+                 playEffects("laugh");
+                 to("pomsy1", "laugh");
+                 playEffects("ducklaugh");
+                 serve();
+                 pointHand(1);
+                 for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) {
+                     show(d);
+                     to(d, "wetDuckShake");
+                 }
+                 H.nextAction = "";
+             }},
+        {.proxies = {"DbothDucks"}, .demand = {&H, {"elephantShower"}}, .area = "hitElephShower",
+         .then =
+             [this] {
+                 pointHand(1);
+                 off("hitElephShower");
+                 for (const char* d : {"MDuck4", "ADuck4"}) {
+                     show(d);
+                     to(d, "cleanDuck");
+                 }
+                 setFigure(H, "pomsy1");
+                 askH("putDuckOnMumma");
+             }},
     };
 }
 
 void Step3_Marshlet::beforeDropTests() {
-    // The overlap drops; a hit ends the carry before the point drops look.
-    if (boundsDrop("DallDuck", "h_basket", "hitDropAllDucks")) {
-        removeDragObject();
-        to("pomsy1", "shocked");
-        playEffects("shocked");
-        serve();
-        pointHand(1);
-        playEffects("injuredduckquack");
-        to("MDuck3", "mudInWater");
-        to("ADuck3", "mudInWater");
-        to("BDuck3", "flatter");
-        off("hitDropAllDucks");
-    } else if (boundsDrop("Dbaskt", "h_basket2", "hitKeepBasket")) {
-        removeDragObject();
-        off("hitKeepBasket");
-        to("pomsy1", "injured");
-        serve();
-        pointHand(1);
-        show("basket");
-        H.nextAction = "";
-    } else if (boundsDrop("Dduck1", "h_injuredduck", "hitKeepBasket")) {
-        removeDragObject();
-        off("hitKeepBasket");
-        serve();
-        pointHand(1);
-        to("basket", 3);
-        to("pomsy1", "thinkingAgain");
-    }
+    // A brush, food or toy let go over the ducks comes first.
+    if (checkFreeActivity()) return;
     // A soap bottle about to miss flies back without the guiding hand.
     if (carrying("Dsoap")) {
         platform::Runtime* rt = runtime();

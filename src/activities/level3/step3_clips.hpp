@@ -27,5 +27,6 @@ platform::ArtExpectation step3ArtExpectation();
 void bindStep3HeroineClips(platform::ClassSpace& space, level::Level3Board& board);
 void bindStep3DuckClips(platform::ClassSpace& space, level::Level3Board& board);
 void bindStep3SceneClips(platform::ClassSpace& space, level::Level3Board& board);
+void bindStep3CareClips(platform::ClassSpace& space, level::Level3Board& board);
 
 }  // namespace activities::level3

@@ -5,6 +5,7 @@
 #include "audio/catalogues/sound_controller_level3.hpp"
 #include "level/level_controller.hpp"
 #include "level/levels/level3.hpp"
+#include "platform/runtime.hpp"
 
 namespace activities::level3 {
 
@@ -15,6 +16,7 @@ StepParams Step3_Marshlet::stepParams() {
     StepParams p;
     p.gate = GateAt::First;
     p.startDelay = 10;
+    p.happyWait = 40;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
@@ -22,6 +24,9 @@ StepParams Step3_Marshlet::stepParams() {
     p.pickKey = "click";
     p.wrongDropKey = "drop";
     p.selectionSound = S::SOUND_SELECTION;
+    // The level-complete screen saves when it pays; its fanfare follows the new screen.
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_LEVELUP;
     // Only the soap bottle flies back from a wrong drop; every other proxy
     // stays on the finger until it lands right.
     p.characterProxies = {"DallDuck", "Dbaskt",   "Dduck1",  "Dpomsy", "Dhandshower", "DbothDucks", "DbothDucksWet",
@@ -86,6 +91,12 @@ Step3_Marshlet::Step3_Marshlet() : ActivityStep(stepParams()), H(addChannel(poms
     setSoundCues(soundCueTable());
     buildTapCases();
     buildDropCases();
+    buildHappyEndings();
+}
+
+platform::Point Step3_Marshlet::pointerAt() const {
+    platform::Runtime* rt = runtime();
+    return rt ? rt->pointer().position() : platform::Point{};
 }
 
 level::Level3Board* Step3_Marshlet::level3() const { return dynamic_cast<level::Level3Board*>(board()); }
@@ -129,47 +140,63 @@ void Step3_Marshlet::actHintH() {
         pointHand(26);
     } else if (H.is("handshower") || H.is("h_dunk")) {
         on("hitshowerduck");
+    } else if (H.is("ducksonbasket")) {
+        on("shelfhit");
+    } else if (H.is("crabClick")) {
+        on("toy5");
+        pointHand(9);
+    } else if (H.is("freeToUserEnd")) {
+        pointHand(15);
     } else if (H.is("food") || H.is("sponge") || H.is("brush") || H.is("toy")) {
         chooseOpt = true;
         if (H.is("toy")) canPick = true;
+    } else if (H.is("clickShower")) {
+        // A tap in free play may have switched the elephant off; its demand needs it.
+        on("elephShower");
     }
 }
 
 // --- the engine's hooks ------------------------------------------------------------------
 
 void Step3_Marshlet::storyTimers() {
-    happyDispatch();
+    careTimers();
     burstTimer();
 }
 
-void Step3_Marshlet::happyDispatch() {
-    if (!happy) return;
-    if (++happyCount < kHappyWait) return;
-    happy = false;
-    happyCount = 0;
-    // A pause whose last frame finds no pose of its table ends with nothing else.
-    const std::string pomsy = labelOf("pomsy1");
-    if (pomsy == "laugh100") {
-        stopSound(S::SOUND_LAUGH);
+// What the forty happy frames lead to, by the pose they end on.
+void Step3_Marshlet::buildHappyEndings() {
+    const std::vector<std::string> mothers{"MDuck3", "MDuck2"};
+    happyEndings = {
+        {mothers, "laugh", [this] { Brush_4_Activity_4(); }},
+        {mothers, "laughOne", [this] { Brush_5_Activity_5(); }},
+        {mothers, "laughTwo", [this] { Toy_3_Activity_3(); }},
+        {mothers, "laughThree", [this] { Toy_4_Activity_3(); }},
+        {mothers, "laughFour", [this] { Toy_6_Activity_3(); }},
+        {mothers, "laughFive", [this] { Food_4_Activity_2(); }},
+    };
+    // The foamed mother comes to rest, whichever sponge foamed her.
+    for (const char* sponge : {"p1", "p2", "p3", "p4", "p5", "p6"})
+        happyEndings.push_back({{"MDuck3"}, std::string("duck_") + sponge + "_foam_laugh", [this] { spongeRests(); }});
+    // Pomsy's cheers end, and the last laugh hands the level on.
+    auto calm = [this](int loop) {
+        stopSound(loop);
         H.waitingTime = 0;
         H.isWaiting = true;
         to("pomsy1", "normal");
-    } else if (pomsy == "clap100") {
-        stopSound(S::SOUND_CLAP);
-        H.waitingTime = 0;
-        H.isWaiting = true;
-        to("pomsy1", "normal");
-    } else if (pomsy == "endLaugh") {
-        H.waitingTime = 0;
-        H.isWaiting = true;
-        levelPop = true;
-        showMouse();
-        showLevelUp();
-    }
+    };
+    happyEndings.push_back({{"pomsy1"}, "laugh100", [calm] { calm(S::SOUND_LAUGH); }});
+    happyEndings.push_back({{"pomsy1"}, "clap100", [calm] { calm(S::SOUND_CLAP); }});
+    happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
+                                H.waitingTime = 0;
+                                H.isWaiting = true;
+                                levelPop = true;
+                                showMouse();
+                                showLevelUp();
+                            }});
 }
 
 bool Step3_Marshlet::panelButton(const std::string& name) {
-    if (name != "buyPopUpClose") return false;
+    if (name != "buyPopUpClose") return careButton(name);
     removePopup();
     playSound(S::SOUND_SELECTION);
     return true;
@@ -178,25 +205,6 @@ bool Step3_Marshlet::panelButton(const std::string& name) {
 void Step3_Marshlet::removePopup() {
     Clip* panel = partIf("soapOptions");
     if (panel && panel->currentLabel() == "stop") panel->gotoAndPlay("goBack");
-}
-
-bool Step3_Marshlet::boundsDrop(const std::string& proxy, const std::string& demand, const std::string& area) {
-    Clip* carriedNow = carried();
-    Clip* target = partIf(area);
-    if (!carriedNow || carriedNow->name != proxy || !H.is(demand) || !target) return false;
-    return carriedNow->hitTestObject(*target);
-}
-
-void Step3_Marshlet::showLevelUp() {
-    endGame = true;
-    audio::SoundCatalogue* catalogue = sounds();
-    if (catalogue) catalogue->stopAllSoundEffects();
-    level::LevelController* level = controller();
-    if (!level) return;
-    level->board().isLevelUp = true;
-    // The controller takes this step down here; only the catalogue is used after.
-    level->createLevelUp();
-    if (catalogue) catalogue->playSound(S::SOUND_LEVELUP);
 }
 
 }  // namespace activities::level3

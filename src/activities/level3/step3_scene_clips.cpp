@@ -93,9 +93,6 @@ void bindStep3SceneClips(ClassSpace& space, level::Level3Board& b) {
     space.bindScripts("mc_graphicalhand_step3", {{1, {takesNoPresses()}}});
     space.bindScripts("no_cursor_hand_step3", {{1, {stop(), takesNoPresses()}}});
 
-    // --- the care options panel (its items are not offered yet) ---------------------------------------------
-    space.bindScripts("care_options_step3", {{1, {stop()}}, {"open", {stop()}}});
-
     // --- top bar --------------------------------------------------------------------------------------------
     space.bindScripts("settings_button_step3",
                       {{1, {stop(), childrenTakeNoPresses()}}, {2, {stop(), childrenTakePresses()}}});
@@ -113,6 +110,7 @@ void bindStep3(ClassSpace& space, level::Level3Board& board) {
     bindStep3HeroineClips(space, board);
     bindStep3DuckClips(space, board);
     bindStep3SceneClips(space, board);
+    bindStep3CareClips(space, board);
     // The drop-down's toggles play through the level's catalogue and keep
     // the level's own mute flags.
     audio::ToggleReach reach{

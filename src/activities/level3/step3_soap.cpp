@@ -113,6 +113,9 @@ void Step3_Marshlet::burstTimer() {
     else if (burstCnt == 30) {
         burstFlag = false;
         burstCnt = 0;
+        // The mother's pop ends on this same frame: her cheer goes first, so
+        // that Pomsy's laugh is started (and later stopped) before the quack.
+        if (labelOf("MDuck3") == "burstBubble") ducksAfterBurst();
         ducksQuacking();
     }
 }
@@ -153,7 +156,7 @@ void Step3_Marshlet::ducksAfterBurst() {
     to("MDuck3", "mudInWater");
     to("pomsy1", "laugh100");
     playEffects("laugh");
-    happy = true;
+    isHappy = true;
 }
 
 void Step3_Marshlet::ducksQuacking() {

@@ -5,7 +5,6 @@
 #include "activities/level3/step3_marshlet.hpp"
 
 #include "audio/catalogues/sound_controller_level3.hpp"
-#include "platform/runtime.hpp"
 
 namespace activities::level3 {
 
@@ -99,25 +98,6 @@ void Step3_Marshlet::askHandShower() {
 }
 
 // --- the hand shower and the dunk -----------------------------------------------------------
-
-void Step3_Marshlet::onMove(platform::Event&) {
-    // Every move over the muddy ducks counts, however short.
-    if (!H.is("handshower") || !carrying("Dhandshower")) return;
-    platform::Runtime* rt = runtime();
-    Clip* area = partIf("hitshowerduck");
-    if (!rt || !area || !area->hitTestPoint(rt->pointer().position())) return;
-    to("pomsy1", "normal");
-    H.isWaiting = true;
-    H.waitingTime = 0;
-    if (++showerCount < kShowerRubs) return;
-    off("hitshowerduck");
-    showerCount = 0;
-    if (labelOf("MDuck3") == "mudInWater") {
-        // The shower stays in hand until the mud has swum off.
-        to("MDuck3", "mudDuck");
-        to("ADuck3", "mudDuck");
-    }
-}
 
 void Step3_Marshlet::allCleanDucks() {
     removeDragObject();

@@ -46,6 +46,10 @@ public:
         };
     }
 
+    // The drop cases and the happy endings, for tests that vary them.
+    std::vector<activities::DropCase>& drops() { return dropCases; }
+    std::vector<activities::HappyEnding>& endings() { return happyEndings; }
+
     static activities::StepParams params() {
         activities::StepParams p;
         p.happyFigure = "heroine";

@@ -1,0 +1,288 @@
+// The care options panel: a kind page (sponge, brush, duck food, toy and
+// Pomsy's treat, which nothing asks for), an items page of six, and a
+// suggestion bubble showing one item at random once the items page has
+// settled. The items answer only while the suggestion is up; any of the six
+// may be taken. A brush, a food or a toy is let go over the ducks; the
+// sponge is rubbed on the mother. Free play (after the crab) has a skip
+// button and lets the child switch the elephant's water off.
+
+#include <array>
+
+#include "activities/level3/step3_marshlet.hpp"
+#include "audio/catalogues/sound_controller_level3.hpp"
+#include "level/level_board.hpp"
+
+namespace activities::level3 {
+
+using S = audio::SoundController_Level3;
+using platform::Clip;
+
+namespace {
+
+struct Kind {
+    const char* button;
+    const char* demand;
+    const char* items;   // currentItems
+    const char* prefix;  // of the suggestion labels
+    const char* proxy;
+    int hand;            // guiding hand while carried
+    bool Step3_Marshlet::*flag;
+};
+
+const std::array<Kind, 5>& kinds() {
+    static const std::array<Kind, 5> k{{
+        {"opt33", "sponge", "sponge", "s_", "Dsponge", 30, &Step3_Marshlet::spongeOn},
+        {"opt11", "brush", "brush", "b_", "Dbrush", 30, &Step3_Marshlet::brushOn},
+        {"opt55", "food", "gFood", "g_", "Dfood", 30, &Step3_Marshlet::foodOn},
+        {"opt22", "toy", "toy", "t_", "Dtoy", 32, &Step3_Marshlet::toyOn},
+        {"opt44", "pomsyfood", "choco", "c_", "DpomsyFood", 31, &Step3_Marshlet::pomsyFoodOn},
+    }};
+    return k;
+}
+
+const Kind* kindOfButton(const std::string& button) {
+    for (const Kind& k : kinds())
+        if (button == k.button) return &k;
+    return nullptr;
+}
+
+const char* const kItems[] = {"p1", "p2", "p3", "p4", "p5", "p6"};
+
+}  // namespace
+
+bool Step3_Marshlet::askingCare() const {
+    return H.is("sponge") || H.is("brush") || H.is("food") || H.is("toy") || H.is("pomsyfood");
+}
+
+void Step3_Marshlet::buildCareCases() {
+    for (const Kind& k : kinds()) {
+        tapCases.push_back({.on = k.button, .demand = {&H, {k.demand}, false},
+                            .when = [this] { return chooseOpt && takeClk; },
+                            .then = [this, button = std::string(k.button)] { chooseKind(button); }});
+    }
+    for (const char* item : kItems) {
+        tapCases.push_back({.on = item,
+                            .when = [this] { return askingCare() && takeClk && labelOf("rndmHint") == kLiveLabel; },
+                            .then = [this, item] { takeItem(item); }});
+    }
+}
+
+// --- the panel's pages -------------------------------------------------------------------
+
+void Step3_Marshlet::chooseKind(const std::string& button) {
+    const Kind* k = kindOfButton(button);
+    part("bubbleH").gotoAndStop(1);
+    if (H.is("sponge")) {
+        H.showBubble = false;
+        H.isWaiting = true;
+        H.waitingTime = 0;
+    }
+    to("pomsy1", "normal");
+    playFrom("options", "nextSubOptns");
+    currentItems = k->items;
+    to("options/option2", button);
+    chooseOpt = false;
+    dragOptName = button;
+}
+
+void Step3_Marshlet::optionsItemsUp() {
+    Clip& panel = part("options");
+    startRndmHint = true;
+    takeClk = true;
+    if (skipOptions) {
+        canPick = false;
+        return;
+    }
+    panel.stop();
+    chooseOpt = true;
+}
+
+void Step3_Marshlet::optionsKindsAgain() {
+    const std::pair<const char*, bool> ticks[] = {{"spongeChk", spongeOn}, {"brushChk", brushOn}, {"foodChk", foodOn},
+                                                  {"pomsyfoodChk", pomsyFoodOn}, {"toyChk", toyOn}};
+    for (auto [tick, set] : ticks)
+        if (Clip* c = partIf(std::string("options/option1/") + tick); c && set) c->gotoAndStop(2);
+    if (skipOptions) return;
+    part("options").stop();
+    chooseOpt = true;
+}
+
+void Step3_Marshlet::optionsGone() {
+    part("options").stop();
+    skipOptions = false;
+}
+
+// --- the suggestion ----------------------------------------------------------------------
+
+int Step3_Marshlet::randomRange(int min, int max) const {
+    return static_cast<int>(chance() * (max - min + 1)) + min;
+}
+
+void Step3_Marshlet::showRndmHint() {
+    Clip& hint = part("rndmHint");
+    hint.x = 460;
+    hint.y = 95;
+    std::string prefix;
+    for (const Kind& k : kinds())
+        if (currentItems == k.items) prefix = k.prefix;
+    hint.clip("hint").gotoAndStop(prefix + std::to_string(randomRange(1, 6)));
+}
+
+void Step3_Marshlet::careTimers() {
+    // The suggestion shows once per opening of the items page: the count runs
+    // on past 5 until an item is taken.
+    if (startRndmHint && ++rndmCntr == kSuggestionDelay) {
+        showRndmHint();
+        playFrom("rndmHint", 2);
+    }
+    if (canShower && ++showerCntr >= kShowerFrames) {
+        canShower = false;
+        showerCntr = 0;
+        pomsyNormal();
+        stopSound(S::SOUND_HANDSHOWER);
+    }
+    if (fountainOn && ++fountainCnt == kFountainFrames) {
+        fountainCnt = 0;
+        fountainOn = false;
+        Toy_1_Activity_2();
+    }
+}
+
+// --- taking an item ------------------------------------------------------------------------
+
+void Step3_Marshlet::takeItem(const std::string& item) {
+    dragLabel = item;
+    to("rndmHint", 1);
+    rndmCntr = 0;
+    startRndmHint = false;
+    const Kind* k = kindOfButton(dragOptName);
+    // Only the open kind's own demand takes an item; the treat is never asked.
+    if (!k || !H.is(k->demand) || std::string(k->button) == "opt44") return;
+    attachDragObject({.proxy = k->proxy, .then = [this, k] {
+                          takeClk = false;
+                          playEffects("click");
+                          H.waitingTime = 0;
+                          H.isWaiting = true;
+                          H.showBubble = false;
+                          to("pomsy1", "normal");
+                          to("options", 1);
+                          pointHand(k->hand);
+                          to(k->proxy, dragLabel);
+                          this->*(k->flag) = true;
+                          if (k->flag == &Step3_Marshlet::brushOn) ++brushGivenCnt;
+                          if (k->flag == &Step3_Marshlet::toyOn) {
+                              part("bubbleH").gotoAndStop(1);
+                              canPick = false;
+                              to("MDuck3", "goAway");
+                              to("ADuck3", "goAwayA");
+                              to("BDuck3", "goAwayB");
+                          }
+                          if (k->flag == &Step3_Marshlet::spongeOn) {
+                              // Pomsy asks again until the rubbing starts; taps are off until the
+                              // foamed mother comes to rest.
+                              spongeLabel = dragLabel;
+                              setFigure(H, "pomsy1");
+                              H.showBubble = true;
+                              H.isWaiting = false;
+                              H.waitingTime = 0;
+                              to("MDuck3", "duck_" + spongeLabel + "_foam");
+                              to("ADuck3", "spongeL");
+                              to("BDuck3", "spongeL");
+                              canPick = false;
+                          }
+                      }});
+    // The sponge is set up on the finger once more at the end of the tap.
+    if (carrying("Dsponge") && H.is("sponge")) playEffects("click");
+}
+
+// --- letting an item go over the ducks -------------------------------------------------------
+
+bool Step3_Marshlet::checkFreeActivity() {
+    if (!canPick || !(brushOn || toyOn || foodOn)) return false;
+    Clip* area = partIf("freeUserHit");
+    if (!area || !area->hitTestPoint(pointerAt())) return false;
+    const bool brush = brushOn, food = foodOn;
+    brushOn = toyOn = foodOn = false;
+    removeDragObject();
+    pointHand(1);
+    canPick = false;
+    if (brush) {
+        startBrush(dragLabel);
+    } else if (food) {
+        to("rndmHint", 1);
+        rndmCntr = 0;
+        startRndmHint = false;
+        startFood(dragLabel);
+    } else {
+        startToy(dragLabel);
+    }
+    return true;
+}
+
+// --- buttons of the panel and the single taps beside it --------------------------------------
+
+bool Step3_Marshlet::careButton(const std::string& name) {
+    level::LevelBoard* b = board();
+    const bool free = !carried() && !levelPop && !(b && b->Paused);
+    if (name == "btnClose") {
+        if (!free) return true;
+        playFrom("options", "goBack");
+        playSound(S::SOUND_SELECTION);
+        return true;
+    }
+    if (name == "btnNextActivity") {
+        if (!free || !H.is("freeToUser")) return true;
+        to("elephShower/elephShowerOne", "off");
+        skipOptions = true;
+        skipAllOptions = true;
+        Clip& panel = part("options");
+        if (panel.currentLabel() == "one") panel.gotoAndPlay("optDisappear");
+        else if (panel.currentLabel() != "endOfUserActivity") panel.play();
+        playSound(S::SOUND_SELECTION);
+        return true;
+    }
+    if (name == "elephShower" && H.is("freeToUser")) {
+        if (free && labelOf("elephShower/elephShowerOne") == "on") {
+            off("elephShower");
+            to("waterfall", 1);
+        }
+        return true;
+    }
+    if (name == "toy5") {
+        if (!free || !H.is("crabClick") || !canClickCrab) return true;
+        H.nextAction = "freeToUser";
+        playFrom("toy5", 2);
+        pointHand(1);
+        on("freeUserHit");
+        canPick = false;
+        closeBubble(H, true);
+        canClickCrab = false;
+        return true;
+    }
+    if (name == "shelfhit") {
+        if (carried() || !H.is("ducksonbasket")) return true;
+        // The family is taken before this very tap's drop test.
+        attachDragObject({.proxy = "DbothDucksWet", .then = [this] {
+                              to("DbothDucksWet", 3);
+                              hide("shelfhit");
+                              for (const char* d : {"MDuck1", "BDuck1", "ADuck1"}) to(d, "blank");
+                              pointHand(27);
+                          }});
+        return true;
+    }
+    return false;
+}
+
+// --- free play ---------------------------------------------------------------------------------
+
+void Step3_Marshlet::pomsyClapDone() {
+    to("pomsy1", "normal");
+    H.nextAction = "freeToUser";
+    for (const char* area : {"hitBathTub", "hitSoap", "hitDuck"}) off(area);
+    on("freeUserHit");
+    chooseOpt = true;
+    playFrom("options", 2);
+    stopSound(S::SOUND_CLAP);
+}
+
+}  // namespace activities::level3
