@@ -10,7 +10,8 @@
 // Each is timed as a replay of its script without the script's checks (see
 // Replay). The cold start and the main road time the making of the game
 // too. A machine shared with other work only ever slows a play down, so
-// each run is the fastest of three plays. "ticks_per_s" is frames per second of wall time, "x_realtime" how
+// each run is the fastest of three plays, and "best_x_realtime" is the
+// fastest play of all. "ticks_per_s" is frames per second of wall time, "x_realtime" how
 // many times faster than the game's 30 frames per second that is;
 // "peak_MB" the process's maximum resident set.
 //
@@ -184,6 +185,8 @@ void benchScript(benchmark::State& state, const std::optional<std::string>& text
     }
     long ticks = 0;
     double seconds = 0;
+    double fastestPlay = 0;
+    long fastestFrames = 0;
     for (auto _ : state) {
         double best = 0;
         long frames = 0;
@@ -196,6 +199,10 @@ void benchScript(benchmark::State& state, const std::optional<std::string>& text
                 return;
             }
             if (play == 0 || took < best) best = took;
+            if (fastestFrames == 0 || took < fastestPlay) {
+                fastestPlay = took;
+                fastestFrames = frames;
+            }
         }
         seconds += best;
         ticks += frames;
@@ -204,6 +211,7 @@ void benchScript(benchmark::State& state, const std::optional<std::string>& text
     state.counters["frames_per_run"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
     state.counters["ticks_per_s"] = static_cast<double>(ticks) / seconds;
     state.counters["x_realtime"] = static_cast<double>(ticks) / 30.0 / seconds;
+    state.counters["best_x_realtime"] = static_cast<double>(fastestFrames) / 30.0 / fastestPlay;
     state.counters["peak_MB"] = peakResidentMegabytes();
 }
 
