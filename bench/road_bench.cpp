@@ -3,19 +3,25 @@
 //     title menu;
 //   - the main road: the preloader, the title menu, the map with its starter
 //     bonus, into level 1 and back (tests/fixtures/menu_road.txt);
-//   - level 1 from Start to the level-complete screen
-//     (tests/scenarios/level1.txt from its tap on btnStart; skipped while
-//     that script does not exist).
+//   - every level's play-through, one benchmark for each
+//     tests/scenarios/*.txt found when the program starts, from its tap on
+//     btnStart (the level's intro) to its end; a script without that tap is
+//     timed whole.
 // Each is timed as a replay of its script without the script's checks (see
-// Replay). The cold start times the making of the game too; level 1 only
-// from its tap on btnStart. "ticks_per_s" is frames per second of wall time, "x_realtime" how many times
-// faster than the game's 30 frames per second that is; "peak_MB" the
-// process's maximum resident set.
+// Replay). The cold start and the main road time the making of the game
+// too. A machine shared with other work only ever slows a play down, so
+// each run is the fastest of three plays, and "best_x_realtime" is the
+// fastest play of all. "ticks_per_s" is frames per second of wall time, "x_realtime" how
+// many times faster than the game's 30 frames per second that is;
+// "peak_MB" the process's maximum resident set.
+//
+//   ./road_bench --benchmark_counters_tabular=true
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -98,6 +104,8 @@ app::Session* freshGame(std::unique_ptr<app::Session>& session, const fs::path& 
     return session.get();
 }
 
+constexpr int kPlaysPerRun = 3;
+
 std::string stateOf(app::Session& s) { return s.hooks.state ? s.hooks.state() : std::string(); }
 
 Replay recordReplay(const app::ParsedScript& script, const std::string& timedFromTapOn) {
@@ -177,18 +185,33 @@ void benchScript(benchmark::State& state, const std::optional<std::string>& text
     }
     long ticks = 0;
     double seconds = 0;
+    double fastestPlay = 0;
+    long fastestFrames = 0;
     for (auto _ : state) {
-        double before = seconds;
-        std::string failed = playReplay(replay, seconds, ticks);
-        if (!failed.empty()) {
-            state.SkipWithError(failed.c_str());
-            return;
+        double best = 0;
+        long frames = 0;
+        for (int play = 0; play < kPlaysPerRun; ++play) {
+            double took = 0;
+            frames = 0;
+            std::string failed = playReplay(replay, took, frames);
+            if (!failed.empty()) {
+                state.SkipWithError(failed.c_str());
+                return;
+            }
+            if (play == 0 || took < best) best = took;
+            if (fastestFrames == 0 || took < fastestPlay) {
+                fastestPlay = took;
+                fastestFrames = frames;
+            }
         }
-        state.SetIterationTime(seconds - before);
+        seconds += best;
+        ticks += frames;
+        state.SetIterationTime(best);
     }
     state.counters["frames_per_run"] = static_cast<double>(ticks) / static_cast<double>(state.iterations());
     state.counters["ticks_per_s"] = static_cast<double>(ticks) / seconds;
     state.counters["x_realtime"] = static_cast<double>(ticks) / 30.0 / seconds;
+    state.counters["best_x_realtime"] = static_cast<double>(fastestFrames) / 30.0 / fastestPlay;
     state.counters["peak_MB"] = peakResidentMegabytes();
 }
 
@@ -202,12 +225,30 @@ void BM_MainRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_MainRoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_Level1StartToLevelComplete(benchmark::State& state) {
-    benchScript(state, readText(kTests / "scenarios" / "level1.txt"),
-                "skipped: tests/scenarios/level1.txt (the level 1 play-through) is not there yet", "btnStart");
+// One benchmark a play-through, so a level added to tests/scenarios is
+// timed without an edit here.
+void registerPlayThroughs() {
+    std::vector<fs::path> scripts;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(kTests / "scenarios", ec))
+        if (e.path().extension() == ".txt") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const fs::path& script : scripts) {
+        const std::string name = "BM_PlayThrough/" + script.stem().string();
+        benchmark::RegisterBenchmark(name.c_str(), [script](benchmark::State& state) {
+            const std::string missing = script.string() + " could not be read";
+            benchScript(state, readText(script), missing.c_str(), "btnStart");
+        })->Unit(benchmark::kMillisecond)->UseManualTime();
+    }
 }
-BENCHMARK(BM_Level1StartToLevelComplete)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerPlayThroughs();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

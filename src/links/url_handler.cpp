@@ -39,7 +39,9 @@ UrlHandlerShared& URLHandler::state(platform::ClassSpace& space) { return space.
 URLHandler::URLHandler(platform::ClassSpace& space) {
     UrlHandlerShared& s = state(space);
     const LinkTableData* data = tableData(s);
-    s.gameURLS = data ? data->table : GameURL{};
+    // The table is read once a run and nothing changes it: a copy made by an
+    // earlier construction is the table already.
+    if (!data || !s.gameURLS) s.gameURLS = data ? data->table : GameURL{};
     s.CATEGORY = data ? data->category : std::string();
     s.QVGMore = qvgMore(s.CATEGORY);
 }

@@ -44,6 +44,9 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix fromTransform(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+        // Most nodes are not turned; cos and sin of 0 are exactly 1 and 0,
+        // so skipping them changes no result, only the time a tick takes.
+        if (rotationDeg == 0 && !std::signbit(rotationDeg)) return {scaleX, 0 * scaleX, -0.0 * scaleY, scaleY, x, y};
         double r = rotationDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

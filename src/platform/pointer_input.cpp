@@ -2,91 +2,20 @@
 
 #include <vector>
 
+#include "platform/hit_rules.hpp"
+#include "platform/hit_snapshot.hpp"
 #include "platform/runtime.hpp"
 
 namespace platform {
 
-namespace {
-
-bool isShape(const Node& n) { return n.kind() == NodeKind::Text || n.kind() == NodeKind::Bitmap; }
-
-bool boxHit(const Node& n, Point p) {
-    if (!n.box.hasArea()) return false;
-    Matrix m = n.stageMatrix();
-    if (!m.invertible()) return false;
-    Point l = m.inverted().apply(p);
-    return l.x >= n.box.x && l.x <= n.box.x + n.box.width && l.y >= n.box.y && l.y <= n.box.y + n.box.height;
-}
-
-// The node's own drawing: its box and its text and bitmap children.
-bool ownAreaHit(const Node& n, Point p) {
-    if (boxHit(n, p)) return true;
-    for (std::size_t i = 0; i < n.numChildren(); ++i) {
-        const Node* c = n.childAt(i);
-        if (c->visible && isShape(*c) && boxHit(*c, p)) return true;
-    }
-    return false;
-}
-
-// Anything visible drawn by the node or below it.
-bool subtreeHit(const Node& n, Point p) {
-    if (!n.visible) return false;
-    if (boxHit(n, p)) return true;
-    for (std::size_t i = 0; i < n.numChildren(); ++i)
-        if (subtreeHit(*n.childAt(i), p)) return true;
-    return false;
-}
-
-Node* findTarget(Node& n, Point p) {
-    if (!n.visible || isShape(n)) return nullptr;
-    if (!n.mouseChildren) return (n.mouseEnabled && subtreeHit(n, p)) ? &n : nullptr;
-    for (std::size_t i = n.numChildren(); i-- > 0;) {
-        Node* c = n.childAt(i);
-        if (isShape(*c)) continue;
-        if (Node* t = findTarget(*c, p)) return t;
-    }
-    return (n.mouseEnabled && ownAreaHit(n, p)) ? &n : nullptr;
-}
-
-}  // namespace
-
 Node* PointerInput::hitTest(Point p) const {
-    Stage& s = rt_.stage();
-    for (std::size_t i = s.numChildren(); i-- > 0;) {
-        Node* c = s.childAt(i);
-        if (isShape(*c)) continue;
-        if (Node* t = findTarget(*c, p)) return t;
-    }
-    return &s;
+    Node* stage = &rt_.stage();
+    return hit_rules::stageTarget(hit_rules::LiveTree{}, stage, p);
 }
 
 std::optional<Point> PointerInput::reachablePoint(const Node& node) const {
-    if (!node.onStage()) return std::nullopt;
-    for (const Node* a = &node; a; a = a->parent())
-        if (!a->visible) return std::nullopt;
-    Rect b = node.stageBounds();
-    Rect stageRect{0, 0, Stage::kWidth, Stage::kHeight};
-    if (b.empty()) return std::nullopt;
-    // The centre first, then a widening grid, so taps land where a child
-    // would put a finger; a point on the node itself beats one on a child.
-    std::optional<Point> onDescendant;
-    auto consider = [&](Point p) -> bool {
-        if (!stageRect.contains(p)) return false;
-        Node* t = hitTest(p);
-        if (t == &node) return true;
-        if (!onDescendant && t && node.contains(t)) onDescendant = p;
-        return false;
-    };
-    Point c = b.centre();
-    if (consider(c)) return c;
-    for (int n : {3, 7, 15, 31}) {
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j) {
-                Point p{b.x + b.width * (i + 0.5) / n, b.y + b.height * (j + 0.5) / n};
-                if (consider(p)) return p;
-            }
-    }
-    return onDescendant;
+    // Up to a thousand tests on one unchanged stage: hold it still once.
+    return HitSnapshot(rt_.stage()).reachablePoint(node);
 }
 
 void PointerInput::dispatch(EventType type, Node* target) {

@@ -55,6 +55,17 @@ void Runtime::runInitScripts() {
     // the handler that made it has returned; one that was sent to another
     // frame first, or was removed, never runs it.
     for (int round = 0; round < 100 && !pendingInit_.empty(); ++round) {
+        // Every handler ends here: while all that waits is still off the
+        // stage, nothing is due, and the list stays as it is.
+        bool due = false;
+        for (auto& r : pendingInit_) {
+            auto* c = r.as<Clip>();
+            if (!c || !c->pendingInit_ || c->generation_ != 0 || c->onStage()) {
+                due = true;
+                break;
+            }
+        }
+        if (!due) return;
         std::vector<NodeRef> ready;
         std::vector<NodeRef> waiting;
         for (auto& r : pendingInit_) {
@@ -130,7 +141,8 @@ void Runtime::advanceClips(std::vector<Entered>& entered) {
         for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
     }
     for (auto& r : order) {
-        auto* c = r.as<Clip>();
+        // Only clips were gathered, so no cast needs checking.
+        auto* c = static_cast<Clip*>(r.get());
         if (!c || !c->onStage()) continue;
         Entered e;
         if (!c->advance(e.built)) continue;

@@ -37,10 +37,10 @@ void FolderModuleReader::start(const std::string& mainClass, platform::ArtKnownC
     r.mainClass = mainClass;
     r.errors = std::move(loaded.errors);
     if (r.errors.empty()) {
-        r.file = std::move(loaded.file);
+        const platform::ArtFile& main = r.file.emplace(std::move(*loaded.file));
         // Each part may place the classes of the files read before it.
         std::set<std::string> defined;
-        for (const auto& cls : r.file->classes) defined.insert(cls.name);
+        for (const auto& cls : main.classes) defined.insert(cls.name);
         for (const auto& path : partFiles(folder_, mainClass)) {
             auto part = platform::loadArtFile(path, [&](const std::string& cls) {
                 return defined.count(cls) > 0 || (isKnown && isKnown(cls));

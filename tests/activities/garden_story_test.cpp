@@ -13,6 +13,8 @@ struct Order {
     const char* firstToy;
 };
 
+void PrintTo(const Order& o, std::ostream* os) { *os << "chance " << o.chance << ", " << o.firstToy << " first"; }
+
 class GardenStory : public ::testing::TestWithParam<Order> {};
 
 TEST_P(GardenStory, FromThePetsOnTheSeeSawToTheLevelCompleteScreen) {
@@ -42,7 +44,8 @@ TEST_P(GardenStory, FromThePetsOnTheSeeSawToTheLevelCompleteScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothToyOrders, GardenStory,
-                         ::testing::Values(Order{0.0, "trampo1"}, Order{0.75, "rocker"}));
+                         ::testing::Values(Order{0.0, "trampo1"}, Order{0.75, "rocker"}),
+                         [](const auto& info) { return std::string(info.param.firstToy) + "First"; });
 
 TEST(GardenStart, ThePetsBubbleStartsPlayingOnTheSeventhTickAfterInit) {
     GardenRun g;

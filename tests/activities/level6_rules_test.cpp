@@ -120,6 +120,8 @@ struct DrawCase {
     std::vector<std::string> sparkles;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << "chance " << c.chance; }
+
 class ShelvesDraws : public ::testing::TestWithParam<DrawCase> {};
 
 // Three placements use the three praises and the three sparkles once each,
@@ -152,7 +154,8 @@ TEST_P(ShelvesDraws, EachRunOfThreeUsesEveryPraiseAndSparkleOnce) {
 INSTANTIATE_TEST_SUITE_P(Chances, ShelvesDraws,
                          ::testing::Values(DrawCase{0.0, {"laugh", "clap", "thumbsUp"}, {"sparkle1", "sparkle2", "sparkle3"}},
                                            DrawCase{0.99, {"thumbsUp", "clap", "laugh"}, {"sparkle3", "sparkle2", "sparkle1"}},
-                                           DrawCase{0.5, {"clap", "thumbsUp", "laugh"}, {"sparkle2", "sparkle3", "sparkle1"}}));
+                                           DrawCase{0.5, {"clap", "thumbsUp", "laugh"}, {"sparkle2", "sparkle3", "sparkle1"}}),
+                         [](const auto& info) { return "Chance" + std::to_string(static_cast<int>(info.param.chance * 100)); });
 
 TEST(ShelvesDrop, AnItemOnTheWrongShelfFliesToTheTrolleyAndTheGhostsGo) {
     ShelvesRun run;

@@ -153,6 +153,8 @@ struct DamagedCase {
     const char* problemMentions;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.label; }
+
 class DamagedRecord : public StorageFolder, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedRecord, LoadsEmptyWithAMessageAndIsKeptAside) {

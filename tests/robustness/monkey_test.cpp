@@ -37,7 +37,8 @@ TEST_P(SeededMonkey, ThreeThousandEventsFromAFreshInstallBreakNothing) {
     std::cout << app::monkey::describeReport(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededMonkey, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededMonkey, ::testing::Values(1u, 2u, 3u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(Monkey, TheSameSeedGivesTheSameRun) {
     FreshFolder a("monkey-a"), b("monkey-b");

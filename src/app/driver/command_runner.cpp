@@ -20,6 +20,22 @@ constexpr const char* kNoGame = "no game is running";
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
+// Commands that only look: the stage stays as it was, so what a finger can
+// reach, worked out for one look, holds for the next.
+bool onlyLooks(Verb v) {
+    switch (v) {
+        case Verb::Absent:
+        case Verb::Show:
+        case Verb::Tree:
+        case Verb::Sounds:
+        case Verb::Links:
+        case Verb::Notifications:
+        case Verb::Dialogs:
+        case Verb::Screenshot: return true;
+        default: return false;
+    }
+}
+
 // Where a finger aims for "the centre of NAME": its stage box, or its
 // registration point when it draws nothing.
 platform::Point centreOf(const platform::Node& n) {
@@ -108,13 +124,14 @@ Answer CommandRunner::pointerCommand(const Command& c) {
     }
 
     const bool aimed = c.verb == Verb::Tap || c.verb == Verb::Press;
-    Resolution r = resolveName(rt.stage(), pointer, c.name, aimed ? Pick::ForTap : Pick::ForLook);
+    const platform::HitSnapshot& hits = probe_.stage();
+    Resolution r = resolveName(rt.stage(), hits, c.name, aimed ? Pick::ForTap : Pick::ForLook);
     if (!r.node) return Answer::error(r.error);
     platform::Node& n = *r.node;
     switch (c.verb) {
         case Verb::Tap:
         case Verb::Press: {
-            platform::Point p = *pointer.reachablePoint(n);
+            platform::Point p = *hits.reachablePoint(n);
             press(p);
             if (c.verb == Verb::Tap) release(p);
             break;
@@ -122,7 +139,7 @@ Answer CommandRunner::pointerCommand(const Command& c) {
         case Verb::Release: {
             // Lift where a tap would land on it, so a press and release on the
             // same button click it; failing that, over its middle (a drop).
-            auto p = pointer.reachablePoint(n);
+            auto p = hits.reachablePoint(n);
             release(p ? *p : centreOf(n));
             break;
         }
@@ -155,6 +172,14 @@ Answer CommandRunner::screenshot(const std::string& file) {
 }
 
 Answer CommandRunner::perform(const Command& c) {
+    if (onlyLooks(c.verb)) return look(c);
+    probe_.forget();
+    Answer a = act(c);
+    probe_.forget();
+    return a;
+}
+
+Answer CommandRunner::act(const Command& c) {
     platform::Runtime& rt = s_.runtime();
     platform::HeadlessServices& dev = s_.headless();
     switch (c.verb) {
@@ -166,12 +191,6 @@ Answer CommandRunner::perform(const Command& c) {
                 if (!why.empty()) throw std::runtime_error(why);
                 return std::string("ok");
             });
-        }
-        case Verb::Absent: {
-            auto path = parseNamePath(c.name);
-            auto found = path ? matchingNodes(rt.stage(), *path) : std::vector<platform::Node*>{};
-            if (found.empty()) return Answer::ok();
-            return Answer::error(inQuotes(c.name) + " is on the stage (" + found.back()->path() + ")");
         }
         case Verb::Tick:
             for (long i = 0; i < c.count && !s_.gameExited(); ++i) rt.tick();
@@ -213,15 +232,30 @@ Answer CommandRunner::perform(const Command& c) {
         }
         case Verb::State: return hookText(s_.hooks.state);
         case Verb::Record: return hookText(s_.hooks.record);
+        default: break;
+    }
+    return Answer::error("unhandled command");
+}
+
+Answer CommandRunner::look(const Command& c) {
+    platform::Runtime& rt = s_.runtime();
+    platform::HeadlessServices& dev = s_.headless();
+    switch (c.verb) {
+        case Verb::Absent: {
+            auto path = parseNamePath(c.name);
+            auto found = path ? matchingNodes(rt.stage(), *path) : std::vector<platform::Node*>{};
+            if (found.empty()) return Answer::ok();
+            return Answer::error(inQuotes(c.name) + " is on the stage (" + found.back()->path() + ")");
+        }
         case Verb::Show:
         case Verb::Tree: {
             platform::Node* n = &rt.stage();
             if (!c.name.empty()) {
-                Resolution r = resolveName(rt.stage(), rt.pointer(), c.name, Pick::ForLook);
+                Resolution r = resolveName(rt.stage(), probe_.stage(), c.name, Pick::ForLook);
                 if (!r.node) return Answer::error(r.error);
                 n = r.node;
             }
-            return Answer::ok(c.verb == Verb::Show ? showLine(*n, rt.pointer()) : treeText(*n, rt.pointer()));
+            return Answer::ok(c.verb == Verb::Show ? showLine(*n, probe_.stage()) : treeText(*n, probe_.stage()));
         }
         case Verb::Sounds: {
             std::string out = "sounds";
@@ -232,6 +266,7 @@ Answer CommandRunner::perform(const Command& c) {
         case Verb::Notifications: return Answer::ok(notificationsAnswer(dev.notifications));
         case Verb::Dialogs: return Answer::ok(dialogsAnswer(dev.dialog));
         case Verb::Screenshot: return screenshot(c.name);
+        default: break;
     }
     return Answer::error("unhandled command");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/driver/command.hpp"
+#include "app/driver/reach_probe.hpp"
 #include "app/driver/session.hpp"
 
 namespace app {
@@ -29,12 +30,14 @@ std::string firstMissingToken(const std::string& answer, const std::vector<std::
 
 class CommandRunner {
 public:
-    explicit CommandRunner(Session& session) : s_(session) {}
+    explicit CommandRunner(Session& session) : s_(session), probe_(session.runtime()) {}
 
     Answer run(const Command& c);
 
 private:
     Answer perform(const Command& c);
+    Answer act(const Command& c);   // may change the stage
+    Answer look(const Command& c);  // leaves it as it is
     Answer expect(const Command& c);
     Answer until(const Command& c);
     Answer pointerCommand(const Command& c);
@@ -42,6 +45,7 @@ private:
     Answer screenshot(const std::string& file);
 
     Session& s_;
+    ReachProbe probe_;
 };
 
 }  // namespace app

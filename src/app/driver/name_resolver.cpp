@@ -1,7 +1,9 @@
 #include "app/driver/name_resolver.hpp"
 
 #include "platform/clip.hpp"
+#include "platform/hit_snapshot.hpp"
 #include "platform/pointer_input.hpp"
+#include "platform/stage.hpp"
 
 namespace app {
 namespace {
@@ -30,10 +32,10 @@ void collect(const platform::Node& n, const NamePath& path, std::vector<platform
     }
 }
 
-std::string describeUnreachable(platform::Node& n, const platform::PointerInput& pointer) {
+std::string describeUnreachable(platform::Node& n, const platform::HitSnapshot& hits) {
     if (!shownOnScreen(n)) return "it is hidden (it or a parent has visible=0)";
     if (n.stageBounds().empty()) return "it draws nothing (no box with an area)";
-    platform::Node* over = pointer.hitTest(n.stageBounds().centre());
+    platform::Node* over = hits.hitTest(n.stageBounds().centre());
     std::string where = over && over->kind() != platform::NodeKind::Stage ? over->path() : "the stage";
     return "it takes no presses or is covered (a tap at its centre lands on " + where + ")";
 }
@@ -52,25 +54,30 @@ bool shownOnScreen(const platform::Node& node) {
     return true;
 }
 
-Resolution resolveName(platform::Node& stage, const platform::PointerInput& pointer, std::string_view name,
-                       Pick pick) {
+Resolution resolveName(platform::Node& stage, const platform::HitSnapshot& hits, std::string_view name, Pick pick) {
     std::string why;
     auto path = parseNamePath(name, &why);
     if (!path) return {nullptr, why};
     auto found = matchingNodes(stage, *path);
-    const std::string quotedName = "\"" + std::string(name) + "\"";
+    const std::string quotedName = std::string("\"").append(name) + "\"";
     if (found.empty()) return {nullptr, "no instance " + quotedName + " on the stage"};
 
     if (pick == Pick::ForTap) {
         for (auto it = found.rbegin(); it != found.rend(); ++it)
-            if (pointer.reachable(**it)) return {*it, {}};
+            if (hits.reachablePoint(**it)) return {*it, {}};
         platform::Node& top = *found.back();
         std::string count = found.size() > 1 ? " (none of " + std::to_string(found.size()) + " matches)" : "";
-        return {nullptr, "no tap can reach " + quotedName + count + ": " + describeUnreachable(top, pointer)};
+        return {nullptr, "no tap can reach " + quotedName + count + ": " + describeUnreachable(top, hits)};
     }
     for (auto it = found.rbegin(); it != found.rend(); ++it)
         if (shownOnScreen(**it)) return {*it, {}};
     return {found.back(), {}};
+}
+
+Resolution resolveName(platform::Node& stage, const platform::PointerInput&, std::string_view name, Pick pick) {
+    platform::Stage* onStage = stage.stage();
+    if (!onStage) return {nullptr, "no stage to look on"};
+    return resolveName(stage, platform::HitSnapshot(*onStage), name, pick);
 }
 
 }  // namespace app

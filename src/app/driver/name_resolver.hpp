@@ -15,6 +15,7 @@
 #include "app/driver/name_path.hpp"
 
 namespace platform {
+class HitSnapshot;
 class Node;
 class PointerInput;
 }
@@ -34,6 +35,9 @@ struct Resolution {
     std::string error;  // why nothing was picked
 };
 
+// `hits` is the stage `stage` held still (see reach_probe.hpp).
+Resolution resolveName(platform::Node& stage, const platform::HitSnapshot& hits, std::string_view name, Pick pick);
+// The same for a single look, on the stage as it is now.
 Resolution resolveName(platform::Node& stage, const platform::PointerInput& pointer, std::string_view name,
                        Pick pick);
 

@@ -2,7 +2,7 @@
 
 #include "app/driver/number_format.hpp"
 #include "platform/clip.hpp"
-#include "platform/pointer_input.hpp"
+#include "platform/hit_snapshot.hpp"
 
 namespace app {
 namespace {
@@ -27,18 +27,18 @@ std::string oneWord(const std::string& s) {
     return out;
 }
 
-void appendTree(const platform::Node& n, const platform::PointerInput& pointer, int depth, std::string& out) {
+void appendTree(const platform::Node& n, const platform::HitSnapshot& hits, int depth, std::string& out) {
     for (std::size_t i = 0; i < n.numChildren(); ++i) {
         const platform::Node& c = *n.childAt(i);
         if (!out.empty()) out += '\n';
-        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + showLine(c, pointer);
-        appendTree(c, pointer, depth + 1, out);
+        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + showLine(c, hits);
+        appendTree(c, hits, depth + 1, out);
     }
 }
 
 }  // namespace
 
-std::string showLine(const platform::Node& node, const platform::PointerInput& pointer) {
+std::string showLine(const platform::Node& node, const platform::HitSnapshot& hits) {
     auto* clip = dynamic_cast<const platform::Clip*>(&node);
     std::string label = clip ? clip->currentLabel() : "";
     std::string line = "name=" + (node.name.empty() ? std::string("-") : oneWord(node.name));
@@ -49,14 +49,14 @@ std::string showLine(const platform::Node& node, const platform::PointerInput& p
     line += std::string(" visible=") + (node.visible ? "1" : "0");
     line += " x=" + formatNumber(node.x) + " y=" + formatNumber(node.y);
     line += " alpha=" + formatNumber(node.alpha);
-    line += std::string(" pointer=") + (pointer.reachable(node) ? "1" : "0");
+    line += std::string(" pointer=") + (hits.reachablePoint(node) ? "1" : "0");
     if (auto* text = dynamic_cast<const platform::TextField*>(&node)) line += " text=" + oneWord(text->text);
     return line;
 }
 
-std::string treeText(const platform::Node& root, const platform::PointerInput& pointer) {
+std::string treeText(const platform::Node& root, const platform::HitSnapshot& hits) {
     std::string out;
-    appendTree(root, pointer, 0, out);
+    appendTree(root, hits, 0, out);
     return out.empty() ? "none" : out;
 }
 

@@ -8,16 +8,17 @@
 #include <string>
 
 namespace platform {
+class HitSnapshot;
 class Node;
-class PointerInput;
 }
 
 namespace app {
 
-std::string showLine(const platform::Node& node, const platform::PointerInput& pointer);
+// `hits` is the stage held still, which answers pointer= (see reach_probe.hpp).
+std::string showLine(const platform::Node& node, const platform::HitSnapshot& hits);
 
 // Everything below `root`, one show line each, two spaces of indent a level;
 // "none" when nothing is below it.
-std::string treeText(const platform::Node& root, const platform::PointerInput& pointer);
+std::string treeText(const platform::Node& root, const platform::HitSnapshot& hits);
 
 }  // namespace app

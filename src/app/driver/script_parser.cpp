@@ -45,7 +45,10 @@ constexpr std::array<VerbInfo, 22> kVerbs{{
 
 std::string knownVerbs() {
     std::string out;
-    for (const auto& v : kVerbs) out += (out.empty() ? "" : " ") + std::string(v.word);
+    for (const auto& v : kVerbs) {
+        if (!out.empty()) out += ' ';
+        out += v.word;
+    }
     return out + " expect until";
 }
 
@@ -63,7 +66,7 @@ std::vector<std::string_view> splitWords(std::string_view s) {
     return words;
 }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) { return std::string("\"").append(s) + "\""; }
 
 std::optional<long> wholeNumber(std::string_view s) {
     if (s.empty() || s.size() > 12) return std::nullopt;
@@ -98,7 +101,10 @@ std::optional<double> decimal(std::string_view s) {
 std::string found(const std::vector<std::string_view>& args) {
     if (args.empty()) return "found nothing";
     std::string out = "found";
-    for (auto a : args) out += " " + inQuotes(a);
+    for (auto a : args) {
+        out += ' ';
+        out += inQuotes(a);
+    }
     return out;
 }
 

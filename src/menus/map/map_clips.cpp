@@ -151,7 +151,7 @@ platform::FrameScripts scriptsOf(const SpeechPose& p) {
     if (p.handHiddenAt) rows.push_back({p.handHiddenAt, {hideHand()}});
     if (p.voice && p.voiceStoppedAt) rows.push_back({p.voiceStoppedAt, {voice(*p.voice, false)}});
     bool greeting = std::string(p.label) == "hi";
-    rows.push_back({p.lastFrame, {stop(), greeting ? greetingDone() : hintDone()}});
+    rows.emplace_back(p.lastFrame, std::vector<ScriptAction>{stop(), greeting ? greetingDone() : hintDone()});
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/art/art_json.hpp"
 
+#include "platform/art/plain_json.hpp"
+
 #include <cstddef>
 #include <unordered_set>
 #include <utility>
@@ -117,6 +119,11 @@ private:
 }  // namespace
 
 JsonReadResult readJson(std::string_view text, int maxNesting) {
+    if (auto plain = readPlainJson(text, maxNesting)) {
+        JsonReadResult out;
+        out.root = std::move(*plain);
+        return out;
+    }
     TreeBuilder builder(maxNesting);
     const bool complete = Json::sax_parse(text.data(), text.data() + text.size(), &builder);
     JsonReadResult out = std::move(builder.result);

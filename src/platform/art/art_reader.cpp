@@ -24,9 +24,13 @@ constexpr std::array<std::string_view, 5> kBoxKeys{"x", "y", "w", "h", "color"};
 
 const Json::object_t& members(const Json& v) { return v.get_ref<const Json::object_t&>(); }
 
-const Json* field(const Json& obj, const char* key) {
-    auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
+// The first member of that name: looked up in place, since a find by a
+// C string would make a key string for every lookup.
+const Json* field(const Json& obj, std::string_view key) {
+    if (!obj.is_object()) return nullptr;
+    for (const auto& [k, v] : members(obj))
+        if (k == key) return &v;
+    return nullptr;
 }
 
 std::string lower(std::string_view s) {

@@ -109,7 +109,9 @@ std::vector<std::uint8_t> wavFile(const std::vector<std::int16_t>& samples, int 
         out.push_back(static_cast<std::uint8_t>(v));
         out.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     out.reserve(44 + dataBytes);
     tag("RIFF");

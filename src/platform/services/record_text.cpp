@@ -61,12 +61,12 @@ std::optional<StoredValue> readValue(std::string_view kind, std::string_view tex
     }
     if (kind == "int") {
         if (auto v = readWhole<std::int32_t>(text)) return StoredValue(*v);
-        *why = "\"" + std::string(text) + "\" is not a 32-bit integer";
+        *why = std::string("\"").append(text) + "\" is not a 32-bit integer";
         return std::nullopt;
     }
     if (kind == "real") {
         if (auto v = readReal(text)) return StoredValue(*v);
-        *why = "\"" + std::string(text) + "\" is not a real number";
+        *why = std::string("\"").append(text) + "\" is not a real number";
         return std::nullopt;
     }
     *why = "unknown kind \"" + std::string(kind) + "\" (flag, int or real)";
