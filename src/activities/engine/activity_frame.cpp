@@ -45,6 +45,7 @@ void ActivityStep::onEnter() {
 
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
+    timersAfterDemands();
 }
 
 void ActivityStep::pausedFrame() {
@@ -77,6 +78,7 @@ void ActivityStep::bubbleDelay(DemandChannel& ch) {
     bubble->gotoAndPlay(2);
     ch.showBubble = false;
     ch.bubbleCnt = 0;
+    bubbleShown(ch);
 }
 
 void ActivityStep::impatience(DemandChannel& ch) {
@@ -86,8 +88,10 @@ void ActivityStep::impatience(DemandChannel& ch) {
     if (!figure) return;
     if (ch.waitingTime >= params_.impatiencePeriod) {
         // A label outside the ladder stays as it is; the count restarts all the same.
-        if (const MoodStep* step = findMoodStep(*ch.setup.impatience, figure->currentLabel()))
+        if (const MoodStep* step = findMoodStep(*ch.setup.impatience, figure->currentLabel())) {
             playEffects(takeMoodStep(*figure, *step, ch.figureName));
+            playSound(step->soundId);
+        }
         ch.waitingTime = 0;
     }
     ++ch.waitingTime;
@@ -95,6 +99,10 @@ void ActivityStep::impatience(DemandChannel& ch) {
 
 void ActivityStep::happyPause() {
     if (!isHappy) return;
+    if (!happyEndings.empty()) {
+        happyEndingPause();
+        return;
+    }
     ++happyCnt;
     if (happyCnt < params_.happyWait) return;
     Clip* heroine = partIf(params_.happyFigure);

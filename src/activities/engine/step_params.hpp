@@ -41,6 +41,9 @@ struct StepParams {
     std::vector<std::string> characterProxies;
     // The step follows strokes: it listens for the release too.
     bool tracesStrokes = false;
+    // The guiding hand that points by frame number (pointHand); "" for a
+    // step whose only guide is a hand driven by labels.
+    std::string guidingHand = "hand";
     // What init turns off for the pointer, hides and sends to "blank".
     std::vector<std::string> offAtStart;
     std::vector<std::string> hiddenAtStart;
