@@ -126,6 +126,37 @@ TEST(BackyardHandOver, TheLessonIsAskedForTenFramesAfterTheDucklingIsInTheWaterA
     EXPECT_NE(sounds(p.out).find("stop:StarAppear_Level9"), std::string::npos) << sounds(p.out);
 }
 
+TEST(BackyardTiming, APauseHoldsTheWaitBeforeDadsSurprise) {
+    Played p = playTo("tapin hitOnFloorPlace",
+                      "tapin hitOnFloorPlace\n"
+                      "tick 5\n"
+                      "background\n"
+                      "tick 100\n"
+                      "expect show @Step14_Marshlet/dad => label=normal\n"
+                      "foreground\n"
+                      "tap btnPlay\n"
+                      "expect state => game=game\n"
+                      "tick 4\nexpect show @Step14_Marshlet/dad => label=normal\n"
+                      "tick 1\nexpect show @Step14_Marshlet/dad => label=giftFrU\n");
+    EXPECT_EQ(p.status, 0) << p.out;
+}
+
+TEST(BackyardTaps, DadWithTheShowerWaitsForTheHandAndNeverShowsABubble) {
+    Played p = playTo("until 10 show dad1 => label=ExpNormalShwr",
+                      "until 10 show dad1 => label=ExpNormalShwr\n"
+                      "expect state => D=wantPondFrShwr\n"
+                      "tapin hitDad1Place\n"
+                      "expect show DDad => x=-300\n"
+                      "tick 9\nexpect show hand1 => label=blank\n"
+                      "tick 1\nexpect show hand1 => label=dad1Lbl\n"
+                      "expect show bubbleD => frame=1\n"
+                      "tick 200\nexpect show dad1 => label=ExpNormalShwr\n"
+                      "tapin hitDad1Place\n"
+                      "expect show DDad => frame=2\n"
+                      "expect show hand1 => label=dad2Lbl\n");
+    EXPECT_EQ(p.status, 0) << p.out;
+}
+
 // --- the flag and float panels -------------------------------------------------------------
 
 TEST(BackyardPanels, TheChosenFlagIsStoredOnlyWhenThePanelHasClosedWithASparkle) {
