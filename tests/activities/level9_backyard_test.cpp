@@ -199,8 +199,10 @@ TEST(BackyardPanels, BackClosesAPanelWithoutAChoiceAndAPauseKeepsItOpen) {
 }
 
 TEST(BackyardPanels, AFlagTakenBeforeTheBubbleIsBackIsCarriedInTheColourHeldSoFar) {
+    // The panel's close button closes it as the back key does.
     Played p = playTo("tap flag3",
-                      "back\ntick 1\n"
+                      "sounds\ntap panelClose\nexpect sounds => play:SelectionSound_Level9\n"
+                      "expect show duckFOptions => label=goBack\ntick 1\n"
                       "tap flagMc\n"
                       "expect show DflagMc => label=flag1\n"
                       "expect show duckFOptions => frame=1\n");
@@ -227,6 +229,19 @@ TEST(BackyardPanels, AFlagDroppedAwayFromItsPlaceFliesBackAndUpsetsPomsy) {
                       "expect show hand1 => label=flagLbl\n"
                       "tapin hitFlagPlace\n"
                       "expect show flagMcAnim => playing=1\n");
+    EXPECT_EQ(p.status, 0) << p.out;
+}
+
+TEST(BackyardPanels, AFloatDroppedAwayFromPomsyFliesBackToItsPlace) {
+    Played p = playTo("tapin pomsy1\nexpect show pomsy1 => label=pomsyWearFloat",
+                      "tapat 300 420\n"
+                      "expect show pomsy1 => label=ExpTenseDuck\n"
+                      "tick 12\n"
+                      "expect show floatMc => visible=1 label=float5\n"
+                      "expect show DfloatMc => x=-300\n"
+                      "tap floatMc\n"
+                      "tapin pomsy1\n"
+                      "expect show pomsy1 => label=pomsyWearFloat\n");
     EXPECT_EQ(p.status, 0) << p.out;
 }
 
