@@ -130,6 +130,8 @@ void Level9::startLevel1() { startNext("Step14_Marshlet"); }
 
 void Level9::startLevel2() { startNext("Step15_Marshlet"); }
 
+void Level9::startLevel1_again() { startNext("Step14_Marshlet"); }
+
 std::string Level9::stateAfterPause() const {
     if (LevelActivity* activity = container()) {
         auto* floats = activity->childAs<platform::Clip>("duckFloatOptions");

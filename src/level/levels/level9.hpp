@@ -42,6 +42,8 @@ public:
     void startLevel1();
     // The backyard's first pass is over: the swimming lesson.
     void startLevel2();
+    // The lesson is over (it has set isPrevBackYard): the backyard's second pass.
+    void startLevel1_again();
     // The six host colours into the board's copies.
     void setColor();
     // Unloading forgets the flag, the float and the pass.
