@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "activities/level9_play.hpp"
 
@@ -139,6 +141,27 @@ TEST(BackyardTiming, APauseHoldsTheWaitBeforeDadsSurprise) {
                       "tick 4\nexpect show @Step14_Marshlet/dad => label=normal\n"
                       "tick 1\nexpect show @Step14_Marshlet/dad => label=giftFrU\n");
     EXPECT_EQ(p.status, 0) << p.out;
+}
+
+int count(const std::string& answer, const std::string& word) {
+    int n = 0;
+    for (auto at = answer.find(word); at != std::string::npos; at = answer.find(word, at + 1)) ++n;
+    return n;
+}
+
+TEST(BackyardTiming, TheSmallDucklingSqueaksEveryThirtyFramesUntilTheFirstMuddyDuckIsPicked) {
+    Played p = playTo("tapin hitDuck5place",
+                      "sounds\ntick 90\nsounds\n"
+                      "tapin hitDuck5place\nsounds\ntick 90\nsounds\n");
+    ASSERT_EQ(p.status, 0) << p.out;
+    std::vector<std::string> answers;
+    std::istringstream lines(p.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("sounds", 0) == 0) answers.push_back(line);
+    ASSERT_GE(answers.size(), 4u);
+    const std::size_t n = answers.size();
+    EXPECT_EQ(count(answers[n - 3], "play:SmallDuckSqueak_Level9"), 3) << answers[n - 3];
+    EXPECT_EQ(count(answers[n - 1], "play:SmallDuckSqueak_Level9"), 0) << answers[n - 1];
 }
 
 TEST(BackyardTaps, DadWithTheShowerWaitsForTheHandAndNeverShowsABubble) {
