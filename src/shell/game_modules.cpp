@@ -7,6 +7,7 @@
 #include "activities/level6/level6_module.hpp"
 #include "activities/level7/level7_module.hpp"
 #include "activities/level8/level8_module.hpp"
+#include "activities/level9/level9_module.hpp"
 #include "level/level_modules.hpp"
 #include "menus/map/bind_selection.hpp"
 #include "menus/title/bind_welcome.hpp"
@@ -26,6 +27,7 @@ ModuleRegistry gameModules() {
     modules.add("Level6", activities::level6::bindLevel6Module);
     modules.add("Level7", activities::level7::bindLevel7Module);
     modules.add("Level8", activities::level8::bindLevel8Module);
+    modules.add("Level9", activities::level9::bindLevel9Module);
     return modules;
 }
 

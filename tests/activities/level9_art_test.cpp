@@ -11,18 +11,22 @@ using namespace activitytest;
 
 namespace {
 
-TEST(MorningArt, EveryFrameScriptFindsItsFrameOrLabel) {
+TEST(Level9Art, EveryFrameScriptFindsItsFrameOrLabel) {
     ActivityRun run;
-    run.loadArt(modulesFolder() / "Level9.json");
-    run.loadArt(modulesFolder() / "Level9.activity.json");
+    const char* const files[] = {"Level9.json", "Level9.activity.json", "Level9.backyard.json"};
+    for (const char* f : files) run.loadArt(modulesFolder() / f);
     level::Level9Board board;
     activities::level9::bindStep13(run.rt.classes(), board);
+    activities::level9::bindStep14(run.rt.classes(), board);
     // Resolving a class's scripts reports a missing label or frame; make
-    // every class of the activity file once.
-    platform::ArtLoadResult r = platform::loadArtFile(modulesFolder() / "Level9.activity.json",
-                                                      [&](const std::string& c) { return run.rt.classes().isKnown(c); });
-    ASSERT_TRUE(r.ok());
-    for (const auto& c : r.file->classes) run.rt.runHandler([&] { run.rt.create(c.name); });
+    // every class of the scenes' files once.
+    for (const char* f : {"Level9.activity.json", "Level9.backyard.json"}) {
+        platform::ArtLoadResult r = platform::loadArtFile(modulesFolder() / f, [&](const std::string& c) {
+            return run.rt.classes().isKnown(c);
+        });
+        ASSERT_TRUE(r.ok()) << f;
+        for (const auto& c : r.file->classes) run.rt.runHandler([&] { run.rt.create(c.name); });
+    }
     run.rt.safePoint();
     for (const auto& e : run.rt.takeErrors()) ADD_FAILURE() << e;
 }

@@ -1,106 +1,34 @@
 // Level 9's morning scene driven through the headless driver over the whole
-// game, with the level's module registered on a copy of the game's registry:
-// the play-through script (tests/scenarios/level9.txt) and the rules that
-// decide whether the morning moves on: the waits before the bubbles, the
+// game: the play-through script (tests/scenarios/level9.txt) and the rules
+// that decide whether the morning moves on: the waits before the bubbles, the
 // drops that must land, Pomsy's and Dad's impatience and the food of level 8.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "activities/level9/level9_module.hpp"
-#include "app/driver/headless_run.hpp"
-#include "level/levels/level9.hpp"
-#include "platform/runtime.hpp"
-#include "shell/game.hpp"
-#include "shell/game_modules.hpp"
-#include "shell/swc_class.hpp"
+#include "activities/level9_play.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Set before a run: the food "chosen in level 8" for this run of the game.
-std::string foodOfLevel8 = "food1";
-
-void startMorning(app::Session& s) {
-    shell::GameOptions options;
-    shell::ModuleRegistry modules = shell::gameModules();
-    modules.add("Level9", activities::level9::bindLevel9Module);
-    options.modules = std::move(modules);
-    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
-    shell::Game* g = game.get();
-    g->host().currentFoodColor2 = foodOfLevel8;
-    s.hooks.state = [g] {
-        auto& b = g->runtime().classes().shared<level::Level9Board>();
-        return g->stateLine() + " food9=" + b.currentFColor9 + " flag=" + b.flagColor + " float=" + b.floatColor +
-               " coins=" + std::to_string(g->host().gameData.TotalDiamonds);
-    };
-    s.hooks.record = [g] { return g->recordText(); };
-    s.hooks.load = [g](const std::string& name) {
-        g->load(name);
-        return std::string();
-    };
-    s.hooks.exited = [g] { return g->exited(); };
-    s.keepGame(std::move(game));
-}
-
-struct Played {
-    int status;
-    std::string out;
-};
+using level9test::lastAnswer;
+using level9test::Played;
+using level9test::scenario;
+using level9test::scenarioUpTo;
 
 Played play(const std::string& commands, const std::string& food = "food1") {
-    static int runs = 0;
-    foodOfLevel8 = food;
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("featherly_morning_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    app::DriverOptions options;
-    options.headless = true;
-    options.dataDir = dir.string();
-    std::istringstream in(commands);
-    std::ostringstream out, err;
-    int status = app::runHeadless(options, in, out, err, startMorning);
-    fs::remove_all(dir);
-    return {status, out.str() + err.str()};
+    level9test::EarlierChoices choices;
+    choices.food = food;
+    return level9test::play(commands, choices);
 }
 
-// Until the game registers the module the script waits under a name that
-// the binary's scenario run does not pick up.
-std::string scenario() {
-    const fs::path folder = fs::path(FEATHERLY_TEST_DIR) / "scenarios";
-    const fs::path script = fs::exists(folder / "level9.txt") ? folder / "level9.txt" : folder / "level9.txt.pending";
-    std::ifstream f(script);
-    EXPECT_TRUE(f) << "no level 9 script in " << folder;
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The play-through script up to (not including) the line that starts with `marker`.
-std::string scenarioUpTo(const std::string& marker) {
-    const std::string all = scenario();
-    const auto at = all.find("\n" + marker);
-    EXPECT_NE(at, std::string::npos) << "no line " << marker << " in level9.txt";
-    return all.substr(0, at + 1);
-}
-
-std::string lastAnswer(const std::string& out) {
-    std::string s = out;
-    while (!s.empty() && s.back() == '\n') s.pop_back();
-    return s.substr(s.rfind('\n') + 1);
-}
-
-TEST(MorningScript, PlaysFromTheTitleMenuThroughTheMorningToTheBackyardHandOver) {
+TEST(MorningScript, PlaysFromTheTitleMenuThroughTheMorningAndTheBackyardToTheLesson) {
     Played p = play(scenario());
     EXPECT_EQ(p.status, 0) << p.out;
 }
+
+// The script up to the backyard: the morning and its hand-over.
+std::string morning() { return scenarioUpTo("# The backyard"); }
 
 TEST(MorningScript, TheHandOverLeavesNothingOfTheSceneAndKeepsTheCoins) {
     Played p = play(scenarioUpTo("# 1.") + "state\n");
@@ -108,13 +36,14 @@ TEST(MorningScript, TheHandOverLeavesNothingOfTheSceneAndKeepsTheCoins) {
     const std::string before = lastAnswer(p.out);
     const std::string coins = before.substr(before.find("coins="));
     // Past the hand-over nothing of the morning plays any more.
-    Played q = play(scenario() + "expect state => " + coins + " flag=flag1 float=float1\nsounds\ntick 60\nsounds\n");
+    Played q = play(morning() + "tick 1\nexpect state => " + coins +
+                    " flag=flag1 float=float1\nsounds\nabsent @Step13_Marshlet\ntick 60\nsounds\n");
     ASSERT_EQ(q.status, 0) << q.out;
     EXPECT_EQ(lastAnswer(q.out).find("play:"), std::string::npos) << lastAnswer(q.out);
 }
 
 TEST(MorningScript, LeavingTheLevelForgetsTheFlagAndTheFloat) {
-    Played p = play(scenario() + "expect state => flag=flag1 float=float1\n"
+    Played p = play(morning() + "expect state => flag=flag1 float=float1\n"
                                  "back\n"
                                  "until 20 state => module=Selection flag= float=\n");
     EXPECT_EQ(p.status, 0) << p.out;

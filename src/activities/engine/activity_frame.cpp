@@ -37,6 +37,7 @@ void ActivityStep::onEnter() {
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
     if (params_.timersAfterBubbles) timers();
+    timersAfterDemands();
 }
 
 void ActivityStep::timers() {
@@ -80,6 +81,7 @@ void ActivityStep::bubbleDelay(DemandChannel& ch) {
     bubble->gotoAndPlay(2);
     ch.showBubble = false;
     ch.bubbleCnt = 0;
+    bubbleShown(ch);
 }
 
 void ActivityStep::impatience(DemandChannel& ch) {
@@ -89,8 +91,10 @@ void ActivityStep::impatience(DemandChannel& ch) {
     if (!figure) return;
     if (ch.waitingTime >= params_.impatiencePeriod) {
         // A label outside the ladder stays as it is; the count restarts all the same.
-        if (const MoodStep* step = findMoodStep(*ch.setup.impatience, figure->currentLabel()))
+        if (const MoodStep* step = findMoodStep(*ch.setup.impatience, figure->currentLabel())) {
             playEffects(takeMoodStep(*figure, *step, ch.figureName));
+            playSound(step->soundId);
+        }
         ch.waitingTime = 0;
     }
     ++ch.waitingTime;
@@ -98,19 +102,12 @@ void ActivityStep::impatience(DemandChannel& ch) {
 
 void ActivityStep::happyPause() {
     if (!isHappy) return;
-    ++happyCnt;
-    if (happyCnt < params_.happyWait) return;
     if (!happyEndings.empty()) {
-        isHappy = false;
-        happyCnt = 0;
-        for (const auto& ending : happyEndings)
-            for (const auto& figure : ending.figures)
-                if (Clip* f = partIf(figure); f && f->currentLabel() == ending.label) {
-                    if (ending.then) ending.then();
-                    return;
-                }
+        happyEndingPause();
         return;
     }
+    ++happyCnt;
+    if (happyCnt < params_.happyWait) return;
     Clip* heroine = partIf(params_.happyFigure);
     // However long the count, the hand-off waits for the heroine's last label.
     if (!heroine || heroine->currentLabel() != params_.happyLabel) return;

@@ -52,6 +52,7 @@
 //   6. still carrying a prop (with somewhere to return to): it flies back;
 //   7. nothing carried and the gate open: the tap and pick cases.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,12 +173,17 @@ protected:
     virtual void afterSnapBack() {}
     // The hand-off to the level-complete screen; the engine's by default.
     virtual void showLevelUp();
+    // A bubble has just come up showing its demand (its picture can be dressed).
+    virtual void bubbleShown(DemandChannel& /*ch*/) {}
+    // Story timers that run after the bubbles and the impatience of the frame.
+    virtual void timersAfterDemands() {}
 
     // --- data the level brings -----------------------------------------------------------
     DemandChannel& addChannel(ChannelSetup setup);
     std::vector<TapCase> tapCases;
     std::vector<DropCase> dropCases;
-    // Empty: the pause waits for happyFigure at happyLabel and hands on.
+    // Endings of the happy pause tried in order once it has lasted happyWait
+    // frames; none: the pause hands the level on (happyFigure, happyLabel).
     std::vector<HappyEnding> happyEndings;
     void setSoundCues(SoundCueTable cues) { cues_ = std::move(cues); }
 
@@ -187,6 +193,12 @@ protected:
     void ask(DemandChannel& ch, const std::string& demand, BubblePlace at);
     // Asks again without moving the bubble.
     void ask(DemandChannel& ch, const std::string& demand);
+    // Asks with the impatience held back until the bubble is live.
+    void askOnceLive(DemandChannel& ch, const std::string& demand);
+    void askOnceLive(DemandChannel& ch, const std::string& demand, BubblePlace at);
+    // A pick made by the story: the proxy at the pointer at once, and
+    // nowhere for it to fly back to.
+    void pickAtPointer(const std::string& proxy);
     void placeBubble(DemandChannel& ch, BubblePlace at);
     // The bubble back at rest and no request; `calm` also ends the waiting.
     void closeBubble(DemandChannel& ch, bool calm = false);
@@ -237,6 +249,8 @@ private:
     void happyPause();
     // The story's timers, then the start delay.
     void timers();
+    void happyEndingPause();
+    const HappyEnding* matchingEnding();
     void bubbleDelay(DemandChannel& ch);
     void impatience(DemandChannel& ch);
     void stopLoopSounds(DemandChannel& ch);

@@ -28,6 +28,7 @@ struct MoodStep {
     std::string to;                   // the new label, for ToLabel
     std::string key;                  // sound key; "" plays nothing
     bool keyTakesName = false;        // the figure's name follows the key ("watch" + "cat")
+    int soundId = -1;                 // a catalogue id played as it stands, beside the key; -1 none
 };
 
 using MoodLadder = std::vector<MoodStep>;

@@ -49,8 +49,15 @@ struct StepParams {
     // impatience rather than before them, so a demand they ask counts its
     // bubble delay from the next frame.
     bool timersAfterBubbles = false;
+    // With a table of happy endings: while no ending's figure shows its
+    // label the pause goes on (else it just ends), and an ending calms the
+    // first channel as the hand-off does.
+    bool happyEndingsWait = false;
     // The step follows strokes: it listens for the release too.
     bool tracesStrokes = false;
+    // The guiding hand that points by frame number (pointHand); "" for a
+    // step whose only guide is a hand driven by labels.
+    std::string guidingHand = "hand";
     // What init turns off for the pointer, hides and sends to "blank".
     std::vector<std::string> offAtStart;
     std::vector<std::string> hiddenAtStart;

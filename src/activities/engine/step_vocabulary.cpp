@@ -45,7 +45,9 @@ void ActivityStep::playFrom(const std::string& instance, const std::string& labe
 void ActivityStep::playFrom(const std::string& instance, int frame) { part(instance).gotoAndPlay(frame); }
 std::string ActivityStep::labelOf(const std::string& instance) const { return part(instance).currentLabel(); }
 
-void ActivityStep::pointHand(int frame) { to("hand", frame); }
+void ActivityStep::pointHand(int frame) {
+    if (!params_.guidingHand.empty()) to(params_.guidingHand, frame);
+}
 
 void ActivityStep::placeBubble(DemandChannel& ch, BubblePlace at) {
     Clip& b = part(ch.setup.bubble);

@@ -7,7 +7,9 @@ namespace activities::level9 {
 
 void bindLevel9Module(platform::ClassSpace& space) {
     level::bindLevel9(space);
-    bindStep13(space, space.shared<level::Level9Board>());
+    level::Level9Board& board = space.shared<level::Level9Board>();
+    bindStep13(space, board);
+    bindStep14(space, board);
 }
 
 }  // namespace activities::level9

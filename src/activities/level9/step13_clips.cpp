@@ -4,6 +4,7 @@
 // figure's label finds the scene two parents up; the bubbles one.
 
 #include "activities/engine/step_actions.hpp"
+#include "activities/level9/level9_clip_actions.hpp"
 #include "activities/level9/level9_module.hpp"
 #include "activities/level9/step13_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level9.hpp"
@@ -20,21 +21,8 @@ using S = audio::SoundController_Level9;
 
 namespace {
 
-// Pomsy's look for the morning: her dress and legs at their frame 2.
-ScriptAction dress(int depth) {
-    return [depth](Clip& c) {
-        if (!c.ancestorAs<G>(depth)) return;
-        for (const char* part : {"dress", "leg"})
-            if (auto* k = c.childAs<Clip>(part)) k->gotoAndStop(2);
-    };
-}
-
-// The thank-you clip stops only where it finds the scene.
-ScriptAction stopIfInScene(int depth) {
-    return [depth](Clip& c) {
-        if (c.ancestorAs<G>(depth)) c.stop();
-    };
-}
+ScriptAction dress(int depth) { return dressFor<G>(depth); }
+ScriptAction stopIfInScene(int depth) { return stopInScene<G>(depth); }
 
 }  // namespace
 

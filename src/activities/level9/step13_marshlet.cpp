@@ -118,15 +118,6 @@ void Step13_Marshlet::decideFirstAction() { to("pomsy2", "comeInHall"); }
 
 // --- demands ------------------------------------------------------------------------------
 
-void Step13_Marshlet::demand(DemandChannel& ch, const std::string& text, BubblePlace at) {
-    Clip& bubble = part(ch.setup.bubble);
-    bubble.scaleX = 1;
-    bubble.scaleY = 1;
-    ask(ch, text, at);
-    // Impatience waits for the bubble's live frame.
-    calm(ch);
-}
-
 void Step13_Marshlet::calm(DemandChannel& ch) {
     ch.isWaiting = true;
     ch.waitingTime = 0;
@@ -155,15 +146,6 @@ void Step13_Marshlet::actHintD() {
     }
 }
 
-void Step13_Marshlet::pickAtPointer(const std::string& proxy) {
-    targetObject = platform::NodeRef();
-    if (platform::Runtime* rt = runtime()) {
-        const platform::Point at = stageToLocal(rt->pointer().position());
-        part(proxy).x = at.x;
-        part(proxy).y = at.y;
-    }
-}
-
 void Step13_Marshlet::buildCases() {
     auto pomsyIs = [this](const char* name) { return [this, name] { return H.figureClip() == &part(name); }; };
     tapCases = {
@@ -177,7 +159,7 @@ void Step13_Marshlet::buildCases() {
              to("switchMc", 1);
              to("lighMc", "blank");
              to("pomsy2", "normal");
-             demand(H, "pickHerself", kHallBubble);
+             askOnceLive(H, "pickHerself", kHallBubble);
          }},
         {.on = "pomsy2", .demand = {&H, {"pickHerself"}, true}, .when = pomsyIs("pomsy2"), .proxy = "Dpomsy3",
          .then = [this] {
@@ -230,7 +212,7 @@ void Step13_Marshlet::buildCases() {
              part("hitPomsyPlace").mouseEnabled = false;
              to("pomsy", "normal");
              setFigure(H, "pomsy");
-             demand(H, "wantDuckHose", kHouseBubble);
+             askOnceLive(H, "wantDuckHose", kHouseBubble);
          }},
         {.proxies = {"DDuckALL"}, .area = "hitBackPlace",
          .then = [this] {
@@ -260,7 +242,7 @@ void Step13_Marshlet::comeInHallDone() {
     setFigure(H, "pomsy2");
     on("pomsy2");
     to("pomsy2", "normal");
-    demand(H, "wantSwitchOn", kHallBubble);
+    askOnceLive(H, "wantSwitchOn", kHallBubble);
 }
 
 void Step13_Marshlet::knockAnimDone() { to("pomsy", "cmOutsideTalk"); }
@@ -318,7 +300,7 @@ void Step13_Marshlet::wishGdMrngDone() {
 void Step13_Marshlet::okSayDone() {
     to("dad", "normal");
     to("pomsy", "normal");
-    demand(D, "wantDucHome", kDadBubble);
+    askOnceLive(D, "wantDucHome", kDadBubble);
 }
 
 void Step13_Marshlet::goOutTalkDone() {

@@ -51,11 +51,7 @@ protected:
 private:
     static StepParams stepParams();
     void buildCases();
-    // A demand: its bubble after the delay, impatience from its live frame.
-    void demand(DemandChannel& ch, const std::string& text, BubblePlace at);
     void calm(DemandChannel& ch);
-    // The proxy at the pointer at once, with nowhere to fly back to.
-    void pickAtPointer(const std::string& proxy);
     void dadCallingDone();
     void shoutDone();
     void goOutsideDone();

@@ -49,7 +49,9 @@ std::string describeNode(const platform::Node& n) {
 
 // Errors of game parts still being written (a level's activity class that
 // no file defines yet, or that its code does not bind yet): noted in the
-// report, not failures. Empty this once every level's activity is in.
+// report, not failures. Empty this once every level's activity is in. Level
+// 9's swimming lesson and second pass raise none: the level asks for the
+// lesson only when the module holds it, and is left empty until then.
 struct UnfinishedWork {
     std::string_view subject;
     std::string_view complaint;

@@ -128,6 +128,20 @@ void Level9::resetAll() {
 
 void Level9::startLevel1() { startNext("Step14_Marshlet"); }
 
+void Level9::startLevel2() { startNext("Step15_Marshlet"); }
+
+void Level9::startLevel1_again() { startNext("Step14_Marshlet"); }
+
+std::string Level9::stateAfterPause() const {
+    if (LevelActivity* activity = container()) {
+        auto* floats = activity->childAs<platform::Clip>("duckFloatOptions");
+        auto* flags = activity->childAs<platform::Clip>("duckFOptions");
+        if ((floats && floats->currentLabel() == "selectFloat") || (flags && flags->currentLabel() == "selectFlag"))
+            return "popup";
+    }
+    return LevelController::stateAfterPause();
+}
+
 void Level9::startNext(const std::string& className) {
     clearGraphics();
     board().GameState = "game";

@@ -40,6 +40,10 @@ public:
 
     // The morning is over: the backyard's first pass.
     void startLevel1();
+    // The backyard's first pass is over: the swimming lesson.
+    void startLevel2();
+    // The lesson is over (it has set isPrevBackYard): the backyard's second pass.
+    void startLevel1_again();
     // The six host colours into the board's copies.
     void setColor();
     // Unloading forgets the flag, the float and the pass.
@@ -47,6 +51,8 @@ public:
 
 protected:
     void createTutorial() override;
+    // A choice panel of the backyard still open after a pause: "popup".
+    std::string stateAfterPause() const override;
 
 private:
     // Clears what shows and puts a new activity of the class in its place

@@ -1,0 +1,319 @@
+// The backyard's engine data, its set-up, its timers and the words its
+// chains are told in.
+
+#include "activities/level9/step14_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level9.hpp"
+#include "audio/sound_catalogue.hpp"
+#include "level/levels/level9.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level9 {
+
+using platform::Clip;
+using S = audio::SoundController_Level9;
+
+namespace {
+
+// Pomsy's impatience in the backyard plays its own copies of the mood
+// sounds, by id; a wrongly dropped flag or float plays the keys instead.
+const MoodLadder& backyardImpatience() {
+    using enum LabelTest;
+    using enum MoodMove;
+    static const MoodLadder ladder{
+        {Is, {"normal"}, ToLabel, "watch", "", false, S::SOUND_WATCH1},
+        {Is, {"watch"}, ToLabel, "tense", "", false, S::SOUND_TENSED1},
+        {Is, {"tense"}, ToLabel, "sobbing", "", false, S::SOUND_SOB1},
+        {Is, {"sobbing"}, ToLabel, "tense", "", false, S::SOUND_TENSED1},
+        {Contains, {"ExpNormal"}, NextFrame, "", "", false, S::SOUND_TENSED1},
+        {Contains, {"ExpTense"}, NextFrame, "", "", false, S::SOUND_SOB1},
+        {Contains, {"ExpSobbing"}, PrevFrame, "", "", false, S::SOUND_TENSED1},
+    };
+    return ladder;
+}
+
+std::vector<LoopSoundRule> moodSoundsOfPomsy() {
+    std::vector<LoopSoundRule> rules;
+    for (int id : {S::SOUND_WATCH, S::SOUND_WATCH1, S::SOUND_WATCH2}) rules.push_back({"", id, {"watch"}});
+    for (int id : {S::SOUND_TENSED, S::SOUND_TENSED1, S::SOUND_TENSED2})
+        rules.push_back({"", id, {"tense", "ExpTense"}});
+    for (int id : {S::SOUND_SOB, S::SOUND_SOB1, S::SOUND_SOB2}) rules.push_back({"", id, {"sobbing", "ExpSobbing"}});
+    return rules;
+}
+
+ChannelSetup pomsyChannel() {
+    return {.id = "H",
+            .bubble = "bubbleH",
+            .impatience = &backyardImpatience(),
+            .wrongDrop = &heroineWrongDrop(),
+            .wrongDropResetsWait = true,
+            .impatienceNeedsLive = false,
+            .loopSounds = moodSoundsOfPomsy()};
+}
+
+ChannelSetup dadChannel() {
+    return {.id = "D",
+            .bubble = "bubbleD",
+            .impatience = &dadImpatience(),
+            .wrongDrop = &dadImpatience(),
+            .impatienceNeedsLive = false,
+            .loopSounds = {}};
+}
+
+SoundCueTable soundCueTable() {
+    return {
+        {"click", playCue(S::SOUND_CLICK)},
+        {"drop", playCue(S::SOUND_DROP)},
+        {"watch", playCue(S::SOUND_WATCH)},
+        {"tense", playCue(S::SOUND_TENSED)},
+        {"sob", playCue(S::SOUND_SOB)},
+        {"laugh", playCue(S::SOUND_LAUGH)},
+        {"clap", playCue(S::SOUND_CLAP)},
+        {"hurray", playCue(S::SOUND_HURRAY)},
+        {"wowSnd", playCue(S::SOUND_WOW)},
+        {"no", playCue(S::SOUND_NO)},
+        {"fingerClap", playCue(S::SOUND_FINGER_CLAP)},
+        // All of Pomsy's lines play the one looping talk sound.
+        {"pomsyTalk", playCue(S::SOUND_POMSY_TALK)},
+        {"ohDuckling", playCue(S::SOUND_POMSY_TALK)},
+        {"muddy", playCue(S::SOUND_POMSY_TALK)},
+        {"thankudad", playCue(S::SOUND_POMSY_TALK)},
+        {"okDad", playCue(S::SOUND_POMSY_TALK)},
+        {"pomsyTalkStop", stopCue(S::SOUND_POMSY_TALK)},
+        {"dadLaugh", playCue(S::SOUND_DAD_LAUGH)},
+        {"dadSurprise", playCue(S::SOUND_DAD_SURPRISE)},
+        {"dadLeavingOffice", playCue(S::SOUND_DAD_LEAVING_OFFICE)},
+        {"byepomsy", playCue(S::SOUND_BYEPOMSY)},
+        {"openDoor", playCue(S::SOUND_DOOR_OPEN)},
+        {"closeDoor", playCue(S::SOUND_DOOR_CLOSE)},
+        {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
+        {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)},
+        {"allDuckSqueak", playCue(S::SOUND_ALL_DUCK_SQUEAK)},
+        {"duckNegative", playCue(S::SOUND_DUCK_NEGATIVE)},
+        {"duckJump", playCue(S::SOUND_DUCK_JUMP)},
+        {"duckShake", playCue(S::SOUND_DUCK_SHAKE)},
+        {"Swim", playCue(S::SOUND_DUCK_SWIM)},
+        {"splash", playCue(S::SOUND_WATER_SPLASHED)},
+        {"waterMovement", playCue(S::SOUND_WATER_MOVEMENT)},
+        {"tapWater", playCue(S::SOUND_HAND_SHOWER)},
+        {"stoptapWater", stopCue(S::SOUND_HAND_SHOWER)},
+        {"arrow", playCue(S::SOUND_ARROW)},
+        {"stopArrow", stopCue(S::SOUND_ARROW)},
+        {"sparkles", playCue(S::SOUND_SPARKLES)},
+        {"objectAppear", playCue(S::SOUND_OPT_PANEL_OBJ_APPEAR)},
+    };
+}
+
+// What stands still and takes no presses until the first pass sends it on.
+const char* const kBlankAtFirst[] = {"pomsy1", "dad1",   "dad2",   "duck4",  "duck5",  "duck6",      "duck7",
+                                     "duck8",  "duck9",  "duck10", "duck11", "duck13", "duck14",     "duck15",
+                                     "duck16", "duck17", "duck18", "duck19", "duck20", "duck21",     "flagMcAnim"};
+
+}  // namespace
+
+StepParams Step14_Marshlet::stepParams() {
+    StepParams p;
+    // A closed gate drops every press, the top bar's too.
+    p.gate = GateAt::First;
+    p.startDelay = 10;
+    p.bubbleDelay = 5;
+    p.impatiencePeriod = 50;
+    p.parkedX = -300;
+    p.snapBackSeconds = 0.4;
+    p.pickKey = "click";
+    p.wrongDropKey = "drop";
+    p.happyWait = 50;
+    p.happyEndingsWait = true;
+    p.selectionSound = S::SOUND_SELECTION;
+    // Only the flag and the float fly back; everyone else stays on the finger.
+    p.characterProxies = {"DPomsy", "DDuckHome", "DDad", "DMudDuck", "DDuck", "DDuck2", "DDuckAll", "DDuckAllthree"};
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
+    p.offAtStart = {"hitHomePlace",  "hitOnFloorPlace", "hitDad1Place",   "hitDad2Place",       "hitDadPlace",
+                    "hitDuck5place", "hitDuck6place",   "hitDuck7place",  "hitDuck2Place",      "hitDuck8place",
+                    "hitShowerPlace", "hitBothDuck",    "hitInWaterPlace", "hitPomsy1Place",    "hitDuck9place",
+                    "hitFlagPlace",  "hitHandDuck",     "hitDuckPamperPlace", "hitDuck20place"};
+    return p;
+}
+
+Step14_Marshlet::Step14_Marshlet(level::Level9Board& board)
+    : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), D(addChannel(dadChannel())), b9_(board) {
+    firstPass_ = !b9_.isPrevBackYard;
+    setSoundCues(soundCueTable());
+    buildChoreCases();
+    buildPondCases();
+    buildChoiceCases();
+    happyEndings = {
+        {{"pomsy"}, "clapWater", [this] {
+             endHappyPause();
+             to("pomsy", "lookAtDad");
+             to("dad", "uPlaySay");
+         }},
+        {{"pomsy"}, "laugh", [this] {
+             endHappyPause();
+             afterBabyReact();
+         }},
+    };
+}
+
+Step14_Marshlet::~Step14_Marshlet() = default;
+
+void Step14_Marshlet::setScreen() {
+    if (!firstPass_) return;
+    for (const char* n : kBlankAtFirst) {
+        to(n, "blank");
+        part(n).mouseEnabled = false;
+        part(n).mouseChildren = false;
+    }
+    to("dad", "ExpNormalHome");
+    to("pomsy", "normal");
+    for (const char* n : {"floatMc", "flagMc", "hitFloat"}) off(n);
+    for (const char* n : {"showerMc", "showerMc2", "homeMc", "pondFloatMc"}) hide(n);
+}
+
+void Step14_Marshlet::setUpScene() {
+    b9_.isLevelUp = false;
+    canPick = true;
+    if (platform::Runtime* rt = runtime()) {
+        sparkleHeld_ = rt->classes().create("ChoiceSparkle_Level9");
+        sparkleHeld_->name = "choiceSparkle";
+    }
+    setFigure(H, "pomsy");
+    setFigure(D, "dad");
+}
+
+void Step14_Marshlet::decideFirstAction() {
+    if (!firstPass_) return;
+    askOnceLive(D, "wantDuckHome", {211, 116, true});
+}
+
+// --- the words of the chains -----------------------------------------------------------
+
+void Step14_Marshlet::served(DemandChannel& ch) {
+    closeBubble(ch, true);
+    hand1Position("blank");
+}
+
+bool Step14_Marshlet::pomsyIs(const char* holder) const { return H.figureClip() == partIf(holder); }
+bool Step14_Marshlet::dadIs(const char* holder) const { return D.figureClip() == partIf(holder); }
+
+void Step14_Marshlet::pickAt(const std::string& proxy, int frame) {
+    to(proxy, frame);
+    pickAtPointer(proxy);
+}
+
+void Step14_Marshlet::nextScene(const std::string& what) {
+    currentDemand = what;
+    waitTime = 0;
+    nextAct = true;
+}
+
+void Step14_Marshlet::endHappyPause() {
+    stopSound(S::SOUND_CLAP);
+    stopSound(S::SOUND_LAUGH);
+}
+
+// --- the frame's timers --------------------------------------------------------------------
+
+void Step14_Marshlet::storyTimers() {
+    if (isCan1 && ++loopCntH >= kPondWaitFrames) {
+        loopCntH = 0;
+        isCan1 = false;
+        to("pomsy1", "normal");
+        part("bubbleH").scaleX = 1;
+        askOnceLive(H, "wantDuckInWater", {505, 156, false});
+    }
+    if (isCan2 && ++loopCntH >= kPondWaitFrames) {
+        loopCntH = 0;
+        isCan2 = false;
+        to("pomsy1", "checkWound");
+    }
+}
+
+void Step14_Marshlet::timersAfterDemands() {
+    if (nextAct && ++waitTime >= kNextSceneFrames) {
+        waitTime = 0;
+        nextAct = false;
+        runNextScene();
+        // The lesson has taken the scene down.
+        if (levelPop) return;
+    }
+    if (isQuack && ++quackCnt % kQuackEvery == 0) playEffects("smallDuck");
+}
+
+void Step14_Marshlet::runNextScene() {
+    if (currentDemand == "praisePomsy") {
+        to("pomsy", "lookAtDad");
+        to("dad", "giftFrU");
+    } else if (currentDemand == "pickDad") {
+        hand1Position("dad1Lbl");
+    } else if (currentDemand == "duckSlide") {
+        to("duck14", "getSlide");
+        to("duck15", "getSlide");
+    } else if (currentDemand == "askToNearTub") {
+        to("pomsy", "normal");
+        askOnceLive(H, "wantTub", {523, 148, false});
+    } else if (currentDemand == "callSwimmingScreen") {
+        callSwimmingScreen();
+    }
+}
+
+void Step14_Marshlet::callSwimmingScreen() {
+    if (auto* s = sounds()) s->stopAllSoundEffects();
+    levelPop = true;
+    if (auto* level = dynamic_cast<level::Level9*>(controller())) level->startLevel2();
+}
+
+// --- bubbles ------------------------------------------------------------------------------
+
+void Step14_Marshlet::bubbleShown(DemandChannel& ch) {
+    if (&ch != &H) return;
+    Clip& hint = part("bubbleH/hint");
+    if (!b9_.floatColor.empty() && (H.is("wantFloat") || H.is("removeFloat"))) {
+        if (auto* f = hint.childAs<Clip>("float")) f->gotoAndStop(b9_.floatColor);
+    } else if (!b9_.flagColor.empty() && H.is("wantFlag")) {
+        if (auto* f = hint.childAs<Clip>("flag")) f->gotoAndStop(b9_.flagColor);
+    }
+}
+
+void Step14_Marshlet::actHintH() {
+    H.isWaiting = false;
+    H.waitingTime = 0;
+    struct Live {
+        const char* demand;
+        const char* area;  // "" leaves the areas as they are
+        const char* hand;  // "" leaves the hand where it is
+    };
+    static const Live kLive[] = {
+        {"putDucksOnPond", "", "pickDucks"},
+        {"clickMummaDuck", "", "clickPondDuck"},
+        {"wantMudDuck", "hitDuck5place", "duck5Lbl"},
+        {"wantMudDuck1", "hitDuck6place", "duck6Lbl"},
+        {"wantDuckFrShower1", "hitDuck2Place", "duck2Lbl"},
+        {"clickShower", "hitShowerPlace", "showerLbl"},
+        {"clickShower1", "hitShowerPlace", "showerLbl"},
+        {"wantDuckInWater", "hitDuck10place", "duck10Lbl"},
+        {"wantFlag", "flagMc", ""},
+        {"wantForBandage", "hitHandDuck", "wantForBandage"},
+        {"wantFloat", "floatMc", ""},
+        {"wantHandDuck", "hitHandDuck", "handDuckLbl"},
+        {"removeFloat", "hitFloat", ""},
+    };
+    for (const Live& row : kLive) {
+        if (!H.is(row.demand)) continue;
+        if (*row.area) part(row.area).mouseEnabled = true;
+        if (*row.hand) hand1Position(row.hand);
+        return;
+    }
+}
+
+void Step14_Marshlet::actHintD() {
+    D.isWaiting = false;
+    D.waitingTime = 0;
+    if (D.is("wantDuckHome")) {
+        part("hitHomePlace").mouseEnabled = true;
+        hand1Position("duckHomeLbl");
+    }
+}
+
+}  // namespace activities::level9

@@ -1,0 +1,322 @@
+// The backyard's first pass by the pond: Pomsy carried there, the duckling
+// that cannot swim, the flag, the leg care, the float and the hand-over to
+// the swimming lesson.
+
+#include "activities/level9/step14_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level9.hpp"
+#include "level/levels/level9.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level9 {
+
+using platform::Clip;
+using S = audio::SoundController_Level9;
+
+namespace {
+
+constexpr BubblePlace kPondBubble{505, 156, false};
+
+}  // namespace
+
+void Step14_Marshlet::buildPondCases() {
+    auto byPond = [this] { return pomsyIs("pomsy1"); };
+
+    tapCases.insert(tapCases.end(), {
+        {.on = "pomsy", .demand = {&H, {"wantTub"}, true}, .when = [this] { return pomsyIs("pomsy"); }, .proxy = "DPomsy",
+         .then = [this] {
+             pickAt("DPomsy", 1);
+             to("DPomsy/dress", 2);
+             to("DPomsy/leg", 2);
+             to("pomsy", "blank");
+             closeBubble(H, true);
+             hand1Position("pomsy1Lbl");
+             on("hitPomsy1Place");
+         }},
+        {.on = "hitDuck10place", .demand = {&H, {"wantDuckInWater"}, true}, .when = byPond, .proxy = "DDuck",
+         .then = [this] {
+             to("duck10", "blank");
+             off("hitDuck10place");
+             pickAt("DDuck", 1);
+             stopSound(S::SOUND_WATER_MOVEMENT);
+             hand1Position("blank");
+         }},
+        {.on = "hitDuck9place", .demand = {&H, {"wantDuck9"}, true}, .when = byPond, .proxy = "DDuck",
+         .then = [this] {
+             off("hitDuck9place");
+             pickAt("DDuck", 1);
+             to("duck9", "blank");
+             hand1Position("duck2Lbl");
+             on("hitDuck2Place");
+         }},
+        {.on = "hitHandDuck", .demand = {&H, {"wantForBandage"}, true}, .when = byPond,
+         .then = [this] {
+             off("hitHandDuck");
+             closeBubble(H, true);
+             to("pomsy1", "ExpNormalDuck");
+             hand1Position("blank");
+             playFrom("duckLegZoom", 2);
+             playFrom("duckLegZoom/legMc/arrowAnim", 2);
+             playEffects("arrow");
+         }},
+        // The duckling in its float, to the water.
+        {.on = "hitHandDuck", .demand = {&H, {"wantHandDuck"}, true}, .when = byPond, .proxy = "DDuck",
+         .then = [this] {
+             off("hitHandDuck");
+             pickAt("DDuck", 2);
+             to("pomsy1", "normal");
+             hand1Position("duck10Lbl");
+             on("hitDuck10place");
+         }},
+    });
+
+    dropCases.insert(dropCases.end(), {
+        {.proxies = {"DPomsy"}, .demand = {&H, {"wantTub"}}, .area = "hitPomsy1Place",
+         .then = [this] {
+             off("hitPomsy1Place");
+             hand1Position("blank");
+             setFigure(H, "pomsy1");
+             on("pomsy1");
+             to("pomsy1", "hLookAtPond");
+             loopCntH = 0;
+             isCan1 = true;
+         }},
+        // The duckling may be dropped anywhere on her.
+        {.proxies = {"DDuck"}, .demand = {&H, {"wantDuckInWater"}, true}, .when = byPond, .area = "pomsy1",
+         .then = [this] {
+             served(H);
+             to("pomsy1", "talkWithDuck");
+         }},
+        {.proxies = {"DDuck"}, .demand = {&H, {"wantDuck9"}, true}, .when = byPond, .area = "hitDuck2Place",
+         .then = [this] {
+             off("hitDuck2Place");
+             served(H);
+             to("duck2", "normal");
+             to("pomsy1", "ExpNormalDuck");
+             askOnceLive(H, "wantFlag", kPondBubble);
+         }},
+        {.proxies = {"DflagMc"}, .demand = {&H, {"wantFlag"}, true}, .when = byPond, .area = "hitFlagPlace",
+         .then = [this] {
+             off("hitFlagPlace");
+             served(H);
+             to("pomsy1", "ExpNormalDuck");
+             waveFlag();
+             H.nextAction = "";
+             loopCntH = 0;
+             isCan2 = true;
+         }},
+        // The float goes onto Pomsy herself.
+        {.proxies = {"DfloatMc"}, .demand = {&H, {"wantFloat"}, true}, .when = byPond, .area = "pomsy1",
+         .then = [this] {
+             off("pomsy1");
+             served(H);
+             to("pomsy1", "pomsyWearFloat");
+             waveFlag();
+             askOnceLive(H, "wantHandDuck", kPondBubble);
+         }},
+        {.proxies = {"DDuck"}, .demand = {&H, {"wantHandDuck"}, true}, .when = byPond, .area = "hitDuck10place",
+         .then = [this] {
+             off("hitDuck10place");
+             served(H);
+             to("duck20", "duckWithFloat");
+             for (const char* f : {"duck20/duckIn/d1/float1", "duck20/duckIn/d1/float2"})
+                 if (Clip* c = partIf(f)) c->gotoAndStop(b9_.floatColor);
+             to("pomsy1", "normal");
+             // From here on every press is ignored, the top bar's too.
+             canPick = false;
+             nextScene("callSwimmingScreen");
+         }},
+    });
+}
+
+void Step14_Marshlet::waveFlag() {
+    playFrom("flagMcAnim", 1);
+    to("flagMcAnim/flag", b9_.flagColor);
+}
+
+// --- the duckling that cannot swim ------------------------------------------------------------
+
+void Step14_Marshlet::talkWithDuckDone() {
+    const bool firstTalk = labelOf("pomsy1") == "talkWithDuck";
+    loopCntH = 0;
+    laughCnt = 0;
+    if (firstTalk) {
+        playEffects("duckNegative");
+        to("pomsy1", "duckNoSay");
+        return;
+    }
+    setFigure(H, "pomsy1");
+    to("pomsy1", "ExpNormalDuck");
+    on("hitDuck9place");
+    hand1Position("duck9Lbl");
+    askOnceLive(H, "wantDuck9", kPondBubble);
+}
+
+void Step14_Marshlet::duckNoSayDone() {
+    loopCntH = 0;
+    to("pomsy1", "thinkDuck");
+}
+
+void Step14_Marshlet::thinkDuckDone() {
+    stopSound(S::SOUND_WATER_MOVEMENT);
+    to("duck9", "normalInWater");
+    to("pomsy1", "illTeachu");
+}
+
+// --- the leg -------------------------------------------------------------------------------------
+
+void Step14_Marshlet::checkWoundDone() {
+    setFigure(H, "pomsy1");
+    to("pomsy1", "ExpNormalDuck");
+    hand1Position("wantForBandage");
+    placeBubble(H, kPondBubble);
+    // Her impatience runs at once.
+    ask(H, "wantForBandage");
+}
+
+void Step14_Marshlet::onMove(platform::Event& e) {
+    if (e.targetName != "legHit" || !H.is("wantForBandage") || labelOf("duckLegZoom") != "treatment") return;
+    if (++moveCnt < kRubsToHeal) return;
+    moveCnt = 0;
+    H.nextAction = "bandageRemoved";
+    Clip& arrow = part("duckLegZoom/legMc/arrowAnim");
+    arrow.gotoAndStop(1);
+    arrow.visible = false;
+    playFrom("duckLegZoom/legMc/innerLeg", 2);
+}
+
+void Step14_Marshlet::zoomOut() { playFrom("duckLegZoom", "treatmentDone"); }
+
+void Step14_Marshlet::afterZoomOut() { to("pomsy1", "woundCured"); }
+
+void Step14_Marshlet::afterCureDialog() {
+    on("pomsy1");
+    canPick = true;
+    setFigure(H, "pomsy1");
+    to("pomsy1", "ExpNormalDuck");
+    askOnceLive(H, "wantFloat", kPondBubble);
+}
+
+// --- the flag and float panels ---------------------------------------------------------------------
+
+void Step14_Marshlet::buildChoiceCases() {
+    for (int i = 1; i <= 6; ++i) {
+        buildChoice("flag" + std::to_string(i), "duckFOptions", "selectFlag", "wantFlag");
+        buildChoice("float" + std::to_string(i), "duckFloatOptions", "selectFloat", "wantFloat");
+    }
+    struct Picture {
+        const char* name;
+        const char* panel;
+        const char* item;
+        const char* wish;
+    };
+    for (const Picture& p : {Picture{"flagMc", "duckFOptions", "flag", "wantFlag"},
+                             Picture{"floatMc", "duckFloatOptions", "float", "wantFloat"}}) {
+        const std::string panel = p.panel, item = p.item, name = p.name, wish = p.wish;
+        // With the bubble live and the panel closed a tap opens it; any other tap carries the picture.
+        tapCases.push_back({.on = name, .demand = {&H, {wish}, true},
+                            .when = [this, panel] { return pomsyIs("pomsy1") && part(panel).currentFrame() == 1; },
+                            .then = [this, panel, item, name] { openPanel(panel, item, name); }});
+        tapCases.push_back({.on = name, .proxy = "D" + name, .then = [this, name, wish] {
+                                Clip& proxy = part("D" + name);
+                                proxy.gotoAndStop(name == "flagMc" ? b9_.flagColor : b9_.floatColor);
+                                hide(name);
+                                if (name == "flagMc" && H.is(wish) && live(H)) {
+                                    on("hitFlagPlace");
+                                    hand1Position("flagLbl");
+                                }
+                            }});
+    }
+}
+
+void Step14_Marshlet::buildChoice(const std::string& item, const std::string& panel, const std::string& openLabel,
+                                  const std::string& wish) {
+    const std::string picture = panel == "duckFOptions" ? "flagMc" : "floatMc";
+    tapCases.push_back({.on = item, .demand = {&H, {wish}},
+                        .when = [this, panel, openLabel] { return labelOf(panel) == openLabel; },
+                        .then = [this, item, panel, picture] { choose(item, panel, picture); }});
+}
+
+void Step14_Marshlet::openPanel(const std::string& panel, const std::string& item, const std::string& picture) {
+    H.isWaiting = true;
+    H.waitingTime = 0;
+    to("bubbleH", 1);
+    to("pomsy1", "ExpNormalDuck");
+    playFrom(panel, 2);
+    for (int i = 1; i <= 6; ++i) to(panel + "/subPanel/" + item + std::to_string(i), i);
+    off(picture);
+}
+
+void Step14_Marshlet::choose(const std::string& item, const std::string& panel, const std::string& picture) {
+    to(picture, item);
+    playFrom(panel, "goBack");
+    part(picture).mouseEnabled = true;
+    isSelected = true;
+    H.showBubble = false;
+    // Her impatience runs while the panel closes.
+    H.isWaiting = false;
+    H.waitingTime = 0;
+}
+
+void Step14_Marshlet::afterFlagPanel() {
+    b9_.flagColor = labelOf("flagMc");
+    askOnceLive(H, "wantFlag", kPondBubble);
+    showChoiceSparkle(379, 451);
+    playEffects("objectAppear");
+    isSelected = false;
+}
+
+void Step14_Marshlet::afterFloatPanel() {
+    b9_.floatColor = labelOf("floatMc");
+    askOnceLive(H, "wantFloat", kPondBubble);
+    showChoiceSparkle(326, 464);
+    playEffects("objectAppear");
+    isSelected = false;
+}
+
+void Step14_Marshlet::flagF() { panelClosedEmpty("duckFOptions", "flagMc", "wantFlag"); }
+void Step14_Marshlet::floatF() { panelClosedEmpty("duckFloatOptions", "floatMc", "wantFloat"); }
+
+void Step14_Marshlet::panelClosedEmpty(const std::string& panel, const std::string& picture, const std::string& wish) {
+    to(panel, 1);
+    to("pomsy1", "ExpNormalDuck");
+    // Asked again with her impatience running at once.
+    ask(H, wish);
+    part(picture).mouseEnabled = true;
+}
+
+void Step14_Marshlet::removePopup() {
+    if (labelOf("duckFOptions") == "selectFlag") playFrom("duckFOptions", "goBack");
+    if (labelOf("duckFloatOptions") == "selectFloat") playFrom("duckFloatOptions", "goBack");
+}
+
+bool Step14_Marshlet::panelButton(const std::string& name) {
+    if (name != "panelClose") return false;
+    removePopup();
+    playSound(S::SOUND_SELECTION);
+    return true;
+}
+
+void Step14_Marshlet::showChoiceSparkle(double x, double y) {
+    Clip* sparkle = choiceSparkle_.as<Clip>();
+    if (!sparkle && sparkleHeld_) {
+        sparkle = add(std::move(sparkleHeld_));
+        choiceSparkle_ = sparkle->ref();
+    }
+    if (!sparkle) return;
+    bringToFront(sparkle);
+    sparkle->x = x;
+    sparkle->y = y;
+    sparkle->gotoAndPlay(2);
+}
+
+void Step14_Marshlet::undoPick() {
+    // The flag came back before it was planted: its place closes until it is picked again.
+    Clip* proxy = carried();
+    if (proxy && proxy->name == "DflagMc" && H.is("wantFlag") && live(H)) {
+        off("hitFlagPlace");
+        hand1Position("blank");
+    }
+}
+
+}  // namespace activities::level9

@@ -1,0 +1,169 @@
+// The engine's options that a step may take beside its defaults: no
+// numbered guiding hand, mood steps that play a catalogue id, a table of
+// endings for the happy pause, a hook when a bubble comes up, story timers
+// that run after the bubbles, demands that stay calm until they are live and
+// picks that have nowhere to fly back to.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activities/support/test_step.hpp"
+
+using namespace activitytest;
+
+namespace {
+
+// The engine's test step with the options' hooks reachable from the tests.
+class OptionStep : public TestStep {
+public:
+    using TestStep::TestStep;
+    using ActivityStep::askOnceLive;
+    using ActivityStep::happyEndings;
+    using ActivityStep::pickAtPointer;
+
+    std::vector<std::string> bubblesShown;  // each bubble's demand as it comes up
+    bool askAfterDemands = false;           // the next frame's late timers ask "late"
+    int endings = 0;
+
+protected:
+    void bubbleShown(activities::DemandChannel& ch) override {
+        bubblesShown.push_back(ch.setup.id + ":" + labelOf(ch.setup.bubble + "/hint"));
+    }
+    void timersAfterDemands() override {
+        if (!std::exchange(askAfterDemands, false)) return;
+        ask(H, "late");
+    }
+};
+
+struct OptionRun : ActivityRun {
+    OptionStep* step = nullptr;
+    explicit OptionRun(activities::StepParams p = TestStep::params()) {
+        loadArt(fixturesFolder() / "activity_engine.json");
+        bindTestStep(rt.classes(), p);
+        rt.classes().bind("TestStep", {[p] { return std::unique_ptr<platform::Clip>(new OptionStep(p)); }, {}});
+        step = start<OptionStep>("TestStep");
+    }
+};
+
+TEST(EngineOptions, EachOptionChangesOnlyWhatItNames) {
+    struct Case {
+        const char* option;
+        std::function<void(activities::StepParams&)> set;
+        std::function<void(OptionRun&)> check;
+    };
+    const Case cases[] = {
+        {"no numbered guiding hand: a pick leaves the hand alone",
+         [](activities::StepParams& p) { p.guidingHand = ""; },
+         [](OptionRun& run) {
+             run.tick(7);
+             ASSERT_TRUE(run.tap("toy"));
+             EXPECT_TRUE(run.step->carrying("Dtoy"));
+             EXPECT_EQ(run.clip("hand")->currentFrame(), 1);
+         }},
+        {"the numbered guiding hand by default",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.tick(7);
+             ASSERT_TRUE(run.tap("toy"));
+             EXPECT_EQ(run.clip("hand")->currentFrame(), 3);
+         }},
+        {"a mood step plays its catalogue id beside its key",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             static const activities::MoodLadder ladder{
+                 {activities::LabelTest::Is, {"normal"}, activities::MoodMove::ToLabel, "watch", "", false, S::SOUND_LAUGH}};
+             run.step->H.setup.impatience = &ladder;
+             run.tick(7);
+             run.sounds();
+             run.tick(55);
+             EXPECT_EQ(run.label("heroine"), "watch");
+             EXPECT_TRUE(ActivityRun::has(run.sounds(), "play:LaughSound"));
+         }},
+        {"a bubble coming up is told to the step once, after its picture is set",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.tick(7);
+             EXPECT_EQ(run.step->bubblesShown, std::vector<std::string>{"H:wantToy"});
+         }},
+        {"a demand asked by the late timers counts its bubble delay from the next frame",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.tick(7);
+             run.step->H.nextAction = "";
+             run.clip("bubbleH")->gotoAndStop(1);
+             run.step->askAfterDemands = true;
+             run.tick(5);
+             EXPECT_EQ(run.clip("bubbleH")->currentFrame(), 1);
+             run.tick(1);
+             EXPECT_EQ(run.clip("bubbleH")->currentFrame(), 2);
+         }},
+        {"a demand asked once live stays calm until its bubble is live",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.step->firstDemand = "";
+             run.tick(4);
+             run.step->askHeroine("wantToy");
+             EXPECT_FALSE(run.step->H.isWaiting) << "a plain ask frets at once";
+             run.step->askOnceLive(run.step->H, "wantToy", {200, 150, false});
+             EXPECT_TRUE(run.step->H.isWaiting);
+             EXPECT_TRUE(run.step->H.showBubble);
+         }},
+        {"a pick at the pointer stays on the finger after a wrong drop",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.tick(7);
+             ASSERT_TRUE(run.tap("toy"));
+             run.step->pickAtPointer("Dtoy");
+             run.sounds();
+             run.tapAt(500, 100);
+             run.tick(20);
+             EXPECT_TRUE(run.step->carrying("Dtoy"));
+             EXPECT_EQ(run.clip("Dtoy")->x, 500);
+             EXPECT_FALSE(ActivityRun::has(run.sounds(), "play:DropSound"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        activities::StepParams p = TestStep::params();
+        c.set(p);
+        OptionRun run(p);
+        c.check(run);
+    }
+}
+
+TEST(EngineOptions, TheHappyPauseEndsAtTheFirstRowWhoseFigureShowsItsLabel) {
+    activities::StepParams p = TestStep::params();
+    p.happyWait = 50;
+    p.happyEndingsWait = true;
+    OptionRun run(p);
+    OptionStep& step = *run.step;
+    run.tick(7);
+    std::vector<std::string> ran;
+    step.happyEndings = {
+        {{"pet"}, "sleep", [&] { ran.push_back("pet asleep"); }},
+        {{"heroine"}, "happy", [&] { ran.push_back("heroine happy"); }},
+    };
+    step.to("heroine", "normal");
+    step.H.isWaiting = false;
+    step.isHappy = true;
+    run.tick(49);
+    EXPECT_TRUE(ran.empty());
+    // At 50 frames no row matches: the pause goes on and tries again each frame.
+    run.tick(10);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(step.isHappy);
+    step.to("heroine", "happy");
+    step.to("pet", "sleep");
+    run.tick(1);
+    EXPECT_EQ(ran, std::vector<std::string>{"pet asleep"});
+    EXPECT_FALSE(step.isHappy);
+    EXPECT_EQ(step.happyCnt, 0);
+    EXPECT_TRUE(step.H.isWaiting) << "the first channel is calm again";
+    EXPECT_EQ(run.level->levelUps, 0) << "a table of endings never hands the level on by itself";
+}
+
+}  // namespace
