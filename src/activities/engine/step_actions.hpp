@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/engine/owner_depth.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_board.hpp"
 #include "platform/frame_script.hpp"
