@@ -33,6 +33,17 @@ std::vector<std::string> ClassSpace::classNames() const {
     return out;
 }
 
+const ClipBehaviour* ClassSpace::behaviour(const std::string& className) const {
+    auto it = behaviours_.find(className);
+    return it == behaviours_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ClassSpace::behaviourNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, _] : behaviours_) out.push_back(name);
+    return out;
+}
+
 void ClassSpace::bind(const std::string& className, ClipBehaviour behaviour) {
     resolved_.erase(className);
     behaviours_[className] = std::move(behaviour);

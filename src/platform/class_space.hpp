@@ -53,6 +53,8 @@ public:
         bind(className, {nullptr, std::move(scripts)});
     }
     bool hasBehaviour(const std::string& className) const { return behaviours_.count(className) > 0; }
+    const ClipBehaviour* behaviour(const std::string& className) const;
+    std::vector<std::string> behaviourNames() const;
 
     // Creates a clip of the class at its frame 1 with its frame-1 children.
     // Its frame-1 script waits for the next safe point at which it is on the

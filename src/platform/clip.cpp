@@ -1,6 +1,7 @@
 #include "platform/clip.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
@@ -13,6 +14,24 @@ namespace {
 // this many chained jumps the chain is reported and cut.
 constexpr int kMaxChainedJumps = 1000;
 const std::string kNoClass;
+
+// Where a clip stands, for messages: instance names from the stage down, an
+// instance without a name (a screen made by code) shown by its class as
+// `@Class`, the way driver scripts name it.
+std::string readablePath(const Node& node) {
+    std::vector<std::string> parts;
+    for (const Node* n = &node; n && n->kind() != NodeKind::Stage; n = n->parent()) {
+        if (!n->name.empty())
+            parts.push_back(n->name);
+        else if (auto* c = dynamic_cast<const Clip*>(n); c && !c->className().empty())
+            parts.push_back("@" + c->className());
+        else
+            parts.push_back("@(code-made)");
+    }
+    std::string out;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : "/") + *it;
+    return out;
+}
 }  // namespace
 
 Clip::Clip() : Node(NodeKind::Clip) {}
@@ -51,8 +70,8 @@ int Clip::resolveLabel(const std::string& label) const {
     if (f == 0) {
         if (Runtime* rt = runtime())
             rt->reportError("art: " + (space_ ? space_->moduleOf(className()) : std::string()) + ".json: class " +
-                            className() + " has no label \"" + label + "\" (instance \"" + name +
-                            "\" was sent there; add the label)");
+                            className() + " has no label \"" + label + "\" (the instance at " +
+                            readablePath(*this) + " was sent there; add the label)");
     }
     return f;
 }
@@ -124,13 +143,27 @@ bool Clip::runActions(int frame, const NodeRef& self) {
         if (Runtime* rt = space_ ? space_->runtime() : nullptr) rt->noteScriptOnRemovedClip();
         return true;
     }
-    ++scriptDepth_;
+    InOwnScript inside(*this, self);
     for (const auto& a : actions) {
         a(*this);
         if (!self.alive()) return false;
     }
-    --scriptDepth_;
     return true;
+}
+
+// The count comes down however the script ends, a thrown art error included:
+// a clip left counted as inside its script would hold every later jump as
+// pending and never make it. A script that fails drops the jump it asked
+// for, so the clip stays where the failure left it and obeys the next one.
+Clip::InOwnScript::InOwnScript(Clip& clip, const NodeRef& self)
+    : clip_(clip), self_(self), failingBefore_(std::uncaught_exceptions()) {
+    ++clip_.scriptDepth_;
+}
+
+Clip::InOwnScript::~InOwnScript() {
+    if (!self_.alive()) return;
+    --clip_.scriptDepth_;
+    if (std::uncaught_exceptions() > failingBefore_ && clip_.scriptDepth_ == 0) clip_.pendingJump_.reset();
 }
 
 void Clip::runFrameScript(int frame) {
@@ -148,7 +181,7 @@ void Clip::runFrameScript(int frame) {
         if (j.frame == frame_) break;
         if (++chained > kMaxChainedJumps) {
             if (Runtime* rt = runtime())
-                rt->reportError("clip " + path() + " (" + className() + ") jumped from its own scripts " +
+                rt->reportError("clip " + readablePath(*this) + " (" + className() + ") jumped from its own scripts " +
                                 std::to_string(kMaxChainedJumps) + " times in a row; the chain was cut");
             break;
         }
@@ -259,7 +292,7 @@ std::string Clip::describeMissing(std::string_view childName, const char* what) 
     std::string module = space_ ? space_->moduleOf(className()) : std::string();
     return "art: " + (module.empty() ? std::string("?") : module) + ".json: class " +
            (className().empty() ? std::string("(code-made)") : className()) + ": instance \"" +
-           std::string(childName) + "\" " + what + " at frame " + std::to_string(frame_) + " (path " + path() +
+           std::string(childName) + "\" " + what + " at frame " + std::to_string(frame_) + " (path " + readablePath(*this) +
            "; the code reaches for it here, so place it on this frame)";
 }
 

@@ -86,6 +86,18 @@ private:
         int frame;
         bool play;
     };
+    class InOwnScript {
+    public:
+        InOwnScript(Clip& clip, const NodeRef& self);
+        ~InOwnScript();
+        InOwnScript(const InOwnScript&) = delete;
+        InOwnScript& operator=(const InOwnScript&) = delete;
+
+    private:
+        Clip& clip_;
+        const NodeRef& self_;
+        int failingBefore_;
+    };
 
     void attachArt(const ArtClass* art, const ResolvedScripts* scripts, ClassSpace* space,
                    std::vector<NodeRef>* built);

@@ -12,10 +12,17 @@
 //
 // An action is a small function of the clip whose frame was entered. Owners
 // are found by climbing the display parents and testing their class; a failed
-// climb or test skips that action silently, as the game's clips expect.
+// climb or test skips that action, as the game's clips expect (a pose that a
+// screen shows outside its figure does nothing). The actions below also say
+// which owner they look for and how far up, so that the art check can prove
+// that some placement in the art gives them one: a guard that can never
+// match is an art fault found by the tests, not a silent miss in the game.
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -24,7 +31,61 @@
 
 namespace platform {
 
-using ScriptAction = std::function<void(Clip&)>;
+// What an action expects above its clip: an ancestor `depth` parents up
+// (0: the clip itself) of the C++ class that `matches` tests for.
+struct OwnerGuard {
+    int depth = 0;
+    std::string owner;  // the class's name, for messages
+    bool (*matches)(const Clip&) = nullptr;
+};
+
+std::string readableTypeName(const std::type_info& type);
+
+template <class Owner>
+OwnerGuard ownerGuard(int depth) {
+    return {depth, readableTypeName(typeid(Owner)),
+            [](const Clip& c) { return dynamic_cast<const Owner*>(&c) != nullptr; }};
+}
+
+class ScriptAction {
+public:
+    ScriptAction() = default;
+    // Any function of the clip is an action (its guards, if any, unknown).
+    template <class F>
+        requires std::invocable<F&, Clip&> && (!std::same_as<std::decay_t<F>, ScriptAction>)
+    ScriptAction(F fn) : fn_(std::move(fn)) {}
+    ScriptAction(std::function<void(Clip&)> fn, std::vector<OwnerGuard> guards)
+        : fn_(std::move(fn)), guards_(std::move(guards)) {}
+
+    void operator()(Clip& c) const { fn_(c); }
+    const std::vector<OwnerGuard>& guards() const { return guards_; }
+
+private:
+    std::function<void(Clip&)> fn_;
+    std::vector<OwnerGuard> guards_;
+};
+
+// The guards of actions that run inside another one (a loop's onDone, the
+// branches of a label test), added to that action's own.
+inline std::vector<OwnerGuard> withNested(std::vector<OwnerGuard> own,
+                                          std::initializer_list<const std::vector<ScriptAction>*> nested) {
+    for (const auto* list : nested)
+        for (const auto& a : *list) own.insert(own.end(), a.guards().begin(), a.guards().end());
+    return own;
+}
+
+// An action on the owner `depth` parents up (0: the clip itself), when it is
+// of class Owner.
+template <class Owner, class Fn>
+ScriptAction onOwner(int depth, Fn fn, std::vector<OwnerGuard> nested = {}) {
+    nested.insert(nested.begin(), ownerGuard<Owner>(depth));
+    return ScriptAction(
+        [depth, fn = std::move(fn)](Clip& c) {
+            auto* o = depth == 0 ? dynamic_cast<Owner*>(&c) : c.ancestorAs<Owner>(depth);
+            if (o) fn(*o, c);
+        },
+        std::move(nested));
+}
 
 struct FrameScript {
     std::variant<int, std::string> at;  // frame number or frame label
@@ -69,24 +130,18 @@ inline ScriptAction childTo(std::string child, std::string label, bool andPlay =
 // Calls a member of the owner `depth` parents up, when it is of class Owner.
 template <class Owner>
 ScriptAction callOwner(int depth, void (Owner::*fn)()) {
-    return [depth, fn](Clip& c) {
-        if (auto* o = c.ancestorAs<Owner>(depth)) (o->*fn)();
-    };
+    return onOwner<Owner>(depth, [fn](Owner& o, Clip&) { (o.*fn)(); });
 }
 
 template <class Owner, class Arg>
 ScriptAction callOwnerWith(int depth, void (Owner::*fn)(Arg), std::decay_t<Arg> arg) {
-    return [depth, fn, arg](Clip& c) {
-        if (auto* o = c.ancestorAs<Owner>(depth)) (o->*fn)(arg);
-    };
+    return onOwner<Owner>(depth, [fn, arg](Owner& o, Clip&) { (o.*fn)(arg); });
 }
 
 // Any typed callback of the clip itself (for clip classes with C++ behaviour).
 template <class Self>
 ScriptAction callSelf(void (Self::*fn)()) {
-    return [fn](Clip& c) {
-        if (auto* s = dynamic_cast<Self*>(&c)) (s->*fn)();
-    };
+    return onOwner<Self>(0, [fn](Self& s, Clip&) { (s.*fn)(); });
 }
 
 // A counted loop: at this frame the owner's counter goes up by one; when it
@@ -95,30 +150,36 @@ ScriptAction callSelf(void (Self::*fn)()) {
 template <class Owner>
 ScriptAction countedLoop(int depth, int Owner::*counter, int count, int fromFrame,
                          std::vector<ScriptAction> onDone) {
-    return [depth, counter, count, fromFrame, onDone = std::move(onDone)](Clip& c) {
-        auto* o = c.ancestorAs<Owner>(depth);
-        if (!o) return;
-        o->*counter += 1;
-        if (o->*counter >= count) {
-            o->*counter = 0;
-            for (auto& a : onDone) a(c);
-        } else if (fromFrame > 0) {
-            c.gotoAndPlay(fromFrame);
-        }
-    };
+    auto nested = withNested({}, {&onDone});
+    return onOwner<Owner>(
+        depth,
+        [counter, count, fromFrame, onDone = std::move(onDone)](Owner& o, Clip& c) {
+            o.*counter += 1;
+            if (o.*counter >= count) {
+                o.*counter = 0;
+                for (auto& a : onDone) a(c);
+            } else if (fromFrame > 0) {
+                c.gotoAndPlay(fromFrame);
+            }
+        },
+        std::move(nested));
 }
 
 // Runs `then` while the holder shows `label`, else `otherwise`.
 inline ScriptAction ifHolderLabel(std::string label, std::vector<ScriptAction> then,
                                   std::vector<ScriptAction> otherwise = {}) {
-    return [label = std::move(label), then = std::move(then), otherwise = std::move(otherwise)](Clip& c) {
-        auto* holder = c.ancestorAs<Clip>(1);
-        const auto& branch = (holder && holder->currentLabel() == label) ? then : otherwise;
-        for (auto& a : branch) a(c);
-    };
+    auto nested = withNested({}, {&then, &otherwise});
+    return ScriptAction(
+        [label = std::move(label), then = std::move(then), otherwise = std::move(otherwise)](Clip& c) {
+            auto* holder = c.ancestorAs<Clip>(1);
+            const auto& branch = (holder && holder->currentLabel() == label) ? then : otherwise;
+            for (auto& a : branch) a(c);
+        },
+        std::move(nested));
 }
 
-// Escape hatch for a step that the vocabulary does not cover.
+// Escape hatch for a step that the vocabulary does not cover (the art check
+// cannot see which owner it looks for).
 inline ScriptAction run(std::function<void(Clip&)> fn) { return fn; }
 
 }  // namespace platform

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/runtime.hpp"
 #include "platform/stage.hpp"
 
 namespace platform {
 
-namespace {
-std::vector<std::unique_ptr<Node>>& graveyard() {
-    static std::vector<std::unique_ptr<Node>> dead;
-    return dead;
-}
-}  // namespace
-
-void deferDestroy(std::unique_ptr<Node> node) {
+void Node::retire(std::unique_ptr<Node> node, Runtime* rt) {
     if (!node) return;
     node->awaitingDestroy_ = true;
-    graveyard().push_back(std::move(node));
+    if (!rt) rt = node->runtime();
+    if (rt)
+        rt->deferDestroy(std::move(node));
+    else
+        retired_.push_back(std::move(node));
 }
 
 bool Node::removed() const {
@@ -24,18 +22,6 @@ bool Node::removed() const {
     while (n->parent_) n = n->parent_;
     return n->awaitingDestroy_;
 }
-
-void flushDestroyed() {
-    // Destroying a node never runs game code, but loop in case a destructor
-    // hands further nodes over.
-    while (!graveyard().empty()) {
-        auto batch = std::move(graveyard());
-        graveyard().clear();
-        batch.clear();
-    }
-}
-
-std::size_t pendingDestroyCount() { return graveyard().size(); }
 
 Node::Node(NodeKind kind) : kind_(kind), token_(std::make_shared<Node*>(this)) {}
 
@@ -65,7 +51,11 @@ Node* Node::addChildAt(std::unique_ptr<Node> child, std::size_t index) {
     Node* raw = child.get();
     // A node cannot hold its own ancestor: that would make the tree a loop.
     if (raw->contains(this) || raw->kind_ == NodeKind::Stage) {
-        deferDestroy(std::move(child));
+        if (raw->parent_) {  // still owned where it stands: leave it there
+            child.release();
+            return nullptr;
+        }
+        retire(std::move(child), runtime());
         return nullptr;
     }
     if (raw->parent_) {
@@ -91,7 +81,10 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
     return owned;
 }
 
-void Node::removeChild(Node* child) { deferDestroy(takeChild(child)); }
+void Node::removeChild(Node* child) {
+    Runtime* rt = runtime();  // asked before the child leaves the tree
+    retire(takeChild(child), rt);
+}
 
 void Node::removeAllChildren() {
     while (!children_.empty()) removeChild(children_.back().get());
@@ -214,9 +207,12 @@ void Node::deliver(Event& e) {
     for (auto& l : listeners_)
         if (l.type == e.type) snapshot.emplace_back(l.key, l.handler);
     NodeRef self = ref();
+    const bool wasOnStage = onStage();
     for (auto& [key, handler] : snapshot) {
         Node* me = self.get();
-        if (!me) return;
+        if (!me || me->removed()) return;
+        // Taken off the stage by an earlier listener: it hears no more of this event.
+        if (wasOnStage && !me->onStage()) return;
         // A listener removed by an earlier one in this round is skipped.
         if (!me->hasListener(e.type, key)) continue;
         e.currentTarget = me;
@@ -248,7 +244,7 @@ void Node::sendNotice(const std::string& notice) {
         if (l.type == EventType::Named && l.notice == notice) snapshot.push_back(l.handler);
     NodeRef self = ref();
     for (auto& handler : snapshot) {
-        if (!self.alive()) return;
+        if (!self.alive() || removed()) return;
         e.currentTarget = this;
         (*handler)(e);
     }

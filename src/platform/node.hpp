@@ -138,7 +138,7 @@ protected:
 
 private:
     friend class Stage;
-    friend void deferDestroy(std::unique_ptr<Node> node);
+    friend class Runtime;
     struct Listener {
         EventType type;
         ListenerKey key;
@@ -146,6 +146,9 @@ private:
         std::shared_ptr<EventHandler> handler;
     };
     void notifyAddedToStage();
+    // Hands a detached node to the runtime that destroys it at its next safe
+    // point; a tree that belongs to no runtime keeps it until it goes itself.
+    void retire(std::unique_ptr<Node> node, Runtime* rt);
     bool hasListener(EventType type, const ListenerKey& key) const;
     void collectBounds(const Matrix& parentToStage, Rect& acc, bool self) const;
 
@@ -156,6 +159,7 @@ private:
     bool awaitingDestroy_ = false;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<Listener> listeners_;
+    std::vector<std::unique_ptr<Node>> retired_;  // only for trees outside every runtime
 };
 
 // A text field: its text is what the player reads (the coin counter ...).
@@ -167,10 +171,5 @@ public:
     }
     std::string text;
 };
-
-// Destruction is deferred to safe points of the loop.
-void deferDestroy(std::unique_ptr<Node> node);
-void flushDestroyed();
-std::size_t pendingDestroyCount();
 
 }  // namespace platform

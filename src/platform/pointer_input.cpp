@@ -30,9 +30,14 @@ void PointerInput::dispatch(EventType type, Node* target) {
     e.stageY = pos_.y;
     e.buttonDown = down_;
     NodeRef targetRef = target->ref();
+    // A node that an earlier listener of this event took off the stage (it,
+    // or the screen it stood on) hears no more of it; ancestors still on the
+    // stage do.
+    const bool startedOnStage = target->onStage();
     for (auto& r : chain) {
         Node* n = r.get();
-        if (!n) continue;
+        if (!n || n->removed()) continue;
+        if (startedOnStage && !n->onStage()) continue;
         if (!targetRef.alive()) e.target = nullptr;
         n->deliver(e);
         if (e.propagationStopped) break;

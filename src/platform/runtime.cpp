@@ -31,8 +31,17 @@ void Runtime::runHandler(const std::function<void()>& fn) {
 }
 
 void Runtime::reportError(const std::string& message) {
+    if (reported_.size() >= kMaxDistinctErrors) {
+        if (droppedErrors_++ == 0 && !quietErrors)
+            std::cerr << "(" << kMaxDistinctErrors << " distinct problems reported; further ones are not shown)\n";
+        return;
+    }
+    if (!reported_.insert(message).second) return;
     if (!quietErrors) std::cerr << message << '\n';
-    errors_.push_back(message);
+    if (errors_.size() < kMaxKeptErrors)
+        errors_.push_back(message);
+    else
+        ++droppedErrors_;
 }
 
 std::vector<std::string> Runtime::takeErrors() {
@@ -89,6 +98,20 @@ void Runtime::runInitScripts() {
                 reportError(e.what());
             }
         }
+    }
+}
+
+void Runtime::deferDestroy(std::unique_ptr<Node> node) {
+    if (node) graveyard_.push_back(std::move(node));
+}
+
+void Runtime::flushDestroyed() {
+    // Destroying a node never runs game code, but loop in case a destructor
+    // hands further nodes over.
+    while (!graveyard_.empty()) {
+        auto batch = std::move(graveyard_);
+        graveyard_.clear();
+        batch.clear();
     }
 }
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/class_space.hpp"
@@ -55,6 +56,12 @@ public:
     // Runs queued frame-1 scripts and destroys removed nodes. The loop calls
     // it after every tick and every input; tests may call it directly.
     void safePoint();
+
+    // Removed nodes wait here for the safe point: detached at once, destroyed
+    // only when no handler of theirs can still be running. Each run keeps
+    // its own, so two runs in one process never free each other's nodes.
+    void deferDestroy(std::unique_ptr<Node> node);
+    std::size_t pendingDestroyCount() const { return graveyard_.size(); }
 
     // Marks the extent of one handler: clips made inside it start their
     // frame-1 scripts when the outermost handler has returned.
@@ -112,9 +119,17 @@ public:
 
     // --- errors ------------------------------------------------------------------------
     // Art and code that disagree are reported on standard error and kept for
-    // tests and the driver; the game goes on.
+    // tests and the driver; the game goes on. A problem is reported once per
+    // run however often the game runs into it (a jump to a missing label on
+    // every loop), and the kept list has a fixed size, so a long run cannot
+    // fill memory with the same complaint.
+    static constexpr std::size_t kMaxKeptErrors = 100;
+    static constexpr std::size_t kMaxDistinctErrors = 1000;
     void reportError(const std::string& message);
     std::vector<std::string> takeErrors();
+    // Reports that came after the kept list was full, or after so many
+    // distinct problems that new ones are no longer told apart.
+    long droppedErrors() const { return droppedErrors_; }
     bool quietErrors = false;
 
     // Frame scripts that code asked of a removed clip (a jump on a screen
@@ -140,6 +155,7 @@ private:
     void runEnterFrames();
     void runEnteredScripts(const std::vector<Entered>& entered);
     void runInitScripts();
+    void flushDestroyed();
 
     std::unique_ptr<Stage> stage_;
     ClassSpace classes_;
@@ -148,6 +164,9 @@ private:
     std::vector<EnterFrameEntry> enterFrames_;
     std::vector<NodeRef> pendingInit_;
     std::vector<std::string> errors_;
+    std::unordered_set<std::string> reported_;
+    long droppedErrors_ = 0;
+    std::vector<std::unique_ptr<Node>> graveyard_;
     long ticks_ = 0;
     int handlerDepth_ = 0;
     bool inSafePoint_ = false;

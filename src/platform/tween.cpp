@@ -50,6 +50,9 @@ int Tweener::to(Node& node, std::initializer_list<TweenTarget> targets, double s
 
 int Tweener::to(Node& node, const std::vector<TweenTarget>& targets, double seconds, Ease ease,
                 std::function<void()> onComplete) {
+    // A node already removed (a screen its own tap has just left) moves no
+    // more: code that goes on after the switch starts nothing.
+    if (node.removed()) return 0;
     // Take over the properties from any tween already moving them.
     for (auto& t : tweens_) {
         if (!t.node.refersTo(&node)) continue;
@@ -100,13 +103,16 @@ void Tweener::advance() {
     std::vector<std::pair<int, std::function<void()>>> done;
     for (auto& t : tweens_) {
         Node* n = t.node.get();
-        if (!n) continue;
+        if (!n || n->removed()) continue;
         ++t.elapsed;
         double k = t.elapsed >= t.ticks ? 1.0 : applyEase(t.ease, static_cast<double>(t.elapsed) / t.ticks);
         for (auto& tr : t.tracks) writeProp(*n, tr.prop, t.elapsed >= t.ticks ? tr.to : tr.from + (tr.to - tr.from) * k);
         if (t.elapsed >= t.ticks) done.emplace_back(t.id, std::move(t.onComplete));
     }
-    std::erase_if(tweens_, [](const Tween& t) { return !t.node.alive() || t.elapsed >= t.ticks; });
+    std::erase_if(tweens_, [](const Tween& t) {
+        Node* n = t.node.get();
+        return !n || n->removed() || t.elapsed >= t.ticks;
+    });
     for (auto& [id, fn] : done) {
         if (!fn) continue;
         if (invoke) invoke(fn);

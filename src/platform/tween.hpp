@@ -3,7 +3,9 @@
 // ticks (a 0.2 s tween at 30 fps ends on tick 6), so results never depend on
 // rounding. A new tween of the same property of the same node replaces the
 // running one, whose completion then never runs. A dead node ends its tweens
-// silently. Tweens are not stopped by a level's pause.
+// silently, and so does a removed one, even before it is destroyed; a tween
+// asked of a removed node never starts (its id is 0). Tweens are not
+// stopped by a level's pause.
 
 #include <functional>
 #include <initializer_list>

@@ -16,6 +16,11 @@ ModuleLoader::ModuleLoader(SWCClass& host, ModuleFileReader& reader, const Modul
                            std::ostream& errors)
     : host_(host), reader_(reader), modules_(modules), errors_(errors) {}
 
+platform::SoundGate* ModuleLoader::moduleSounds() const {
+    if (gates_.empty() || !gates_.back()->isOpen()) return nullptr;
+    return gates_.back().get();
+}
+
 ScreenModule* ModuleLoader::loadedObject() const { return loadedObject_.as<ScreenModule>(); }
 platform::Clip* ModuleLoader::loading() const { return loading_.as<platform::Clip>(); }
 
@@ -72,6 +77,7 @@ void ModuleLoader::completeHandler() {
         ioErrorHandler({e.what()});
         return;
     }
+    gates_.push_back(std::make_unique<platform::SoundGate>(host_.hostMixer()));
     ScreenModule* module = host_.add(std::move(made));
     loadedObject_ = module->ref();
     host_.setPortal(std::string(host_.portalCode()));
@@ -94,6 +100,7 @@ void ModuleLoader::removeGame() {
     if (module && module->parent() == &host_) {
         module->clearGraphics();
         module->resetAll();
+        if (!gates_.empty()) gates_.back()->close();
         // Detached now; destroyed at the end of the current event, so a
         // module that asked to leave from its own handler can finish it.
         host_.removeChild(module);

@@ -6,16 +6,24 @@
 // main class is created, attached and started at once, inside the request,
 // and the loading screen is never seen.
 //
+// Each visit of a module plays its sounds through a gate of its own that
+// closes when the module is unloaded (after its clearGraphics and resetAll):
+// the rest of the handler that asked for the switch still runs and may sound
+// its click, but it can start no loop of the screen it left.
+//
 // A file that cannot be read, or whose main class cannot be made, leaves the
 // game on the loading screen with "Cannot load the specified file." on the
 // error stream; nothing escapes into the loop.
 
+#include <deque>
 #include <iosfwd>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/node_ref.hpp"
+#include "platform/sound/sound_gate.hpp"
 
 namespace platform {
 class Clip;
@@ -44,6 +52,9 @@ public:
     bool reading() const { return reading_; }
     // A module could not be loaded: the game waits on the loading screen.
     bool failed() const { return failed_; }
+    // The sounds of the attached module (or of the one being started), or
+    // null between modules.
+    platform::SoundGate* moduleSounds() const;
 
 private:
     void loadSwf(const std::string& file, const std::string& className);
@@ -66,6 +77,9 @@ private:
     bool reading_ = false;
     bool failed_ = false;
     std::set<std::string> bound_;  // modules whose code is in the class space
+    // One gate per visit, kept for the run: a left module's class-wide
+    // catalogue may still point at its gate until the module's next visit.
+    std::deque<std::unique_ptr<platform::SoundGate>> gates_;
 };
 
 }  // namespace shell

@@ -21,7 +21,7 @@ void ScreenModule::listenLifecycle() {
     lifecycle_ = &h->services().lifecycle;
     lifecycle_->subscribe(platform::ListenerKey::tagged(this, 1), [self = ref()](platform::LifecycleNotice n) {
         auto* module = self.as<ScreenModule>();
-        if (!module) return;
+        if (!module || module->removed()) return;  // an unloaded module hears nothing
         module->runtime()->runHandler([&] {
             if (n == platform::LifecycleNotice::Foreground)
                 module->handleActive();

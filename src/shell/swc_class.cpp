@@ -121,6 +121,12 @@ void SWCClass::setPortal(const std::string& code) {
     if (ScreenModule* module = loadedModule()) module->setPortal(code);
 }
 
+platform::SoundMixer& SWCClass::mixer() const {
+    if (loader_)
+        if (platform::SoundGate* gate = loader_->moduleSounds()) return *gate;
+    return *setup_.mixer;
+}
+
 ScreenModule* SWCClass::loadedModule() const { return loader_ ? loader_->loadedObject() : nullptr; }
 
 audio::HostSoundController& SWCClass::soundController() const {

@@ -111,7 +111,11 @@ public:
     audio::HostSoundController& soundController() const;
     static audio::HostSoundController* soundControllerOf(platform::ClassSpace& space);
     platform::Services& services() const { return *setup_.services; }
-    platform::SoundMixer& mixer() const { return *setup_.mixer; }
+    // What a module plays through: while it is attached, its own gate,
+    // which closes when it is unloaded; the host's own sounds (and anything
+    // between two modules) go to the mixer itself.
+    platform::SoundMixer& mixer() const;
+    platform::SoundMixer& hostMixer() const { return *setup_.mixer; }
     // Stops every sound of the application.
     void stopAllSounds() { setup_.mixer->stopAll(); }
     BuildPlatform buildPlatform() const { return setup_.platform; }

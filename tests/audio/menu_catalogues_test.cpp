@@ -84,14 +84,18 @@ TEST(MenuCatalogues, EveryIdHasItsSound) {
     }
 }
 
-TEST(MenuCatalogues, TheJingleEndsOnItsOwnAndStoppingItLaterDoesNothing) {
+TEST(MenuCatalogues, TheJingleEndsOnItsOwnAndStoppingItLaterIsStillAStop) {
     platform::RecordingMixer mixer;
     mixer.setAssetLength("ZandorLogoSound", 500);
     HostSoundController host(mixer);
     host.playSound(HostSoundController::SOUND_ZANDOR_LOGO);
     mixer.advance(600);
+    EXPECT_FALSE(host.effect(HostSoundController::SOUND_ZANDOR_LOGO)->isSounding());
     host.stopSound(HostSoundController::SOUND_ZANDOR_LOGO);
-    EXPECT_EQ(mixer.takeEvents(), Events{"play:ZandorLogoSound"});
+    // The finished channel was still held: its stop is an event all the same.
+    EXPECT_EQ(mixer.takeEvents(), (Events{"play:ZandorLogoSound", "stop:ZandorLogoSound"}));
+    host.stopSound(HostSoundController::SOUND_ZANDOR_LOGO);
+    EXPECT_TRUE(mixer.takeEvents().empty()) << "the stop dropped the channel";
 }
 
 TEST(MenuCatalogues, ClicksRestartAndTheHintVoicesSoundSideBySide) {

@@ -69,7 +69,7 @@ TEST(RecordingMixer, EveryVolumeSettingIsAnEventWithTwoDecimals) {
     EXPECT_EQ(mixer.channel(ch)->volume, 0);
 }
 
-TEST(RecordingMixer, StopsAreLoggedOnlyForChannelsStillPlaying) {
+TEST(RecordingMixer, EachHandleLogsItsFirstStopAlsoOnceItsSoundHasEnded) {
     RecordingMixer mixer;
     mixer.setAssetLength("Click", 100);
     auto click = *mixer.play("Click", 0, 1, 1, 0);
@@ -80,7 +80,8 @@ TEST(RecordingMixer, StopsAreLoggedOnlyForChannelsStillPlaying) {
     mixer.stop(laugh);
     mixer.stop(laugh);  // stopped already
     EXPECT_EQ(mixer.position(laugh), 150) << "frozen where it stopped";
-    mixer.takeEvents();
+    EXPECT_EQ(mixer.takeEvents(),
+              (Events{"play:Click", "play:Music", "play:Laugh", "stop:Click", "stop:Laugh"}));
 
     auto again = *mixer.play("Click", 0, 1, 1, 0);
     mixer.stopAll();

@@ -299,3 +299,45 @@ TEST_F(Timeline, ARemovedClipRunsNoMoreScriptsAndTheAttemptIsCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Timeline, AProblemIsReportedOnceAndTheKeptListHasAnEnd) {
+    rt.quietErrors = true;
+    rt.classes().define(testart::file("Level3", {ClassBuilder("Screen", 1), ClassBuilder("Step", 2)}));
+    Clip* screen = put("Screen", "");
+    Clip* step = put("Step", "", screen);
+    for (int i = 0; i < 3; ++i) step->gotoAndPlay("canAct");  // a loop that keeps asking
+    auto errors = rt.takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    // A screen made by code has no instance name: it is named by its class.
+    EXPECT_NE(errors[0].find("the instance at @Screen/@Step was sent there"), std::string::npos) << errors[0];
+    step->gotoAndPlay("canAct");
+    EXPECT_TRUE(rt.takeErrors().empty()) << "told once per run, also after the list was read";
+    try {
+        step->need("hand");
+        FAIL() << "expected an error";
+    } catch (const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("(path @Screen/@Step;"), std::string::npos) << e.what();
+    }
+
+    for (std::size_t i = 0; i < Runtime::kMaxKeptErrors + 5; ++i) rt.reportError("problem " + std::to_string(i));
+    EXPECT_EQ(rt.takeErrors().size(), Runtime::kMaxKeptErrors);
+    EXPECT_EQ(rt.droppedErrors(), 5);
+}
+
+TEST(Runtimes, EachRunDestroysOnlyItsOwnRemovedNodes) {
+    Runtime first;
+    Runtime second;
+    Node* node = first.stage().addChild(std::make_unique<Node>());
+    NodeRef ref = node->ref();
+    first.runHandler([&] { node->removeFromParent(); });
+    EXPECT_EQ(first.pendingDestroyCount(), 1u);
+    second.safePoint();  // another game in the same process reaches its safe point
+    EXPECT_TRUE(ref.alive()) << "a node of the first run is freed only at the first run's safe point";
+    EXPECT_EQ(second.pendingDestroyCount(), 0u);
+    first.safePoint();
+    EXPECT_FALSE(ref.alive());
+}
+
+}  // namespace

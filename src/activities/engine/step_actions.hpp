@@ -1,9 +1,10 @@
 #pragma once
 // Frame-script actions for the clips of an activity, beside the platform's
 // own (stop, holderTo, callOwner, countedLoop, ifHolderLabel ...). A clip
-// finds its activity a fixed number of parents up (`depth`) and tests its
-// class; when the activity is not where the clip expects it the action does
-// nothing, as the clips of the game expect. Sounds a clip plays by id go to
+// finds its activity a fixed number of parents up (`depth`, one of the names
+// in owner_depth.hpp) and tests its class; when the activity is not where the
+// clip expects it the action does nothing, as the clips of the game expect,
+// and the art check proves that the art can put it there. Sounds a clip plays by id go to
 // the level's class-wide catalogue, so they work wherever the clip stands.
 
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/engine/owner_depth.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_board.hpp"
 #include "platform/frame_script.hpp"
@@ -23,52 +25,48 @@ using platform::ScriptAction;
 // Sound key on the activity (its playEffects).
 template <class Step>
 ScriptAction cue(int depth, std::string key) {
-    return [depth, key = std::move(key)](Clip& c) {
-        if (auto* s = c.ancestorAs<Step>(depth)) s->playEffects(key);
-    };
+    return platform::onOwner<Step>(depth, [key = std::move(key)](Step& s, Clip&) { s.playEffects(key); });
 }
 
 // The activity's own child to a label.
 template <class Step>
 ScriptAction stepChildTo(int depth, std::string child, std::string label) {
-    return [depth, child = std::move(child), label = std::move(label)](Clip& c) {
-        if (auto* s = c.ancestorAs<Step>(depth))
-            if (auto* k = s->template childAs<Clip>(child)) k->gotoAndStop(label);
-    };
+    return platform::onOwner<Step>(depth, [child = std::move(child), label = std::move(label)](Step& s, Clip&) {
+        if (auto* k = s.template childAs<Clip>(child)) k->gotoAndStop(label);
+    });
 }
 
 // The activity's own child shown.
 template <class Step>
 ScriptAction stepChildShown(int depth, std::string child) {
-    return [depth, child = std::move(child)](Clip& c) {
-        if (auto* s = c.ancestorAs<Step>(depth))
-            if (auto* k = s->childByName(child)) k->visible = true;
-    };
+    return platform::onOwner<Step>(depth, [child = std::move(child)](Step& s, Clip&) {
+        if (auto* k = s.childByName(child)) k->visible = true;
+    });
 }
 
 // A field of the activity set to a value (the gate canPick ...).
 template <class Step, class T>
 ScriptAction setStepField(int depth, T Step::*field, T value) {
-    return [depth, field, value](Clip& c) {
-        if (auto* s = c.ancestorAs<Step>(depth)) s->*field = value;
-    };
+    return platform::onOwner<Step>(depth, [field, value](Step& s, Clip&) { s.*field = value; });
 }
 
 // A counted loop that plays again from a label of the clip's own.
 template <class Owner>
 ScriptAction countedLoopFrom(int depth, int Owner::*counter, int count, std::string fromLabel,
                              std::vector<ScriptAction> onDone) {
-    return [depth, counter, count, fromLabel = std::move(fromLabel), onDone = std::move(onDone)](Clip& c) {
-        auto* o = c.ancestorAs<Owner>(depth);
-        if (!o) return;
-        o->*counter += 1;
-        if (o->*counter >= count) {
-            o->*counter = 0;
-            for (auto& a : onDone) a(c);
-        } else {
-            c.gotoAndPlay(fromLabel);
-        }
-    };
+    auto nested = platform::withNested({}, {&onDone});
+    return platform::onOwner<Owner>(
+        depth,
+        [counter, count, fromLabel = std::move(fromLabel), onDone = std::move(onDone)](Owner& o, Clip& c) {
+            o.*counter += 1;
+            if (o.*counter >= count) {
+                o.*counter = 0;
+                for (auto& a : onDone) a(c);
+            } else {
+                c.gotoAndPlay(fromLabel);
+            }
+        },
+        std::move(nested));
 }
 
 // --- sounds by id, through the level's catalogue ----------------------------------

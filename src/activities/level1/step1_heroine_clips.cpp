@@ -18,8 +18,8 @@ using S = audio::SoundController_Level1;
 void bindStep1HeroineClips(ClassSpace& space, level::LevelBoard& b) {
     // The clip's parent is the posed figure, the step is two up; the
     // trampoline pose sits one deeper, inside the trampoline.
-    constexpr int kStep = 2;
-    constexpr int kTrampoStep = 3;
+    using depth::kStep;
+    constexpr int kTrampoStep = depth::kInPose;
 
     // --- bike, trampoline, rocker ----------------------------------------------------
     space.bindScripts("pomsy_bike_ridding_394",

@@ -12,7 +12,7 @@ using namespace activities::actions;
 using St = Step1_Marshlet;
 
 void bindStep1PetClips(ClassSpace& space, level::LevelBoard& /*board*/) {
-    constexpr int kStep = 2;  // clip, figure, step
+    using depth::kStep;  // clip, figure, step
 
     // --- the cat ----------------------------------------------------------------------
     space.bindScripts(

@@ -37,8 +37,8 @@ const char* const kResting[] = {
 }  // namespace
 
 void bindStep1SceneClips(ClassSpace& space, level::LevelBoard& b) {
-    constexpr int kStep = 2;  // a clip inside one of the step's own children
-    constexpr int kOwnStep = 1;  // one of the step's own children
+    using depth::kStep;  // a clip inside one of the step's own children
+    using depth::kOwnStep;  // one of the step's own children
 
     // --- see-saw and trampoline ------------------------------------------------------------
     space.bindScripts("see_saw_474", {{1, {stop(), childrenTakeNoPresses(), stopSoundId(b, S::SOUND_SEASAW)}},

@@ -20,8 +20,8 @@ using S = audio::SoundController_Level2;
 
 namespace {
 
-constexpr int kStep = 2;
-constexpr int kLaughStep = 3;
+using depth::kStep;
+constexpr int kLaughStep = depth::kInPose;
 
 void bindPomsyPoses(ClassSpace& space) {
     space.bindScripts("POMSY_COMING_WITHBASKET_293", {{3, {stop(), holderTo("duckjumpout")}}});

@@ -18,8 +18,8 @@ using St = Step2_Marshlet;
 
 namespace {
 
-constexpr int kStep = 2;     // a pose inside one of the step's figures
-constexpr int kOwnStep = 1;  // one of the step's own children
+using depth::kStep;     // a pose inside one of the step's figures
+using depth::kOwnStep;  // one of the step's own children
 
 // Figures, props and tags whose every frame is a look the step sends them
 // to: they rest on their first frame until then.

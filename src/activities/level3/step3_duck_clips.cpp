@@ -18,7 +18,7 @@ using St = Step3_Marshlet;
 using S = audio::SoundController_Level3;
 
 void bindStep3DuckClips(ClassSpace& space, level::Level3Board& b) {
-    constexpr int kStep = 2;  // a pose inside a duck figure of the step
+    using depth::kStep;  // a pose inside a duck figure of the step
 
     space.bindScripts("Mc_Ducking_step2bathroom_403", {{1, {stop(), childrenTakeNoPresses()}}});
     space.bindScripts("Mc_Ducking_step2bathroomsmal_injured_555", {{1, {stop(), childrenTakeNoPresses()}}});

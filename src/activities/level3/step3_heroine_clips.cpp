@@ -19,7 +19,7 @@ using S = audio::SoundController_Level3;
 
 void bindStep3HeroineClips(ClassSpace& space, level::Level3Board& b) {
     // A pose's parent is the figure; the step is two up.
-    constexpr int kStep = 2;
+    using depth::kStep;
 
     // --- the figures -----------------------------------------------------------------------
     space.bindScripts("Mc_Babystnd_Step_02bathroom_168",

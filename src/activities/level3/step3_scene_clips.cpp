@@ -20,7 +20,7 @@ using S = audio::SoundController_Level3;
 
 namespace {
 
-constexpr int kOwnStep = 1;  // one of the step's own children
+using depth::kOwnStep;  // one of the step's own children
 
 // A bubble's burst has ended: the container rests whole again and the
 // bubble (with its coin holder) shows once more.

@@ -16,7 +16,7 @@ using St = Step4_Marshlet;
 using S = audio::SoundController_Level4;
 
 void bindStep4FigureClips(ClassSpace& space, level::LevelBoard& b) {
-    constexpr int kStep = 2;
+    using depth::kStep;
 
     // --- Pomsy ------------------------------------------------------------------------------
     space.bindScripts("BabyfrontStandDRYING_DUCKS_279",

@@ -49,8 +49,8 @@ const char* const kResting[] = {
 }  // namespace
 
 void bindStep4SceneClips(ClassSpace& space, level::LevelBoard& b) {
-    constexpr int kOwn = 1;   // one of the step's own children
-    constexpr int kLeg = 3;   // inside a tool or the leg of the zoom view
+    constexpr int kOwn = depth::kOwnStep;   // one of the step's own children
+    constexpr int kLeg = depth::kInPose;   // inside a tool or the leg of the zoom view
 
     // --- the room -------------------------------------------------------------------------
     space.bindScripts("knock_165", {{1, {stop()}}, {9, {cue<St>(kOwn, "knock")}}, {38, {run([](Clip& c) { c.gotoAndPlay("knockAnim"); })}}});

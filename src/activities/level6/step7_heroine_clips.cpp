@@ -17,7 +17,7 @@ using St = Step7_Marshlet;
 using S = audio::SoundController_Level6;
 
 void bindStep7HeroineClips(ClassSpace& space, level::Level6Board& b) {
-    constexpr int kStep = 2;
+    using depth::kStep;
 
     space.bindScripts("MC_Zip_Pan__241", {{3, {stop(), callOwner<St>(kStep, &St::putItemsOnShelf)}}});
     space.bindScripts("Baby_putShoppedItems_245", {{3, {cue<St>(kStep, "talk")}},

@@ -72,8 +72,8 @@ const char* const kUntouchable[] = {"bighand_step7",    "hand1_pointer_step7", "
 }  // namespace
 
 void bindStep7SceneClips(ClassSpace& space, level::Level6Board& b) {
-    constexpr int kOwnStep = 1;  // one of the step's own children
-    constexpr int kStep = 2;     // a clip inside one of them
+    using depth::kOwnStep;  // one of the step's own children
+    using depth::kStep;     // a clip inside one of them
 
     // --- Pomsy's bubble: no owner test, its holder is always the step ----------------------
     space.bindScripts("Pomsyhintbubble_stp2_310",

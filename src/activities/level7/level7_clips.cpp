@@ -23,8 +23,8 @@ using S = audio::SoundController_Level7;
 
 namespace {
 
-constexpr int kOnHub = 1;     // a clip placed on the step itself
-constexpr int kInFigure = 2;  // a clip under one of the step's figures
+constexpr int kOnHub = depth::kOwnStep;     // a clip placed on the step itself
+constexpr int kInFigure = depth::kStep;  // a clip under one of the step's figures
 
 // The holder shows the label, when the holder's holder is the hub.
 ScriptAction holderNext(std::string label) {

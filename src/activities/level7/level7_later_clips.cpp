@@ -18,7 +18,7 @@ using S = audio::SoundController_Level7;
 
 namespace {
 
-constexpr int kInFigure = 2;  // a clip under one of the hub's figures
+constexpr int kInFigure = depth::kStep;  // a clip under one of the hub's figures
 
 ScriptAction hubCall(void (Hub::*fn)()) { return callOwner<Hub>(kInFigure, fn); }
 ScriptAction hubKey(std::string key) { return cue<Hub>(kInFigure, std::move(key)); }

@@ -21,7 +21,7 @@ using S = audio::SoundController_Level8;
 
 namespace {
 
-constexpr int kHub = 2;
+constexpr int kHub = depth::kStep;
 
 ScriptAction call(void (St::*fn)()) { return callOwner<St>(kHub, fn); }
 ScriptAction key(const char* k) { return cue<St>(kHub, k); }

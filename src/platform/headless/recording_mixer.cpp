@@ -64,9 +64,14 @@ double RecordingMixer::livePosition(const Channel& c) const {
 
 void RecordingMixer::stop(ChannelId id) {
     auto it = channels_.find(id);
-    if (it == channels_.end() || !it->second.playing) return;
-    events_.push_back("stop:" + it->second.asset);
-    retire(id, it->second, livePosition(it->second));
+    if (it == channels_.end() || it->second.stopped) return;
+    // The first stop of a handle is an event also when its sound has already
+    // played to its end: whether a stop shows must not hang on how long an
+    // asset happens to be. A handle stopped once stays stopped.
+    Channel& c = it->second;
+    c.stopped = true;
+    events_.push_back("stop:" + c.asset);
+    if (c.playing) retire(id, c, livePosition(c));
 }
 
 void RecordingMixer::setVolume(ChannelId id, double volume, double pan) {

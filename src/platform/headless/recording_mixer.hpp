@@ -2,7 +2,8 @@
 // The headless sound backend: no audio, only bookkeeping. Channels run on
 // the time given to `advance`, end by themselves when their passes are used
 // up, and every start, stop and volume setting is written to an event log
-// that tests and the script driver read.
+// that tests and the script driver read. The first stop of a handle is an
+// event even when its sound had already played to its end.
 
 #include <deque>
 #include <map>
@@ -58,6 +59,7 @@ private:
         double volume = 0;
         double pan = 0;
         bool playing = true;
+        bool stopped = false;      // by a stop, as against played to its end
         double endPositionMs = 0;  // where it stood when it stopped or ended
     };
 
