@@ -7,7 +7,7 @@ FEATHERLY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 FEATHERLY_PACKAGES=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-    nlohmann-json3-dev fonts-dejavu-core xvfb xauth
+    nlohmann-json3-dev fonts-dejavu-core fonts-quicksand xvfb xauth
     xdotool clang libclang-rt-14-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
 )
 
