@@ -27,6 +27,10 @@ namespace {
 
 const char* kTable = R"({
   "motions": {"hop": [{"frame": 1}, {"frame": 5, "dy": -40}, {"frame": 9}]},
+  "poses": [
+    {"hint": ["*laugh*"], "show": ["face-laugh"], "hide": ["face-happy"], "motion": "hop"},
+    {"hint": ["*mud*"], "show": ["mud"]}
+  ],
   "rules": [
     {"class": "hitarea*", "draw": "nothing"},
     {"class": "*", "label": "blank", "draw": "nothing"},
@@ -36,7 +40,8 @@ const char* kTable = R"({
     {"class": "Mc_pomsy_*", "drawing": "pomsy"},
     {"class": "btn*", "name": "start1", "drawing": "feather"},
     {"class": "btn*", "drawing": "button", "tint": true, "stretch": true, "word": "GO", "inactiveBeforeParentFrame": 5},
-    {"class": "backdrop", "draw": "box"}
+    {"class": "backdrop", "draw": "box"},
+    {"figure": "cat", "who": ["*katy*"]}
   ]
 })";
 
@@ -82,7 +87,40 @@ TEST(LookTable, TheFirstMatchingRuleGivesTheLook) {
     ASSERT_NE(cheer, nullptr);
     EXPECT_EQ(cheer->show, std::vector<std::string>{"arms-up"});
     ASSERT_NE(cheer->motion, nullptr);
-    EXPECT_EQ(t.drawingNames(), (std::vector<std::string>{"ball", "button", "feather", "plate", "pomsy"}));
+    EXPECT_EQ(t.drawingNames(), (std::vector<std::string>{"ball", "button", "cat", "feather", "plate", "pomsy"}));
+}
+
+TEST(LookTable, AFigureIsFoundByItsClassOrItsPoseHolderAndPosedByTheFirstMatchingHint) {
+    LookTable t = table();
+    struct Case {
+        const char* cls;
+        const char* name;
+        const char* label;
+        const char* parentClass;
+        const char* parentLabel;
+        const char* drawing;
+        const char* shows;  // the groups switched on, joined by '+'
+    };
+    const Case cases[] = {
+        {"Mc_katy_table_step1", "katy3", "normal", "Step1", "", "cat", ""},
+        {"standjumpchiraring_315", "pose", "", "Mc_katy_table_step1", "cheering", "cat", ""},
+        {"standjumpchiraring_315", "ball", "", "Mc_katy_table_step1", "cheering", "", ""},
+        {"KATY_laughing_12", "pose", "", "holder", "", "cat", "face-laugh"},
+        {"katy_pose_step1", "pose", "", "Mc_katy_bike", "katyLaughMud", "cat", "face-laugh"},
+        {"katy_pose_step1", "pose", "", "Mc_katy_bike", "ExpNormalMud", "cat", "mud"},
+    };
+    for (const auto& c : cases) {
+        const Look* look = t.find({c.cls, c.name, c.label, c.parentClass, c.parentLabel});
+        std::string drawing = look ? look->drawing : "", shows;
+        if (look)
+            for (const auto& g : look->show) shows += (shows.empty() ? "" : "+") + g;
+        EXPECT_EQ(drawing, c.drawing) << c.cls << " as " << c.name << " under " << c.parentClass;
+        EXPECT_EQ(shows, c.shows) << c.cls << " under " << c.parentLabel;
+    }
+    const Look* laugh = t.find({"KATY_laughing_12", "pose", "", "", ""});
+    ASSERT_NE(laugh, nullptr);
+    EXPECT_EQ(laugh->hide, std::vector<std::string>{"face-happy"});
+    EXPECT_NE(laugh->motion, nullptr);
 }
 
 TEST(LookTable, AFaultyTableSaysWhichRuleAndStaysEmpty) {

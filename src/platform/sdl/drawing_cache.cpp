@@ -113,6 +113,13 @@ const DrawingCache::Texture* DrawingCache::get(const Look& look, std::uint32_t f
         SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
         if (rw) SDL_RWclose(rw);
         ++rasterised_;
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            // The renderer's own pixel order: a copy between two orders
+            // takes SDL's slow general path on every frame.
+            SDL_Surface* same = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            s = same;
+        }
         if (s) {
             if (greyed) toGreys(s);
             e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);

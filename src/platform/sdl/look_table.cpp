@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -37,6 +38,12 @@ std::vector<std::string> words(const json& rule, const char* key) {
     std::vector<std::string> out;
     if (rule.contains(key))
         for (const auto& g : rule.at(key)) out.push_back(g.get<std::string>());
+    return out;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -92,6 +99,22 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
         json doc = json::parse(text);
         const json motions = doc.value("motions", json::object());
         for (const auto& [name, keys] : motions.items()) table.motions_[name] = readMotion(keys);
+        auto motionNamed = [&](const json& r) -> const Motion* {
+            if (!r.contains("motion")) return nullptr;
+            auto m = table.motions_.find(r.at("motion").get<std::string>());
+            if (m == table.motions_.end())
+                throw std::runtime_error("no motion \"" + r.at("motion").get<std::string>() + "\"");
+            return &m->second;
+        };
+        const json poses = doc.value("poses", json::array());
+        for (const auto& p : poses) {
+            Pose pose;
+            for (const auto& h : patterns(p, "hint")) pose.hint.push_back(lower(h));
+            pose.show = words(p, "show");
+            pose.hide = words(p, "hide");
+            pose.motion = motionNamed(p);
+            table.poses_.push_back(std::move(pose));
+        }
         for (const auto& r : doc.at("rules")) {
             ++ruleIndex;
             Rule rule;
@@ -100,6 +123,9 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
             rule.label = patterns(r, "label");
             rule.parentClass = patterns(r, "parentClass");
             rule.parentLabel = patterns(r, "parentLabel");
+            for (const auto& h : patterns(r, "hint")) rule.hint.push_back(lower(h));
+            for (const auto& h : patterns(r, "who")) rule.who.push_back(lower(h));
+            rule.figure = r.contains("figure");
             Look& look = rule.look;
             std::string draw = r.value("draw", std::string());
             if (draw == "nothing") {
@@ -110,7 +136,7 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
                 throw std::runtime_error("\"draw\" is \"nothing\" or \"box\", not \"" + draw + "\"");
             } else {
                 look.kind = Look::Kind::Drawing;
-                look.drawing = r.at("drawing").get<std::string>();
+                look.drawing = r.at(rule.figure ? "figure" : "drawing").get<std::string>();
             }
             look.show = words(r, "show");
             look.hide = words(r, "hide");
@@ -118,12 +144,12 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
             look.tinted = r.value("tint", false);
             look.word = r.value("word", std::string());
             look.inactiveBeforeParentFrame = r.value("inactiveBeforeParentFrame", 0);
-            if (r.contains("motion")) {
-                auto m = table.motions_.find(r.at("motion").get<std::string>());
-                if (m == table.motions_.end())
-                    throw std::runtime_error("no motion \"" + r.at("motion").get<std::string>() + "\"");
-                look.motion = &m->second;
+            if (r.contains("box")) {
+                const json& b = r.at("box");
+                look.box = ArtBox{b.at(0).get<double>(), b.at(1).get<double>(), b.at(2).get<double>(),
+                                  b.at(3).get<double>(), 0xFFFFFF};
             }
+            look.motion = motionNamed(r);
             table.rules_.push_back(std::move(rule));
         }
     } catch (const std::exception& e) {
@@ -160,14 +186,48 @@ const Look* LookTable::find(const LookQuery& q) const {
     }
     if (auto it = memo_.find(key); it != memo_.end()) return it->second;
     const Look* found = nullptr;
-    for (const auto& r : rules_)
+    std::string cls = lower(q.className), label = lower(q.label), parentLabel = lower(q.parentLabel);
+    std::string parentClass = lower(q.parentClass);
+    auto hinted = [&](const std::vector<std::string>& pats) {
+        return pats.empty() || anyMatch(pats, cls) || (!label.empty() && anyMatch(pats, label)) ||
+               (!parentLabel.empty() && anyMatch(pats, parentLabel));
+    };
+    auto whoMatches = [&](const std::vector<std::string>& pats) {
+        return pats.empty() || anyMatch(pats, cls) || (q.name == "pose" && anyMatch(pats, parentClass));
+    };
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+        const Rule& r = rules_[i];
         if (anyMatch(r.className, q.className) && anyMatch(r.name, q.name) && anyMatch(r.label, q.label) &&
-            anyMatch(r.parentClass, q.parentClass) && anyMatch(r.parentLabel, q.parentLabel)) {
-            found = &r.look;
+            anyMatch(r.parentClass, q.parentClass) && anyMatch(r.parentLabel, q.parentLabel) && hinted(r.hint) &&
+            whoMatches(r.who)) {
+            found = r.figure ? figureLook(i, cls, label, parentLabel) : &r.look;
             break;
         }
+    }
     memo_.emplace(std::move(key), found);
     return found;
+}
+
+const Look* LookTable::figureLook(std::size_t rule, const std::string& cls, const std::string& label,
+                                  const std::string& parentLabel) const {
+    std::size_t pose = 0;
+    for (; pose < poses_.size(); ++pose) {
+        const auto& h = poses_[pose].hint;
+        if (anyMatch(h, cls) || (!label.empty() && anyMatch(h, label)) ||
+            (!parentLabel.empty() && anyMatch(h, parentLabel)))
+            break;
+    }
+    auto key = std::make_pair(rule, pose);
+    auto it = figureLooks_.find(key);
+    if (it != figureLooks_.end()) return &it->second;
+    Look look = rules_[rule].look;
+    if (pose < poses_.size()) {
+        const Pose& p = poses_[pose];
+        look.show.insert(look.show.end(), p.show.begin(), p.show.end());
+        look.hide.insert(look.hide.end(), p.hide.begin(), p.hide.end());
+        if (p.motion) look.motion = p.motion;
+    }
+    return &figureLooks_.emplace(key, std::move(look)).first->second;
 }
 
 std::vector<std::string> LookTable::drawingNames() const {

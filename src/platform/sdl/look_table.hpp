@@ -2,8 +2,16 @@
 // Which drawing a clip shows: an ordered table of rules read from
 // assets/drawings/looks.json. A rule matches on glob patterns ('*', '?') of
 // the clip's class, instance name and label, and of its parent's class and
-// label (a bubble's picture follows the bubble's label); the first rule that
-// matches wins. Many pose classes share one figure this way, each with the
+// label (a bubble's picture follows the bubble's label); a "hint" pattern
+// matches any of the class, label and parent's label, in any case (what a
+// pose does is told by either); the first rule that matches wins.
+//
+// A figure rule names a character by "who" patterns matched, in any case,
+// against the clip's class, or for an instance named "pose" its parent's (a
+// pose clip often carries only what it does in its name, its holder who
+// does it). Its pose variant is
+// the first of the table's "poses" whose hint matches: which groups of the
+// figure show (arms up, a laughing face, mud) and how it moves. Many pose classes share one figure this way, each with the
 // parts of the figure its pose shows.
 
 #include <cstdint>
@@ -13,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/art/art_model.hpp"
 #include "platform/sdl/motion.hpp"
 
 namespace platform {
@@ -31,6 +40,10 @@ struct Look {
     bool tinted = false;            // the drawing's FILL colour is the clip's box colour
     std::string word;               // a word written large over the drawing
     const Motion* motion = nullptr;
+    // Where the drawing lies instead of the clip's own box: for a clip with
+    // no box (a bubble's picture drawn by the bubble itself) or one too small
+    // to read.
+    std::optional<ArtBox> box;
     // Looks greyed out while the parent has not reached this frame (a button
     // that only acts from there on).
     int inactiveBeforeParentFrame = 0;
@@ -71,10 +84,21 @@ public:
 
 private:
     struct Rule {
-        std::vector<std::string> className, name, label, parentClass, parentLabel;
+        std::vector<std::string> className, name, label, parentClass, parentLabel, hint, who;
         Look look;
+        bool figure = false;
     };
+    struct Pose {
+        std::vector<std::string> hint;
+        std::vector<std::string> show, hide;
+        const Motion* motion = nullptr;
+    };
+    const Look* figureLook(std::size_t rule, const std::string& cls, const std::string& label,
+                           const std::string& parentLabel) const;
+
     std::vector<Rule> rules_;
+    std::vector<Pose> poses_;
+    mutable std::map<std::pair<std::size_t, std::size_t>, Look> figureLooks_;
     std::map<std::string, Motion> motions_;
     mutable std::unordered_map<std::string, const Look*> memo_;
 };

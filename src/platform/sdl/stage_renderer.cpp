@@ -133,7 +133,14 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
 
     switch (item.kind) {
         case DrawItem::Kind::Box:
-            if (item.box.hasArea()) {
+            if (const Look* look = lookOf(item, parent); look && look->box) {
+                // Drawn where the look says: the clip has no box, or one
+                // too small for a child to see what it is.
+                DrawItem placed = item;
+                placed.box = *look->box;
+                placed.box.color = item.box.hasArea() ? item.box.color : 0xFFFFFF;
+                paintDrawing(placed, *look, parent, m, alpha);
+            } else if (item.box.hasArea()) {
                 Quad q = toOutput(m, item.box);
                 const Look* look = lookOf(item, parent);
                 bool drawn = look && look->kind == Look::Kind::Nothing;
@@ -334,7 +341,11 @@ void StageRenderer::fillQuad(const Quad& q, SDL_Color c) {
         SDL_FRect r{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::abs(p[1].x - p[0].x),
                     std::abs(p[3].y - p[0].y)};
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // An opaque fill needs no blending: a plain fill is several times
+        // cheaper in software.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     int base = static_cast<int>(vertices_.size());
