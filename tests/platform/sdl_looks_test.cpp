@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/draw_signature.hpp"
 #include "platform/sdl/drawing_cache.hpp"
 #include "platform/sdl/ink_contrast.hpp"
 #include "platform/sdl/look_table.hpp"
@@ -327,6 +328,38 @@ TEST_F(DrawnLooks, EachLookIsRasterisedOncePerSize) {
     paint(items);
     paint(items);
     EXPECT_EQ(painter->drawings().rasterisedCount(), 2u);
+}
+
+TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {
+    auto scene = [] {
+        DrawItem d;
+        d.path = "pomsy";
+        d.className = "Mc_pomsy";
+        d.box = {0, 0, 70, 140, 0xF4A6C6};
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.path = "coins";
+        t.text = "100";
+        return std::vector<DrawItem>{d, t};
+    };
+    const std::uint64_t still = drawSignature(scene());
+    EXPECT_EQ(drawSignature(scene()), still);
+    using Change = void (*)(std::vector<DrawItem>&);
+    const Change changes[] = {
+        [](std::vector<DrawItem>& s) { s[0].frame = 2; },
+        [](std::vector<DrawItem>& s) { s[0].label = "cheer"; },
+        [](std::vector<DrawItem>& s) { s[0].toStage.tx = 1; },
+        [](std::vector<DrawItem>& s) { s[0].alpha = 0.5; },
+        [](std::vector<DrawItem>& s) { s[0].box.color = 0; },
+        [](std::vector<DrawItem>& s) { s[1].text = "120"; },
+        [](std::vector<DrawItem>& s) { s.pop_back(); },
+        [](std::vector<DrawItem>& s) { s[0].snapshot = std::make_shared<std::vector<DrawItem>>(1); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        auto s = scene();
+        changes[i](s);
+        EXPECT_NE(drawSignature(s), still) << "change " << i;
+    }
 }
 
 }  // namespace

@@ -96,7 +96,15 @@ struct Screen {
             sayNoDisplay(SDL_GetError());
             return false;
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        // The picture is made of fills and unturned copies, which SDL's
+        // software renderer does well; a GL context costs tens of megabytes
+        // and a dozen threads (more on a machine that emulates the GPU) for
+        // little gain. SDL_RENDER_DRIVER, when set, still decides.
+        if (!SDL_getenv("SDL_RENDER_DRIVER")) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) {
             std::fprintf(stderr, "featherly: cannot draw in the window (%s)\n", SDL_GetError());

@@ -80,6 +80,8 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, const LookTable& looks, std
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer) : StageRenderer(renderer, gameLooks(), gameDrawingsFolder()) {}
 
+
+
 void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int height) {
     width_ = width;
     height_ = height;
@@ -343,9 +345,22 @@ void StageRenderer::fillQuad(const Quad& q, SDL_Color c) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         // An opaque fill needs no blending: a plain fill is several times
         // cheaper in software.
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer_, &r);
-        if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (c.a == 255) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else if (c.r == 0 && c.g == 0 && c.b == 0) {
+            // A see-through black (a dimmed screen) darkens what lies under
+            // it by its opacity: the same picture as a blend, and several
+            // times cheaper in software.
+            auto keep = static_cast<Uint8>(255 - c.a);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+            SDL_SetRenderDrawColor(renderer_, keep, keep, keep, 255);
+            SDL_RenderFillRectF(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderFillRectF(renderer_, &r);
+        }
         return;
     }
     int base = static_cast<int>(vertices_.size());

@@ -29,6 +29,8 @@ public:
     StageRenderer(SDL_Renderer* renderer, const LookTable& looks, std::filesystem::path drawings);
     // The game's own looks and drawings.
     explicit StageRenderer(SDL_Renderer* renderer);
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
 
     void setDebugNames(bool on) { debugNames_ = on; }
     bool debugNames() const { return debugNames_; }
