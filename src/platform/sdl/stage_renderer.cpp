@@ -43,14 +43,17 @@ bool isDescendantPath(const std::string& path, const std::string& ancestor) {
            path[ancestor.size()] == '/';
 }
 
+constexpr std::uint32_t kWordInk = 0x2E2A3A;
+
 const char* wordFont() {
     std::error_code ec;
     return std::filesystem::is_regular_file(kGameFontPath, ec) ? kGameFontPath : kPlaceholderFontPath;
 }
 
-// Mid-tone letters are muddy inside any outline: they are written white.
+// Mid-tone letters are muddy inside any outline: they are written in a
+// dark ink (outlined in white), as most words stand on light panels.
 std::uint32_t letterColour(std::uint32_t rgb) {
-    return contrastRatio(rgb, outlineFor(rgb)) < 7 ? kLightInk : rgb;
+    return contrastRatio(rgb, outlineFor(rgb)) < 7 ? kWordInk : rgb;
 }
 
 bool upright(const SDL_FPoint p[4]) { return p[0].y == p[1].y && p[0].x == p[3].x && p[3].y > p[0].y; }
