@@ -199,3 +199,32 @@ TEST_F(OffscreenPicture, DeveloperNamesLabelsAndTextFieldsShowAsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OffscreenPicture, LargeSeeThroughFillsMixTheirColourWithWhatLiesUnder) {
+    struct Case {
+        std::uint32_t under, over;
+        double alpha;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {0xFFFFFF, 0x000000, 0.5, 0x808080},  // a dimmed screen
+        {0xFFFFFF, 0xFF0000, 0.5, 0xFF8080},
+        {0x204060, 0x2080FF, 0.25, 0x2050 << 8 | 0x88},
+        {0x000000, 0xFFFFFF, 0.75, 0xBFBFBF},
+    };
+    for (const auto& c : cases) {
+        rt.stage().removeAllChildren();
+        rt.safePoint();
+        box(rt.stage(), "", 0, 0, 800, 480, c.under);
+        Node* dim = box(rt.stage(), "", 100, 50, 600, 380, c.over);
+        dim->alpha = c.alpha;
+        auto pic = shoot();
+        EXPECT_LE(channelDistance(pic->at(400, 240), c.expected), 3) << std::hex << c.over << " over " << c.under
+                                                                      << ": got " << pic->at(400, 240);
+        EXPECT_EQ(pic->at(50, 20), c.under) << "outside the fill";
+    }
+}
+
+}  // namespace

@@ -68,6 +68,35 @@ std::string svgForLook(const std::string& svg, const Look& look, std::uint32_t f
     return out;
 }
 
+SDL_Rect opaqueMiddle(SDL_Surface* s) {
+    if (!s || s->w < 8 || s->h < 8 || s->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+    auto alpha = [s](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24;
+    };
+    int cx = s->w / 2, cy = s->h / 2;
+    if (alpha(cx, cy) != 255) return {};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && alpha(x0 - 1, cy) == 255) --x0;
+    while (x1 + 1 < s->w && alpha(x1 + 1, cy) == 255) ++x1;
+    while (y0 > 0 && alpha(cx, y0 - 1) == 255) --y0;
+    while (y1 + 1 < s->h && alpha(cx, y1 + 1) == 255) ++y1;
+    // A rounded panel is opaque from its middle out to its rounded corners:
+    // step in until the whole rectangle is opaque, or give up.
+    for (int inset = 0; inset < 64; inset += 2) {
+        int l = x0 + inset, r = x1 - inset, t = y0 + inset, b = y1 - inset;
+        if (r - l < 16 || b - t < 16) return {};
+        bool solid = true;
+        for (int y = t; y <= b && solid; ++y)
+            for (int x = l; x <= r; ++x)
+                if (alpha(x, y) != 255) {
+                    solid = false;
+                    break;
+                }
+        if (solid) return {l, t, r - l + 1, b - t + 1};
+    }
+    return {};
+}
+
 DrawingCache::DrawingCache(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer_(renderer), folder_(std::move(folder)) {}
 
@@ -122,6 +151,7 @@ const DrawingCache::Texture* DrawingCache::get(const Look& look, std::uint32_t f
         }
         if (s) {
             if (greyed) toGreys(s);
+            e.tex.opaque = opaqueMiddle(s);
             e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.tex.width = s->w;
             e.tex.height = s->h;

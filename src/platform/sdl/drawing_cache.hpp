@@ -23,12 +23,19 @@ namespace platform {
 // for the clip's colour and a darker one when the look is tinted.
 std::string svgForLook(const std::string& svg, const Look& look, std::uint32_t fill, int width, int height);
 
+// The widest rectangle of fully opaque pixels around the middle row and
+// column of an ARGB8888 surface, if all its pixels are opaque; else empty.
+SDL_Rect opaqueMiddle(SDL_Surface* s);
+
 class DrawingCache {
 public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // A rectangle of fully opaque pixels in the middle (a panel's
+        // inside), which can be copied without blending; empty if none.
+        SDL_Rect opaque{};
     };
 
     DrawingCache(SDL_Renderer* renderer, std::filesystem::path folder);

@@ -20,6 +20,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
         return;
     }
     painter_ = std::make_unique<StageRenderer>(renderer_);
+    painter_->setTarget([s = surface_] { return s; });
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

@@ -130,6 +130,9 @@ public:
         SDL_GetWindowSize(screen.window, &w, &h);
         input_.setWindowSize(w, h);
         painter_.setDebugNames(o.debugNames);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+            painter_.setTarget([window = screen.window] { return SDL_GetWindowSurface(window); });
     }
 
     void run() {

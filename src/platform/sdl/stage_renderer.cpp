@@ -212,7 +212,8 @@ bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const D
                                                      static_cast<int>(std::lround(h)), inactive);
     if (!tex) return false;
     double a = inactive ? alpha * 0.7 : alpha;
-    texturedQuad(tex->texture, q.p, static_cast<Uint8>(std::lround(a * 255)));
+    Uint8 a8 = static_cast<Uint8>(std::lround(a * 255));
+    if (!copyInTwoParts(*tex, q.p, a8)) texturedQuad(tex->texture, q.p, a8);
     if (!look.word.empty()) paintWord(look.word, q, a);
     return true;
 }
@@ -352,6 +353,7 @@ void StageRenderer::fillQuad(const Quad& q, SDL_Color c) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer_, &r);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else if (blendIntoTarget(c, r)) {
         } else if (c.r == 0 && c.g == 0 && c.b == 0) {
             // A see-through black (a dimmed screen) darkens what lies under
             // it by its opacity: the same picture as a blend, and several
@@ -415,6 +417,69 @@ void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 
     SDL_Vertex v[4] = {{p[0], c, {0, 0}}, {p[1], c, {1, 0}}, {p[2], c, {1, 1}}, {p[3], c, {0, 1}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+bool StageRenderer::blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area) {
+    // Each pixel becomes pixel * (1 - a) + colour * a, two channels at a time.
+    const std::uint32_t keep = 256 - c.a - (c.a > 127 ? 1 : 0), give = 256 - keep;
+    const std::uint32_t addRB = ((std::uint32_t(c.r) << 16 | c.b) * give >> 8) & 0xFF00FF;
+    const std::uint32_t addG = ((std::uint32_t(c.g) << 8) * give >> 8) & 0x00FF00;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            std::uint32_t p = row[x];
+            std::uint32_t rb = (((p & 0xFF00FF) * keep >> 8) & 0xFF00FF) + addRB;
+            std::uint32_t g = (((p & 0x00FF00) * keep >> 8) & 0x00FF00) + addG;
+            row[x] = (p & 0xFF000000) | rb | g;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+bool StageRenderer::blendIntoTarget(SDL_Color c, const SDL_FRect& r) {
+    // SDL blends a see-through fill pixel by pixel at a few nanoseconds
+    // each, which makes a dimmed screen cost more than all the rest; on a
+    // picture in memory it is blended here directly, after what is queued.
+    SDL_Surface* target = target_ ? target_() : nullptr;
+    if (!target || r.w * r.h < kInPlacePixels || target->format->BytesPerPixel != 4 ||
+        target->format->Rmask != 0xFF0000 || target->format->Gmask != 0x00FF00 || target->format->Bmask != 0xFF)
+        return false;
+    SDL_Rect area{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                  static_cast<int>(std::lround(r.x + r.w)) - static_cast<int>(std::lround(r.x)),
+                  static_cast<int>(std::lround(r.y + r.h)) - static_cast<int>(std::lround(r.y))};
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clipOn_) bounds = intersect(bounds, clip_);
+    area = intersect(area, bounds);
+    if (area.w <= 0 || area.h <= 0) return true;
+    SDL_RenderFlush(renderer_);
+    return blendInPlace(target, c, area);
+}
+
+bool StageRenderer::copyInTwoParts(const DrawingCache::Texture& tex, const SDL_FPoint p[4], Uint8 alpha) {
+    // Only an opaque, unturned, unscaled copy of a drawing with a solid
+    // inside: the inside is copied as it is, the rim blended.
+    const SDL_Rect& in = tex.opaque;
+    if (alpha != 255 || in.w <= 0 || !upright(p) || p[1].x <= p[0].x) return false;
+    int x = static_cast<int>(std::lround(p[0].x)), y = static_cast<int>(std::lround(p[0].y));
+    if (std::lround(p[1].x - p[0].x) != tex.width || std::lround(p[3].y - p[0].y) != tex.height) return false;
+    flush();
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect inside{x + in.x, y + in.y, in.w, in.h};
+    SDL_RenderCopy(renderer_, tex.texture, &in, &inside);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect rim[4] = {{0, 0, tex.width, in.y},
+                             {0, in.y + in.h, tex.width, tex.height - in.y - in.h},
+                             {0, in.y, in.x, in.h},
+                             {in.x + in.w, in.y, tex.width - in.x - in.w, in.h}};
+    for (const SDL_Rect& r : rim) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        SDL_Rect to{x + r.x, y + r.y, r.w, r.h};
+        SDL_RenderCopy(renderer_, tex.texture, &r, &to);
+    }
+    return true;
 }
 
 void StageRenderer::flush() {

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/draw_list.hpp"
@@ -33,6 +34,9 @@ public:
     StageRenderer& operator=(const StageRenderer&) = delete;
 
     void setDebugNames(bool on) { debugNames_ = on; }
+    // Where the renderer draws, when that is a picture in memory (a software
+    // renderer's surface), for what is cheaper done there directly.
+    void setTarget(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
     bool debugNames() const { return debugNames_; }
 
     // Clears to the stage colour and paints `items` stretched over
@@ -78,6 +82,11 @@ private:
     // A band along each edge, `from` to `to` pixels inward (negative: outward).
     void edgeBands(const Quad& q, float from, float to, SDL_Color c);
     void texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 alpha);
+    bool copyInTwoParts(const DrawingCache::Texture& tex, const SDL_FPoint p[4], Uint8 alpha);
+    bool blendIntoTarget(SDL_Color c, const SDL_FRect& r);
+    static bool blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area);
+    static constexpr float kInPlacePixels = 20000;
+    std::function<SDL_Surface*()> target_;
     void flush();
 
     SDL_Renderer* renderer_;
