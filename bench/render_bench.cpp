@@ -1,11 +1,25 @@
-// Cost of painting one frame of the placeholder picture: a busy screen of
-// 60 named boxes (a third turned, some half see-through, a few glowing, two
-// text fields), drawn offscreen by the software renderer at 800 by 480.
+// Cost of painting one frame, offscreen by SDL's software renderer at 800 by
+// 480 (no GPU), as the window paints it:
+//   - a busy screen of 60 plain boxes (a third turned, some half see-through,
+//     a few glowing, two text fields);
+//   - the preloader, ticked and painted each frame;
+//   - the game's real scenes with their drawings: the preloader, the title
+//     menu, the map with its starter bonus, and for each level with a
+//     play-through script its start, its busiest moment (the most things
+//     drawn at any step of the script) and the level-complete screen.
+// Each scene is reached by playing its script headless; the drawings are
+// rasterised on the first paint and the timed paints reuse them, as a
+// steady screen does in the window. The target is 2 ms a frame.
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <filesystem>
 #include <unistd.h>
@@ -13,6 +27,10 @@
 #include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/offscreen_render.hpp"
+#include "app/driver/command_runner.hpp"
+#include "app/driver/script_parser.hpp"
+#include "app/start_game.hpp"
+#include "platform/draw_list.hpp"
 #include "shell/game.hpp"
 
 using namespace platform;
@@ -85,6 +103,151 @@ void BM_PreloaderFrameOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PreloaderFrameOffscreen)->Unit(benchmark::kMicrosecond);
 
+
+namespace fs = std::filesystem;
+
+const fs::path kScenarios = fs::path(FEATHERLY_SOURCE_ASSETS).parent_path() / "tests" / "scenarios";
+
+constexpr const char* kMenus =
+    "until 300 show mc2/bar => frame=50\n"
+    "tap start2\n"
+    "until 5 state => host=menu1 module=Welcome game=menu\n"
+    "tick 30\n"
+    "tap btnPlay\n"
+    "until 5 state => host=play module=Selection game=bonus\n"
+    "until 10 show @StarterBonus => label=ani1\n"
+    "tick 10\n";
+
+std::optional<std::string> readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The number of the first line of `text` that starts with `prefix`, 0 if none.
+int lineStarting(const std::string& text, const std::string& prefix) {
+    std::istringstream in(text);
+    std::string l;
+    for (int n = 1; std::getline(in, l); ++n)
+        if (l.rfind(prefix, 0) == 0) return n;
+    return 0;
+}
+
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("featherly-render-bench-" + std::to_string(::getpid()));
+    ScratchFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchFolder() { fs::remove_all(path); }
+};
+
+// Plays `script` on a fresh game; `step` sees the stage after each command
+// and says whether to stop there.
+std::string play(const std::string& text, const std::function<bool(std::size_t, platform::Runtime&)>& step,
+                 const std::function<void(platform::Runtime&)>& there) {
+    app::ParsedScript script = app::parseScript(text);
+    if (!script.ok()) return app::errorLine(script.error->line, script.error->what);
+    ScratchFolder dir;
+    app::SessionSetup setup;
+    setup.dataDir = dir.path;
+    app::Session session(std::move(setup));
+    app::startHeadlessGame(session);
+    app::CommandRunner runner(session);
+    for (std::size_t i = 0; i < script.commands.size(); ++i) {
+        app::Answer a = runner.run(script.commands[i]);
+        if (a.kind == app::Answer::Kind::Error) return app::errorLine(script.commands[i].line, a.text);
+        if (step(i, session.runtime())) break;
+    }
+    there(session.runtime());
+    return {};
+}
+
+void paintScene(benchmark::State& state, platform::Runtime& rt) {
+    OffscreenCanvas canvas;
+    if (!canvas.ok()) {
+        state.SkipWithError(canvas.error().c_str());
+        return;
+    }
+    canvas.render(rt);  // rasterises the drawings and the words once
+    for (auto _ : state) {
+        canvas.render(rt);
+        benchmark::ClobberMemory();
+    }
+    state.counters["items"] = static_cast<double>(collectDrawList(rt.stage()).size());
+}
+
+enum class Where { AfterLine, Busiest, End };
+
+void benchScene(benchmark::State& state, const std::optional<std::string>& text, Where where,
+                const std::string& line) {
+    if (!text) {
+        state.SkipWithError("the play-through script is missing");
+        return;
+    }
+    std::size_t stopAt = static_cast<std::size_t>(-1);
+    if (where == Where::Busiest) {
+        std::size_t most = 0;
+        std::string failed = play(
+            *text,
+            [&](std::size_t i, platform::Runtime& rt) {
+                std::size_t n = collectDrawList(rt.stage()).size();
+                if (n > most) {
+                    most = n;
+                    stopAt = i;
+                }
+                return false;
+            },
+            [](platform::Runtime&) {});
+        if (!failed.empty()) {
+            state.SkipWithError(failed.c_str());
+            return;
+        }
+    }
+    app::ParsedScript script = app::parseScript(*text);
+    int stopLine = where == Where::AfterLine ? lineStarting(*text, line) : 0;
+    std::string failed = play(
+        *text,
+        [&](std::size_t i, platform::Runtime&) {
+            if (where == Where::Busiest) return i == stopAt;
+            if (where == Where::AfterLine) return script.commands[i].line == stopLine;
+            return false;
+        },
+        [&](platform::Runtime& rt) { paintScene(state, rt); });
+    if (!failed.empty()) state.SkipWithError(failed.c_str());
+}
+
+void registerScenes() {
+    auto menus = std::optional<std::string>(kMenus);
+    benchmark::RegisterBenchmark("BM_Scene/preloader", benchScene, menus, Where::AfterLine, "until 300")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Scene/title", benchScene, menus, Where::AfterLine, "tick 30")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Scene/map_bonus", benchScene, menus, Where::End, "")
+        ->Unit(benchmark::kMicrosecond);
+    for (int level = 1; level <= 9; ++level) {
+        auto text = readText(kScenarios / ("level" + std::to_string(level) + ".txt"));
+        if (!text) continue;
+        std::string name = "BM_Scene/level" + std::to_string(level);
+        benchmark::RegisterBenchmark((name + "_start").c_str(), benchScene, text, Where::AfterLine, "tap btnStart")
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((name + "_busiest").c_str(), benchScene, text, Where::Busiest, "")
+            ->Unit(benchmark::kMicrosecond);
+        if (level == 1)
+            benchmark::RegisterBenchmark((name + "_complete").c_str(), benchScene, text, Where::End, "")
+                ->Unit(benchmark::kMicrosecond);
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerScenes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -17,6 +17,7 @@ namespace {
 int runWindow(const app::DriverOptions& options) {
     platform::WindowOptions window;
     window.dataDir = options.dataDir;
+    window.debugNames = options.debugNames;
     const std::string buildPlatform = options.platform;
     return platform::runWindow(window, [buildPlatform](platform::Runtime& rt, platform::Services& services) {
         return app::startWindowGame(rt, services, buildPlatform);

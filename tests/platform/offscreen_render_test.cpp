@@ -62,9 +62,9 @@ struct OffscreenPicture : ::testing::Test {
     }
 
     // Renders the stage to the PNG and reads it back.
-    std::unique_ptr<Picture> shoot() {
+    std::unique_ptr<Picture> shoot(bool debugNames = false) {
         std::string error;
-        EXPECT_TRUE(renderStageToPng(rt, png.string(), &error)) << error;
+        EXPECT_TRUE(renderStageToPng(rt, png.string(), &error, debugNames)) << error;
         auto pic = std::make_unique<Picture>();
         SDL_Surface* loaded = IMG_Load(png.string().c_str());
         EXPECT_NE(loaded, nullptr) << IMG_GetError();
@@ -157,7 +157,7 @@ TEST_F(OffscreenPicture, ASnapshotShowsThePictureItHoldsAfterTheSceneMoved) {
     EXPECT_EQ(pic->at(550, 150), 0x884422u);
 }
 
-TEST_F(OffscreenPicture, PressableBoxesHaveADarkEdgeAndAGlowIsAnOutline) {
+TEST_F(OffscreenPicture, WithDeveloperNamesPressableBoxesHaveADarkEdgeAndAGlowIsAnOutline) {
     Node* plain = box(rt.stage(), "", 100, 100, 100, 100, 0xE0C040);
     Node* button = box(rt.stage(), "", 400, 100, 100, 100, 0xE0C040);
     button->mouseEnabled = true;
@@ -166,7 +166,7 @@ TEST_F(OffscreenPicture, PressableBoxesHaveADarkEdgeAndAGlowIsAnOutline) {
     Node* group = box(rt.stage(), "group", 600, 300, 0, 0, 0);
     group->filters.push_back(GlowFilter{0x0000FF});
     box(*group, "", 0, 0, 60, 60, 0xE0C040);
-    auto pic = shoot();
+    auto pic = shoot(true);
     EXPECT_LE(channelDistance(pic->at(598, 330), 0x0000FF), 60);
     EXPECT_EQ(pic->at(630, 330), 0xE0C040u);
     EXPECT_EQ(pic->at(101, 180), 0xE0C040u);  // no edge
@@ -176,7 +176,7 @@ TEST_F(OffscreenPicture, PressableBoxesHaveADarkEdgeAndAGlowIsAnOutline) {
     EXPECT_EQ(pic->at(90, 180), kWhite);
 }
 
-TEST_F(OffscreenPicture, NamesLabelsAndTextFieldsShowAsText) {
+TEST_F(OffscreenPicture, DeveloperNamesLabelsAndTextFieldsShowAsText) {
     if (!std::filesystem::exists(kPlaceholderFontPath)) GTEST_SKIP() << "no font at " << kPlaceholderFontPath;
     box(rt.stage(), "", 0, 0, 800, 480, 0xFFFFFF);
     box(rt.stage(), "duckHouse", 100, 100, 200, 100, 0xFFFFFF);
@@ -186,7 +186,7 @@ TEST_F(OffscreenPicture, NamesLabelsAndTextFieldsShowAsText) {
     field->x = 500;
     field->y = 100;
     rt.stage().addChild(std::move(field));
-    auto pic = shoot();
+    auto pic = shoot(true);
     auto inked = [&](int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -196,6 +196,35 @@ TEST_F(OffscreenPicture, NamesLabelsAndTextFieldsShowAsText) {
     EXPECT_GT(inked(100, 100, 200, 116), 20) << "the instance name in the box's corner";
     EXPECT_EQ(inked(100, 130, 300, 200), 0) << "the rest of the box stays plain";
     EXPECT_GT(inked(500, 100, 560, 140), 40) << "the text field's digits";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OffscreenPicture, LargeSeeThroughFillsMixTheirColourWithWhatLiesUnder) {
+    struct Case {
+        std::uint32_t under, over;
+        double alpha;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {0xFFFFFF, 0x000000, 0.5, 0x808080},  // a dimmed screen
+        {0xFFFFFF, 0xFF0000, 0.5, 0xFF8080},
+        {0x204060, 0x2080FF, 0.25, 0x2050 << 8 | 0x88},
+        {0x000000, 0xFFFFFF, 0.75, 0xBFBFBF},
+    };
+    for (const auto& c : cases) {
+        rt.stage().removeAllChildren();
+        rt.safePoint();
+        box(rt.stage(), "", 0, 0, 800, 480, c.under);
+        Node* dim = box(rt.stage(), "", 100, 50, 600, 380, c.over);
+        dim->alpha = c.alpha;
+        auto pic = shoot();
+        EXPECT_LE(channelDistance(pic->at(400, 240), c.expected), 3) << std::hex << c.over << " over " << c.under
+                                                                      << ": got " << pic->at(400, 240);
+        EXPECT_EQ(pic->at(50, 20), c.under) << "outside the fill";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace app {
 std::string usageText() {
     return "usage: featherly [--headless] [--script FILE] [--data-dir DIR] [--platform android|ios|amz]\n"
            "                 [--seed N] [--os STRING] [--arch STRING] [--scene FILE CLASS] [--monkey N]\n"
+           "                 [--debug-names]\n"
            "  --headless          no window: read driver commands from --script FILE or standard input\n"
            "  --script FILE       the driver script (one command a line)\n"
            "  --data-dir DIR      where records are kept (default $XDG_DATA_HOME/featherly)\n"
@@ -16,6 +17,7 @@ std::string usageText() {
            "  --seed N            seed of the game's chance choices (default 1)\n"
            "  --os, --arch        what the device reports as its system and processor\n"
            "  --scene FILE CLASS  instead of the game, put CLASS of the art FILE on the stage\n"
+           "  --debug-names       in the window: instance names, labels and boxes over the picture (F3 toggles)\n"
            // --- monkey hook ---
            "  --monkey N          with --headless: N random events through the game, checking it holds\n";
 }
@@ -50,6 +52,8 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
 
         if (opt == "--headless") {
             if (!flag(o.headless)) return fail("--headless takes no value");
+        } else if (opt == "--debug-names") {
+            if (!flag(o.debugNames)) return fail("--debug-names takes no value");
         } else if (opt == "--help" || opt == "-h") {
             if (!flag(o.help)) return fail("--help takes no value");
         } else if (opt == "--script") {

@@ -23,6 +23,7 @@ struct DriverOptions {
     std::string operatingSystem;
     std::string architecture;
     std::optional<SceneOption> scene;
+    bool debugNames = false;  // the window draws instance names, labels and boxes
     // --- monkey hook: --monkey N runs the monkey (src/app/monkey/); 0: off ---
     std::int64_t monkeyEvents = 0;
 };

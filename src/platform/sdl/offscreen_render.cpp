@@ -20,6 +20,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
         return;
     }
     painter_ = std::make_unique<StageRenderer>(renderer_);
+    painter_->setTarget([s = surface_] { return s; });
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
@@ -34,6 +35,10 @@ void OffscreenCanvas::render(Runtime& rt) {
     SDL_RenderFlush(renderer_);
 }
 
+void OffscreenCanvas::setDebugNames(bool on) {
+    if (painter_) painter_->setDebugNames(on);
+}
+
 bool OffscreenCanvas::savePng(const std::string& path, std::string* error) const {
     if (!ok()) {
         if (error) *error = error_;
@@ -46,12 +51,13 @@ bool OffscreenCanvas::savePng(const std::string& path, std::string* error) const
     return true;
 }
 
-bool renderStageToPng(Runtime& rt, const std::string& path, std::string* error) {
+bool renderStageToPng(Runtime& rt, const std::string& path, std::string* error, bool debugNames) {
     OffscreenCanvas canvas(static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight));
     if (!canvas.ok()) {
         if (error) *error = canvas.error();
         return false;
     }
+    canvas.setDebugNames(debugNames);
     canvas.render(rt);
     return canvas.savePng(path, error);
 }

@@ -26,6 +26,8 @@ public:
 
     // Paints what the stage shows now.
     void render(Runtime& rt);
+    // The developers' names, labels and boxes over the picture.
+    void setDebugNames(bool on);
     bool savePng(const std::string& path, std::string* error) const;
     SDL_Surface* surface() const { return surface_; }
 
@@ -37,6 +39,6 @@ private:
 };
 
 // Paints the stage at 800 by 480 into a PNG file. On failure `error` says why.
-bool renderStageToPng(Runtime& rt, const std::string& path, std::string* error);
+bool renderStageToPng(Runtime& rt, const std::string& path, std::string* error, bool debugNames = false);
 
 }  // namespace platform

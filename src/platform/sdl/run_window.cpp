@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/sdl/demo_stage.hpp"
+#include "platform/sdl/draw_signature.hpp"
 #include "platform/sdl/frame_clock.hpp"
 #include "platform/sdl/sdl_services.hpp"
 #include "platform/sdl/stage_renderer.hpp"
@@ -95,7 +96,15 @@ struct Screen {
             sayNoDisplay(SDL_GetError());
             return false;
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        // The picture is made of fills and unturned copies, which SDL's
+        // software renderer does well; a GL context costs tens of megabytes
+        // and a dozen threads (more on a machine that emulates the GPU) for
+        // little gain. SDL_RENDER_DRIVER, when set, still decides.
+        if (!SDL_getenv("SDL_RENDER_DRIVER")) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) {
             std::fprintf(stderr, "featherly: cannot draw in the window (%s)\n", SDL_GetError());
@@ -120,6 +129,10 @@ public:
         int w = 0, h = 0;
         SDL_GetWindowSize(screen.window, &w, &h);
         input_.setWindowSize(w, h);
+        painter_.setDebugNames(o.debugNames);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+            painter_.setTarget([window = screen.window] { return SDL_GetWindowSurface(window); });
     }
 
     void run() {
@@ -131,7 +144,7 @@ public:
                 rt_.tick();
                 ++ticks_;
             }
-            if (due > 0 || redraw) present();
+            if (due > 0 || redraw) present(redraw);
             redraw = false;
             if (!running()) break;
 
@@ -139,6 +152,11 @@ public:
             int waitMs = static_cast<int>(std::ceil(clock.msUntilNext(nowMs())));
             if (SDL_WaitEventTimeout(&e, std::max(0, waitMs))) {
                 do {
+                    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+                        painter_.setDebugNames(!painter_.debugNames());
+                        redraw = true;
+                        continue;
+                    }
                     auto outcome = input_.handle(e);
                     if (outcome == WindowInput::Outcome::Quit) quit_ = true;
                     if (outcome == WindowInput::Outcome::Redraw) redraw = true;
@@ -163,7 +181,7 @@ private:
         return !quit_ && !services_.lifecycle.exitRequested() && (options_.maxTicks <= 0 || ticks_ < options_.maxTicks);
     }
 
-    void paint() {
+    void paint(const std::vector<DrawItem>& items) {
         bool shown = rt_.stage().pointerShown;
         if (shown != cursorShown_) {
             SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
@@ -171,17 +189,24 @@ private:
         }
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(screen_.renderer, &w, &h);
-        painter_.paint(collectDrawList(rt_.stage()), w, h);
+        painter_.paint(items, w, h);
     }
 
-    void present() {
-        paint();
+    // Paints and shows the stage, unless it would paint the same picture as
+    // last time and nothing (an exposed or resized window) asks for it.
+    void present(bool force) {
+        std::vector<DrawItem> items = collectDrawList(rt_.stage());
+        std::uint64_t signature = drawSignature(items);
+        if (!force && painted_ && signature == lastSignature_) return;
+        paint(items);
         SDL_RenderPresent(screen_.renderer);
+        painted_ = true;
+        lastSignature_ = signature;
     }
 
     void finish() {
         if (options_.screenshotOnExit.empty()) return;
-        paint();
+        paint(collectDrawList(rt_.stage()));
         std::string error;
         if (!saveRendererPng(screen_.renderer, options_.screenshotOnExit, &error))
             std::fprintf(stderr, "featherly: no screenshot: %s\n", error.c_str());
@@ -196,6 +221,8 @@ private:
     long ticks_ = 0;
     bool quit_ = false;
     bool cursorShown_ = true;
+    bool painted_ = false;
+    std::uint64_t lastSignature_ = 0;
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ struct WindowOptions {
     std::string screenshotOnExit;
     // Ends the loop after this many ticks (0: until the player quits).
     long maxTicks = 0;
+    // Draws the developers' names, labels and boxes over the picture
+    // (--debug-names); the F3 key turns them on and off.
+    bool debugNames = false;
 };
 
 // Called once, inside a handler, before the first tick: puts the game on the

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/game_looks.hpp"
+#include "platform/sdl/ink_contrast.hpp"
+
 namespace platform {
 
 namespace {
@@ -40,12 +43,47 @@ bool isDescendantPath(const std::string& path, const std::string& ancestor) {
            path[ancestor.size()] == '/';
 }
 
+constexpr std::uint32_t kWordInk = 0x2E2A3A;
+
+const char* wordFont() {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(kGameFontPath, ec) ? kGameFontPath : kPlaceholderFontPath;
+}
+
+// Mid-tone letters are muddy inside any outline: they are written in a
+// dark ink (outlined in white), as most words stand on light panels.
+std::uint32_t letterColour(std::uint32_t rgb) {
+    return contrastRatio(rgb, outlineFor(rgb)) < 7 ? kWordInk : rgb;
+}
+
+bool upright(const SDL_FPoint p[4]) { return p[0].y == p[1].y && p[0].x == p[3].x && p[3].y > p[0].y; }
+
+// The look's motion at `frame`, in the clip's own coordinates: the offset,
+// the squash about the bottom middle of the box and the turn about its
+// middle.
+Matrix motionMatrix(const Motion& motion, int frame, const ArtBox& b) {
+    MotionPose p = motion.at(frame);
+    double fx = b.x + b.width / 2, fy = b.y + b.height, cy = b.y + b.height / 2;
+    Matrix squash = Matrix{1, 0, 0, 1, fx, fy} * Matrix{p.sx, 0, 0, p.sy, 0, 0} * Matrix{1, 0, 0, 1, -fx, -fy};
+    Matrix turn = Matrix{1, 0, 0, 1, fx, cy} * Matrix::fromTransform(0, 0, 1, 1, p.turn) * Matrix{1, 0, 0, 1, -fx, -cy};
+    return Matrix{1, 0, 0, 1, p.dx, p.dy} * squash * turn;
+}
+
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+StageRenderer::StageRenderer(SDL_Renderer* renderer, const LookTable& looks, std::filesystem::path drawings)
+    : renderer_(renderer),
+      looks_(looks),
+      drawings_(renderer, std::move(drawings)),
+      text_(renderer),
+      words_(renderer, wordFont()) {
     vertices_.reserve(1024);
     indices_.reserve(1536);
 }
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer) : StageRenderer(renderer, gameLooks(), gameDrawingsFolder()) {}
+
+
 
 void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int height) {
     width_ = width;
@@ -57,10 +95,13 @@ void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int hei
     SDL_Color bg = rgba(kBackground, 1);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
+    ancestors_.clear();
     paintList(items, Layer{});
     flush();
     setClip(nullptr);
     text_.endFrame();
+    words_.endFrame();
+    drawings_.endFrame();
 }
 
 void StageRenderer::paintList(const std::vector<DrawItem>& items, const Layer& layer) {
@@ -69,6 +110,9 @@ void StageRenderer::paintList(const std::vector<DrawItem>& items, const Layer& l
 
 void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer) {
     const DrawItem& item = items[index];
+    while (!ancestors_.empty() && !isDescendantPath(item.path, ancestors_.back().item->path)) ancestors_.pop_back();
+    const DrawItem* parent = ancestors_.empty() ? nullptr : ancestors_.back().item;
+    ancestors_.push_back({&item});
     Matrix m = layer.toStage * item.toStage;
     double alpha = std::clamp(layer.alpha * std::clamp(item.alpha, 0.0, 1.0), 0.0, 1.0);
     if (alpha <= 0) return;
@@ -94,11 +138,25 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
 
     switch (item.kind) {
         case DrawItem::Kind::Box:
-            if (item.box.hasArea()) {
+            if (const Look* look = lookOf(item, parent); look && look->box) {
+                // Drawn where the look says: the clip has no box, or one
+                // too small for a child to see what it is.
+                DrawItem placed = item;
+                placed.box = *look->box;
+                placed.box.color = item.box.hasArea() ? item.box.color : 0xFFFFFF;
+                paintDrawing(placed, *look, parent, m, alpha);
+            } else if (item.box.hasArea()) {
                 Quad q = toOutput(m, item.box);
-                paintBox(item, q, alpha);
+                const Look* look = lookOf(item, parent);
+                bool drawn = look && look->kind == Look::Kind::Nothing;
+                if (look && look->kind == Look::Kind::Drawing) drawn = paintDrawing(item, *look, parent, m, alpha);
+                if (!drawn) paintBox(item, q, alpha);
                 if (item.glow) paintGlow(q, item.glowColor, alpha);
-                paintNames(item, q, alpha, clipPtr);
+                if (debugNames_) {
+                    // Where a drawing (or nothing) stands for the box, its outline shows where it lies.
+                    if (drawn) edgeBands(q, 0, 1, rgba(darker(item.box.color), alpha));
+                    paintNames(item, q, alpha, clipPtr);
+                }
             } else if (item.glow && !item.path.empty()) {
                 // A glow on a clip that draws nothing itself outlines what
                 // its children draw.
@@ -126,15 +184,54 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
                 inner.clip = hasClip ? intersect(clip, own) : own;
                 inner.hasClip = true;
             }
+            auto outer = std::move(ancestors_);
+            ancestors_.clear();
             paintList(*item.snapshot, inner);
+            ancestors_ = std::move(outer);
             break;
         }
     }
 }
 
+const Look* StageRenderer::lookOf(const DrawItem& item, const DrawItem* parent) const {
+    if (item.className.empty()) return nullptr;
+    LookQuery q{item.className, item.name, item.label, parent ? std::string_view(parent->className) : "",
+                parent ? std::string_view(parent->label) : ""};
+    return looks_.find(q);
+}
+
+bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m,
+                                 double alpha) {
+    Matrix local = look.motion ? m * motionMatrix(*look.motion, item.frame, item.box) : m;
+    Quad q = toOutput(local, item.box);
+    float w = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
+    float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
+    if (w < 1 || h < 1) return true;  // too small to see
+    bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
+    const DrawingCache::Texture* tex = drawings_.get(look, item.box.color, static_cast<int>(std::lround(w)),
+                                                     static_cast<int>(std::lround(h)), inactive);
+    if (!tex) return false;
+    double a = inactive ? alpha * 0.7 : alpha;
+    Uint8 a8 = static_cast<Uint8>(std::lround(a * 255));
+    if (!copyInTwoParts(*tex, q.p, a8)) texturedQuad(tex->texture, q.p, a8);
+    if (!look.word.empty()) paintWord(look.word, q, a);
+    return true;
+}
+
+void StageRenderer::paintWord(const std::string& word, const Quad& q, double alpha) {
+    float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
+    int px = static_cast<int>(std::lround(std::clamp(h * 0.42f, 10.0f, 64.0f)));
+    const TextPainter::Texture* t = words_.get(word, px, kLightInk, 0, std::max(2, px / 9));
+    if (!t) return;
+    float cx = (q.p[0].x + q.p[1].x + q.p[2].x + q.p[3].x) / 4, cy = (q.p[0].y + q.p[1].y + q.p[2].y + q.p[3].y) / 4;
+    float x0 = std::round(cx - t->width / 2.0f), y0 = std::round(cy - t->height / 2.0f);
+    SDL_FPoint p[4] = {{x0, y0}, {x0 + t->width, y0}, {x0 + t->width, y0 + t->height}, {x0, y0 + t->height}};
+    texturedQuad(t->texture, p, static_cast<Uint8>(std::lround(alpha * 255)));
+}
+
 void StageRenderer::paintBox(const DrawItem& item, const Quad& q, double alpha) {
     fillQuad(q, rgba(item.box.color, alpha));
-    if (item.takesPresses) {
+    if (debugNames_ && item.takesPresses) {
         float edge = static_cast<float>(std::clamp(2 * std::min(fit_.scaleX, fit_.scaleY), 1.0, 4.0));
         edgeBands(q, 0, edge, rgba(darker(item.box.color), alpha));
     }
@@ -211,7 +308,8 @@ void StageRenderer::paintText(const DrawItem& item, const Matrix& m, double alph
     double points = item.box.height > 0 ? std::clamp(item.box.height * 0.7, 8.0, 40.0) : 16;
     int px = static_cast<int>(std::lround(points * lv));
     int wrap = item.box.width > 0 ? static_cast<int>(item.box.width * lu) : 0;
-    const TextPainter::Texture* t = text_.get(item.text, px, item.box.color, wrap);
+    const TextPainter::Texture* t =
+        words_.get(item.text, px, letterColour(item.box.color), wrap, std::max(1, px / 10));
     if (!t) return;
     SDL_FPoint o = toOutput(m.apply({item.box.x + 2, item.box.y + 1}));
     float ax = static_cast<float>(ux / lu * t->width), ay = static_cast<float>(uy / lu * t->width);
@@ -249,7 +347,25 @@ void StageRenderer::fillQuad(const Quad& q, SDL_Color c) {
         SDL_FRect r{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::abs(p[1].x - p[0].x),
                     std::abs(p[3].y - p[0].y)};
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &r);
+        // An opaque fill needs no blending: a plain fill is several times
+        // cheaper in software.
+        if (c.a == 255) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRectF(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else if (blendIntoTarget(c, r)) {
+        } else if (c.r == 0 && c.g == 0 && c.b == 0) {
+            // A see-through black (a dimmed screen) darkens what lies under
+            // it by its opacity: the same picture as a blend, and several
+            // times cheaper in software.
+            auto keep = static_cast<Uint8>(255 - c.a);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+            SDL_SetRenderDrawColor(renderer_, keep, keep, keep, 255);
+            SDL_RenderFillRectF(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderFillRectF(renderer_, &r);
+        }
         return;
     }
     int base = static_cast<int>(vertices_.size());
@@ -283,19 +399,87 @@ void StageRenderer::edgeBands(const Quad& q, float from, float to, SDL_Color c) 
 
 void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 alpha) {
     flush();
-    // Upright text is copied as a plain rectangle on whole pixels: sharper,
-    // and cheaper than a textured triangle pair on the software renderer.
-    if (p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y) {
-        SDL_FRect dst{std::round(p[0].x), std::round(p[0].y), std::round(p[1].x - p[0].x),
-                      std::round(p[3].y - p[0].y)};
+    // Upright pictures are copied as plain rectangles on whole pixels:
+    // sharper, and several times cheaper than a textured triangle pair on the
+    // software renderer. One turned to face the other way is copied flipped.
+    if (upright(p) && p[1].x != p[0].x) {
+        bool flipped = p[1].x < p[0].x;
+        float left = std::min(p[0].x, p[1].x), width = std::abs(p[1].x - p[0].x);
+        SDL_FRect dst{std::round(left), std::round(p[0].y), std::round(width), std::round(p[3].y - p[0].y)};
         SDL_SetTextureAlphaMod(tex, alpha);
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        if (flipped)
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        else
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
         return;
     }
     SDL_Color c{255, 255, 255, alpha};
     SDL_Vertex v[4] = {{p[0], c, {0, 0}}, {p[1], c, {1, 0}}, {p[2], c, {1, 1}}, {p[3], c, {0, 1}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+bool StageRenderer::blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area) {
+    // Each pixel becomes pixel * (1 - a) + colour * a, two channels at a time.
+    const std::uint32_t keep = 256 - c.a - (c.a > 127 ? 1 : 0), give = 256 - keep;
+    const std::uint32_t addRB = ((std::uint32_t(c.r) << 16 | c.b) * give >> 8) & 0xFF00FF;
+    const std::uint32_t addG = ((std::uint32_t(c.g) << 8) * give >> 8) & 0x00FF00;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            std::uint32_t p = row[x];
+            std::uint32_t rb = (((p & 0xFF00FF) * keep >> 8) & 0xFF00FF) + addRB;
+            std::uint32_t g = (((p & 0x00FF00) * keep >> 8) & 0x00FF00) + addG;
+            row[x] = (p & 0xFF000000) | rb | g;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+bool StageRenderer::blendIntoTarget(SDL_Color c, const SDL_FRect& r) {
+    // SDL blends a see-through fill pixel by pixel at a few nanoseconds
+    // each, which makes a dimmed screen cost more than all the rest; on a
+    // picture in memory it is blended here directly, after what is queued.
+    SDL_Surface* target = target_ ? target_() : nullptr;
+    if (!target || r.w * r.h < kInPlacePixels || target->format->BytesPerPixel != 4 ||
+        target->format->Rmask != 0xFF0000 || target->format->Gmask != 0x00FF00 || target->format->Bmask != 0xFF)
+        return false;
+    SDL_Rect area{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                  static_cast<int>(std::lround(r.x + r.w)) - static_cast<int>(std::lround(r.x)),
+                  static_cast<int>(std::lround(r.y + r.h)) - static_cast<int>(std::lround(r.y))};
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (clipOn_) bounds = intersect(bounds, clip_);
+    area = intersect(area, bounds);
+    if (area.w <= 0 || area.h <= 0) return true;
+    SDL_RenderFlush(renderer_);
+    return blendInPlace(target, c, area);
+}
+
+bool StageRenderer::copyInTwoParts(const DrawingCache::Texture& tex, const SDL_FPoint p[4], Uint8 alpha) {
+    // Only an opaque, unturned, unscaled copy of a drawing with a solid
+    // inside: the inside is copied as it is, the rim blended.
+    const SDL_Rect& in = tex.opaque;
+    if (alpha != 255 || in.w <= 0 || !upright(p) || p[1].x <= p[0].x) return false;
+    int x = static_cast<int>(std::lround(p[0].x)), y = static_cast<int>(std::lround(p[0].y));
+    if (std::lround(p[1].x - p[0].x) != tex.width || std::lround(p[3].y - p[0].y) != tex.height) return false;
+    flush();
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    SDL_Rect inside{x + in.x, y + in.y, in.w, in.h};
+    SDL_RenderCopy(renderer_, tex.texture, &in, &inside);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect rim[4] = {{0, 0, tex.width, in.y},
+                             {0, in.y + in.h, tex.width, tex.height - in.y - in.h},
+                             {0, in.y, in.x, in.h},
+                             {in.x + in.w, in.y, tex.width - in.x - in.w, in.h}};
+    for (const SDL_Rect& r : rim) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        SDL_Rect to{x + r.x, y + r.y, r.w, r.h};
+        SDL_RenderCopy(renderer_, tex.texture, &r, &to);
+    }
+    return true;
 }
 
 void StageRenderer::flush() {

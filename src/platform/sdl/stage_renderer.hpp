@@ -1,17 +1,22 @@
 #pragma once
-// The placeholder renderer: paints a draw list onto any SDL renderer (the
-// window's, or a software one on a surface for screenshots). Each clip is
-// its art box in the box's colour, carried through position, scale and
-// rotation as a transformed quad, with its instance name and current label in
-// small text; text fields show their text, bitmap snapshots the picture they
-// hold, a glow is a soft outline, and whatever takes presses gets a dark edge
-// so the player can see what is tappable.
+// The stage renderer: paints a draw list onto any SDL renderer (the
+// window's, or a software one on a surface for screenshots). A clip with a
+// look in the look table shows its drawing over its art box (or nothing,
+// for hit areas and blank poses); any other clip shows its box in the box's
+// colour. Both are carried through position, scale and rotation, and a
+// look's motion plays over the clip's frames. Text fields show their text in
+// outlined letters, bitmap snapshots the picture they hold, a glow is a soft
+// outline. With the developers' names on, every box also shows its outline,
+// instance name and label, and whatever takes presses a dark edge.
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/draw_list.hpp"
+#include "platform/sdl/drawing_cache.hpp"
+#include "platform/sdl/look_table.hpp"
 #include "platform/sdl/stage_fit.hpp"
 #include "platform/sdl/text_painter.hpp"
 
@@ -21,13 +26,25 @@ class StageRenderer {
 public:
     static constexpr std::uint32_t kBackground = 0xFFFFFF;
 
+    // Draws the looks of `looks` from the SVG files in `drawings`.
+    StageRenderer(SDL_Renderer* renderer, const LookTable& looks, std::filesystem::path drawings);
+    // The game's own looks and drawings.
     explicit StageRenderer(SDL_Renderer* renderer);
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
+
+    void setDebugNames(bool on) { debugNames_ = on; }
+    // Where the renderer draws, when that is a picture in memory (a software
+    // renderer's surface), for what is cheaper done there directly.
+    void setTarget(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
+    bool debugNames() const { return debugNames_; }
 
     // Clears to the stage colour and paints `items` stretched over
     // `width` by `height` pixels.
     void paint(const std::vector<DrawItem>& items, int width, int height);
 
     bool hasText() const { return text_.available(); }
+    const DrawingCache& drawings() const { return drawings_; }
 
 private:
     // What the items of a list share: a bitmap's picture is drawn through
@@ -42,8 +59,17 @@ private:
         SDL_FPoint p[4];
     };
 
+    // The clips around the one being painted, for rules that look at its
+    // parent.
+    struct Ancestor {
+        const DrawItem* item;
+    };
+
     void paintList(const std::vector<DrawItem>& items, const Layer& layer);
     void paintItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer);
+    const Look* lookOf(const DrawItem& item, const DrawItem* parent) const;
+    bool paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m, double alpha);
+    void paintWord(const std::string& word, const Quad& q, double alpha);
     void paintBox(const DrawItem& item, const Quad& q, double alpha);
     void paintNames(const DrawItem& item, const Quad& q, double alpha, const SDL_Rect* clip);
     void paintText(const DrawItem& item, const Matrix& m, double alpha);
@@ -56,10 +82,20 @@ private:
     // A band along each edge, `from` to `to` pixels inward (negative: outward).
     void edgeBands(const Quad& q, float from, float to, SDL_Color c);
     void texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 alpha);
+    bool copyInTwoParts(const DrawingCache::Texture& tex, const SDL_FPoint p[4], Uint8 alpha);
+    bool blendIntoTarget(SDL_Color c, const SDL_FRect& r);
+    static bool blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area);
+    static constexpr float kInPlacePixels = 20000;
+    std::function<SDL_Surface*()> target_;
     void flush();
 
     SDL_Renderer* renderer_;
+    const LookTable& looks_;
+    DrawingCache drawings_;
     TextPainter text_;
+    TextPainter words_;
+    bool debugNames_ = false;
+    std::vector<Ancestor> ancestors_;
     StageFit fit_;
     int width_ = 0;
     int height_ = 0;

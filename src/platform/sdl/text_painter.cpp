@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/sdl/ink_contrast.hpp"
+
 namespace platform {
 
 namespace {
@@ -18,7 +20,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fontPath_, ec)) {
-        std::fprintf(stderr, "featherly: font %s is missing (install fonts-dejavu-core); drawing without text\n",
+        std::fprintf(stderr, "featherly: font %s is missing (./play installs it); drawing without text\n",
                      fontPath_.c_str());
         return;
     }
@@ -36,8 +38,8 @@ TextPainter::~TextPainter() {
     if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* TextPainter::font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
+TTF_Font* TextPainter::font(int pixelSize, int outline) {
+    auto it = fonts_.find({pixelSize, outline});
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
     if (!f) {
@@ -47,28 +49,47 @@ TTF_Font* TextPainter::font(int pixelSize) {
         return nullptr;
     }
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_.emplace(pixelSize, f);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    fonts_.emplace(std::make_pair(pixelSize, outline), f);
     return f;
 }
 
 const TextPainter::Texture* TextPainter::get(const std::string& text, int pixelSize, std::uint32_t rgb,
-                                            int wrapPixels) {
+                                            int wrapPixels, int outlinePixels) {
     if (!fontOk_ || text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
     wrapPixels = std::max(0, wrapPixels);
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(pixelSize) + ':' + std::to_string(rgb & 0xFFFFFF) + ':' + std::to_string(wrapPixels);
+    outlinePixels = std::clamp(outlinePixels, 0, pixelSize / 4 + 1);
+    key += std::to_string(pixelSize) + ':' + std::to_string(rgb & 0xFFFFFF) + ':' + std::to_string(wrapPixels) + ':' +
+           std::to_string(outlinePixels);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second.tex;
     }
-    TTF_Font* f = font(pixelSize);
+    TTF_Font* f = font(pixelSize, 0);
     if (!f) return nullptr;
-    SDL_Color c{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), c, static_cast<Uint32>(wrapPixels));
+    auto color = [](std::uint32_t v) {
+        return SDL_Color{static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
+    };
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color(rgb), static_cast<Uint32>(wrapPixels));
     if (!s) return nullptr;
+    if (outlinePixels > 0) {
+        // The outlined letters, with the plain ones laid in their middle.
+        TTF_Font* outlined = font(pixelSize, outlinePixels);
+        SDL_Surface* under = outlined ? TTF_RenderUTF8_Blended_Wrapped(outlined, text.c_str(), color(outlineFor(rgb)),
+                                                                       static_cast<Uint32>(wrapPixels ? wrapPixels + 2 * outlinePixels : 0))
+                                      : nullptr;
+        if (under) {
+            SDL_Rect at{outlinePixels, outlinePixels, s->w, s->h};
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(s, nullptr, under, &at);
+            SDL_FreeSurface(s);
+            s = under;
+        }
+    }
     Entry e;
     e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
     e.tex.width = s->w;

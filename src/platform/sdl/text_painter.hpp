@@ -1,8 +1,10 @@
 #pragma once
-// Text for the placeholder renderer: DejaVu Sans through SDL2_ttf, rendered
-// once per distinct string, size and colour and kept as a texture while it
-// is being drawn, so a steady screen costs no font work per frame. Without
-// the font file everything still draws, only without text.
+// Text for the renderer through SDL2_ttf, rendered once per distinct string,
+// size and colour and kept as a texture while it is being drawn, so a steady
+// screen costs no font work per frame. The game's words are in a rounded
+// font with an outline that keeps them legible on any colour; the
+// developers' names are in plain DejaVu Sans. Without the font file
+// everything still draws, only without text.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -15,6 +17,9 @@
 namespace platform {
 
 inline constexpr const char* kPlaceholderFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Quicksand (Debian's fonts-quicksand): round, open letters a small child
+// can follow.
+inline constexpr const char* kGameFontPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
 class TextPainter {
 public:
@@ -32,8 +37,11 @@ public:
     bool available() const { return fontOk_; }
 
     // The text drawn at `pixelSize` in 0xRRGGBB, wrapped at `wrapPixels`
-    // (0: only at line breaks). Null when there is no font or no text.
-    const Texture* get(const std::string& text, int pixelSize, std::uint32_t rgb, int wrapPixels = 0);
+    // (0: only at line breaks), with an outline `outlinePixels` thick in the
+    // colour that stands out most from `rgb`. Null when there is no font or
+    // no text.
+    const Texture* get(const std::string& text, int pixelSize, std::uint32_t rgb, int wrapPixels = 0,
+                       int outlinePixels = 0);
 
     // Frees textures that were not asked for during the last few frames.
     void endFrame();
@@ -44,13 +52,13 @@ private:
         Texture tex;
         long lastUsed = 0;
     };
-    TTF_Font* font(int pixelSize);
+    TTF_Font* font(int pixelSize, int outline);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
     bool ttfStarted_ = false;
     bool fontOk_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> cache_;
     long frame_ = 0;
 };

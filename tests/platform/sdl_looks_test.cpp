@@ -1,0 +1,365 @@
+// How the renderer picks and draws a clip's look: the rules of the look
+// table, key-framed motion, legible outlines, and drawings painted over the
+// clip's box on a software renderer (hit areas invisible, names only for
+// developers, buttons that do not act yet greyed).
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/draw_signature.hpp"
+#include "platform/sdl/drawing_cache.hpp"
+#include "platform/sdl/ink_contrast.hpp"
+#include "platform/sdl/look_table.hpp"
+#include "platform/sdl/motion.hpp"
+#include "platform/sdl/stage_renderer.hpp"
+
+using namespace platform;
+
+namespace {
+
+const char* kTable = R"({
+  "motions": {"hop": [{"frame": 1}, {"frame": 5, "dy": -40}, {"frame": 9}]},
+  "poses": [
+    {"hint": ["*laugh*"], "show": ["face-laugh"], "hide": ["face-happy"], "motion": "hop"},
+    {"hint": ["*mud*"], "show": ["mud"]}
+  ],
+  "rules": [
+    {"class": "hitarea*", "draw": "nothing"},
+    {"class": "*", "label": "blank", "draw": "nothing"},
+    {"class": "hint_picture_*", "parentLabel": "askBall", "drawing": "ball"},
+    {"class": "hint_picture_*", "parentLabel": ["askFood*", "eat"], "drawing": "plate"},
+    {"class": "Mc_pomsy_*", "label": "*cheer*", "drawing": "pomsy", "show": ["arms-up"], "motion": "hop"},
+    {"class": "Mc_pomsy_*", "drawing": "pomsy"},
+    {"class": "btn*", "name": "start1", "drawing": "feather"},
+    {"class": "btn*", "drawing": "button", "tint": true, "stretch": true, "word": "GO", "inactiveBeforeParentFrame": 5},
+    {"class": "backdrop", "draw": "box"},
+    {"figure": "cat", "who": ["*katy*"]}
+  ]
+})";
+
+LookTable table() {
+    std::string error;
+    LookTable t = LookTable::parse(kTable, &error);
+    EXPECT_EQ(error, "");
+    return t;
+}
+
+TEST(LookTable, TheFirstMatchingRuleGivesTheLook) {
+    LookTable t = table();
+    struct Case {
+        const char* cls;
+        const char* name;
+        const char* label;
+        const char* parentLabel;
+        const char* drawing;  // "" for no rule, "-" for nothing drawn, "=" for the plain box
+    };
+    const Case cases[] = {
+        {"hitarea_26", "tableHit", "", "", "-"},
+        {"Mc_pomsy_table_step1", "pomsy1", "blank", "", "-"},
+        {"Mc_pomsy_table_step1", "pomsy1", "handsUpcheer", "", "pomsy"},
+        {"Mc_pomsy_table_step1", "pomsy1", "sit", "", "pomsy"},
+        {"hint_picture_step1", "picture", "", "askBall", "ball"},
+        {"hint_picture_step1", "picture", "", "askFood3", "plate"},
+        {"hint_picture_step1", "picture", "", "eat", "plate"},
+        {"hint_picture_step1", "picture", "", "rocker", ""},
+        {"btnPlay", "start1", "", "", "feather"},
+        {"btnPlay", "start2", "", "", "button"},
+        {"backdrop", "", "", "", "="},
+        {"Mc_duck", "duck1", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const Look* look = t.find({c.cls, c.name, c.label, "", c.parentLabel});
+        std::string got = !look                                   ? ""
+                          : look->kind == Look::Kind::Nothing     ? "-"
+                          : look->kind == Look::Kind::Placeholder ? "="
+                                                                  : look->drawing;
+        EXPECT_EQ(got, c.drawing) << c.cls << " " << c.name << " " << c.label << " under " << c.parentLabel;
+    }
+    const Look* cheer = t.find({"Mc_pomsy_x", "p", "cheer", "", ""});
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_EQ(cheer->show, std::vector<std::string>{"arms-up"});
+    ASSERT_NE(cheer->motion, nullptr);
+    EXPECT_EQ(t.drawingNames(), (std::vector<std::string>{"ball", "button", "cat", "feather", "plate", "pomsy"}));
+}
+
+TEST(LookTable, AFigureIsFoundByItsClassOrItsPoseHolderAndPosedByTheFirstMatchingHint) {
+    LookTable t = table();
+    struct Case {
+        const char* cls;
+        const char* name;
+        const char* label;
+        const char* parentClass;
+        const char* parentLabel;
+        const char* drawing;
+        const char* shows;  // the groups switched on, joined by '+'
+    };
+    const Case cases[] = {
+        {"Mc_katy_table_step1", "katy3", "normal", "Step1", "", "cat", ""},
+        {"standjumpchiraring_315", "pose", "", "Mc_katy_table_step1", "cheering", "cat", ""},
+        {"standjumpchiraring_315", "ball", "", "Mc_katy_table_step1", "cheering", "", ""},
+        {"KATY_laughing_12", "pose", "", "holder", "", "cat", "face-laugh"},
+        {"katy_pose_step1", "pose", "", "Mc_katy_bike", "katyLaughMud", "cat", "face-laugh"},
+        {"katy_pose_step1", "pose", "", "Mc_katy_bike", "ExpNormalMud", "cat", "mud"},
+    };
+    for (const auto& c : cases) {
+        const Look* look = t.find({c.cls, c.name, c.label, c.parentClass, c.parentLabel});
+        std::string drawing = look ? look->drawing : "", shows;
+        if (look)
+            for (const auto& g : look->show) shows += (shows.empty() ? "" : "+") + g;
+        EXPECT_EQ(drawing, c.drawing) << c.cls << " as " << c.name << " under " << c.parentClass;
+        EXPECT_EQ(shows, c.shows) << c.cls << " under " << c.parentLabel;
+    }
+    const Look* laugh = t.find({"KATY_laughing_12", "pose", "", "", ""});
+    ASSERT_NE(laugh, nullptr);
+    EXPECT_EQ(laugh->hide, std::vector<std::string>{"face-happy"});
+    EXPECT_NE(laugh->motion, nullptr);
+}
+
+TEST(LookTable, AFaultyTableSaysWhichRuleAndStaysEmpty) {
+    struct Case {
+        const char* json;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"({"rules": [{"class": "a", "drawing": "x"}, {"class": "b", "drawing": "y", "motion": "spin"}]})",
+         "rule 2: no motion \"spin\""},
+        {R"({"rules": [{"class": "a", "draw": "sometimes"}]})", "rule 1: \"draw\" is"},
+        {R"({"rules": [{"class": 7, "drawing": "x"}]})", "rule 1: \"class\" must be"},
+        {R"({"rules": [{"class": "a"}]})", "rule 1:"},
+        {R"({"rules": )", ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        LookTable t = LookTable::parse(c.json, &error);
+        EXPECT_TRUE(t.empty()) << c.json;
+        EXPECT_NE(error, "") << c.json;
+        EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
+    }
+    std::string error;
+    LookTable::load("/nonexistent/looks.json", &error);
+    EXPECT_NE(error.find("/nonexistent/looks.json"), std::string::npos);
+}
+
+TEST(LookTable, GlobPatterns) {
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool match;
+    };
+    const Case cases[] = {
+        {"*", "", true},          {"Mc_*_step1", "Mc_pomsy_table_step1", true}, {"Mc_*_step1", "Mc_pomsy_step12", false},
+        {"a?c", "abc", true},     {"a?c", "ac", false},                          {"*Mud*", "ExpNormalMud", true},
+        {"duck", "duck1", false}, {"*a*b", "xaxxab", true},                      {"", "x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(globMatch(c.pattern, c.text), c.match) << c.pattern << " ~ " << c.text;
+}
+
+TEST(Motion, RunsStraightBetweenKeysAndStartsAgainAfterTheLast) {
+    Motion hop({{1, {}}, {5, {0, -40, 1, 1.2, 0}}, {9, {}}});
+    struct Case {
+        int frame;
+        double dy;
+        double sy;
+    };
+    const Case cases[] = {{1, 0, 1}, {3, -20, 1.1}, {5, -40, 1.2}, {7, -20, 1.1}, {9, 0, 1}, {11, -20, 1.1}, {13, -40, 1.2}};
+    for (const auto& c : cases) {
+        MotionPose p = hop.at(c.frame);
+        EXPECT_NEAR(p.dy, c.dy, 1e-9) << "frame " << c.frame;
+        EXPECT_NEAR(p.sy, c.sy, 1e-9) << "frame " << c.frame;
+        EXPECT_NEAR(p.sx, 1, 1e-9);
+    }
+    EXPECT_NEAR(Motion().at(4).sx, 1, 1e-9);
+    EXPECT_NEAR(Motion(std::vector<MotionKey>{{1, {5, 0, 1, 1, 0}}}).at(30).dx, 5, 1e-9);
+}
+
+TEST(InkContrast, EveryWordColourGetsAnOutlineAtLeastFourAndAHalfToOne) {
+    EXPECT_NEAR(contrastRatio(0x000000, 0xFFFFFF), 21, 1e-6);
+    EXPECT_NEAR(contrastRatio(0x43B047, 0x43B047), 1, 1e-9);
+    EXPECT_NEAR(contrastRatio(0x777777, 0xFFFFFF), 4.48, 0.01);
+    for (std::uint32_t c : {0x000000u, 0xFFFFFFu, 0x777777u, 0x767676u, 0x808080u, 0x43B047u, 0xFFC83Du, 0x1E88E5u,
+                            0xE53935u, 0x3B5998u, 0x00FF00u, 0x0000FFu, 0xFF0000u})
+        EXPECT_GE(contrastRatio(c, outlineFor(c)), 4.5) << std::hex << c;
+    EXPECT_EQ(outlineFor(0xFFFFFF), kDarkInk);
+    EXPECT_EQ(outlineFor(0x1E1E1E), kLightInk);
+}
+
+TEST(DrawingLook, SwitchesGroupsTintsAndSizesTheSvg) {
+    std::string svg =
+        R"(<svg viewBox="0 0 10 10"><g id="arms-down"><path fill="FILL"/></g><g id="arms-up" display="none"><path stroke="SHADE"/></g></svg>)";
+    Look look;
+    look.drawing = "pomsy";
+    look.show = {"arms-up"};
+    look.hide = {"arms-down"};
+    look.tinted = true;
+    std::string out = svgForLook(svg, look, 0x64C8FA, 120, 80);
+    EXPECT_NE(out.find(R"(<svg width="120" height="80" preserveAspectRatio="xMidYMax meet" viewBox)"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find(R"(<g id="arms-up"><path stroke="#468CAF"/>)"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"(<g id="arms-down" display="none"><path fill="#64C8FA"/>)"), std::string::npos) << out;
+    look = {};
+    look.stretch = true;
+    out = svgForLook(svg, look, 0, 5, 5);
+    EXPECT_NE(out.find(R"(preserveAspectRatio="none")"), std::string::npos);
+    EXPECT_NE(out.find("FILL"), std::string::npos) << "an untinted look keeps its own colours";
+}
+
+// A software renderer on an 800 by 480 surface, with a drawings folder of
+// its own: a red disc on a transparent square and a tinted full square.
+struct DrawnLooks : ::testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("featherly-looks-" + std::to_string(::getpid()));
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    LookTable looks;
+    std::unique_ptr<StageRenderer> painter;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "ball.svg") << R"(<svg viewBox="0 0 100 100"><circle cx="50" cy="50" r="40" fill="#FF0000"/></svg>)";
+        std::ofstream(dir / "button.svg") << R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="FILL"/></svg>)";
+        std::string error;
+        looks = LookTable::parse(kTable, &error);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        painter = std::make_unique<StageRenderer>(sdl, looks, dir);
+    }
+    void TearDown() override {
+        painter.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    static DrawItem clip(const std::string& path, const std::string& cls, double x, double y, double w, double h,
+                         std::uint32_t color = 0x3366CC) {
+        DrawItem d;
+        d.path = path;
+        d.name = path.substr(path.rfind('/') + 1);
+        d.className = cls;
+        d.toStage = Matrix{1, 0, 0, 1, x, y};
+        d.box = {0, 0, w, h, color};
+        return d;
+    }
+    std::uint32_t at(int x, int y) const {
+        auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+    void paint(const std::vector<DrawItem>& items) {
+        painter->paint(items, 800, 480);
+        SDL_RenderFlush(sdl);
+    }
+};
+
+TEST_F(DrawnLooks, ADrawingStandsForItsBoxAndHitAreasDrawNothing) {
+    std::vector<DrawItem> items = {clip("bubble", "MC_bubble", 0, 0, 0, 0),
+                                   clip("bubble/picture", "hint_picture_step1", 100, 100, 200, 200),
+                                   clip("hit", "hitarea_26", 400, 100, 200, 200),
+                                   clip("plain", "Mc_duck", 650, 100, 100, 100, 0x22AA44)};
+    items[0].label = "askBall";
+    paint(items);
+    EXPECT_EQ(at(200, 200), 0xFF0000u) << "the ball, in the middle of the picture's box";
+    EXPECT_EQ(at(105, 105), 0xFFFFFFu) << "the ball's round edge leaves the box's corner empty";
+    EXPECT_EQ(at(500, 200), 0xFFFFFFu) << "a hit area is invisible";
+    EXPECT_EQ(at(700, 150), 0x22AA44u) << "no drawing: the plain box";
+    items[0].label = "rocker";  // a label with no picture yet
+    paint(items);
+    EXPECT_EQ(at(105, 105), 0x3366CCu);
+}
+
+TEST_F(DrawnLooks, AMotionMovesTheDrawingButAStillClipStaysPut) {
+    auto pomsy = [](int frame, const char* label) {
+        DrawItem d = clip("pomsy", "Mc_pomsy_garden", 300, 200, 100, 100);
+        d.frame = frame;
+        d.label = label;
+        return d;
+    };
+    std::ofstream(dir / "pomsy.svg") << R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#00AA00"/></svg>)";
+    paint({pomsy(5, "cheer")});  // 40 points up at the top of the hop
+    EXPECT_EQ(at(350, 170), 0x00AA00u);
+    EXPECT_EQ(at(350, 280), 0xFFFFFFu);
+    paint({pomsy(5, "sit")});
+    EXPECT_EQ(at(350, 170), 0xFFFFFFu);
+    EXPECT_EQ(at(350, 280), 0x00AA00u);
+}
+
+TEST_F(DrawnLooks, AButtonThatDoesNotActYetIsGreyedAndNamesShowOnlyForDevelopers) {
+    std::vector<DrawItem> items = {clip("bar", "bar", 0, 0, 0, 0), clip("bar/go", "btnGo", 100, 100, 200, 100, 0x00C000)};
+    items[0].frame = 5;
+    paint(items);
+    EXPECT_EQ(at(110, 110), 0x00C000u) << "armed: the button in its own colour";
+    auto inked = [&](int x0, int y0, int x1, int y1, std::uint32_t ground) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += at(x, y) != ground;
+        return n;
+    };
+    EXPECT_GT(inked(150, 120, 250, 180, 0x00C000), 40) << "the button's word";
+    EXPECT_EQ(inked(101, 101, 140, 112, 0x00C000), 0) << "no name by default";
+    items[0].frame = 4;
+    paint(items);
+    std::uint32_t grey = at(110, 110);
+    int r = grey >> 16, g = (grey >> 8) & 0xFF, b = grey & 0xFF;
+    EXPECT_LT(std::abs(r - g) + std::abs(g - b), 24) << "greyed: " << std::hex << grey;
+    EXPECT_GT(r, 0x80) << "and pale: " << std::hex << grey;
+    painter->setDebugNames(true);
+    items[0].frame = 5;
+    paint(items);
+    EXPECT_GT(inked(101, 101, 140, 112, 0x00C000), 10) << "the instance name, for developers";
+}
+
+TEST_F(DrawnLooks, EachLookIsRasterisedOncePerSize) {
+    std::vector<DrawItem> items = {clip("bubble", "MC_bubble", 0, 0, 0, 0),
+                                   clip("bubble/picture", "hint_picture_step1", 100, 100, 200, 200)};
+    items[0].label = "askBall";
+    for (int i = 0; i < 5; ++i) paint(items);
+    EXPECT_EQ(painter->drawings().rasterisedCount(), 1u);
+    items[1].toStage = Matrix{2, 0, 0, 2, 100, 100};
+    paint(items);
+    paint(items);
+    EXPECT_EQ(painter->drawings().rasterisedCount(), 2u);
+}
+
+TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {
+    auto scene = [] {
+        DrawItem d;
+        d.path = "pomsy";
+        d.className = "Mc_pomsy";
+        d.box = {0, 0, 70, 140, 0xF4A6C6};
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.path = "coins";
+        t.text = "100";
+        return std::vector<DrawItem>{d, t};
+    };
+    const std::uint64_t still = drawSignature(scene());
+    EXPECT_EQ(drawSignature(scene()), still);
+    using Change = void (*)(std::vector<DrawItem>&);
+    const Change changes[] = {
+        [](std::vector<DrawItem>& s) { s[0].frame = 2; },
+        [](std::vector<DrawItem>& s) { s[0].label = "cheer"; },
+        [](std::vector<DrawItem>& s) { s[0].toStage.tx = 1; },
+        [](std::vector<DrawItem>& s) { s[0].alpha = 0.5; },
+        [](std::vector<DrawItem>& s) { s[0].box.color = 0; },
+        [](std::vector<DrawItem>& s) { s[1].text = "120"; },
+        [](std::vector<DrawItem>& s) { s.pop_back(); },
+        [](std::vector<DrawItem>& s) { s[0].snapshot = std::make_shared<std::vector<DrawItem>>(1); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        auto s = scene();
+        changes[i](s);
+        EXPECT_NE(drawSignature(s), still) << "change " << i;
+    }
+}
+
+}  // namespace

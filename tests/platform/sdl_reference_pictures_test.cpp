@@ -1,0 +1,161 @@
+// What the game looks like, kept as reference pictures in
+// tests/reference_pictures/: the preloader, the title menu, the map with its
+// starter bonus, and for each level with a play-through script its start,
+// its first bubble and its level-complete screen. Each is shot by playing
+// the script headless and compared with its reference within a tolerance (a
+// few pixels may differ by the font's smoothing; a changed drawing does not
+// pass), so that every change to the art is seen in review. After a change
+// meant to be seen, run the suite with FEATHERLY_UPDATE_REFERENCES=1 to
+// write the new pictures, and look at them before committing.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/script_play.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTests = FEATHERLY_TEST_DIR;
+const fs::path kReferences = kTests / "reference_pictures";
+
+// A pixel differs when one of its channels is off by more than this, and a
+// picture when more than this share of its pixels differ.
+constexpr int kChannelTolerance = 40;
+constexpr double kPixelShareTolerance = 0.004;
+
+struct Shots {
+    std::string script;
+    std::vector<std::string> pictures;
+};
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The menus as a player first meets them.
+Shots menuShots(const fs::path& out) {
+    Shots s;
+    s.pictures = {"preloader", "title", "map_bonus"};
+    s.script = "until 300 show mc2/bar => frame=50\n"
+               "screenshot " + (out / "preloader.png").string() + "\n"
+               "tap start2\n"
+               "until 5 state => host=menu1 module=Welcome game=menu\n"
+               "tick 30\n"
+               "screenshot " + (out / "title.png").string() + "\n"
+               "tap btnPlay\n"
+               "until 5 state => host=play module=Selection game=bonus\n"
+               "until 10 show @StarterBonus => label=ani1\n"
+               "tick 10\n"
+               "screenshot " + (out / "map_bonus.png").string() + "\n";
+    return s;
+}
+
+// A level's play-through with a shot just after Start, at its first bubble
+// that takes a tap, and at its end, the level-complete screen.
+Shots levelShots(int level, const fs::path& out) {
+    std::string name = "level" + std::to_string(level);
+    Shots s;
+    s.pictures = {name + "_start", name + "_bubble", name + "_complete"};
+    std::istringstream in(readText(kTests / "scenarios" / (name + ".txt")));
+    std::string line;
+    bool started = false, bubble = false;
+    while (std::getline(in, line)) {
+        s.script += line + "\n";
+        if (!started && line.rfind("tap btnStart", 0) == 0) {
+            started = true;
+            s.script += "screenshot " + (out / (name + "_start.png")).string() + "\n";
+        } else if (started && !bubble && line.rfind("until", 0) == 0 &&
+                   line.find("label=canAct") != std::string::npos) {
+            bubble = true;
+            s.script += "screenshot " + (out / (name + "_bubble.png")).string() + "\n";
+        }
+    }
+    s.script += "tick 30\nscreenshot " + (out / (name + "_complete.png")).string() + "\n";
+    return s;
+}
+
+SDL_Surface* loadArgb(const fs::path& p) {
+    SDL_Surface* loaded = IMG_Load(p.string().c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return s;
+}
+
+// The share of pixels that differ, or 1 when the sizes differ.
+double differingShare(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return 1;
+    long differ = 0;
+    for (int y = 0; y < a->h; ++y) {
+        auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x) {
+            int worst = 0;
+            for (int shift : {16, 8, 0})
+                worst = std::max(worst, std::abs(int((ra[x] >> shift) & 0xFF) - int((rb[x] >> shift) & 0xFF)));
+            differ += worst > kChannelTolerance;
+        }
+    }
+    return static_cast<double>(differ) / (static_cast<double>(a->w) * a->h);
+}
+
+class ReferencePictures : public ::testing::TestWithParam<int> {};  // 0: the menus, else a level
+
+TEST_P(ReferencePictures, TheGameLooksAsItsReferencePictures) {
+    int level = GetParam();
+    if (level > 0 && !fs::exists(kTests / "scenarios" / ("level" + std::to_string(level) + ".txt")))
+        GTEST_SKIP() << "no play-through script for level " << level;
+    fs::path out = fs::path(::testing::TempDir()) /
+                   ("featherly_pictures_" + std::to_string(::getpid()) + "_" + std::to_string(level));
+    fs::create_directories(out);
+    Shots shots = level == 0 ? menuShots(out) : levelShots(level, out);
+    fs::path script = out / "shots.txt";
+    std::ofstream(script) << shots.script;
+    testplay::Played played = testplay::playScript(script, testplay::gameStarter());
+    ASSERT_EQ(played.status, 0) << played.out << played.err;
+
+    bool update = std::getenv("FEATHERLY_UPDATE_REFERENCES") != nullptr;
+    for (const auto& name : shots.pictures) {
+        fs::path shot = out / (name + ".png"), reference = kReferences / (name + ".png");
+        ASSERT_TRUE(fs::exists(shot)) << "the script took no picture " << name;
+        if (update) {
+            fs::create_directories(kReferences);
+            fs::copy_file(shot, reference, fs::copy_options::overwrite_existing);
+            continue;
+        }
+        SDL_Surface* now = loadArgb(shot);
+        SDL_Surface* then = loadArgb(reference);
+        ASSERT_NE(now, nullptr) << IMG_GetError();
+        if (!then) {
+            SDL_FreeSurface(now);
+            FAIL() << "no reference picture " << reference << "; the new one is " << shot
+                   << " (FEATHERLY_UPDATE_REFERENCES=1 writes it)";
+        }
+        double share = differingShare(now, then);
+        SDL_FreeSurface(now);
+        SDL_FreeSurface(then);
+        EXPECT_LE(share, kPixelShareTolerance)
+            << name << " differs from its reference in " << share * 100 << "% of its pixels; the new picture is "
+            << shot << " (FEATHERLY_UPDATE_REFERENCES=1 writes it over " << reference << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictures, ::testing::Values(0, 1, 2, 4, 6, 7, 8),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return p.param == 0 ? std::string("Menus") : "Level" + std::to_string(p.param);
+                         });
+
+}  // namespace
