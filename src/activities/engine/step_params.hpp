@@ -41,6 +41,8 @@ struct StepParams {
     std::vector<std::string> characterProxies;
     // The step follows strokes: it listens for the release too.
     bool tracesStrokes = false;
+    // A pause closes an open settings drop-down (false: it stays open).
+    bool pauseClosesDropDown = true;
     // What init turns off for the pointer, hides and sends to "blank".
     std::vector<std::string> offAtStart;
     std::vector<std::string> hiddenAtStart;
