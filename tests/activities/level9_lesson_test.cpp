@@ -99,6 +99,11 @@ TEST(LessonStart, TheSceneShowsTheBackyardsChoicesAndNothingAnswersForTenFrames)
     EXPECT_EQ(l.at("duck1").currentLabel(), "blank");
     EXPECT_EQ(l.at("ripple").currentLabel(), "blank");
     EXPECT_EQ(l.run.clip("container/diamondMc")->currentFrame(), 2);
+    {
+        Lesson unchosen("", "");
+        EXPECT_EQ(unchosen.at("flagAnim/flag").currentLabel(), "flag1") << "no choice yet: the intro's flag";
+        EXPECT_EQ(unchosen.at("container/duck/float1").currentLabel(), "float1");
+    }
 
     l.run.tick(Step15_Marshlet::kStartDelay - 1);
     l.run.tapIn("leftCircleMc");

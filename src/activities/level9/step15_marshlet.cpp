@@ -43,9 +43,7 @@ SoundCueTable soundCueTable() {
 }
 
 // A lesson made without a choice from the backyard shows the intro's.
-const std::string& chosen(const std::string& label, const std::string& fallback) {
-    return label.empty() ? fallback : label;
-}
+std::string chosen(const std::string& label, const char* fallback) { return label.empty() ? fallback : label; }
 
 }  // namespace
 
@@ -75,14 +73,10 @@ Step15_Marshlet::Step15_Marshlet(level::Level9Board& board, HandBack handBack)
     buildCases();
 }
 
-const std::string& Step15_Marshlet::floatLabel() const {
-    static const std::string first = "float1";
-    return chosen(b9_.floatColor, first);
-}
+std::string Step15_Marshlet::floatLabel() const { return chosen(b9_.floatColor, "float1"); }
 
 void Step15_Marshlet::setScreen() {
-    static const std::string firstFlag = "flag1";
-    to("flagAnim/flag", chosen(b9_.flagColor, firstFlag));
+    to("flagAnim/flag", chosen(b9_.flagColor, "flag1"));
     to("duck1", "blank");
     part("duck1").mouseEnabled = false;
     part("duck1").mouseChildren = false;

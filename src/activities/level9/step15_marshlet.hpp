@@ -74,7 +74,7 @@ private:
     void strokeDone(const Stroke& s);
     void glowStep();
     void closingWait();
-    const std::string& floatLabel() const;
+    std::string floatLabel() const;
 
     level::Level9Board& b9_;
     HandBack handBack_;
