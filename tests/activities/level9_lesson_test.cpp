@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "activities/level9/level9_module.hpp"
@@ -214,7 +216,6 @@ TEST(LessonTurns, OnlyTheCircleWhoseTurnItIsAnswers) {
         {"right during the left leg", 0, 0, true, false, "rightCircleMc"},
         {"left during the stroke, live but gated", 1, 1, false, true, "leftCircleMc"},
         {"right during the stroke", 1, 1, false, true, "rightCircleMc"},
-        {"right after the right leg, before the stroke ends", 1, 1, false, true, "rightCircleMc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
