@@ -160,6 +160,18 @@ TEST_F(Waiting, APauseFreezesEveryCounterWhileTheClipsPlayOn) {
     EXPECT_EQ(run.step->P.bubbleCnt, 1);
 }
 
+TEST(EnginePause, AStepThatKeepsItsSettingsOpenStillParksTheHand) {
+    activities::StepParams p = TestStep::params();
+    p.pauseClosesDropDown = false;
+    EngineRun run(p);
+    run.untilLive();
+    ASSERT_TRUE(run.tap("container/BtnSetting"));
+    run.board.Paused = true;
+    run.tick(1);
+    EXPECT_EQ(run.clip("container/BtnSetting")->currentFrame(), 2);
+    EXPECT_DOUBLE_EQ(run.clip("bigHand")->x, activities::kPausedHandX);
+}
+
 TEST_F(Waiting, OnceHandedOnNothingCountsAnyMore) {
     run.step->levelPop = true;
     const int waited = run.step->H.waitingTime;

@@ -34,7 +34,8 @@ TEST(EngineOptions, TimersAfterTheBubblesCountTheFirstBubbleFromTheNextFrame) {
 }
 
 TEST(EngineOptions, AGlowPulseBrightensFadesAndSoundsOnceACycle) {
-    activities::GlowPulse pulse;  // renewed every 2 frames over a 20-frame cycle
+    // Renewed every 2 frames over a 20-frame cycle, sounding at height 8.
+    activities::GlowPulse pulse({.blurPerStep = 0.5, .strengthPerStep = 0.5}, 20, 2, 8);
     std::vector<double> blurs;
     int sounds = 0;
     for (int frame = 1; frame <= 40; ++frame) {
@@ -48,7 +49,7 @@ TEST(EngineOptions, AGlowPulseBrightensFadesAndSoundsOnceACycle) {
     }
     EXPECT_EQ(blurs, (std::vector<double>{7.5, 8, 8.5, 9, 9.5, 9, 8.5, 8, 7.5, 7}));
     EXPECT_EQ(sounds, 2) << "once on the 8th frame of each cycle";
-    EXPECT_EQ(pulse.glowCnt, 0) << "the second cycle ended where the first began";
+    EXPECT_EQ(pulse.frame(), 0) << "the second cycle ended where the first began";
 }
 
 TEST(EngineOptions, AFlyingCopyLandsAfterItsSecondsAndTapsWaitMeanwhile) {

@@ -62,7 +62,9 @@ TEST_P(GoldenTrace, TheDriverPrintsWhatTheRuleSays) {
         << "no " << (dir / "expected.txt") << "; the driver printed:\n" << played.out << "(end)\n" << played.err;
     const std::string expected = readText(dir / "expected.txt");
     EXPECT_EQ(played.out, expected) << "the driver printed:\n" << played.out << "(end)\n" << played.err;
-    if (expected.find("error: line") == std::string::npos) EXPECT_EQ(played.status, 0);
+    if (expected.find("error: line") == std::string::npos) {
+        EXPECT_EQ(played.status, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, GoldenTrace, ::testing::ValuesIn(rules()),

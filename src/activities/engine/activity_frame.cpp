@@ -53,7 +53,7 @@ void ActivityStep::timers() {
 
 void ActivityStep::pausedFrame() {
     // Clips play on under the pause screen; only the counters stand still.
-    if (Clip* settings = partIf("BtnSetting")) settings->gotoAndStop(1);
+    if (Clip* settings = partIf("BtnSetting"); settings && params_.pauseClosesDropDown) settings->gotoAndStop(1);
     if (Clip* hand = partIf("bigHand")) hand->x = kPausedHandX;
 }
 

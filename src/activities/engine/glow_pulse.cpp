@@ -2,31 +2,32 @@
 
 namespace activities {
 
-platform::GlowFilter GlowPulse::filter() const {
-    platform::GlowFilter g;
-    g.color = 0xFFFF00;
-    g.alpha = 1;
-    g.blurX = g.blurY = glowCntI / 2.0 * spread + 7;
-    g.strength = glowCntI / 2.0 * spread;
-    g.quality = 3;
-    return g;
-}
-
 GlowPulse::Frame GlowPulse::step() {
     Frame out;
-    ++glowCnt;
-    if (glowCnt <= timeToBlink / 2) {
-        ++glowCntI;
-        out.sound = glowCntI == 8;
-        if (glowCntI % freq == 0) out.filter = filter();
-    } else if (glowCnt <= timeToBlink) {
-        --glowCntI;
-        if (glowCntI % freq == 0) out.filter = filter();
-        if (glowCnt == timeToBlink) reset();
+    ++frame_;
+    if (frame_ <= cycle_ / 2) {
+        ++height_;
+        out.sound = soundAtHeight_ > 0 && height_ == soundAtHeight_;
     } else {
-        reset();
+        --height_;
+        if (frame_ >= cycle_) reset();
     }
+    if (renewEvery_ > 0 && height_ % renewEvery_ == 0) out.filter = filterAt(height_);
     return out;
+}
+
+platform::GlowFilter GlowPulse::filterAt(int height) const {
+    // The step keeps its fraction: a renewal step of 3 gives thirds.
+    const double steps = static_cast<double>(height) / renewEvery_;
+    platform::GlowFilter g;
+    g.color = look_.color;
+    g.alpha = 1;
+    g.blurX = g.blurY = look_.blurAtRest + steps * look_.blurPerStep;
+    g.strength = steps * look_.strengthPerStep;
+    g.quality = look_.quality;
+    g.inner = false;
+    g.knockout = false;
+    return g;
 }
 
 }  // namespace activities

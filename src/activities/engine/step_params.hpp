@@ -58,6 +58,8 @@ struct StepParams {
     // The guiding hand that points by frame number (pointHand); "" for a
     // step whose only guide is a hand driven by labels.
     std::string guidingHand = "hand";
+    // A pause closes an open settings drop-down (false: it stays open).
+    bool pauseClosesDropDown = true;
     // What init turns off for the pointer, hides and sends to "blank".
     std::vector<std::string> offAtStart;
     std::vector<std::string> hiddenAtStart;

@@ -61,7 +61,7 @@ void bindStep11(ClassSpace& space, level::Level5Board& b) {
                                                             r->giveMeBow();
                                                         })}}});
     // A wrong good, three ways of saying so.
-    space.bindScripts("Babystnd3_4wrondayaya_467", {{5, {cue<R>(2, "no"), cue<St>(2, "no")}},
+    space.bindScripts("Babystnd3_4wrondayaya_467", {{5, {cue<R>(2, "no")}},
                                                     {13, {stop(), callOwner<R>(2, &R::wrongReactionDone)}}});
     space.bindScripts("Babystnd3_4_Worng_468", endsWith(19, &R::wrongReactionDone));
     space.bindScripts("Babystnd3_4_Focus_469", endsWith(20, &R::wrongReactionDone));
@@ -80,7 +80,7 @@ void bindStep11(ClassSpace& space, level::Level5Board& b) {
                                                    {28, {stop(), callOwner<R>(2, &R::endOfWait)}}});
 
     // The duckling found: the dog's is called out ...
-    space.bindScripts("Babystnd3_4_Shoking_456", {{25, {stop(), cue<R>(2, "pomsyTalkStop"), cue<St>(2, "pomsyTalkStop"),
+    space.bindScripts("Babystnd3_4_Shoking_456", {{25, {stop(), cue<R>(2, "pomsyTalkStop"),
                                                         callOwner<R>(2, &R::playComeAnim)}}});
     space.bindScripts("Babystnd3_4come_842", {{9, {cue<R>(2, "pomsyTalk")}},
                                               {34, {cue<R>(2, "pomsyTalkStop")}},
@@ -101,7 +101,7 @@ void bindStep11(ClassSpace& space, level::Level5Board& b) {
     space.bindScripts("Babystnd3_4duckfly_843", endsWith(12, &R::afterDuckJump));
     space.bindScripts("Babystnd3_4cheekkiss_844", endsWith(28, &R::afterKissAnim));
     // ... and the bird's big duckling frightens her.
-    space.bindScripts("Babystnd3_4_teachinganimation_493", {{3, {cue<St>(2, "scared"), cue<R>(2, "pomsyTalk")}},
+    space.bindScripts("Babystnd3_4_teachinganimation_493", {{3, {cue<R>(2, "pomsyTalk")}},
                                                             {17, {stopSoundId(b, S::SOUND_POMSYTALK)}},
                                                             {20, {stop(), callOwner<R>(2, &R::dntScareMeDone)}}});
     space.bindScripts("duckflymain_640", {{1, {stop()}}, {30, {stop(), callOwner<R>(2, &R::afterDuckJumpOnFloor)}}});

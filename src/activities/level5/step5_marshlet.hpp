@@ -73,7 +73,8 @@ public:
     bool isCan = false;   // the section panel arms itself 10 frames on
     bool isGlow = false;  // the icons of the sections still to visit glow
     bool isGlowDogSec = false, isGlowCatSec = false, isGlowBirdSec = false, isGlowDuckSec = false;
-    GlowPulse glow;
+    // Renewed every 2 frames over a 20-frame cycle, sounding once a cycle.
+    GlowPulse glow{{.blurPerStep = 0.5, .strengthPerStep = 0.5}, 20, 2, 8};
     bool isGone = false;  // the walk-out to a rack: 10 frames on
     int goneCntr = 0;
     bool isOnBtn = false;  // the finger has moved since it last left something

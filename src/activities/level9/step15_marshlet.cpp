@@ -1,0 +1,204 @@
+// The swimming lesson's engine data, its turns and its three strokes.
+
+#include "activities/level9/step15_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level9.hpp"
+#include "audio/sound_catalogue.hpp"
+#include "level/level_controller.hpp"
+#include "level/levels/level9.hpp"
+
+namespace activities::level9 {
+
+using platform::Clip;
+using S = audio::SoundController_Level9;
+
+struct Step15_Marshlet::Stroke {
+    bool Step15_Marshlet::*started;
+    const char* label;  // duck1's label, holding the stroke animation
+    const char* anim;
+    double duckX, duckY;  // where the duckling rests after the stroke
+    double rippleX, rippleY;
+    bool last;
+};
+
+namespace {
+
+using G = Step15_Marshlet;
+
+constexpr const char* kTurn = "clickFrLeg";
+constexpr const char* kLeft = "leftCircleMc";
+constexpr const char* kRight = "rightCircleMc";
+
+// The glow on the circles: yellow, widening from a blur of 7.
+constexpr GlowLook kCircleGlow{.color = 0xFFFF00, .blurAtRest = 7, .blurPerStep = 0.8, .strengthPerStep = 0.8,
+                               .quality = 3};
+
+SoundCueTable soundCueTable() {
+    return {
+        {"paddle1", playCue(S::SOUND_PADDLE1)},
+        {"paddle2", playCue(S::SOUND_PADDLE2)},
+        {"glow", playCue(S::SOUND_GLOW)},
+        {"click", playCue(S::SOUND_CLICK)},
+    };
+}
+
+// A lesson made without a choice from the backyard shows the intro's.
+std::string chosen(const std::string& label, const char* fallback) { return label.empty() ? fallback : label; }
+
+}  // namespace
+
+// Three strokes across the pond, each one further to the right and nearer.
+const Step15_Marshlet::Stroke Step15_Marshlet::kStrokes[kStrokeCount] = {
+    {&G::isFirst, "firstSwim", "duckIn", 352, 190, 346, 248, false},
+    {&G::isSec, "secondSwim", "duckIn2", 436, 217, 430, 277, false},
+    {&G::isThird, "thirdSwim", "duckIn3", 519, 271, 503, 325, true},
+};
+
+StepParams Step15_Marshlet::stepParams() {
+    StepParams p;
+    // The top bar answers at any time, also while a leg or a stroke plays.
+    p.gate = GateAt::BeforePicks;
+    p.startDelay = kStartDelay;
+    p.parkedX = -300;
+    p.pickKey = "";
+    p.selectionSound = S::SOUND_SELECTION;
+    // A pause leaves the settings open as the child left them.
+    p.pauseClosesDropDown = false;
+    return p;
+}
+
+Step15_Marshlet::Step15_Marshlet(level::Level9Board& board, HandBack handBack)
+    : ActivityStep(stepParams()), b9_(board), handBack_(std::move(handBack)), glow_(kCircleGlow) {
+    setSoundCues(soundCueTable());
+    buildCases();
+}
+
+std::string Step15_Marshlet::floatLabel() const { return chosen(b9_.floatColor, "float1"); }
+
+void Step15_Marshlet::setScreen() {
+    to("flagAnim/flag", chosen(b9_.flagColor, "flag1"));
+    to("duck1", "blank");
+    part("duck1").mouseEnabled = false;
+    part("duck1").mouseChildren = false;
+    to("duck/float1", floatLabel());
+    to("duck/float2", floatLabel());
+    // A circle takes a tap only in its turn, and always as a whole.
+    for (const char* c : {kLeft, kRight}) {
+        part(c).mouseEnabled = false;
+        part(c).mouseChildren = false;
+    }
+}
+
+void Step15_Marshlet::decideFirstAction() {
+    on(kLeft);
+    canPick = true;
+    nextActionH = kTurn;
+    isGlow = true;
+    isGlowLeftCir = true;
+}
+
+void Step15_Marshlet::buildCases() {
+    auto myTurn = [this] { return nextActionH == kTurn; };
+    tapCases = {
+        {.on = kLeft, .when = myTurn, .then = [this] { legTapped(kLeft, "duck/leftLeg", isGlowLeftCir); }},
+        {.on = kRight, .when = myTurn, .then = [this] { legTapped(kRight, "duck/rightLeg", isGlowRightCir); }},
+    };
+}
+
+void Step15_Marshlet::legTapped(const std::string& circle, const std::string& duckLeg, bool& circleGlows) {
+    isGlow = false;
+    circleGlows = false;
+    playFrom(circle + "/leg", 2);
+    off(circle);
+    playEffects("paddle1");
+    part(circle).filters.clear();
+    canPick = false;
+    to(duckLeg, 2);
+}
+
+void Step15_Marshlet::leftLegAnimDone() {
+    ++legCnt;
+    if (legCnt == 1) {
+        on(kRight);
+        isGlow = true;
+        isGlowRightCir = true;
+        to("duck/leftLeg", 1);
+        canPick = true;
+        return;
+    }
+    if (legCnt != 2) return;
+    legCnt = 0;
+    // The left circle is live again at once; the gate holds it until the stroke ends.
+    on(kLeft);
+    to("duck/rightLeg", 1);
+    hide("duck");
+    for (const Stroke& s : kStrokes)
+        if (!(this->*s.started)) {
+            startStroke(s);
+            return;
+        }
+}
+
+void Step15_Marshlet::startStroke(const Stroke& s) {
+    this->*s.started = true;
+    to("duck1", s.label);
+    const std::string inner = std::string("duck1/") + s.anim + "/duck/";
+    to(inner + "float1", floatLabel());
+    to(inner + "float2", floatLabel());
+    to("ripple", "blank");
+}
+
+void Step15_Marshlet::firstSwimDone() { strokeDone(kStrokes[0]); }
+void Step15_Marshlet::secondSwimDone() { strokeDone(kStrokes[1]); }
+void Step15_Marshlet::thirdSwimDone() { strokeDone(kStrokes[2]); }
+
+void Step15_Marshlet::strokeDone(const Stroke& s) {
+    Clip& duck = part("duck");
+    duck.x = s.duckX;
+    duck.y = s.duckY;
+    duck.visible = true;
+    to("duck/float1", floatLabel());
+    to("duck/float2", floatLabel());
+    to("duck1", "blank");
+    Clip& ripple = part("ripple");
+    ripple.x = s.rippleX;
+    ripple.y = s.rippleY;
+    ripple.gotoAndPlay(2);
+    if (!s.last) {
+        isGlow = true;
+        isGlowLeftCir = true;
+        canPick = true;
+        return;
+    }
+    canPick = false;
+    loopCntH = 0;
+    isCan = true;
+}
+
+void Step15_Marshlet::storyTimers() {
+    if (isGlow) glowStep();
+    closingWait();
+}
+
+void Step15_Marshlet::glowStep() {
+    // The pulse runs on from where it last stopped: a circle just lit shows
+    // nothing until the next renewal.
+    const auto filter = glow_.step().filter;
+    if (!filter) return;
+    if (isGlowLeftCir) part(kLeft).filters = {*filter};
+    if (isGlowRightCir) part(kRight).filters = {*filter};
+}
+
+void Step15_Marshlet::closingWait() {
+    if (!isCan || ++loopCntH < kClosingWait) return;
+    loopCntH = 0;
+    isCan = false;
+    b9_.isPrevBackYard = true;
+    canPick = false;
+    if (auto* s = sounds()) s->stopAllSoundEffects();
+    // Nothing of the lesson runs after the level has taken it down.
+    levelPop = true;
+    if (level::LevelController* level = controller(); level && handBack_) handBack_(*level);
+}
+
+}  // namespace activities::level9
