@@ -131,10 +131,48 @@ INSTANTIATE_TEST_SUITE_P(
                                                [p] { writeFile(p, wholeRecord()); });
                  },
                  "saved progress is never lost"},
+        Sabotage{"CounterOff", "a coin counter on show that is not the total",
+                 [](app::Session& s) {
+                     auto t = std::make_unique<platform::TextField>();
+                     t->name = "txtDiamonds";
+                     t->text = "12345";
+                     s.runtime().stage().addChild(std::move(t));
+                 },
+                 "the record's coins equal the coins shown"},
+        Sabotage{"LoopLeftBehind", "a looping sound that plays on after its screen has gone",
+                 [](app::Session& s) {
+                     s.mixer().play("LoopSound", 0, platform::kEndlessLoops, 1, 0);
+                     auto calls = std::make_shared<int>(0);
+                     s.hooks.state = [calls] {
+                         return std::string("host=menu module=") + ((*calls)++ < 6 ? "Welcome" : "Selection") +
+                                " coins=0 game=-";
+                     };
+                 },
+                 "no looping sound plays on after its screen has gone"},
+        Sabotage{"FinishedLevelMissesItsActivity", "a built level's activity class missing",
+                 [](app::Session& s) {
+                     s.runtime().reportError("art: no loaded module file defines class Step3_Marshlet (add it to the "
+                                             "module's file under \"classes\")");
+                 },
+                 "the game reports no error"},
         Sabotage{"GameError", "an error the game reports",
                  [](app::Session& s) { s.runtime().reportError("clip x has no label \"y\""); },
                  "the game reports no error"}),
     [](const ::testing::TestParamInfo<Sabotage>& info) { return std::string(info.param.name); });
+
+TEST(Monkey, OnlyTheLevelsStillBeingWrittenAreForgivenTheirMissingActivities) {
+    FreshFolder dir("monkey-unfinished");
+    const std::string missing = "art: no loaded module file defines class Step14_Marshlet (add it)";
+    auto start = [&](app::Session& session) {
+        app::startHeadlessGame(session);
+        session.runtime().reportError(missing);
+        session.runtime().reportError("class Step5_Marshlet is not bound to the C++ type the code creates");
+    };
+    MonkeyReport r = runMonkey(optionsFor(dir, 5, 20), start);
+    ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
+    ASSERT_EQ(r.unfinished.size(), 2u);
+    EXPECT_EQ(r.unfinished[0].message, missing);
+}
 
 TEST(Monkey, AScreenThatNothingLeavesIsStuck) {
     FreshFolder dir("monkey-stuck");
