@@ -193,6 +193,10 @@ private:
         remember(advice.move->what + " at " + pointText(p));
         platform::PointerInput& pointer = session_->runtime().pointer();
         session_->input([&] { pointer.press(p.x, p.y); });
+        for (platform::Point q : advice.move->stroke) {
+            p = roundedPoint(q);
+            session_->input([&] { pointer.move(p.x, p.y); });
+        }
         session_->input([&] { pointer.release(p.x, p.y); });
         landed = true;
         return true;

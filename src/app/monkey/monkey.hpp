@@ -56,7 +56,7 @@ struct MonkeyOptions {
     // that the live bubble asks for, or waiting for it. High enough that a
     // level is mostly played to its end before a random tap leaves it.
     // 0: random events only.
-    int playShare = 85;
+    int playShare = 95;
     std::size_t historyLength = 30;  // events kept for the failure report
 };
 

@@ -182,6 +182,33 @@ std::optional<PlayMove> followHand(ActivityStep& step) {
     return std::nullopt;
 }
 
+// A story that follows strokes (an arrow to trace through its zones) waits
+// for the finger to pass them in order. A child who does not know the way
+// sweeps the whole picture, row by row or column by column, in one of four
+// directions: some sweep passes the zones in the order of the arrow.
+// Sweeping rows back to their start with the finger down passes the zones
+// backwards too, which such a story ignores.
+PlayMove sweep(Dice& dice) {
+    constexpr double kStep = 24;
+    const double w = platform::Stage::kWidth, h = platform::Stage::kHeight;
+    const int direction = static_cast<int>(dice.below(4));
+    const bool rows = direction < 2, reversed = direction % 2 == 1;
+    std::vector<platform::Point> path;
+    const double across = rows ? h : w, along = rows ? w : h;
+    for (double a = kStep / 2; a < across; a += kStep)
+        for (double b = 0; b <= along; b += kStep) {
+            double u = reversed ? across - a : a, v = reversed ? along - b : b;
+            path.push_back(rows ? platform::Point{v, u} : platform::Point{u, v});
+        }
+    static const char* const kNames[] = {"rows from the top", "rows from the bottom", "columns from the left",
+                                         "columns from the right"};
+    // Down and up in the middle of the picture, away from the top bar's
+    // buttons in its corners.
+    const platform::Point middle{w / 2, h / 2};
+    path.push_back(middle);
+    return PlayMove{middle, std::string("play: sweep a stroke through ") + kNames[direction], std::move(path)};
+}
+
 }  // namespace
 
 PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice) {
@@ -195,6 +222,10 @@ PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice) {
             out.move = dropMove(rt, step, dice);
             if (!out.move && dice.coin()) out.move = followHand(step);
             if (!out.move) out.move = tryPlace(step, dice);
+        } else if (step.params().tracesStrokes && dice.below(3) == 0) {
+            // Whether a stroke is awaited is the story's own secret: a
+            // stroke now and then, a tap otherwise.
+            out.move = sweep(dice);
         } else if (step.canPick && !step.endGame) {
             out.move = tapMove(rt, step, dice);
             if (!out.move && dice.coin()) out.move = followHand(step);

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/monkey/monkey_mix.hpp"
 #include "platform/geometry.hpp"
@@ -21,6 +22,9 @@ namespace app::monkey {
 struct PlayMove {
     platform::Point at;  // where the tap goes, on the stage
     std::string what;    // for the event list: "play: pick sponge for H=sponge"
+    // Non-empty: not a tap but a stroke, the finger down at `at`, moved
+    // through these points and lifted at the last.
+    std::vector<platform::Point> stroke{};
 };
 
 struct PlayAdvice {
