@@ -39,6 +39,17 @@ TEST_P(SeededMonkey, ThreeThousandEventsFromAFreshInstallBreakNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededMonkey, ::testing::Values(1u, 2u, 3u));
 
+TEST(Monkey, PlayingWhatTheBubblesAskFinishesLevels) {
+    // Random taps alone leave a level long before its end; the play share
+    // takes this seed through three levels to their level-complete screens,
+    // where the payout and counter rules get their work.
+    FreshFolder dir("monkey-play");
+    MonkeyReport r = runMonkey(optionsFor(dir, 3, 5000), app::startHeadlessGame);
+    ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
+    EXPECT_GE(r.levelsFinished.size(), 2u) << app::monkey::describeReport(r);
+    EXPECT_GT(r.playMoves, 0);
+}
+
 TEST(Monkey, TheSameSeedGivesTheSameRun) {
     FreshFolder a("monkey-a"), b("monkey-b");
     MonkeyReport first = runMonkey(optionsFor(a, 11, 600), app::startHeadlessGame);
