@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "app/monkey/monkey.hpp"
 #include "app/start_game.hpp"
+#include "level/level_up_screen.hpp"
+#include "shell/swc_class.hpp"
 #include "robustness/robustness_dir.hpp"
 
 namespace {
@@ -48,6 +51,34 @@ TEST(Monkey, PlayingWhatTheBubblesAskFinishesLevels) {
     ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
     EXPECT_GE(r.levelsFinished.size(), 2u) << app::monkey::describeReport(r);
     EXPECT_GT(r.playMoves, 0);
+}
+
+TEST(Monkey, ALevelCompleteScreenThatPaysTwiceIsCaught) {
+    // A second payout slipped in after the landing's, on the seed that the
+    // test above takes to level-complete screens.
+    FreshFolder dir("monkey-pays-twice");
+    auto start = [](app::Session& s) {
+        app::startHeadlessGame(s);
+        auto paid = std::make_shared<std::set<const void*>>();
+        platform::Runtime& rt = s.runtime();
+        rt.addEnterFrame(rt.stage(), platform::ListenerKey::tagged(&rt, 7), [&rt, paid] {
+            std::vector<platform::Node*> stack{&rt.stage()};
+            shell::SWCClass* host = nullptr;
+            level::LevelUpScreen* screen = nullptr;
+            while (!stack.empty()) {
+                platform::Node* n = stack.back();
+                stack.pop_back();
+                if (auto* h = dynamic_cast<shell::SWCClass*>(n)) host = h;
+                if (auto* l = dynamic_cast<level::LevelUpScreen*>(n)) screen = l;
+                for (std::size_t i = 0; i < n->numChildren(); ++i) stack.push_back(n->childAt(i));
+            }
+            if (host && screen && screen->isPointAdded && paid->insert(screen).second)
+                host->gameData.addDiamonds(level::kLevelUpPay);
+        });
+    };
+    MonkeyReport r = runMonkey(optionsFor(dir, 3, 5000), start);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure->check, "each level's payout lands once per level-complete screen") << r.failure->detail;
 }
 
 TEST(Monkey, TheSameSeedGivesTheSameRun) {
