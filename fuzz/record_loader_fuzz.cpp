@@ -1,6 +1,7 @@
 // libFuzzer: any bytes as a stored record file. It decodes, or is refused
 // with a message naming the line; what decodes writes back to the same text
-// and decodes again to the same values (NaN included).
+// and decodes again to the same values (NaN included). What a damaged file
+// keeps of its lines writes back to a record that decodes whole.
 
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,11 @@ bool sameValue(const platform::StoredValue& a, const platform::StoredValue& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
+    platform::RecordSalvage kept = platform::salvageRecord(text);
+    if (!kept.ours && !kept.values.empty()) std::abort();  // values from a file that is not ours
+    if (kept.problems.empty() != platform::decodeRecord(text, nullptr).has_value()) std::abort();
+    if (!platform::decodeRecord(platform::encodeRecord(kept.values), nullptr)) std::abort();
+
     std::string why;
     auto values = platform::decodeRecord(text, &why);
     if (!values) {

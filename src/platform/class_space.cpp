@@ -82,11 +82,40 @@ const ResolvedScripts* ClassSpace::scriptsFor(const ArtClass& art) {
     return &resolved_.emplace(art.name, std::move(r)).first->second;
 }
 
+std::string ClassSpace::describeChain(const std::string& last) const {
+    constexpr std::size_t kEnds = 3;  // classes shown at each end of a long chain
+    std::string out;
+    for (std::size_t i = 0; i < chain_.size(); ++i) {
+        if (i == kEnds && chain_.size() > 2 * kEnds) {
+            out += "... (" + std::to_string(chain_.size() - 2 * kEnds) + " more) -> ";
+            i = chain_.size() - kEnds - 1;
+            continue;
+        }
+        out += *chain_[i] + " -> ";
+    }
+    return out + last;
+}
+
 std::unique_ptr<Clip> ClassSpace::instantiate(const std::string& className, std::vector<NodeRef>* built) {
     const ArtClass* a = art(className);
     if (!a)
         throw ArtError("art: no loaded module file defines class " + className +
                        " (add it to the module's file under \"classes\")");
+    if (chain_.empty()) clipsBuilt_ = 0;
+    auto outer = [&]() -> const std::string& { return chain_.empty() ? className : *chain_.front(); };
+    if (chain_.size() >= kMaxClipNesting)
+        throw ArtError("art: " + moduleOf(outer()) + ".json: class " + outer() + " nests its children more than " +
+                       std::to_string(kMaxClipNesting) + " deep: " + describeChain(className) +
+                       " (no screen needs that; shorten the chain)");
+    if (++clipsBuilt_ > kMaxClipsPerBuild)
+        throw ArtError("art: " + moduleOf(outer()) + ".json: building class " + outer() + " makes more than " +
+                       std::to_string(kMaxClipsPerBuild) + " clips (reached at " + describeChain(className) +
+                       "; a class placing another several times over multiplies them)");
+    chain_.push_back(&a->name);
+    struct Leave {
+        std::vector<const std::string*>& chain;
+        ~Leave() { chain.pop_back(); }
+    } leave{chain_};
     auto b = behaviours_.find(className);
     std::unique_ptr<Clip> clip = (b != behaviours_.end() && b->second.factory) ? b->second.factory()
                                                                                 : std::make_unique<Clip>();

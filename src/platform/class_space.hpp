@@ -68,8 +68,16 @@ public:
         return std::unique_ptr<T>(static_cast<T*>(c.release()));
     }
     // Builds a timeline child: collects it and its own timeline children in
-    // depth-first order into `built`.
+    // depth-first order into `built`. Art that would nest deeper than
+    // kMaxClipNesting or make more than kMaxClipsPerBuild clips in one build
+    // throws ArtError naming the classes, before it can exhaust the stack or
+    // the memory.
     std::unique_ptr<Clip> instantiate(const std::string& className, std::vector<NodeRef>* built);
+    // Whether an instantiation is under way (a clip's children are being built).
+    bool building() const { return !chain_.empty(); }
+
+    static constexpr std::size_t kMaxClipNesting = 100;
+    static constexpr std::size_t kMaxClipsPerBuild = 50000;
 
     // --- class-wide fields of the run -----------------------------------------------
     template <class T>
@@ -83,6 +91,7 @@ public:
 
 private:
     const ResolvedScripts* scriptsFor(const ArtClass& art);
+    std::string describeChain(const std::string& last) const;
 
     Runtime* runtime_;
     std::map<std::string, ArtClass> art_;
@@ -90,6 +99,10 @@ private:
     std::map<std::string, ClipBehaviour> behaviours_;
     std::map<std::string, ResolvedScripts> resolved_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
+    // The classes being built, outermost first, and the clips the outermost
+    // build has made so far.
+    std::vector<const std::string*> chain_;
+    std::size_t clipsBuilt_ = 0;
 };
 
 }  // namespace platform

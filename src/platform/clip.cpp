@@ -212,9 +212,9 @@ void Clip::syncTimeline(int oldFrame, int newFrame, std::vector<NodeRef>* built)
         bool inOld = oldFrame >= k.firstFrame && oldFrame <= k.lastFrame;
         bool inNew = newFrame >= k.firstFrame && newFrame <= k.lastFrame;
         if (inOld && !inNew) {
-            auto it = std::find_if(placements_.begin(), placements_.end(),
-                                   [i](const Placement& p) { return p.index == i; });
-            if (it != placements_.end()) {
+            auto it = std::lower_bound(placements_.begin(), placements_.end(), i,
+                                       [](const Placement& p, std::size_t at) { return p.index < at; });
+            if (it != placements_.end() && it->index == i) {
                 Node* n = it->node.get();
                 placements_.erase(it);
                 if (n && n->parent() == this) removeChild(n);
@@ -234,7 +234,18 @@ void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
         node = std::move(t);
     } else {
         if (!space_) return;
-        node = space_->instantiate(k.className, built);
+        if (space_->building()) {
+            node = space_->instantiate(k.className, built);
+        } else {
+            // A frame change builds its children itself: art that cannot be
+            // built leaves this child out and says why, and the game goes on.
+            try {
+                node = space_->instantiate(k.className, built);
+            } catch (const ArtError& e) {
+                if (Runtime* rt = runtime()) rt->reportError(e.what());
+                return;
+            }
+        }
     }
     node->name = k.name;
     node->x = k.x;
@@ -249,24 +260,29 @@ void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
     if (k.mouseChildren) node->mouseChildren = *k.mouseChildren;
 
     // Timeline children keep the art's depth order among themselves and stay
-    // below children that code added on top.
+    // below children that code added on top. Placements are kept in art
+    // order, so the new child goes just below the next one placed, or just
+    // above the previous one; building a frame's children in art order
+    // appends each at the top, which keeps a class of many children linear.
+    auto next = std::lower_bound(placements_.begin(), placements_.end(), index,
+                                 [](const Placement& p, std::size_t at) { return p.index < at; });
+    auto shownAt = [this](const Placement& p) { return childIndex(p.node.get()); };
     std::size_t at = 0;
-    bool placed = false;
-    for (std::size_t c = 0; c < numChildren() && !placed; ++c) {
-        Node* existing = childAt(c);
-        for (const auto& p : placements_) {
-            if (!p.node.refersTo(existing)) continue;
-            if (p.index > index) {
-                at = c;
-                placed = true;
-            } else {
-                at = c + 1;
-            }
-            break;
+    int found = -1;
+    for (auto it = next; it != placements_.end() && found < 0; ++it) found = shownAt(*it);
+    if (found >= 0) {
+        at = static_cast<std::size_t>(found);
+    } else {
+        for (auto it = next; it != placements_.begin() && found < 0;) {
+            --it;
+            Node* prev = it->node.get();
+            if (prev && numChildren() > 0 && childAt(numChildren() - 1) == prev) found = static_cast<int>(numChildren() - 1);
+            else found = shownAt(*it);
         }
+        at = found >= 0 ? static_cast<std::size_t>(found) + 1 : 0;
     }
     NodeRef r = node->ref();
-    placements_.push_back({index, r});
+    placements_.insert(next, {index, r});
     addChildAt(std::move(node), at);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
@@ -50,18 +52,32 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The conversions of a load. A number read into a flag is true unless it is
 // 0 or NaN; a real read into an integer is truncated toward zero (NaN and
 // infinities give 0, reals beyond 32 bits stop at its ends); a value of a
-// kind with no conversion gives what a missing key gives.
-bool toFlag(const std::optional<platform::StoredValue>& v) {
+// kind with no conversion gives what a missing key gives. Each sets
+// `converted` when the stored value was of another kind, so the load can
+// say so.
+std::string storedText(const platform::StoredValue& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b ? "flag true" : "flag false";
+    if (auto* i = std::get_if<std::int32_t>(&v)) return "int " + std::to_string(*i);
+    double d = std::get<double>(v);
+    if (std::isnan(d)) return "real NaN";
+    std::ostringstream out;
+    out << "real " << std::setprecision(17) << d;
+    return out.str();
+}
+
+bool toFlag(const std::optional<platform::StoredValue>& v, bool* converted) {
     if (!v) return false;
     if (auto* b = std::get_if<bool>(&*v)) return *b;
+    *converted = true;
     if (auto* i = std::get_if<std::int32_t>(&*v)) return *i != 0;
     double d = std::get<double>(*v);
     return !(d == 0 || std::isnan(d));
 }
 
-std::int32_t toInteger(const std::optional<platform::StoredValue>& v) {
+std::int32_t toInteger(const std::optional<platform::StoredValue>& v, bool* converted) {
     if (!v) return 0;
     if (auto* i = std::get_if<std::int32_t>(&*v)) return *i;
+    *converted = true;
     if (auto* d = std::get_if<double>(&*v)) {
         if (!std::isfinite(*d)) return 0;
         double t = std::trunc(*d);
@@ -74,9 +90,10 @@ std::int32_t toInteger(const std::optional<platform::StoredValue>& v) {
     return 0;
 }
 
-double toReal(const std::optional<platform::StoredValue>& v) {
+double toReal(const std::optional<platform::StoredValue>& v, bool* converted) {
     if (!v) return kNaN;
     if (auto* d = std::get_if<double>(&*v)) return *d;
+    *converted = true;
     if (auto* i = std::get_if<std::int32_t>(&*v)) return *i;
     return kNaN;
 }
@@ -97,17 +114,29 @@ void GameData_SWCClass::initSharedObject() {
 }
 
 void GameData_SWCClass::load() {
+    auto report = [&](const char* key, const platform::StoredValue& stored, const std::string& became) {
+        *errors_ << "storage: " << kRecordName << ": " << key << " held " << storedText(stored) << ", read as "
+                 << became << '\n';
+    };
     for (const auto& k : kKeys) {
         auto v = record_->get(k.key);
+        bool converted = false;
         std::visit(
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(this->*member)>;
                 if constexpr (std::is_same_v<T, bool>)
-                    this->*member = toFlag(v);
-                else if constexpr (std::is_same_v<T, std::int32_t>)
-                    this->*member = toInteger(v);
-                else
-                    this->*member = toReal(v);
+                    this->*member = toFlag(v, &converted);
+                else if constexpr (std::is_same_v<T, std::int32_t>) {
+                    this->*member = toInteger(v, &converted);
+                    // Coins are only ever earned: a total below 0 is damage,
+                    // and a child must never see one.
+                    if (member == &G::TotalDiamonds && TotalDiamonds < 0) {
+                        TotalDiamonds = 0;
+                        converted = true;
+                    }
+                } else
+                    this->*member = toReal(v, &converted);
+                if (converted) report(k.key, *v, storedText(platform::StoredValue(this->*member)));
             },
             k.field);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <set>
 #include <system_error>
 
@@ -66,18 +67,37 @@ std::optional<ModuleFileResult> FolderModuleReader::poll() {
     return out;
 }
 
+ModulesFolderChoice chooseModulesFolder(const std::filesystem::path& executable) {
+    std::error_code ec;
+    auto beside = executable.parent_path() / "assets" / "modules";
+    if (std::filesystem::exists(beside / "SWCClass.json", ec)) return {beside, "beside the program", true};
+#if defined(FEATHERLY_SOURCE_ASSETS) && defined(FEATHERLY_BUILD_DIR)
+    // Only a program still in its build folder may read the source tree's
+    // art: a copy installed elsewhere without its art must say so, not
+    // quietly show whatever the build machine's checkout holds.
+    auto build = std::filesystem::weakly_canonical(FEATHERLY_BUILD_DIR, ec);
+    auto exe = std::filesystem::weakly_canonical(executable, ec);
+    auto rel = exe.lexically_relative(build);
+    if (!build.empty() && !rel.empty() && *rel.begin() != "..")
+        return {std::filesystem::path(FEATHERLY_SOURCE_ASSETS) / "modules", "the source tree's (a development build)",
+                true};
+#endif
+    return {beside,
+            "missing: the game's art belongs in " + beside.string() + " (copy assets/ beside the program)", false};
+}
+
 std::filesystem::path defaultModulesFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto installed = exe.parent_path() / "assets" / "modules";
-        if (std::filesystem::exists(installed / "SWCClass.json", ec)) return installed;
+    ModulesFolderChoice choice = chooseModulesFolder(ec ? std::filesystem::path("featherly") : exe);
+    // Said once a process, so a run shows where its art came from.
+    static bool said = false;
+    if (!said && (!choice.found || choice.folder != exe.parent_path() / "assets" / "modules")) {
+        said = true;
+        std::cerr << "featherly: art " << (choice.found ? "from " + choice.folder.string() + ", " : std::string())
+                  << choice.where << '\n';
     }
-#ifdef FEATHERLY_SOURCE_ASSETS
-    return std::filesystem::path(FEATHERLY_SOURCE_ASSETS) / "modules";
-#else
-    return std::filesystem::path("assets") / "modules";
-#endif
+    return choice.folder;
 }
 
 }  // namespace shell

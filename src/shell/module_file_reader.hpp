@@ -48,8 +48,18 @@ private:
     std::optional<ModuleFileResult> done_;
 };
 
-// assets/modules beside the executable when the game is installed, else the
-// source tree's assets/modules.
+// Where the module files of the program at `executable` are: assets/modules
+// beside it; else, for a program still in its build folder, the source
+// tree's; else nowhere (`found` false, `where` says where they belong).
+struct ModulesFolderChoice {
+    std::filesystem::path folder;
+    std::string where;
+    bool found = false;
+};
+ModulesFolderChoice chooseModulesFolder(const std::filesystem::path& executable);
+
+// The running program's module folder; says on standard error, once, when
+// it is not the one beside the program.
 std::filesystem::path defaultModulesFolder();
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // on standard output and the exit status.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,50 @@ TEST_F(Binary, StandardInputRunsALineAtATimeAndTakesScreenshots) {
     EXPECT_EQ(std::string(magic, 4), "\x89PNG");
 }
 
+TEST_F(Binary, ScriptsThatAreNoScriptAreRefusedWithExitOne) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/no/such/script.txt", "does not exist"},
+        {dir.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {(dir / "fifo").string(), "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run(scene() + " --script '" + c.script + "'");
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_EQ(r.out, "") << c.script << ": nothing ran";
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << ": " << r.err;
+    }
+}
+
+TEST_F(Binary, OverlongInputIsRefusedAndErrorsQuoteLittleAndNothingRaw) {
+    // A runaway line in a script, and an endless one on standard input.
+    std::ofstream(dir / "long.txt") << "tick 1\n" << std::string(10u << 20, 'x') << "\n";
+    Outcome script = run(scene() + " --script '" + (dir / "long.txt").string() + "'");
+    EXPECT_EQ(script.status, 1);
+    EXPECT_EQ(script.out.rfind("error: line 2: the line has 10485760 bytes, more than the 4096", 0), 0u)
+        << script.out.substr(0, 200);
+    EXPECT_LT(script.out.size(), 300u);
+
+    Outcome endless = run(scene() + " < /dev/zero");
+    EXPECT_EQ(endless.status, 1);
+    EXPECT_EQ(endless.out.rfind("error: line 1: the line is longer than the 4096 bytes", 0), 0u)
+        << endless.out.substr(0, 200);
+    EXPECT_NE(endless.out.find("\"\\x00\\x00"), std::string::npos) << endless.out.substr(0, 200);
+    EXPECT_LT(endless.out.size(), 600u);
+
+    // Bytes a terminal would act on come out escaped, and a long word is cut.
+    std::ofstream(dir / "raw.txt", std::ios::binary) << "tap \x1b[2J" << std::string(200, 'q') << " \xff\n";
+    Outcome raw = run(scene() + " --script '" + (dir / "raw.txt").string() + "'");
+    EXPECT_EQ(raw.status, 1);
+    EXPECT_EQ(raw.out, "error: line 1: tap takes one NAME (found \"\\x1b[2J" + std::string(76, 'q') +
+                           "\"... \"\\xff\")\n");
+}
+
 TEST_F(Binary, CommandLineProblems) {
     Outcome platform = run("--headless --platform wii");
     EXPECT_EQ(platform.status, 2);
@@ -106,7 +151,6 @@ TEST_F(Binary, CommandLineProblems) {
 
     EXPECT_EQ(run("--headless --seed").status, 2);
     EXPECT_EQ(run("--fly").status, 2);
-    EXPECT_EQ(run("--headless --data-dir '" + dir.string() + "' --script /no/such/script.txt").status, 2);
 
     Outcome scene = run("--headless --data-dir '" + dir.string() + "' --scene " FEATHERLY_TEST_DIR
                     "/fixtures/driver_pond.json Heron");

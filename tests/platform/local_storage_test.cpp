@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -151,19 +153,25 @@ struct DamagedCase {
     const char* label;
     std::string text;
     const char* problemMentions;
+    std::vector<StoredEntry> kept;  // the well-formed keys that survive
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.label; }
 
 class DamagedRecord : public StorageFolder, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(DamagedRecord, LoadsEmptyWithAMessageAndIsKeptAside) {
+TEST_P(DamagedRecord, KeepsItsWellFormedKeysWithAMessageAndIsKeptAside) {
     const DamagedCase& c = GetParam();
     write("featherly11.rec", c.text);
 
     FileStorage storage(dir);
     LocalRecord& r = storage.open("featherly11");
-    EXPECT_TRUE(r.keys().empty());
+    std::vector<std::string> keptKeys;
+    for (const auto& e : c.kept) {
+        keptKeys.push_back(e.key);
+        EXPECT_EQ(r.get(e.key), std::optional<StoredValue>(e.value)) << e.key;
+    }
+    EXPECT_EQ(r.keys(), keptKeys);
     std::string problem = storage.loadProblem("featherly11");
     EXPECT_NE(problem.find(c.problemMentions), std::string::npos) << problem;
     EXPECT_NE(problem.find("featherly11.bad"), std::string::npos) << problem;
@@ -172,28 +180,39 @@ TEST_P(DamagedRecord, LoadsEmptyWithAMessageAndIsKeptAside) {
     r.set("bonus", true);
     ASSERT_TRUE(r.flush());
     EXPECT_EQ(read("featherly11.bad"), c.text) << "the saved copy is never overwritten by a save";
-    EXPECT_EQ(storage.readStored("featherly11").size(), 1u);
+    EXPECT_EQ(storage.readStored("featherly11").size(), r.keys().size());
 }
 
 const std::string kHead = "featherly-record 1\n";
+const StoredEntry kCoins{"numberOfDiamonds", std::int32_t{120}};
+const StoredEntry kLevel1{"isLevel1Played", true};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedRecord,
     ::testing::Values(
-        DamagedCase{"NotOurs", "{\"numberOfDiamonds\": 3}\n", "not a featherly record"},
-        DamagedCase{"Empty", "", "empty"},
-        DamagedCase{"UnknownKind", kHead + "name text Pomsy\nend\n", "line 2: unknown kind"},
-        DamagedCase{"IntegerTooBig", kHead + "numberOfDiamonds int 2147483648\nend\n", "32-bit"},
-        DamagedCase{"IntegerWithText", kHead + "numberOfDiamonds int 12abc\nend\n", "32-bit"},
-        DamagedCase{"RealSpelledOtherwise", kHead + "FreeSpinStart real nan\nend\n", "real number"},
-        DamagedCase{"FlagAsNumber", kHead + "bonus flag 1\nend\n", "neither true nor false"},
-        DamagedCase{"DuplicateKey", kHead + "bonus flag true\nbonus flag false\nend\n", "twice"},
-        DamagedCase{"MissingValue", kHead + "bonus flag\nend\n", "key kind value"},
-        DamagedCase{"EmbeddedNul", kHead + "bonus flag tr\0ue\nend\n"s, "NUL"},
-        DamagedCase{"CutAtLineEnd", kHead + "bonus flag true\n", "no \"end\" line"},
-        DamagedCase{"CutMidLine", kHead + "bonus flag tr", "no line end"},
-        DamagedCase{"TextAfterEnd", kHead + "end\nbonus flag true\n", "after the end"},
-        DamagedCase{"Huge", kHead + std::string(kMaxRecordBytes, '#'), "larger than"}),
+        DamagedCase{"NotOurs", "{\"numberOfDiamonds\": 3}\n", "not a featherly record", {}},
+        DamagedCase{"Empty", "", "empty", {}},
+        DamagedCase{"UnknownKind", kHead + "name text Pomsy\nnumberOfDiamonds int 120\nend\n", "line 2: key \"name\": unknown kind",
+                    {kCoins}},
+        DamagedCase{"IntegerTooBig", kHead + "isLevel1Played flag true\nnumberOfDiamonds int 2147483648\nend\n",
+                    "line 3", {kLevel1}},
+        DamagedCase{"IntegerWithText", kHead + "numberOfDiamonds int 12abc\nend\n", "32-bit", {}},
+        DamagedCase{"IntegerWithPlus", kHead + "numberOfDiamonds int +5\nisLevel1Played flag true\nend\n", "32-bit",
+                    {kLevel1}},
+        DamagedCase{"RealBeyondDouble", kHead + "FreeSpinStart real 1e999\nnumberOfDiamonds int 120\nend\n",
+                    "real number", {kCoins}},
+        DamagedCase{"RealSpelledOtherwise", kHead + "FreeSpinStart real nan\nend\n", "real number", {}},
+        DamagedCase{"FlagAsNumber", kHead + "bonus flag 1\nend\n", "neither true nor false", {}},
+        DamagedCase{"DuplicateKeyKeepsTheFirst", kHead + "numberOfDiamonds int 120\nnumberOfDiamonds int 5\nend\n",
+                    "twice", {kCoins}},
+        DamagedCase{"WindowsLineEnds", "featherly-record 1\r\nnumberOfDiamonds int 120\r\nisLevel1Played flag true\r\nend\r\n",
+                    "CR LF", {kCoins, kLevel1}},
+        DamagedCase{"MissingValue", kHead + "bonus flag\nend\n", "key kind value", {}},
+        DamagedCase{"EmbeddedNul", kHead + "bonus flag tr\0ue\nnumberOfDiamonds int 120\nend\n"s, "NUL", {kCoins}},
+        DamagedCase{"CutAtLineEnd", kHead + "numberOfDiamonds int 120\n", "no \"end\" line", {kCoins}},
+        DamagedCase{"CutMidLine", kHead + "numberOfDiamonds int 120\nbonus flag tr", "no line end", {kCoins}},
+        DamagedCase{"TextAfterEnd", kHead + "end\nbonus flag true\n", "after the end", {}},
+        DamagedCase{"Huge", kHead + std::string(kMaxRecordBytes, '#'), "larger than", {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StorageFolder, UnreadableRecordIsMovedAsideToo) {
@@ -205,10 +224,34 @@ TEST_F(StorageFolder, UnreadableRecordIsMovedAsideToo) {
     EXPECT_TRUE(storage.open("featherly11").flush());
 }
 
-TEST_F(StorageFolder, DamagedRecordThatCannotBeMovedAsideIsNeverOverwritten) {
+TEST_F(StorageFolder, EverySetAsideCopyKeepsItsOwnNameAndNoneBlocksTheSave) {
+    // An earlier copy that is a file, then one that is a folder (the game
+    // makes one when a folder lay at the record's name): neither is replaced,
+    // and the new damaged record goes beside them.
+    write("featherly11.bad", "first damaged copy\n");
+    fs::create_directories(dir / "featherly11-2.bad" / "inside");
     const std::string damaged = "garbage\n";
     write("featherly11.rec", damaged);
-    fs::create_directories(dir / "featherly11.bad" / "blocker");  // rename onto it fails
+
+    FileStorage storage(dir);
+    LocalRecord& r = storage.open("featherly11");
+    std::string problem = storage.loadProblem("featherly11");
+    EXPECT_NE(problem.find("featherly11-3.bad"), std::string::npos) << problem;
+    EXPECT_EQ(read("featherly11.bad"), "first damaged copy\n");
+    EXPECT_TRUE(fs::exists(dir / "featherly11-2.bad" / "inside"));
+    EXPECT_EQ(read("featherly11-3.bad"), damaged);
+
+    r.set("numberOfDiamonds", std::int32_t{120});
+    std::string error;
+    ASSERT_TRUE(r.flush(&error)) << error;
+    EXPECT_EQ(storage.readStored("featherly11").size(), 1u);
+}
+
+TEST_F(StorageFolder, ADamagedRecordThatCannotBeMovedAsideIsNeverOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    const std::string damaged = "garbage\n";
+    write("featherly11.rec", damaged);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
 
     FileStorage storage(dir);
     LocalRecord& r = storage.open("featherly11");
@@ -219,10 +262,52 @@ TEST_F(StorageFolder, DamagedRecordThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_NE(error.find("will not overwrite"), std::string::npos) << error;
     EXPECT_EQ(read("featherly11.rec"), damaged);
 
-    fs::remove_all(dir / "featherly11.bad");
+    fs::permissions(dir, fs::perms::owner_all);
     ASSERT_TRUE(r.flush(&error)) << error;
     EXPECT_EQ(read("featherly11.bad"), damaged);
     EXPECT_EQ(storage.readStored("featherly11").size(), 1u);
+}
+
+TEST_F(StorageFolder, ASaveNeverWritesThroughWhatLiesAtATemporaryName) {
+    // What a hostile hand may plant where a save once put its temporary
+    // file: the save neither follows a link nor waits on a FIFO.
+    write("victim", "not the game's\n");
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> planted{
+        {"a link", [&](const fs::path& at) { fs::create_symlink(dir / "victim", at); }},
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        fs::remove(dir / "featherly11.rec.tmp");
+        plant(dir / "featherly11.rec.tmp");
+        FileStorage storage(dir);
+        LocalRecord& r = storage.open("featherly11");
+        r.set("numberOfDiamonds", std::int32_t{120});
+        std::string error;
+        ASSERT_TRUE(r.flush(&error)) << error;
+        EXPECT_EQ(read("victim"), "not the game's\n");
+        EXPECT_EQ(storage.readStored("featherly11").size(), 1u);
+    }
+}
+
+TEST_F(StorageFolder, TemporariesLeftByAnInterruptedSaveAreClearedAtTheNextStart) {
+    write("featherly11.rec.tmp-a1B2c3", "half a sa");
+    write("featherly11.rec.tmp-keep", "not ours: the name has another form\n");
+    FileStorage storage(dir);
+    storage.open("featherly11");
+    EXPECT_EQ(leaves(), (std::vector<std::string>{"featherly11.rec.tmp-keep"}));
+}
+
+TEST_F(StorageFolder, TheFirstFailedSaveOfARunIsAnnouncedOnce) {
+    std::vector<std::string> notices;
+    FileStorage storage(dir / "gone");
+    storage.setSaveFailureNotice([&](const std::string& why) { notices.push_back(why); });
+    LocalRecord& r = storage.open("featherly11");
+    r.set("bonus", true);
+    EXPECT_FALSE(r.flush());
+    EXPECT_FALSE(r.flush());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("gone"), std::string::npos) << notices[0];
 }
 
 TEST_F(StorageFolder, NamesAndKeysThatCouldBreakTheFileAreRefused) {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "app/monkey/monkey.hpp"
 #include "app/start_game.hpp"
+#include "level/level_up_screen.hpp"
+#include "shell/swc_class.hpp"
 #include "robustness/robustness_dir.hpp"
 
 namespace {
@@ -39,6 +42,45 @@ TEST_P(SeededMonkey, ThreeThousandEventsFromAFreshInstallBreakNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededMonkey, ::testing::Values(1u, 2u, 3u),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+TEST(Monkey, PlayingWhatTheBubblesAskFinishesLevels) {
+    // Random taps alone leave a level long before its end; the play share
+    // takes this seed through three levels to their level-complete screens,
+    // where the payout and counter rules get their work.
+    FreshFolder dir("monkey-play");
+    MonkeyReport r = runMonkey(optionsFor(dir, 4, 5000), app::startHeadlessGame);
+    ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
+    EXPECT_GE(r.levelsFinished.size(), 2u) << app::monkey::describeReport(r);
+    EXPECT_GT(r.playMoves, 0);
+}
+
+TEST(Monkey, ALevelCompleteScreenThatPaysTwiceIsCaught) {
+    // A second payout slipped in after the landing's, on the seed that the
+    // test above takes to level-complete screens.
+    FreshFolder dir("monkey-pays-twice");
+    auto start = [](app::Session& s) {
+        app::startHeadlessGame(s);
+        auto paid = std::make_shared<std::set<const void*>>();
+        platform::Runtime& rt = s.runtime();
+        rt.addEnterFrame(rt.stage(), platform::ListenerKey::tagged(&rt, 7), [&rt, paid] {
+            std::vector<platform::Node*> stack{&rt.stage()};
+            shell::SWCClass* host = nullptr;
+            level::LevelUpScreen* screen = nullptr;
+            while (!stack.empty()) {
+                platform::Node* n = stack.back();
+                stack.pop_back();
+                if (auto* h = dynamic_cast<shell::SWCClass*>(n)) host = h;
+                if (auto* l = dynamic_cast<level::LevelUpScreen*>(n)) screen = l;
+                for (std::size_t i = 0; i < n->numChildren(); ++i) stack.push_back(n->childAt(i));
+            }
+            if (host && screen && screen->isPointAdded && paid->insert(screen).second)
+                host->gameData.addDiamonds(level::kLevelUpPay);
+        });
+    };
+    MonkeyReport r = runMonkey(optionsFor(dir, 4, 5000), start);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure->check, "each level's payout lands once per level-complete screen") << r.failure->detail;
+}
 
 TEST(Monkey, TheSameSeedGivesTheSameRun) {
     FreshFolder a("monkey-a"), b("monkey-b");
@@ -132,10 +174,48 @@ INSTANTIATE_TEST_SUITE_P(
                                                [p] { writeFile(p, wholeRecord()); });
                  },
                  "saved progress is never lost"},
+        Sabotage{"CounterOff", "a coin counter on show that is not the total",
+                 [](app::Session& s) {
+                     auto t = std::make_unique<platform::TextField>();
+                     t->name = "txtDiamonds";
+                     t->text = "12345";
+                     s.runtime().stage().addChild(std::move(t));
+                 },
+                 "the record's coins equal the coins shown"},
+        Sabotage{"LoopLeftBehind", "a looping sound that plays on after its screen has gone",
+                 [](app::Session& s) {
+                     s.mixer().play("LoopSound", 0, platform::kEndlessLoops, 1, 0);
+                     auto calls = std::make_shared<int>(0);
+                     s.hooks.state = [calls] {
+                         return std::string("host=menu module=") + ((*calls)++ < 6 ? "Welcome" : "Selection") +
+                                " coins=0 game=-";
+                     };
+                 },
+                 "no looping sound plays on after its screen has gone"},
+        Sabotage{"FinishedLevelMissesItsActivity", "a built level's activity class missing",
+                 [](app::Session& s) {
+                     s.runtime().reportError("art: no loaded module file defines class Step3_Marshlet (add it to the "
+                                             "module's file under \"classes\")");
+                 },
+                 "the game reports no error"},
         Sabotage{"GameError", "an error the game reports",
                  [](app::Session& s) { s.runtime().reportError("clip x has no label \"y\""); },
                  "the game reports no error"}),
     [](const ::testing::TestParamInfo<Sabotage>& info) { return std::string(info.param.name); });
+
+TEST(Monkey, OnlyTheLevelsStillBeingWrittenAreForgivenTheirMissingActivities) {
+    FreshFolder dir("monkey-unfinished");
+    const std::string missing = "art: no loaded module file defines class Step6_Marshlet (add it)";
+    auto start = [&](app::Session& session) {
+        app::startHeadlessGame(session);
+        session.runtime().reportError(missing);
+        session.runtime().reportError("class Step6_Marshlet is not bound to the C++ type the code creates");
+    };
+    MonkeyReport r = runMonkey(optionsFor(dir, 5, 20), start);
+    ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
+    ASSERT_EQ(r.unfinished.size(), 2u);
+    EXPECT_EQ(r.unfinished[0].message, missing);
+}
 
 TEST(Monkey, AScreenThatNothingLeavesIsStuck) {
     FreshFolder dir("monkey-stuck");

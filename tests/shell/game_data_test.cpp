@@ -170,6 +170,65 @@ TEST_F(RecordFolder, ADamagedRecordIsKeptAsideAndTheFirstRunRuleApplies) {
     EXPECT_NE(errors.str().find("featherly11"), std::string::npos) << errors.str();
 }
 
+TEST_F(RecordFolder, OneDamagedLineCostsOnlyItsOwnKey) {
+    // The coins and the finished levels survive a bad line elsewhere; the
+    // damaged key gets what a missing key gets, and the file as it was stays
+    // aside.
+    const std::string text = "featherly-record 1\nnumberOfDiamonds int 120\nbonus flag +5\nisLevel1Played flag true\nend\n";
+    std::ofstream(recordFile()) << text;
+    std::unique_ptr<platform::FileStorage> storage;
+    auto data = load(storage);
+    EXPECT_EQ(data->TotalDiamonds, 120);
+    EXPECT_FALSE(data->getOneTimeBonus);
+    EXPECT_TRUE(data->isLevel1Done);
+    EXPECT_EQ(data->Free_Spin_Count, 0);
+    std::ifstream aside(dir / "featherly11.bad");
+    std::stringstream ss;
+    ss << aside.rdbuf();
+    EXPECT_EQ(ss.str(), text);
+    EXPECT_NE(readRecord().find("numberOfDiamonds int 120\nbonus flag false\nisLevel1Played flag true\n"),
+              std::string::npos);
+    EXPECT_NE(errors.str().find("line 3"), std::string::npos) << errors.str();
+}
+
+TEST_F(RecordFolder, EveryConversionIsReportedOnceAndNoTotalIsNegative) {
+    struct Case {
+        const char* line;
+        std::int32_t coins;
+        const char* report;  // "" when nothing is converted
+    };
+    const std::vector<Case> cases{
+        {"numberOfDiamonds int 120\n", 120, ""},
+        {"numberOfDiamonds real NaN\n", 0, "numberOfDiamonds held real NaN, read as int 0"},
+        {"numberOfDiamonds real 1e308\n", std::numeric_limits<std::int32_t>::max(),
+         "numberOfDiamonds held real 1e+308, read as int 2147483647"},
+        {"numberOfDiamonds int -5\n", 0, "numberOfDiamonds held int -5, read as int 0"},
+        {"numberOfDiamonds real -3.5\n", 0, "numberOfDiamonds held real -3.5, read as int 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        errors.str("");
+        writeRecord(c.line);
+        std::unique_ptr<platform::FileStorage> storage;
+        auto data = load(storage);
+        EXPECT_EQ(data->TotalDiamonds, c.coins);
+        std::string said = errors.str();
+        if (*c.report == '\0') {
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        auto at = said.find(c.report);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find("numberOfDiamonds", at + 1), std::string::npos) << "reported once: " << said;
+        // The save of the load wrote the converted value back: the next
+        // start has nothing to report.
+        errors.str("");
+        storage.reset();
+        auto again = load(storage);
+        EXPECT_EQ(errors.str(), "");
+    }
+}
+
 TEST_F(RecordFolder, AFailedWriteIsReportedAndTheFieldsStay) {
     std::unique_ptr<platform::FileStorage> storage;
     auto data = load(storage);

@@ -147,6 +147,13 @@ public:
     const std::vector<std::unique_ptr<DemandChannel>>& channels() const { return channels_; }
     const SoundCueTable& soundCues() const { return cues_; }
 
+    // --- read only, for a player in code (the monkey's play) ----------------------------
+    const std::vector<TapCase>& tapCaseList() const { return tapCases; }
+    const std::vector<DropCase>& dropCaseList() const { return dropCases; }
+    // Whether a case's demand test passes now, by the press handler's rule.
+    bool demandMatches(const DemandTest& t) const { return matches(t); }
+    platform::Clip* partBelow(const std::string& pathBelowStep) const { return partIf(pathBelowStep); }
+
 protected:
     explicit ActivityStep(StepParams params);
 

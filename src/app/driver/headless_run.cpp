@@ -1,14 +1,13 @@
 #include "app/driver/headless_run.hpp"
 
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/driver/command_runner.hpp"
 #include "app/driver/scene.hpp"
 #include "app/driver/script_parser.hpp"
 #include "platform/services/data_dir.hpp"
+#include "platform/services/file_io.hpp"
 
 namespace app {
 namespace {
@@ -31,6 +30,22 @@ Step runOne(CommandRunner& runner, Session& session, const Command& c, std::ostr
 
 int exitStatus(Step s) { return s == Step::Failed ? 1 : 0; }
 
+enum class LineRead { Line, End, TooLong };
+
+// One line of standard input, read no further than the longest line a script
+// may hold: an endless stream without line ends (/dev/zero) stops at once.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        int ch = buf->sbumpc();
+        if (ch == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        if (ch == '\n') return LineRead::Line;
+        if (line.size() == kMaxScriptLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(ch);
+    }
+}
+
 }  // namespace
 
 int runHeadless(const DriverOptions& options, std::istream& standardInput, std::ostream& out, std::ostream& err,
@@ -44,14 +59,16 @@ int runHeadless(const DriverOptions& options, std::istream& standardInput, std::
 
     std::optional<ParsedScript> script;
     if (options.script) {
-        std::ifstream file(*options.script, std::ios::binary);
-        if (!file) {
-            err << "featherly: cannot read the script " << *options.script << '\n';
-            return 2;
+        // A folder, a FIFO or a device is no script: refused before it is read.
+        platform::FileRead file = platform::readSmallFile(*options.script, kMaxScriptBytes);
+        if (file.status != platform::FileRead::Status::Ok) {
+            err << "featherly: cannot use the script: "
+                << (file.status == platform::FileRead::Status::Missing ? *options.script + " does not exist"
+                                                                       : file.error)
+                << '\n';
+            return 1;
         }
-        std::ostringstream text;
-        text << file.rdbuf();
-        script = parseScript(text.str());
+        script = parseScript(file.contents);
         if (script->error) {
             out << errorLine(script->error->line, script->error->what) << std::endl;
             return 1;
@@ -92,8 +109,16 @@ int runHeadless(const DriverOptions& options, std::istream& standardInput, std::
         return 0;
     }
     int number = 0;
-    for (std::string line; std::getline(standardInput, line);) {
-        LineParse p = parseLine(line, ++number);
+    std::string line;
+    for (LineRead r; (r = readLine(standardInput, line)) != LineRead::End;) {
+        ++number;
+        if (r == LineRead::TooLong) {
+            out << errorLine(number, "the line is longer than the " + std::to_string(kMaxScriptLineBytes) +
+                                         " bytes a line may have (it starts " + quoteInput(line) + ")")
+                << std::endl;
+            return 1;
+        }
+        LineParse p = parseLine(line, number);
         if (auto* bad = std::get_if<std::string>(&p)) {
             out << errorLine(number, *bad) << std::endl;
             return 1;

@@ -3,8 +3,9 @@
 // one answer line per command.
 //
 // Exit status: 0 when the script ran to its end or the game exited, 1 when a
-// command failed or the scene could not be built, 2 for a bad command line
-// (an unreadable script, a data folder that cannot be made).
+// command failed, the script cannot be used (missing, not a regular file,
+// too large, a line too long) or the scene could not be built, 2 for a bad
+// command line (a data folder that cannot be made).
 
 #include <functional>
 #include <iosfwd>

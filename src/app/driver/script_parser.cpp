@@ -66,7 +66,7 @@ std::vector<std::string_view> splitWords(std::string_view s) {
     return words;
 }
 
-std::string inQuotes(std::string_view s) { return std::string("\"").append(s) + "\""; }
+std::string inQuotes(std::string_view s) { return quoteInput(s); }
 
 std::optional<long> wholeNumber(std::string_view s) {
     if (s.empty() || s.size() > 12) return std::nullopt;
@@ -100,11 +100,11 @@ std::optional<double> decimal(std::string_view s) {
 
 std::string found(const std::vector<std::string_view>& args) {
     if (args.empty()) return "found nothing";
+    // Enough words to see the mistake, not the whole of a runaway line.
+    constexpr std::size_t kWordsShown = 4;
     std::string out = "found";
-    for (auto a : args) {
-        out += ' ';
-        out += inQuotes(a);
-    }
+    for (std::size_t i = 0; i < args.size() && i < kWordsShown; ++i) out += " " + inQuotes(args[i]);
+    if (args.size() > kWordsShown) out += " and " + std::to_string(args.size() - kWordsShown) + " more words";
     return out;
 }
 
@@ -189,13 +189,40 @@ std::variant<Command, std::string> parsePlain(const std::vector<std::string_view
     return c;
 }
 
+std::string escapeBytes(std::string_view text, bool keepLineBreaks) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto b = static_cast<unsigned char>(ch);
+        if ((b >= 0x20 && b < 0x7f) || (keepLineBreaks && (ch == '\n' || ch == '\t'))) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0xf];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
+std::string quoteInput(std::string_view text) {
+    bool cut = text.size() > kQuotedChars;
+    return "\"" + escapeBytes(text.substr(0, kQuotedChars), false) + (cut ? "\"..." : "\"");
+}
+
 std::string errorLine(int line, const std::string& what) {
-    return "error: line " + std::to_string(line) + ": " + what;
+    // The terminal shows what the script held, never acts on it; a
+    // multi-line answer quoted by a failed check keeps its lines.
+    return "error: line " + std::to_string(line) + ": " + escapeBytes(what, true);
 }
 
 LineParse parseLine(std::string_view line, int lineNumber) {
+    if (line.size() > kMaxScriptLineBytes)
+        return "the line has " + std::to_string(line.size()) + " bytes, more than the " +
+               std::to_string(kMaxScriptLineBytes) + " a line may have (it starts " + quoteInput(line) + ")";
     auto words = splitWords(line);
     if (words.empty() || words[0].front() == '#') return std::monostate{};
 

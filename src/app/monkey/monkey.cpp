@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/monkey/game_probe.hpp"
+#include "app/monkey/level_watch.hpp"
+#include "app/monkey/play_move.hpp"
 #include "app/monkey/record_check.hpp"
 #include "platform/stage.hpp"
 #include "shell/game_data.hpp"
@@ -47,28 +49,31 @@ std::string describeNode(const platform::Node& n) {
     return out;
 }
 
-// Errors of game parts still being written (a level's activity class that
-// no file defines yet, or that its code does not bind yet): noted in the
-// report, not failures. Empty this once every level's activity is in. Level
-// 9's swimming lesson and second pass raise none: the level asks for the
-// lesson only when the module holds it, and is left empty until then.
-struct UnfinishedWork {
-    std::string_view subject;
-    std::string_view complaint;
+// Errors of the levels still being written: their activity classes that no
+// file defines yet, or that their code does not bind yet, are noted in the
+// report, not failures. Take a level out once its activities are in, and
+// this table with the last one.
+struct UnfinishedLevel {
+    std::string_view level;
+    std::string_view activityClass;
 };
-const std::array<UnfinishedWork, 6> kUnfinishedWork{{
-    // Level 9's activities; every other level's reachable activity is in.
-    {"class Step13_", "no loaded module file defines class Step13_"},
-    {"class Step13_", "is not bound to the C++ type the code creates"},
-    {"class Step14_", "no loaded module file defines class Step14_"},
-    {"class Step14_", "is not bound to the C++ type the code creates"},
-    {"class Step15_", "no loaded module file defines class Step15_"},
-    {"class Step15_", "is not bound to the C++ type the code creates"},
+constexpr std::array<UnfinishedLevel, 1> kUnfinishedLevels{{
+    {"Level5", "Step6_Marshlet"},
 }};
+constexpr std::array<std::string_view, 2> kUnfinishedComplaints{
+    "no loaded module file defines class ",
+    "is not bound to the C++ type the code creates",
+};
 
 bool unfinishedWork(const std::string& error) {
-    for (const auto& w : kUnfinishedWork)
-        if (error.find(w.subject) != std::string::npos && error.find(w.complaint) != std::string::npos) return true;
+    for (const auto& u : kUnfinishedLevels) {
+        const std::string cls = "class " + std::string(u.activityClass);
+        auto at = error.find(cls);
+        // The whole class name: Step5_Marshlet is not Step5_MarshletShop.
+        if (at == std::string::npos || (at + cls.size() < error.size() && error[at + cls.size()] != ' ')) continue;
+        for (auto complaint : kUnfinishedComplaints)
+            if (error.find(complaint) != std::string::npos) return true;
+    }
     return false;
 }
 
@@ -121,6 +126,7 @@ private:
         probe_ = std::make_unique<GameProbe>(*session_);
         situation_ = {};
         watch_.restarted();
+        levels_.restarted();
         return checkAll(false);
     }
 
@@ -135,9 +141,14 @@ private:
     // --- one event --------------------------------------------------------------------
     std::optional<Broken> oneEvent() {
         situation_.dialogOpen = session_->headless().dialog.isOpen();
-        EventKind kind = drawKind(dice_, situation_);
-        ++report_.byKind[static_cast<std::size_t>(kind)];
-        bool landed = perform(kind);
+        bool landed = false;
+        bool ticked = false;
+        if (!playOne(landed, ticked)) {
+            EventKind kind = drawKind(dice_, situation_);
+            ++report_.byKind[static_cast<std::size_t>(kind)];
+            landed = perform(kind);
+            ticked = kind == EventKind::Ticks;
+        }
         if (landed) ++report_.tapsLanded;
         if (session_->gameExited()) {
             if (auto b = checkAll(true)) return b;
@@ -145,12 +156,55 @@ private:
         }
         if (auto b = checkAll(false)) return b;
         GameProbe::State s = probe_->state();
+        if (auto b = levels_.afterEvent(*session_, s.module, s.coins, ticked, report_.ticks))
+            return Broken{b->check, b->detail};
         watch_.observe(event_, s.host, s.module, s.game, landed);
         if (watch_.stuck() && kindWeight(EventKind::Back) > 0)
             return Broken{"a child can always leave a screen by the back key",
                           "nothing changed since event " + std::to_string(watch_.stuckSince()) + " (" +
                               watch_.stuckOn() + ") although taps landed and the back key was pressed"};
         return std::nullopt;
+    }
+
+    // With the play share's chance, and when a child could act now, the tap
+    // that the live bubble asks for; while an activity runs and asks nothing
+    // yet, the child waits for it. Returns whether it played.
+    bool playOne(bool& landed, bool& ticked) {
+        if (o_.playShare <= 0 || situation_.fingerDown || situation_.inBackground || situation_.dialogOpen) return false;
+        if (static_cast<int>(dice_.below(100)) >= o_.playShare) return false;
+        PlayAdvice advice = findPlayMove(session_->runtime(), dice_);
+        if (!advice.activityRunning) return false;
+        ++report_.playMoves;
+        // The same tap again before the game has answered the last one would
+        // only start its answer over: a child who follows the bubble waits.
+        bool again = advice.move && advice.move->what == lastPlay_ && report_.ticks - lastPlayTick_ < kPlayPatience;
+        if (!advice.move || again) {
+            ticked = true;
+            passFrames(drawTicks(dice_), advice.move ? "play: waits for the answer, tick " : "play: waits for the bubble, tick ");
+            return true;
+        }
+        lastPlay_ = advice.move->what;
+        lastPlayTick_ = report_.ticks;
+        platform::Point p = roundedPoint(advice.move->at);
+        remember(advice.move->what + " at " + pointText(p));
+        platform::PointerInput& pointer = session_->runtime().pointer();
+        session_->input([&] { pointer.press(p.x, p.y); });
+        for (platform::Point q : advice.move->stroke) {
+            p = roundedPoint(q);
+            session_->input([&] { pointer.move(p.x, p.y); });
+        }
+        session_->input([&] { pointer.release(p.x, p.y); });
+        landed = true;
+        return true;
+    }
+
+    void passFrames(int n, const std::string& why) {
+        remember(why + std::to_string(n));
+        Session& s = *session_;
+        for (int i = 0; i < n && !s.gameExited(); ++i) {
+            s.runtime().tick();
+            ++report_.ticks;
+        }
     }
 
     static int kindWeight(EventKind k) {
@@ -228,15 +282,9 @@ private:
                 s.input([&] { s.headless().dialog.answer(yes); });
                 return false;
             }
-            case EventKind::Ticks: {
-                int n = drawTicks(dice_);
-                remember("tick " + std::to_string(n));
-                for (int i = 0; i < n && !s.gameExited(); ++i) {
-                    rt.tick();
-                    ++report_.ticks;
-                }
+            case EventKind::Ticks:
+                passFrames(drawTicks(dice_), "tick ");
                 return false;
-            }
         }
         return false;
     }
@@ -327,6 +375,7 @@ private:
     }
 
     void finish() {
+        report_.levelsFinished = levels_.finished();
         report_.modules = watch_.modules();
         report_.longestStill = watch_.longestStill();
     }
@@ -346,12 +395,17 @@ private:
     const GameStarter& start_;
     Dice dice_;
     ProgressWatch watch_;
+    LevelWatch levels_;
     MonkeyReport report_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<GameProbe> probe_;
     Situation situation_;
     long event_ = 0;
     std::optional<std::int32_t> coinFloor_;
+    // The last play tap and when it was made, in ticks.
+    static constexpr long kPlayPatience = 60;
+    std::string lastPlay_;
+    long lastPlayTick_ = 0;
     std::optional<StoredProgress> storedBefore_;
     std::deque<std::string> history_;
 };
@@ -368,6 +422,10 @@ std::string describeReport(const MonkeyReport& r) {
         << " taps landed, " << r.restarts << " restarts\n";
     out << "events:";
     for (const auto& e : kMix) out << ' ' << e.name << '=' << r.byKind[static_cast<std::size_t>(e.kind)];
+    out << " play=" << r.playMoves << '\n';
+    out << "level-complete screens:";
+    if (r.levelsFinished.empty()) out << " none";
+    for (const auto& [level, n] : r.levelsFinished) out << " level" << level << '=' << n;
     out << '\n';
     out << "host states:";
     for (const auto& h : r.hostStates) out << ' ' << h;

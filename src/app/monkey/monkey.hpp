@@ -13,10 +13,17 @@
 //     and its coins and completed levels never go back;
 //   - no frame script ran on a removed clip (Runtime::scriptsOnRemovedClips);
 //   - the game reported no error (art and code that disagree, an exception
-//     escaping a handler), except that a class of a game part still being
-//     written is noted in the report instead;
+//     escaping a handler), except that an activity class of a level still
+//     being written is noted in the report instead;
 //   - the game is not stuck: with the back key in the mix, the same state for
-//     a long run of events while taps land is a failure.
+//     a long run of events while taps land is a failure;
+//   - each level-complete screen pays its landing once, every coin counter
+//     on show shows the total, and no sound looping until stopped outlives
+//     the screen it started on (level_watch.hpp).
+//
+// A share of the events plays for real (play_move.hpp): the monkey does what
+// the live bubble asks for, so long runs finish levels and reach their
+// level-complete screens and payouts.
 // Crashes and sanitizer reports end the process by themselves.
 //
 // When the game exits (the exit dialog's "YES!", the exit screen's Yes), a
@@ -27,6 +34,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +51,12 @@ struct MonkeyOptions {
     std::filesystem::path dataDir;  // must exist; records live (and stay) there
     std::string platform = FEATHERLY_DEFAULT_PLATFORM;
     long stuckWindow = 4000;        // events without progress while taps land
+    // Percent of the events, while an activity runs and a child could act,
+    // that play for real (play_move.hpp) instead of a random event: the tap
+    // that the live bubble asks for, or waiting for it. High enough that a
+    // level is mostly played to its end before a random tap leaves it.
+    // 0: random events only.
+    int playShare = 95;
     std::size_t historyLength = 30;  // events kept for the failure report
 };
 
@@ -66,7 +80,9 @@ struct MonkeyReport {
     long restarts = 0;
     long ticks = 0;
     long tapsLanded = 0;
+    long playMoves = 0;
     std::array<long, kEventKinds> byKind{};
+    std::map<int, long> levelsFinished;  // level number -> level-complete screens seen
     std::vector<ModuleVisit> modules;
     std::vector<std::string> hostStates;  // host states seen, in order of first sight
     long longestStill = 0;

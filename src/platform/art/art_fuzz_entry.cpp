@@ -5,8 +5,34 @@
 
 #include "platform/art/art_check.hpp"
 #include "platform/art/art_loader.hpp"
+#include "platform/runtime.hpp"
 
 namespace platform {
+
+namespace {
+
+// A file that loads must also be safe to build: each class (the first few,
+// so one input stays quick) is made, put on the stage and played through a
+// few frames. Art that nests too deep or makes too many clips is refused with
+// an ArtError by the class space's own bounds; anything else escaping, a
+// crash or a hang is a fault.
+void buildClasses(const ArtFile& file) {
+    constexpr std::size_t kClassesBuilt = 8;
+    constexpr int kFramesPlayed = 3;
+    Runtime rt;
+    rt.quietErrors = true;
+    rt.classes().define(file);
+    for (std::size_t i = 0; i < file.classes.size() && i < kClassesBuilt; ++i) {
+        try {
+            Runtime::Handler h(rt);
+            rt.stage().addChild(rt.classes().create(file.classes[i].name));
+        } catch (const ArtError&) {
+        }
+    }
+    for (int f = 0; f < kFramesPlayed; ++f) rt.tick();
+}
+
+}  // namespace
 
 int fuzzArtLoader(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -27,6 +53,7 @@ int fuzzArtLoader(const std::uint8_t* data, std::size_t size) {
             e.classes.push_back(std::move(need));
         }
         (void)checkArt(*r.file, e);
+        buildClasses(*r.file);
     }
     return 0;
 }

@@ -136,4 +136,11 @@ int RecordingMixer::playingCount() const {
                                           [](const auto& e) { return e.second.playing; }));
 }
 
+std::vector<ChannelId> RecordingMixer::endlessChannels() const {
+    std::vector<ChannelId> out;
+    for (const auto& [id, c] : channels_)
+        if (c.playing && c.passes >= kEndlessLoops) out.push_back(id);
+    return out;
+}
+
 }  // namespace platform

@@ -48,6 +48,8 @@ public:
     };
     std::optional<ChannelState> channel(ChannelId id) const;
     int playingCount() const;
+    // The channels still playing that were started to loop until stopped.
+    std::vector<ChannelId> endlessChannels() const;
 
 private:
     struct Channel {

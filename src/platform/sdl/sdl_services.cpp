@@ -18,7 +18,15 @@ std::uint64_t freshSeed() {
 }  // namespace
 
 SdlServices::SdlServices(std::filesystem::path dataDir, std::filesystem::path assetsFolder)
-    : storage(std::move(dataDir)), random(freshSeed()), sound(std::move(assetsFolder)) {}
+    : storage(std::move(dataDir)), random(freshSeed()), sound(std::move(assetsFolder)) {
+    // A child cannot read standard error: the grown-up nearby learns it here,
+    // once, before the progress of the run is lost at exit.
+    storage.setSaveFailureNotice([](const std::string& why) {
+        std::string text = "Featherly could not save the progress of this game; it will be lost when the game "
+                           "closes.\n\n" + why;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Progress not saved", text.c_str(), nullptr);
+    });
+}
 
 Services SdlServices::services() {
     return Services{storage, lifecycle, dialog, notifications, analytics, links, clock, random, sound};

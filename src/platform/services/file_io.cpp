@@ -39,22 +39,40 @@ void syncFolder(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::filesystem::path temporaryFileFor(const std::filesystem::path& target) {
-    auto tmp = target;
-    tmp += ".tmp";
-    return tmp;
+namespace {
+
+// A fresh file beside `target` that did not exist a moment ago: mkstemp
+// opens it with O_CREAT|O_EXCL under a random name, so a link, FIFO or
+// device left at any name can never be written through or hang the save.
+int createTemporary(const std::filesystem::path& target, std::string* tmpPath) {
+    std::string pattern = target.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        ::fchmod(fd, 0644);
+        *tmpPath = std::move(pattern);
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool isTemporaryFileOf(const std::filesystem::path& target, const std::filesystem::path& candidate) {
+    std::string prefix = target.filename().string() + ".tmp-";
+    std::string leaf = candidate.filename().string();
+    return candidate.parent_path() == target.parent_path() && leaf.size() == prefix.size() + 6 &&
+           leaf.compare(0, prefix.size(), prefix) == 0;
 }
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error) {
-    auto tmp = temporaryFileFor(target);
+    std::string tmp;
     auto failWith = [&](const char* what, const std::filesystem::path& p, int err) {
         if (error) *error = describe(what, p, err);
-        ::unlink(tmp.c_str());
+        if (!tmp.empty()) ::unlink(tmp.c_str());
         return false;
     };
 
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return failWith("cannot create", tmp, errno);
+    int fd = createTemporary(target, &tmp);
+    if (fd < 0) return failWith("cannot create a temporary file beside", target, errno);
     if (!writeAll(fd, contents)) {
         int err = errno;
         ::close(fd);

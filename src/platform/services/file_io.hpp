@@ -8,13 +8,16 @@
 
 namespace platform {
 
-// Writes `contents` to a temporary file beside `target`, flushes it to the
-// disk and renames it over `target`: a crash at any point leaves either the
-// old file or the new one, whole. The temporary is removed on failure.
+// Writes `contents` to a new temporary file beside `target` (a unique name,
+// created exclusively, so nothing already lying there is ever written
+// through), flushes it to the disk and renames it over `target`: a crash at
+// any point leaves either the old file or the new one, whole. The temporary
+// is removed on failure.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error);
 
-// The temporary file name writeFileAtomically uses for `target`.
-std::filesystem::path temporaryFileFor(const std::filesystem::path& target);
+// Whether `candidate` has the form of a temporary file writeFileAtomically
+// makes for `target` (`<target>.tmp-XXXXXX`).
+bool isTemporaryFileOf(const std::filesystem::path& target, const std::filesystem::path& candidate);
 
 struct FileRead {
     enum class Status { Ok, Missing, TooLarge, Failed };

@@ -1,9 +1,11 @@
 #pragma once
 // A record kept in one text file (`<name>.rec`). Loading never fails: a file
-// that cannot be used is moved aside to `<name>.bad` and the record starts
-// empty, so a damaged save costs the progress but never the game.
+// that cannot be used whole is moved aside under a name of its own
+// (`<name>.bad`, then `<name>-2.bad`, ...), its well-formed keys are kept and
+// the rest start empty, so a damaged save costs at most the damaged lines.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/services/local_storage.hpp"
@@ -27,14 +29,20 @@ public:
     void clear() override { values_.clear(); }
     bool flush(std::string* error = nullptr) override;
 
+    // Told why, at every flush that fails.
+    std::function<void(const std::string& why)> onFlushFailed;
+
     const std::filesystem::path& file() const { return file_; }
-    std::filesystem::path setAsideFile() const;
+    // Where the damaged file was moved at load ("" when nothing was).
+    const std::filesystem::path& setAsideFile() const { return setAside_; }
 
 private:
     bool setAside(std::string* error);
+    void removeStaleTemporaries() const;
 
     std::string name_;
     std::filesystem::path file_;
+    std::filesystem::path setAside_;
     OrderedValues values_;
     // A damaged file that could not be moved aside yet: it must not be
     // overwritten until a copy of it is safe.

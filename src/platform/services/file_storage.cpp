@@ -28,6 +28,11 @@ LocalRecord& FileStorage::open(const std::string& name) {
     if (auto it = records_.find(name); it != records_.end()) return *it->second.record;
     auto record = std::make_unique<FileRecord>(name, fileOf(name));
     std::string problem = record->load();
+    record->onFlushFailed = [this](const std::string& why) {
+        if (noticed_ || !notice_) return;
+        noticed_ = true;
+        notice_(why);
+    };
     auto& opened = records_[name];
     opened.record = std::move(record);
     opened.problem = std::move(problem);

@@ -3,6 +3,7 @@
 // Used by the window and the headless builds alike.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,10 @@ public:
     std::string loadProblem(const std::string& name) const override;
     std::vector<StoredEntry> readStored(const std::string& name) const override;
 
+    // Called once a run, at the first save that fails, so that the window can
+    // tell the player too; standard error alone is easily missed.
+    void setSaveFailureNotice(std::function<void(const std::string& why)> notice) { notice_ = std::move(notice); }
+
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path fileOf(const std::string& name) const;
 
@@ -30,6 +35,8 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::string, Opened, std::less<>> records_;
+    std::function<void(const std::string&)> notice_;
+    bool noticed_ = false;
 };
 
 }  // namespace platform

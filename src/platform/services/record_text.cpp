@@ -94,29 +94,56 @@ std::string encodeRecord(const OrderedValues& values) {
     return out;
 }
 
-std::optional<OrderedValues> decodeRecord(std::string_view text, std::string* error) {
-    auto damaged = [&](std::string what) {
-        fail(error, std::move(what));
-        return std::nullopt;
-    };
-    if (text.size() > kMaxRecordBytes) return damaged("larger than 1 MiB");
-    if (text.find('\0') != std::string_view::npos) return damaged("holds a NUL byte");
+RecordSalvage salvageRecord(std::string_view text) {
+    RecordSalvage out;
+    auto problem = [&](std::string what) { out.problems.push_back(std::move(what)); };
+    if (text.size() > kMaxRecordBytes) {
+        problem("larger than 1 MiB");
+        return out;
+    }
+    if (text.empty()) {
+        problem("empty file");
+        return out;
+    }
 
-    OrderedValues values;
     std::size_t lineNo = 0;
     bool ended = false;
+    bool reportedCrLf = false;
+    bool cutLine = false;
     while (!text.empty()) {
         ++lineNo;
         auto nl = text.find('\n');
-        if (nl == std::string_view::npos) return damaged("line " + std::to_string(lineNo) + ": cut short (no line end)");
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl + 1);
+        bool cut = nl == std::string_view::npos;
+        std::string_view line = text.substr(0, cut ? text.size() : nl);
+        text.remove_prefix(cut ? text.size() : nl + 1);
         auto at = [&](std::string what) { return "line " + std::to_string(lineNo) + ": " + what; };
+        // An editor may have rewritten the line ends; the lines still read.
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+            if (!reportedCrLf) problem(at("ends in CR LF (lines end in LF alone)"));
+            reportedCrLf = true;
+        }
 
-        if (ended) return damaged(at("text after the end line"));
         if (lineNo == 1) {
-            if (line != kHeader) return damaged("not a featherly record (the first line is not \"" + std::string(kHeader) + "\")");
+            if (line != kHeader) {
+                problem("not a featherly record (the first line is not \"" + std::string(kHeader) + "\")");
+                return out;
+            }
+            out.ours = true;
             continue;
+        }
+        if (line.find('\0') != std::string_view::npos) {
+            problem(at("holds a NUL byte"));
+            continue;
+        }
+        if (cut) {
+            problem(at("cut short (no line end)"));
+            cutLine = true;
+            continue;
+        }
+        if (ended) {
+            problem(at("text after the end line"));
+            break;
         }
         if (line == kEnd) {
             ended = true;
@@ -124,20 +151,41 @@ std::optional<OrderedValues> decodeRecord(std::string_view text, std::string* er
         }
         auto sp1 = line.find(' ');
         auto sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
-        if (sp2 == std::string_view::npos || line.find(' ', sp2 + 1) != std::string_view::npos)
-            return damaged(at("expected \"key kind value\""));
+        if (sp2 == std::string_view::npos || line.find(' ', sp2 + 1) != std::string_view::npos) {
+            problem(at("expected \"key kind value\""));
+            continue;
+        }
         std::string_view key = line.substr(0, sp1);
         std::string_view kind = line.substr(sp1 + 1, sp2 - sp1 - 1);
         std::string_view value = line.substr(sp2 + 1);
-        if (!isValidRecordKey(key)) return damaged(at("bad key \"" + std::string(key) + "\""));
+        if (!isValidRecordKey(key)) {
+            problem(at("bad key"));
+            continue;
+        }
         std::string why;
         auto parsed = readValue(kind, value, &why);
-        if (!parsed) return damaged(at(why));
-        if (!values.set(key, *parsed)) return damaged(at("key \"" + std::string(key) + "\" appears twice"));
+        if (!parsed) {
+            problem(at("key \"" + std::string(key) + "\": " + why));
+            continue;
+        }
+        // The first value of a key is the one kept; a later one is reported.
+        if (out.values.has(key)) {
+            problem(at("key \"" + std::string(key) + "\" appears twice (the first value is kept)"));
+            continue;
+        }
+        out.values.set(key, *parsed);
     }
-    if (lineNo == 0) return damaged("empty file");
-    if (!ended) return damaged("cut short (no \"end\" line)");
-    return values;
+    if (!ended && !cutLine) problem("cut short (no \"end\" line)");
+    return out;
+}
+
+std::optional<OrderedValues> decodeRecord(std::string_view text, std::string* error) {
+    RecordSalvage read = salvageRecord(text);
+    if (!read.problems.empty()) {
+        fail(error, read.problems.front());
+        return std::nullopt;
+    }
+    return std::move(read.values);
 }
 
 }  // namespace platform

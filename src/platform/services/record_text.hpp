@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/ordered_values.hpp"
 
@@ -24,6 +25,17 @@ namespace platform {
 inline constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 std::string encodeRecord(const OrderedValues& values);
+
+// What can be read back from a record file, line by line: every well-formed
+// `key kind value` line of a file that starts with our header is kept, and
+// each line that is not says so in `problems` ("line 3: ..."). A file that is
+// not ours at all (no header, too large, empty) gives no values.
+struct RecordSalvage {
+    OrderedValues values;
+    std::vector<std::string> problems;
+    bool ours = false;  // the header was right
+};
+RecordSalvage salvageRecord(std::string_view text);
 
 // Reads text written by encodeRecord. Anything else (unknown kinds, numbers
 // that do not read whole, duplicate keys, NUL bytes, a missing header or

@@ -1,0 +1,237 @@
+#include "app/monkey/play_move.hpp"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+#include "activities/engine/activity_step.hpp"
+#include "platform/runtime.hpp"
+#include "platform/stage.hpp"
+
+namespace app::monkey {
+
+namespace {
+
+using activities::ActivityStep;
+
+// The running activities on the stage, bottom first.
+std::vector<ActivityStep*> runningActivities(platform::Node& stage) {
+    std::vector<ActivityStep*> out;
+    std::vector<platform::Node*> stack{&stage};
+    while (!stack.empty()) {
+        platform::Node* n = stack.back();
+        stack.pop_back();
+        if (!n->visible) continue;
+        if (auto* a = dynamic_cast<ActivityStep*>(n)) {
+            if (!a->levelPop && a->onStage()) out.push_back(a);
+            continue;  // an activity holds no other activity
+        }
+        for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// Where a press lands with a given name as its target (the name the press
+// handler reads), on an instance of that name below the activity; looked up
+// once a name per move, as finding such a point takes many hit tests.
+class Reach {
+public:
+    Reach(platform::Runtime& rt, platform::Node& below) : rt_(rt), below_(below) {}
+
+    std::optional<platform::Point> of(const std::string& name, bool thorough = false) {
+        auto known = found_.find(name);
+        if (known != found_.end() && (known->second || !thorough)) return known->second;
+        std::optional<platform::Point> out;
+        std::vector<platform::Node*> stack{&below_};
+        while (!stack.empty() && !out) {
+            platform::Node* n = stack.back();
+            stack.pop_back();
+            if (!n->visible) continue;
+            if (n->name == name && n->onStage()) out = pressPoint(*n, name, thorough ? 5 : 3);
+            for (std::size_t i = 0; i < n->numChildren(); ++i) stack.push_back(n->childAt(i));
+        }
+        found_[name] = out;
+        return out;
+    }
+
+private:
+    // The centre of its box, else a grid of points across it (`grid` a
+    // side; a finer one for a small or half-covered instance that a demand
+    // waits for): where a child would put a finger. A few dozen hit tests at
+    // most, not a fine search.
+    std::optional<platform::Point> pressPoint(const platform::Node& n, const std::string& name, int grid) const {
+        platform::Rect b = n.stageBounds();
+        if (b.empty()) return std::nullopt;
+        std::vector<platform::Point> tries{b.centre()};
+        for (int i = 0; i < grid; ++i)
+            for (int j = 0; j < grid; ++j)
+                tries.push_back({b.x + b.width * (i + 0.5) / grid, b.y + b.height * (j + 0.5) / grid});
+        for (platform::Point p : tries) {
+            if (p.x < 0 || p.y < 0 || p.x > platform::Stage::kWidth || p.y > platform::Stage::kHeight) continue;
+            platform::Node* hit = rt_.pointer().hitTest(p);
+            if (hit && hit->name == name) return p;
+        }
+        return std::nullopt;
+    }
+
+    platform::Runtime& rt_;
+    platform::Node& below_;
+    std::map<std::string, std::optional<platform::Point>> found_;
+};
+
+bool allowed(const std::function<bool()>& when) { return !when || when(); }
+
+std::string demandText(const activities::DemandTest& t) {
+    if (!t.channel) return "";
+    return " for " + t.channel->setup.id + "=" + t.channel->nextAction;
+}
+
+// The story's own tests run only where the press handler would run them:
+// for a drop, on any press while the proxy is carried (or on a press on its
+// `pressedOn`); for a tap, on a press on its instance. So whatever they
+// throw, a child's press would make them throw too.
+std::optional<PlayMove> dropMove(platform::Runtime& rt, ActivityStep& step, Dice& dice) {
+    Reach reach(rt, step);
+    std::vector<PlayMove> moves;
+    for (const auto& c : step.dropCaseList()) {
+        bool carried = std::any_of(c.proxies.begin(), c.proxies.end(), [&](const std::string& p) { return step.carrying(p); });
+        if (!carried) continue;
+        std::optional<platform::Point> at;
+        if (!c.pressedOn.empty()) {
+            at = reach.of(c.pressedOn, true);
+            if (!at) continue;
+        }
+        if (!step.demandMatches(c.demand) || !allowed(c.when)) continue;
+        if (c.pressedOn.empty()) {
+            platform::Clip* area = step.partBelow(c.area);
+            platform::Rect b = area ? area->stageBounds() : platform::Rect{};
+            if (b.empty()) continue;
+            at = b.centre();
+        }
+        moves.push_back({*at, "play: drop on " + (c.pressedOn.empty() ? c.area : c.pressedOn) + demandText(c.demand)});
+    }
+    if (moves.empty()) return std::nullopt;
+    return moves[dice.below(moves.size())];
+}
+
+std::optional<PlayMove> tapMove(platform::Runtime& rt, ActivityStep& step, Dice& dice) {
+    // A press on an instance runs the first case of its name that passes, so
+    // that case is what a tap there does. What a demand waits for comes
+    // first; the story's other taps only when no demand waits for anything
+    // on the stage.
+    Reach reach(rt, step);
+    for (bool asked : {true, false}) {
+        std::vector<PlayMove> moves;
+        std::vector<std::string> decided;
+        for (const auto& c : step.tapCaseList()) {
+            if (std::find(decided.begin(), decided.end(), c.on) != decided.end()) continue;
+            if (!step.demandMatches(c.demand)) continue;
+            auto at = reach.of(c.on, asked);
+            if (!at || !allowed(c.when)) continue;
+            decided.push_back(c.on);
+            if ((c.demand.channel != nullptr) != asked) continue;
+            moves.push_back({*at, std::string("play: ") + (c.proxy.empty() ? "tap " : "pick ") + c.on + demandText(c.demand)});
+        }
+        if (!moves.empty()) return moves[dice.below(moves.size())];
+    }
+    return std::nullopt;
+}
+
+// Some stories take a drop where no case names it (their own tests before the
+// cases: a shelf that fits the item, a bottle the dropper touches). A child
+// with something on the finger then tries the places of the scene: the centre
+// of one of its named parts, never the top bar's buttons; a half-seen ghost
+// of a place first, as that is the scene's hint of where things go.
+std::optional<PlayMove> tryPlace(ActivityStep& step, Dice& dice) {
+    static const std::array<std::string, 2> kTopBar{"BtnHome", "BtnSetting"};
+    const platform::Rect stageRect{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+    std::vector<PlayMove> places, ghosts;
+    std::vector<platform::Node*> stack;
+    for (std::size_t i = 0; i < step.numChildren(); ++i) stack.push_back(step.childAt(i));
+    while (!stack.empty()) {
+        platform::Node* n = stack.back();
+        stack.pop_back();
+        if (!n->visible || n == step.carried()) continue;
+        if (std::find(kTopBar.begin(), kTopBar.end(), n->name) != kTopBar.end()) continue;
+        if (!n->name.empty() && n->kind() == platform::NodeKind::Clip) {
+            platform::Rect b = n->stageBounds();
+            if (!b.empty() && stageRect.contains(b.centre()))
+                (n->alpha > 0 && n->alpha < 1 ? ghosts : places).push_back({b.centre(), "play: try " + n->name});
+        }
+        for (std::size_t i = 0; i < n->numChildren(); ++i) stack.push_back(n->childAt(i));
+    }
+    auto& from = ghosts.empty() || dice.below(4) == 0 ? places : ghosts;
+    if (from.empty()) return std::nullopt;
+    return from[dice.below(from.size())];
+}
+
+// The guiding hand shows a child where to act next; where it points (the
+// middle of its drawing) is where a child who follows it presses. The press
+// goes through the hand, which takes none itself.
+std::optional<PlayMove> followHand(ActivityStep& step) {
+    const platform::Rect stageRect{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+    for (const char* name : {"hand", "hand1"}) {
+        auto* hand = dynamic_cast<platform::Clip*>(step.childByName(name));
+        if (!hand || !hand->visible || hand->currentFrame() == 1) continue;
+        platform::Rect b = hand->stageBounds();
+        if (!b.empty() && stageRect.contains(b.centre()))
+            return PlayMove{b.centre(), std::string("play: follow ") + name + " (" + hand->currentLabel() + ")"};
+    }
+    return std::nullopt;
+}
+
+// A story that follows strokes (an arrow to trace through its zones) waits
+// for the finger to pass them in order. A child who does not know the way
+// sweeps the whole picture, row by row or column by column, in one of four
+// directions: some sweep passes the zones in the order of the arrow.
+// Sweeping rows back to their start with the finger down passes the zones
+// backwards too, which such a story ignores.
+PlayMove sweep(Dice& dice) {
+    constexpr double kStep = 24;
+    const double w = platform::Stage::kWidth, h = platform::Stage::kHeight;
+    const int direction = static_cast<int>(dice.below(4));
+    const bool rows = direction < 2, reversed = direction % 2 == 1;
+    std::vector<platform::Point> path;
+    const double across = rows ? h : w, along = rows ? w : h;
+    for (double a = kStep / 2; a < across; a += kStep)
+        for (double b = 0; b <= along; b += kStep) {
+            double u = reversed ? across - a : a, v = reversed ? along - b : b;
+            path.push_back(rows ? platform::Point{v, u} : platform::Point{u, v});
+        }
+    static const char* const kNames[] = {"rows from the top", "rows from the bottom", "columns from the left",
+                                         "columns from the right"};
+    // Down and up in the middle of the picture, away from the top bar's
+    // buttons in its corners.
+    const platform::Point middle{w / 2, h / 2};
+    path.push_back(middle);
+    return PlayMove{middle, std::string("play: sweep a stroke through ") + kNames[direction], std::move(path)};
+}
+
+}  // namespace
+
+PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice) {
+    PlayAdvice out;
+    auto running = runningActivities(rt.stage());
+    out.activityRunning = !running.empty();
+    // The topmost first: a mini-game over its hub takes the taps.
+    for (auto it = running.rbegin(); it != running.rend() && !out.move; ++it) {
+        ActivityStep& step = **it;
+        if (step.carried()) {
+            out.move = dropMove(rt, step, dice);
+            if (!out.move && dice.coin()) out.move = followHand(step);
+            if (!out.move) out.move = tryPlace(step, dice);
+        } else if (step.params().tracesStrokes && dice.below(3) == 0) {
+            // Whether a stroke is awaited is the story's own secret: a
+            // stroke now and then, a tap otherwise.
+            out.move = sweep(dice);
+        } else if (step.canPick && !step.endGame) {
+            out.move = tapMove(rt, step, dice);
+            if (!out.move && dice.coin()) out.move = followHand(step);
+        }
+    }
+    return out;
+}
+
+}  // namespace app::monkey

@@ -1,0 +1,41 @@
+#pragma once
+// Real play mixed into the monkey's random events. The activity on the stage
+// says, through its demand channels and its tap and drop cases, what its live
+// bubble asks for; the monkey finds the instance that answers it and taps
+// there, as a child who understood the bubble would. It reads only what the
+// shared activity engine keeps, so every level built on the engine is played
+// alike, and long runs reach the level-complete screens.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/monkey/monkey_mix.hpp"
+#include "platform/geometry.hpp"
+
+namespace platform {
+class Runtime;
+}
+
+namespace app::monkey {
+
+struct PlayMove {
+    platform::Point at;  // where the tap goes, on the stage
+    std::string what;    // for the event list: "play: pick sponge for H=sponge"
+    // Non-empty: not a tap but a stroke, the finger down at `at`, moved
+    // through these points and lifted at the last.
+    std::vector<platform::Point> stroke{};
+};
+
+struct PlayAdvice {
+    bool activityRunning = false;
+    // The tap that answers a live demand of the topmost running activity:
+    // the drop that the carried proxy is asked for, else a pick or tap that a
+    // demand waits for, else (no demand waiting) one of the story's other
+    // taps. None when its gate is closed or nothing on the stage answers
+    // (the bubble has not come yet, the story is playing a scene).
+    std::optional<PlayMove> move;
+};
+PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice);
+
+}  // namespace app::monkey
