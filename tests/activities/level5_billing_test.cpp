@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -300,7 +301,11 @@ TEST(Billing, TheCardGoesFromTheBagToTheMachineAndBackThenTheHubIsAskedFor) {
     EXPECT_EQ(run.label("dragMc"), "cardAnim");
     EXPECT_EQ(run.label("hand1"), "machineLbl");
     EXPECT_EQ(run.label("pomsy"), "lookAtMachine");
-    run.tick(10);
+    // The arrow loops, one cue a pass, until the card is in the machine.
+    run.sounds();
+    run.tick(64);
+    const std::vector<std::string> heard = run.sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play:arrowShow_Level5"), 2);
     EXPECT_GE(run.clip("swipeArrow")->currentFrame(), 2);
     run.tapIn("hitPomsyPlace");
     EXPECT_TRUE(run.counter->carrying("dragMc")) << "over Pomsy the card stays in hand on its way out";
@@ -311,6 +316,7 @@ TEST(Billing, TheCardGoesFromTheBagToTheMachineAndBackThenTheHubIsAskedFor) {
     EXPECT_FALSE(run.counter->carried());
     EXPECT_EQ(run.label("hand1"), "blank");
     EXPECT_FALSE(run.find("swipeArrow")->visible);
+    EXPECT_TRUE(ActivityRun::has(run.sounds(), "stop:arrowShow_Level5"));
     EXPECT_FALSE(run.clip("btnPause")->mouseEnabled);
     EXPECT_EQ(run.label("moneyMachin"), "payMoney");
     ASSERT_TRUE(run.tickUntil([&] { return run.counter->carrying("dragMc"); }, 10));
@@ -353,6 +359,10 @@ TEST(Billing, ThePauseButtonPausesOnlyWithNothingInHand) {
         EXPECT_EQ(run.clip("btnPause")->currentFrame(), scannerInHand ? 1 : 2) << "pressed until the level resumes";
         if (scannerInHand) {
             EXPECT_EQ(run.counter->xInt, slid + 3) << "the slide runs on";
+            run.tapIn("BtnSetting");
+            EXPECT_EQ(run.clip("BtnSetting")->currentFrame(), 1) << "the drop-down stays shut";
+            run.tapIn("BtnHome");
+            EXPECT_TRUE(run.level->left.empty()) << "Home is not taken";
         } else {
             EXPECT_DOUBLE_EQ(run.clip("bigHand")->x, activities::kPausedHandX);
             run.board.Paused = false;
