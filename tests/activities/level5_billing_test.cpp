@@ -329,10 +329,16 @@ TEST(Billing, TheCardGoesFromTheBagToTheMachineAndBackThenTheHubIsAskedFor) {
     run.tapIn("hitPomsyPlace");
     EXPECT_FALSE(run.counter->carried());
     EXPECT_EQ(run.label("pomsy"), "normalHoldingCard");
-    run.tick(4);
+    // The count waits while the level is paused; taps do not shorten it.
+    run.tick(2);
+    run.board.Paused = true;
+    run.tick(10);
+    run.board.Paused = false;
+    run.tapIn("hitPomsyPlace");
+    run.tick(2);
     EXPECT_FALSE(run.b5.returnFronStep2);
     run.tick(1);
-    EXPECT_TRUE(run.b5.returnFronStep2) << "the hand-back on the fifth frame";
+    EXPECT_TRUE(run.b5.returnFronStep2) << "the hand-back on the fifth running frame";
     EXPECT_EQ(run.b5.currentLevel, 5);
     EXPECT_TRUE(run.b5.levelChanged);
     run.rt.safePoint();

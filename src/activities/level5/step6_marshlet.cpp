@@ -92,7 +92,7 @@ void Step6_Marshlet::setUpScene() {
     for (int i = 1; i <= kProducts; ++i) {
         const std::string name = productName(i);
         itemArray1.push_back(name);
-        // Over and out come from the product itself, never from a piece of it.
+        // Over and out come from the product itself, never from what it holds.
         Clip& product = part(name);
         product.mouseEnabled = true;
         product.mouseChildren = false;
