@@ -380,3 +380,50 @@ TEST(Billing, ThePauseButtonPausesOnlyWithNothingInHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level's own controller builds the counter when the hub names it and
+// the hub again when the counter is done.
+TEST(Billing, TheLevelBuildsTheCounterAtSixAndTheHubAfterIt) {
+    BillingRun run(0, true);
+    run.b5.soundController = std::make_unique<audio::SoundController_Level5>(run.mixer);
+    level::Level5* shop = nullptr;
+    run.rt.runHandler([&] {
+        auto made = std::make_unique<level::Level5>(level::level5Profile(), run.b5);
+        shop = run.rt.stage().add(std::move(made));
+        run.b5.currentLevel = 6;
+        run.b5.levelChanged = true;
+        shop->startLevel();
+    });
+    run.rt.safePoint();
+    Step6_Marshlet* counter = nullptr;
+    for (std::size_t i = 0; i < shop->numChildren(); ++i)
+        if (auto* c = dynamic_cast<Step6_Marshlet*>(shop->childAt(i))) counter = c;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_FALSE(run.b5.levelChanged);
+    counter->name = "container";  // the path the helpers find its products under
+    run.counter = counter;
+    run.pickScanner();
+    run.scanAll();
+    run.untilCardAsked();
+    run.tapIn("hitPomsyPlace");
+    ASSERT_TRUE(run.tickUntil([&] { return run.label("hand1") == "purseLbl"; }, 25));
+    run.tapIn("hitpurse");
+    run.tapIn("hitMoneyBoxPlace");
+    ASSERT_TRUE(run.tickUntil([&] { return counter->carrying("dragMc"); }, 10));
+    run.tapIn("hitPomsyPlace");
+    run.tick(5);
+    run.rt.safePoint();
+    bool hubShown = false, counterLeft = false;
+    for (std::size_t i = 0; i < shop->numChildren(); ++i) {
+        if (dynamic_cast<activities::level5::Step5_Marshlet*>(shop->childAt(i))) hubShown = true;
+        if (dynamic_cast<Step6_Marshlet*>(shop->childAt(i))) counterLeft = true;
+    }
+    EXPECT_TRUE(hubShown);
+    EXPECT_FALSE(counterLeft);
+    EXPECT_TRUE(run.b5.returnFronStep2);
+    for (const auto& e : run.rt.takeErrors()) ADD_FAILURE() << e;
+}
+
+}  // namespace
