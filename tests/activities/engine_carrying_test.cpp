@@ -84,6 +84,20 @@ TEST_F(Carrying, AnOverlapDropCountsWhenTheCarriedBoxTouchesTheAreaWhereverTheFi
     }
 }
 
+// A story may hand a proxy back to the finger after it closed the gate
+// (the card the machine returns); the carry is the pick's, and a second
+// carry while one runs changes nothing.
+TEST_F(Carrying, ACarryTheStoryStartsIgnoresTheGateButNotACarryUnderWay) {
+    run.step->canPick = false;
+    run.step->carry(proxy("Dtoy"));
+    EXPECT_TRUE(run.step->carrying("Dtoy"));
+    EXPECT_FALSE(proxy("Dtoy").mouseEnabled);
+    EXPECT_EQ(run.rt.pointer().dragged(), &proxy("Dtoy"));
+    EXPECT_EQ(run.step->childAt(run.step->numChildren() - 1), &proxy("Dtoy"));
+    run.step->carry(proxy("Dball"));
+    EXPECT_TRUE(run.step->carrying("Dtoy"));
+}
+
 TEST_F(Carrying, ASecondPickWhileCarryingIsRefused) {
     run.step->askPet("wantBall");
     run.tick(6);

@@ -114,6 +114,9 @@ public:
     // Starts carrying the case's proxy; refused while carrying, after the end
     // or with the gate closed.
     void attachDragObject(const TapCase& pick);
+    // Puts a proxy on the finger whatever the gate: the story hands it back
+    // to the child (a card the machine returns). Nothing when already carrying.
+    void carry(platform::Clip& proxy);
     void removeDragObject();
     // A prop dropped in the wrong place flies back to where it was taken.
     void setTweenValue();

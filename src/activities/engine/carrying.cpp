@@ -16,14 +16,19 @@ void ActivityStep::attachDragObject(const TapCase& pick) {
     // hit area inside a figure leaves nowhere to return to.
     platform::Node* tapped = childByName(str);
     targetObject = tapped ? tapped->ref() : platform::NodeRef();
+    carry(proxy);
+    if (pick.then) pick.then();
+    if (isProp(proxy.name)) playEffects(params_.pickKey);
+}
+
+void ActivityStep::carry(Clip& proxy) {
+    if (carried()) return;
     hide("bigHand");
     proxy.mouseEnabled = false;
     proxy.mouseChildren = false;
     dragObject = proxy.ref();
     if (platform::Runtime* rt = runtime()) rt->pointer().startDrag(proxy);
     bringToFront(&proxy);
-    if (pick.then) pick.then();
-    if (isProp(proxy.name)) playEffects(params_.pickKey);
 }
 
 void ActivityStep::removeDragObject() {

@@ -1,0 +1,316 @@
+// The billing counter's scene, its frame loop, its presses and the scanning.
+
+#include "activities/level5/step6_marshlet.hpp"
+
+#include <algorithm>
+
+#include "audio/catalogues/sound_controller_level5.hpp"
+#include "level/level_controller.hpp"
+#include "level/levels/level5.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level5 {
+
+using platform::Clip;
+using S = audio::SoundController_Level5;
+
+namespace {
+
+constexpr int kProducts = 15;
+constexpr double kSlideStep = 35;
+constexpr int kSlideFrames = 10;
+constexpr int kScanningFrom = 2;   // hover frames before the scanner shows it scans
+constexpr int kScannedAt = 5;      // hover frames that scan the product
+constexpr int kHoverCountLimit = 10;
+constexpr int kScannerResetAt = 3;
+constexpr int kStartDelay = 5;
+
+std::string productName(int i) { return i == 1 ? "dogEat" : "dogEat" + std::to_string(i); }
+
+using ProductStatic = std::string level::Level5Board::*;
+
+// The products whose packing shows what the child took at a rack.
+ProductStatic variantOf(const std::string& product) {
+    if (product == "dogEat4") return &level::Level5Board::catProduct;
+    if (product == "dogEat10" || product == "dogEat11") return &level::Level5Board::birdProduct;
+    if (product == "dogEat12") return &level::Level5Board::dogProduct2;
+    return nullptr;
+}
+
+SoundCueTable soundCueTable() {
+    // "laserScan" and the ducklings' quacks have no sound here.
+    return {
+        {"click", playCue(S::SOUND_CLICK)},
+        {"doller", playCue(S::SOUND_DOLLER_SND)},
+        {"scanComplete", playCue(S::SOUND_SCAN_COMPLETE)},
+        {"cardSwipe", playCue(S::SOUND_CARD_SWIPE)},
+        {"arrow", playCue(S::SOUND_ARROW_SHOW)},
+        {"stopArrow", stopCue(S::SOUND_ARROW_SHOW)},
+    };
+}
+
+}  // namespace
+
+StepParams Step6_Marshlet::stepParams() {
+    StepParams p;
+    // The top bar and the pause button answer whatever the gate holds.
+    p.gate = GateAt::BeforePicks;
+    p.startDelay = kStartDelay;
+    p.parkedX = -3000;
+    p.pickKey = "";
+    p.wrongDropKey = "";
+    p.happyWait = 1 << 30;
+    p.selectionSound = S::SOUND_SELECTION;
+    // The scanner and the card stay in hand until they are put down right.
+    p.characterProxies = {"DscanMachineMc", "dragMc"};
+    p.offAtStart = {"hitScanner", "hitpurse", "hitMoneyBoxPlace"};
+    return p;
+}
+
+Step6_Marshlet::Step6_Marshlet(level::Level5Board& board) : ActivityStep(stepParams()), b5_(board) {
+    setLevelBoard(board);
+    setSoundCues(soundCueTable());
+    canPick = true;
+}
+
+void Step6_Marshlet::setScreen() {
+    to("tableObject", "blank");
+    off("tableObject");
+    part("tableObject").mouseChildren = false;
+    to("pomsy", "normal");
+    to("dollerSign", "blank");
+    buildCases();
+}
+
+void Step6_Marshlet::setUpScene() {
+    if (level::LevelBoard* b = board()) b->isLevelUp = false;
+    if (!hasEventListener(platform::EventType::MouseOver))
+        addEventListener(platform::EventType::MouseOver, platform::ListenerKey::of(this, &Step6_Marshlet::onOver),
+                         [this](platform::Event& e) { onOver(e); });
+    off("hitPomsyPlace");
+    itemArray1.clear();
+    for (int i = 1; i <= kProducts; ++i) {
+        const std::string name = productName(i);
+        itemArray1.push_back(name);
+        // Over and out come from the product itself, never from what it holds.
+        Clip& product = part(name);
+        product.mouseEnabled = true;
+        product.mouseChildren = false;
+    }
+}
+
+void Step6_Marshlet::removeListeners() {
+    removeEventListener(platform::EventType::MouseOver, platform::ListenerKey::of(this, &Step6_Marshlet::onOver));
+    ActivityStep::removeListeners();
+}
+
+void Step6_Marshlet::buildCases() {
+    tapCases = {
+        {.on = "hitScanner", .when = [this] { return nextActionH == "scanProduct"; }, .then = [this] { pickScanner(); }},
+        {.on = "hitPomsyPlace", .when = [this] { return nextActionH == "wantCardInPock"; },
+         .then = [this] {
+             off("hitPomsyPlace");
+             hand1Position("blank");
+             to("pomsy", 3);
+         }},
+        {.on = "hitpurse", .when = [this] { return nextActionH == "wantCard"; },
+         .then = [this] {
+             playEffects("click");
+             off("hitpurse");
+             to("dragMc", "cardAnim");
+             carry(part("dragMc"));
+             playFrom("swipeArrow", 2);
+             to("pomsy", "lookAtMachine");
+             hand1Position("machineLbl");
+             on("hitMoneyBoxPlace");
+         }},
+    };
+    dropCases = {
+        {.proxies = {"dragMc"},
+         .when = [this] { return nextActionH == "wantCard" && labelOf("hand1") != "pomsyLbl"; },
+         .area = "hitMoneyBoxPlace",
+         .then = [this] { cardIntoMachine(); }},
+        {.proxies = {"dragMc"}, .when = [this] { return labelOf("hand1") == "pomsyLbl"; }, .area = "hitPomsyPlace",
+         .then = [this] { cardBackToPomsy(); }},
+    };
+}
+
+// --- the start and the scanner -----------------------------------------------------------
+
+void Step6_Marshlet::decideFirstAction() {
+    canPick = false;
+    randomOrderProduct();
+}
+
+void Step6_Marshlet::randomOrderProduct() {
+    if (itemArray1.empty()) return;
+    canPick = true;
+    Clip& tap = part("tapHand1");
+    tap.x = 512.65;
+    tap.y = 281.15;
+    tap.gotoAndPlay(2);
+    nextActionH = "scanProduct";
+    on("hitScanner");
+}
+
+void Step6_Marshlet::pickScanner() {
+    off("hitScanner");
+    to("tapHand1", "blank");
+    hide("scanMachineMc");
+    nextActionH = "scanningProduct";
+    playEffects("click");
+    Clip& scanner = part("DscanMachineMc");
+    scanner.x = 118;
+    scanner.y = 289;
+    scanner.gotoAndStop(1);
+    // From here the scanner stays in hand until the last product is scanned.
+    carry(scanner);
+    callObject();
+}
+
+void Step6_Marshlet::callObject() {
+    if (itemArray1.empty()) return;
+    const auto at = std::min(itemArray1.size() - 1, static_cast<std::size_t>(chance() * itemArray1.size()));
+    moveItem = itemArray1[at];
+    currentCommingObject = moveItem;
+    xInt = 0;
+    isMove = true;
+}
+
+void Step6_Marshlet::callNextItem() {
+    if (!itemArray1.empty()) {
+        callObject();
+        return;
+    }
+    nextActionH = "wantCardInPock";
+    hand1Position("pomsyLbl");
+    on("hitPomsyPlace");
+}
+
+void Step6_Marshlet::showHandPointer() {
+    if (!firstTime) return;
+    firstTime = false;
+    to("hand", currentCommingObject);
+}
+
+void Step6_Marshlet::tvObjectMcDone() {
+    to("counterTv", 1);
+    to("scanMachineMc", "normal");
+}
+
+// --- the frame ------------------------------------------------------------------------------
+
+void Step6_Marshlet::storyTimers() {
+    to("btnPause", 1);
+    returnDelay();
+    if (levelPop) return;
+    Clip& panel = part("soundPannel");
+    panel.mouseEnabled = carried() != nullptr;
+    if (isMove) slide();
+    if (isScanning) hoverCount();
+    if (isScanComplete) scannerReset();
+}
+
+void Step6_Marshlet::slide() {
+    Clip* item = partIf(moveItem);
+    if (!item) {
+        isMove = false;
+        return;
+    }
+    item->x -= kSlideStep;
+    if (++xInt < kSlideFrames) return;
+    showHandPointer();
+    isMove = false;
+    xInt = 0;
+    isScan = true;
+}
+
+void Step6_Marshlet::hoverCount() {
+    if (scannerCnt > kHoverCountLimit) return;
+    ++scannerCnt;
+    Clip& scanner = part("DscanMachineMc");
+    if (scannerCnt == kScanningFrom && scanner.currentFrame() == 1) scanner.gotoAndStop(2);
+    if (scannerCnt == kScannedAt && scanner.currentFrame() == 2) completeScan();
+}
+
+void Step6_Marshlet::completeScan() {
+    part("DscanMachineMc").gotoAndStop(3);
+    isScanning = false;
+    isScan = false;
+    scannerCnt = 0;
+    to("hand", 1);
+    playEffects("scanComplete");
+    const std::string product = currentCommingObject;
+    to("counterTv", 2);
+    to("counterTv/tvObjectMc/objMc", product);
+    to(product, 2);
+    if (auto variant = variantOf(product)) {
+        Clip* display = partIf(product + "/ob2/obj1");
+        if (!display) display = partIf(product + "/obj1");
+        if (display) display->gotoAndStop(b5_.*variant);
+    }
+    itemArray1.erase(std::remove(itemArray1.begin(), itemArray1.end(), product), itemArray1.end());
+    isScanComplete = true;
+    loopCnt = 0;
+    if (itemArray1.empty()) {
+        removeDragObject();
+        show("scanMachineMc");
+        to("scanMachineMc", 1);
+    }
+}
+
+void Step6_Marshlet::scannerReset() {
+    if (++loopCnt < kScannerResetAt) return;
+    loopCnt = 0;
+    isScanComplete = false;
+    part("DscanMachineMc").gotoAndStop(1);
+}
+
+// --- the scanner over a product ----------------------------------------------------------------
+
+void Step6_Marshlet::onOver(platform::Event& /*e*/) {
+    Clip& scanner = part("DscanMachineMc");
+    if (!(carrying("DscanMachineMc") && nextActionH == "scanningProduct" && isScan)) {
+        scanner.gotoAndStop(1);
+        return;
+    }
+    Clip* product = partIf(currentCommingObject);
+    platform::Runtime* rt = runtime();
+    if (!product || !rt || !product->hitTestPoint(rt->pointer().position())) return;
+    // Every new arrival over the product counts from the start again.
+    scannerCnt = 0;
+    playEffects("laserScan");
+    isScanning = true;
+}
+
+void Step6_Marshlet::onOut(platform::Event& /*e*/) {
+    if (!isScanning) return;
+    scannerCnt = 0;
+    isScanning = false;
+    part("DscanMachineMc").gotoAndStop(1);
+}
+
+// --- the pause button --------------------------------------------------------------------------
+
+bool Step6_Marshlet::panelButton(const std::string& name) {
+    if (name != "btnPause") return false;
+    pausePressed();
+    return true;
+}
+
+void Step6_Marshlet::pausePressed() {
+    Clip& hand = part("bigHand");
+    hand.visible = false;
+    hand.x = kPausedHandX;
+    showHand = false;
+    level::LevelBoard* b = board();
+    // With the scanner or the card in hand the press only hides the hand:
+    // the counter must not stand still without a pause screen over it.
+    if (carried() || (b && b->Paused)) return;
+    to("btnPause", 2);
+    if (level::LevelController* level = controller()) level->pauseGame();
+    if (b) b->Paused = true;
+    showHand = true;
+}
+
+}  // namespace activities::level5
