@@ -126,7 +126,7 @@ struct BathroomRun {
         step->*flag = true;
         step->canPick = true;
         inStep([&] {
-            step->attachDragObject({.proxy = proxy});
+            step->attachDragObject({.on = {}, .proxy = proxy});
             part(proxy).gotoAndStop(item);
         });
     }

@@ -100,7 +100,9 @@ TEST(ShopRack, EachRandomWishTakesItsOneGoodToItsSlot) {
         platform::Clip* slot = run.clip(std::string("container/trollyMc/") + row.slot);
         EXPECT_TRUE(slot->visible);
         EXPECT_EQ(slot->currentLabel(), row.good);
-        if (row.product) EXPECT_EQ(run.b5.*row.product, row.good);
+        if (row.product) {
+            EXPECT_EQ(run.b5.*row.product, row.good);
+        }
     }
 }
 
