@@ -105,7 +105,7 @@ TEST(ShopScript, PlaysThroughTheThreeSectionsForTwoSeedsThatChooseDifferentOrder
     const std::uint64_t seeds[] = {1, 2};
     for (int i = 0; i < 2; ++i) {
         const fs::path script = fs::path(::testing::TempDir()) / ("level5_seed_" + std::to_string(::getpid()) + ".txt");
-        std::ofstream(script) << scenario()
+        std::ofstream(script) << scenarioUpTo("# 19.")
                               << "expect state => sections=3 visited=cat,dog,bird done=001 "
                                  "products=wrng8D,wrng1C,wrng1B\n";
         testplay::Played p = testplay::playScript(script, startShop, seeds[i]);

@@ -22,6 +22,10 @@ void bindStep6(platform::ClassSpace& space, level::Level5Board& board) {
         bare.module = "Level5";
         platform::ArtClass scene;
         scene.name = "Step6_Marshlet";
+        platform::ArtChild counter;
+        counter.name = "diamondMc";
+        counter.className = "coin_counter_step5";
+        scene.children.push_back(counter);
         bare.classes.push_back(scene);
         space.define(bare);
     }
