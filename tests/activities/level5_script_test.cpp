@@ -236,6 +236,24 @@ TEST(ShopTaskUp, APauseDuringTheEntranceHoldsTheLaughBackUntilTheGameIsBack) {
     EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
 }
 
+// Next pressed as soon as it shows: the coins fly, land 0.2 s later, pay 10
+// coins once and close the popup; Pomsy then asks to be carried.
+TEST(ShopTaskUp, NextRightAfterTheThrowPaysOnceAndClosesThePopup) {
+    Played p = play(scenarioUpTo("# 19.") +
+                    "until 90 show taskUp/panel/btnNextTaskUp => visible=1\n"
+                    "expect state => coins=100\n"
+                    "tap btnNextTaskUp\n"
+                    "tick 6\n"
+                    "absent taskUp\n"
+                    "expect state => coins=110\n"
+                    "expect record => numberOfDiamonds=110\n"
+                    "until 30 show bubbleH => label=canAct\n"
+                    "expect show bubbleH/hint => label=pickDuckHer\n"
+                    "tick 60\n"
+                    "expect state => coins=110\n");
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
 // The back key on the open colour panel closes it without a choice; the
 // thing stays asked and opens the same panel again. A pause meanwhile keeps
 // the level's state at "popup".
