@@ -221,7 +221,7 @@ TEST(BathroomCare, TheTowelDriesTheMotherFromAnyDuckButADucklingOnlyFromItself) 
     for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) run.sendTo(d, "wetDuckShelf");
     run.step->H.nextAction = "wipeAllDucks";
     run.step->canPick = true;
-    run.inStep([&] { run.step->attachDragObject({.on = {}, .proxy = "Dtowel"}); });
+    run.inStep([&] { run.step->attachDragObject({.proxy = "Dtowel"}); });
     auto over = [&](const char* d) {
         platform::Rect b = run.step->findPath(d)->stageBounds();
         run.moveTo(b.x + b.width / 2, b.y + b.height / 2);

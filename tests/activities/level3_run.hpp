@@ -126,7 +126,7 @@ struct BathroomRun {
         step->*flag = true;
         step->canPick = true;
         inStep([&] {
-            step->attachDragObject({.on = {}, .proxy = proxy});
+            step->attachDragObject({.proxy = proxy});
             part(proxy).gotoAndStop(item);
         });
     }

@@ -110,11 +110,10 @@ TEST(BathroomScript, NoLoopingEffectStillSoundsWhenTheElephantShowerStarts) {
         }
     }
     EXPECT_NE(lastAnswer.find("play:handShower_Level3"), std::string::npos) << lastAnswer;
-    for (const auto& [asset, on] : sounding) {
+    for (const auto& [asset, on] : sounding)
         if (loops.count(asset) && asset != "handShower_Level3") {
             EXPECT_FALSE(on) << asset << " still sounds";
         }
-    }
 }
 
 // The care panel is not a popup of the level: Back while it is open leads

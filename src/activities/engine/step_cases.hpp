@@ -22,7 +22,7 @@ struct DemandTest {
 };
 
 struct TapCase {
-    std::string on;                   // instance name of the press target
+    std::string on{};                 // instance name of the press target
     DemandTest demand{};
     std::function<bool()> when{};     // any further test of the story
     // Non-empty: a pick of this proxy, and `then` holds the pick's side

@@ -158,7 +158,7 @@ void Step3_Marshlet::takeItem(const std::string& item) {
     const Kind* k = kindOfButton(dragOptName);
     // Only the open kind's own demand takes an item; the treat is never asked.
     if (!k || !H.is(k->demand) || std::string(k->button) == "opt44") return;
-    attachDragObject({.on = {}, .proxy = k->proxy, .then = [this, k] {
+    attachDragObject({.proxy = k->proxy, .then = [this, k] {
                           takeClk = false;
                           playEffects("click");
                           H.waitingTime = 0;
@@ -262,7 +262,7 @@ bool Step3_Marshlet::careButton(const std::string& name) {
     if (name == "shelfhit") {
         if (carried() || !H.is("ducksonbasket")) return true;
         // The family is taken before this very tap's drop test.
-        attachDragObject({.on = {}, .proxy = "DbothDucksWet", .then = [this] {
+        attachDragObject({.proxy = "DbothDucksWet", .then = [this] {
                               to("DbothDucksWet", 3);
                               hide("shelfhit");
                               for (const char* d : {"MDuck1", "BDuck1", "ADuck1"}) to(d, "blank");
