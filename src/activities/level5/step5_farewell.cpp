@@ -86,6 +86,13 @@ void Step5_Marshlet::afterByebye() {
     isHappy = true;
 }
 
+void Step5_Marshlet::permissionTalkDone() { to("mom", "lookAtPomsy"); }
+
+void Step5_Marshlet::watUWantDone() {
+    to("mom", "lookAtPomsyNB");
+    to("pomsy1", "okSay");
+}
+
 void Step5_Marshlet::showLevelUp() {
     stopSound(S::SOUND_CLAP);
     stopSound(S::SOUND_LAUGH);

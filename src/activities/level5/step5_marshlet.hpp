@@ -76,6 +76,12 @@ public:
     // What one colour button of the panel does.
     void chooseColour(const std::string& key);
 
+    // --- what the mother's bag clips call ----------------------------------------------
+    void comeInDone() {}
+    void tnxsSomuchDone() {}
+    void permissionTalkDone();
+    void watUWantDone();
+
     // --- the farewell at the cashier ---------------------------------------------------
     void welcomeDone();
     void afterByebye();

@@ -126,6 +126,39 @@ void bindStep5ShopClips(ClassSpace& space, level::Level5Board& b) {
     // --- the cashier ----------------------------------------------------------------------------
     space.bindScripts("mc_ticketcounterthnaksforshopping_307",
                       {{4, {cue<St>(2, "shopThankU")}}, {25, {callOwner<St>(2, &St::welcomeDone)}}});
+    // Two more of the cashier's clips end in her goodbye.
+    space.bindScripts("mc_ticketcountergirl_Talk_Mostwelcome_298", {{25, {stop(), holderTo("byebye")}}});
+    space.bindScripts("mc_ticketcounterthnaksforshoppingcopy_308", {{26, {holderTo("byebye")}}});
+
+    // --- the mother with her bag ------------------------------------------------------------
+    space.bindScripts("mom_Normal_Lookgooutback_328", {{2, {cue<St>(2, "appearSound")}}});
+    space.bindScripts("mom_Normal_comeinBAG_330",
+                      {{2, {cue<St>(2, "appearSound")}}, {6, {callOwner<St>(2, &St::comeInDone)}}});
+    space.bindScripts("mom_Say_Itookpermissioncopy_338",
+                      {{2, {cue<St>(2, "mom4")}}, {45, {callOwner<St>(2, &St::permissionTalkDone)}}});
+    space.bindScripts("mom_Say_ItookthankspermissinBAGcopy__339",
+                      {{2, {cue<St>(2, "duckGive")}}, {52, {stop(), callOwner<St>(2, &St::comeInDone)}}});
+    space.bindScripts("mom_Talk_To_Pomsy_01BAFG_327",
+                      {{3, {cue<St>(2, "tkPerm")}}, {44, {callOwner<St>(2, &St::comeInDone)}}});
+    space.bindScripts("mom_Talk_letsgobg_345", {{3, {cue<St>(2, "goHome")}}, {38, {callOwner<St>(2, &St::comeInDone)}}});
+    // Two talk parts: the first twice, the second once.
+    space.bindScripts("mom_Talk_To_PomsyBAG_317",
+                      {{2, {cue<St>(2, "mom1")}},
+                       {49, {stop(), run([&b](Clip& c) {
+                                 auto* hub = c.ancestorAs<St>(2);
+                                 if (!hub) return;
+                                 if (++hub->talkCnt >= 2) {
+                                     hub->talkCnt = 0;
+                                     if (b.soundController) b.soundController->stopSound(S::SOUND_MOM1);
+                                     c.gotoAndPlay("p2");
+                                 } else {
+                                     c.gotoAndPlay("p1");
+                                 }
+                             })}},
+                       {51, {stopSoundId(b, S::SOUND_MOM1), cue<St>(2, "mom2")}},
+                       {94, {stopSoundId(b, S::SOUND_MOM2)}},
+                       {95, {stop(), callOwner<St>(2, &St::watUWantDone)}}});
+
     space.bindScripts("mc_ticketcounterbyebye_304",
                       {{7, {stop(), countedLoop<St>(2, &St::loopCntH, 3, 2, {callOwner<St>(2, &St::afterByebye)})}}});
 }
