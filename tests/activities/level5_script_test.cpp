@@ -277,6 +277,26 @@ TEST(ShopColours, BackClosesTheOpenPanelWithoutAChoiceAndAPauseKeepsItsState) {
     EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
 }
 
+// Pomsy grows impatient while the panel is open and calms at the choice;
+// the chosen thing can be taken only once her bubble is live again.
+TEST(ShopColours, AChoiceCalmsPomsyAndTheThingIsTakenOnceHerBubbleIsBack) {
+    Played p = play(scenarioUpTo("tap fugaMc\n") +
+                    "tap fugaMc\n"
+                    "until 60 show @Step5_Marshlet/pomsy2 => label=watch\n"
+                    "expect show duckHomeOptions => label=selectOptions\n"
+                    "tap col4\n"
+                    "expect show @Step5_Marshlet/pomsy2 => label=normal\n"
+                    "tick 1\n"
+                    "tap fugaMc\n"
+                    "expect show Dobj => x=-300\n"
+                    "expect show duckHomeOptions => label=end\n"
+                    "until 10 show bubbleH => label=canAct\n"
+                    "tap fugaMc\n"
+                    "expect show Dobj => label=fugaMc\n"
+                    "expect show duckHomeOptions => frame=1\n");
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
 // Replay from the level-complete screen plays only the farewell.
 TEST(ShopFarewell, ReplayShowsOnlyTheFarewellAtTheCashier) {
     Played p = play(scenarioUpTo("# 26.") +
