@@ -105,7 +105,7 @@ TEST(ShopScript, PlaysThroughTheThreeSectionsForTwoSeedsThatChooseDifferentOrder
     const std::uint64_t seeds[] = {1, 2};
     for (int i = 0; i < 2; ++i) {
         const fs::path script = fs::path(::testing::TempDir()) / ("level5_seed_" + std::to_string(::getpid()) + ".txt");
-        std::ofstream(script) << scenario()
+        std::ofstream(script) << scenarioUpTo("# 19.")
                               << "expect state => sections=3 visited=cat,dog,bird done=001 "
                                  "products=wrng8D,wrng1C,wrng1B\n";
         testplay::Played p = testplay::playScript(script, startShop, seeds[i]);
@@ -197,6 +197,146 @@ TEST(ShopEntrance, PomsyCallsHerMotherOnceThenOnlyLoopsInHerSadness) {
                     "tap @Step5_Marshlet/mom1\n"
                     "expect show hand1 => label=pomsy1Lbl\n");
     EXPECT_EQ(p.status, 0) << p.out;
+}
+
+}  // namespace
+
+namespace {
+
+// What level 6 shows of the duck home once its shopping has come in.
+const std::string kLevel6Colours =
+    "until 900 show Level6 => visible=1 pointer=1\n"
+    "tap Level6\n"
+    "until 60 show btnStart => visible=1 pointer=1\n"
+    "tap btnStart\n"
+    "until 100 show trollyMc => label=pickItems\n"
+    "expect show homeMc1 => label=col2\n"
+    "expect show fugaMc1 => label=col4\n"
+    "expect show plateMc1 => label=col3\n"
+    "expect show tableMc1 => label=col5\n";
+
+// A background notice while the popup drops in: the entrance ends while the
+// level is paused, and the laugh that starts the throw must still come once
+// the game is back; no pause screen covers the popup meanwhile.
+TEST(ShopTaskUp, APauseDuringTheEntranceHoldsTheLaughBackUntilTheGameIsBack) {
+    Played p = play(scenarioUpTo("# 19.") +
+                    "background\n"
+                    "tick 30\n"
+                    "expect show taskUp => y=215.25\n"
+                    "expect show taskUp/panel/lvlpomsy1/lvlpomsy2 => frame=1\n"
+                    "absent btnPlay\n"
+                    "foreground\n"
+                    "until 3 show taskUp/panel/lvlpomsy1/lvlpomsy2 => label=laugh\n"
+                    "until 60 show taskUp/panel/btnNextTaskUp => visible=1\n"
+                    "until 60 state => coins=110\n"
+                    "tap btnNextTaskUp\n"
+                    "tick 10\n"
+                    "absent taskUp\n"
+                    "expect state => coins=110\n");
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
+// Next pressed as soon as it shows: the coins fly, land 0.2 s later, pay 10
+// coins once and close the popup; Pomsy then asks to be carried.
+TEST(ShopTaskUp, NextRightAfterTheThrowPaysOnceAndClosesThePopup) {
+    Played p = play(scenarioUpTo("# 19.") +
+                    "until 90 show taskUp/panel/btnNextTaskUp => visible=1\n"
+                    "expect state => coins=100\n"
+                    "tap btnNextTaskUp\n"
+                    "tick 6\n"
+                    "absent taskUp\n"
+                    "expect state => coins=110\n"
+                    "expect record => numberOfDiamonds=110\n"
+                    "until 30 show bubbleH => label=canAct\n"
+                    "expect show bubbleH/hint => label=pickDuckHer\n"
+                    "tick 60\n"
+                    "expect state => coins=110\n");
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
+// The back key on the open colour panel closes it without a choice; the
+// thing stays asked and opens the same panel again. A pause meanwhile keeps
+// the level's state at "popup".
+TEST(ShopColours, BackClosesTheOpenPanelWithoutAChoiceAndAPauseKeepsItsState) {
+    Played p = play(scenarioUpTo("tap fugaMc\n") +
+                    "tap fugaMc\n"
+                    "expect state => game=popup\n"
+                    "background\n"
+                    "foreground\n"
+                    "tap btnPlay\n"
+                    "expect state => game=popup\n"
+                    "back\n"
+                    "until 5 show duckHomeOptions => frame=1\n"
+                    "expect state => module=Level5 game=game\n"
+                    "expect show fugaMc => label=col1\n"
+                    "expect show bubbleH => label=canAct\n"
+                    "expect show bubbleH/hint => label=fugaMc\n"
+                    "tap fugaMc\n"
+                    "expect show duckHomeOptions => label=selectOptions\n"
+                    "expect show duckHomeOptions/subPanel => label=fugaMc\n");
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
+// Pomsy grows impatient while the panel is open and calms at the choice;
+// the chosen thing can be taken only once her bubble is live again.
+TEST(ShopColours, AChoiceCalmsPomsyAndTheThingIsTakenOnceHerBubbleIsBack) {
+    Played p = play(scenarioUpTo("tap fugaMc\n") +
+                    "tap fugaMc\n"
+                    "until 60 show @Step5_Marshlet/pomsy2 => label=watch\n"
+                    "expect show duckHomeOptions => label=selectOptions\n"
+                    "tap col4\n"
+                    "expect show @Step5_Marshlet/pomsy2 => label=normal\n"
+                    "tick 1\n"
+                    "tap fugaMc\n"
+                    "expect show Dobj => x=-300\n"
+                    "expect show duckHomeOptions => label=end\n"
+                    "until 10 show bubbleH => label=canAct\n"
+                    "tap fugaMc\n"
+                    "expect show Dobj => label=fugaMc\n"
+                    "expect show duckHomeOptions => frame=1\n");
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
+// Replay from the level-complete screen plays only the farewell.
+TEST(ShopFarewell, ReplayShowsOnlyTheFarewellAtTheCashier) {
+    Played p = play(scenarioUpTo("# 26.") +
+                    "until 60 show @LevelUp_Level5/levelUp => visible=1\n"
+                    "until 600 show btnReplay => visible=1 pointer=1\n"
+                    "tap btnReplay\n"
+                    "until 5 state => activity=5 game=game\n"
+                    "expect show @Step5_Marshlet/pomsy4 => label=lookAtPomsyBack\n"
+                    "expect show trollyMc3/trolly => label=end\n"
+                    "expect show @Step5_Marshlet/pomsy1 => label=blank\n"
+                    "until 30 show @Step5_Marshlet/ladyMc => label=thankYouForShopping\n"
+                    "until 40 show bubbleM => label=canAct\n"
+                    "expect show bubbleM/hint => label=bagPick\n");
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
+TEST(ShopColours, LevelSixAfterTheTripShowsTheChosenColours) {
+    Played p = play(scenario() + kLevel6Colours);
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+}
+
+// A new visit of the level starts from the first colours, and a child who
+// leaves it before choosing keeps the colours the later levels show.
+TEST(ShopColours, ANewVisitResetsTheLevelsColoursAndKeepsTheHosts) {
+    Played p = play(scenario() +
+                    "until 900 show Level5 => visible=1 pointer=1\n"
+                    "tap Level5\n"
+                    "until 60 show btnStart => visible=1 pointer=1\n"
+                    "tap btnStart\n"
+                    "until 5 state => module=Level5 game=game activity=5 sections=0\n"
+                    "expect show @Step5_Marshlet/homeMc => label=col1\n"
+                    "expect show @Step5_Marshlet/fugaMc => label=col1\n"
+                    "expect show @Step5_Marshlet/dishMc/d1 => label=col1\n"
+                    "expect show @Step5_Marshlet/tableMc/tablePlate => label=col1\n"
+                    "tap @Step5_Marshlet/BtnHome\n"
+                    "until 60 state => module=Welcome\n"
+                    "tap btnPlay\n"
+                    "until 60 state => module=Selection\n" +
+                    kLevel6Colours);
+    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
 }
 
 }  // namespace

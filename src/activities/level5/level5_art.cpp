@@ -24,7 +24,10 @@ platform::ArtExpectation level5ArtExpectation() {
                                "bubbleM/hint", "hand1", "hand", "bigHand", "BtnSetting", "BtnSetting/BtnSetting",
                                "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
                                "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo", "panel",
-                               "panel/panel", "DduckSmallMc", "DduckMc"},
+                               "panel/panel", "DduckSmallMc", "DduckMc", "Dtrolly", "DBook", "Dobj", "DbagMc",
+                               "DBasketDuck", "duckHomeOptions", "tableMc/tablePlate", "dishMc/d1", "dishMc/d2",
+                               "dishMc/d3", "diamondMc/diamondAdd", "trollyMc3/homeMc", "trollyMc3/fugaMc",
+                               "trollyMc3/dishMc", "trollyMc3/tableMc/tablePlate"},
                  .textFields = {"diamondMc/txtDiamonds"}});
     c.push_back({.className = "GlassDoor_step5", .usedBy = "the entrance", .instances = {"pomsyWithMom"},
                  .labels = {"midStop", "midLevel"}, .frames = {2, 5, 8, 12, 16}});
@@ -33,7 +36,9 @@ platform::ArtExpectation level5ArtExpectation() {
                  .instances = {"baby"},
                  .labels = {"blank", "normal", "watch", "tense", "sobbing", "walkingAnim", "lookAtPomsyBack",
                             "lookPartAnim", "selectCounter", "comeWithTrolly", "lookAtDownAtDuck",
-                            "waitToRoamingDuck", "dance", "taskuplaugh"}});
+                            "waitToRoamingDuck", "dance", "taskuplaugh", "readBookAnim", "removeBook", "hurray",
+                            "shoppingDone", "ExpNormalBas", "ExpNormalBas22", "ExpWatchBas22", "ExpTenseBas22",
+                            "ExpSobbingBas22", "ExpNormalBN", "normalLookatBasket", "endLaugh"}});
     c.push_back({.className = "Walkcycle_508", .usedBy = "the walk out and back in", .instances = {"pomsy",
                  "pomsy/trollyMc"}, .labels = {"comeInside"}, .frames = {2, 4, 6, 9, 12, 14}});
     c.push_back({.className = "Babystnd3_4_waitwait_601", .usedBy = "the dog duckling's run",
@@ -83,23 +88,60 @@ platform::ArtExpectation level5ArtExpectation() {
     c.push_back({.className = "Mom_step5", .usedBy = "the entrance",
                  .labels = {"blank", "normal", "tense", "ExpNormalmomMobile", "takeOutPhone", "dearUContShopping",
                             "lookAtPomsyNB1", "Expnormalphone", "dontworry"}});
-    c.push_back({.className = "Mom1_step5", .usedBy = "the hub's set-ups", .labels = {"blank", "normal", "onPhone", "ExpnormalphoneOne"}});
-    c.push_back({.className = "Lady_step5", .usedBy = "the entrance", .labels = {"typingAnim"}});
+    c.push_back({.className = "Mom1_step5", .usedBy = "the hub's set-ups and the farewell",
+                 .labels = {"blank", "normal", "onPhone", "ExpnormalphoneOne", "lookAtPomsyNB", "ExpNormalBag",
+                            "mlookAtDuck", "laughLast"}});
+    c.push_back({.className = "Lady_step5", .usedBy = "the entrance and the farewell",
+                 .labels = {"typingAnim", "normal", "thankYouForShopping", "lookAtDuck", "byebye", "laugh"}});
+    c.push_back({.className = "mc_ticketcounterthnaksforshopping_307", .usedBy = "the cashier's thank-you",
+                 .frames = {4, 25}});
+    c.push_back({.className = "mc_ticketcounterbyebye_304", .usedBy = "the cashier's goodbye", .frames = {2, 7}});
+    c.push_back({.className = "Babystnd3_4_Reading_Book_485", .usedBy = "Pomsy reads", .frames = {2, 7}});
+    c.push_back({.className = "Babystnd3_4_Drop_Book__489", .usedBy = "the book into the trolley", .frames = {8, 11}});
+    c.push_back({.className = "Babystnd3_4_Hurry_Anicopy_603", .usedBy = "the cheer", .frames = {2, 9}});
+    c.push_back({.className = "Babystnd3_4_By_shoppingDone_594", .usedBy = "the shopping done", .frames = {2, 26, 28}});
+    c.push_back({.className = "tools_2_649", .usedBy = "the colour panel", .instances = {"subPanel"},
+                 .labels = {"selectOptions", "goBack", "end"}, .frames = {1}});
+    c.push_back({.className = "toolscopy_651", .usedBy = "the colour buttons",
+                 .instances = {"col1", "col2", "col3", "col4", "col5", "col6"},
+                 .labels = {"homeMc", "fugaMc", "dishMc", "tableMc"}});
+    c.push_back({.className = "ColourButton_step5", .usedBy = "a colour button", .frames = {1, 2, 3, 4, 5, 6}});
+    for (const char* cls : {"mc_duckhouse_808", "mc_slidernormal_p_930", "mc_shaolowdish2copy_269",
+                            "TablePlate_step5", "PlateDisc_step5"})
+        c.push_back({.className = cls, .usedBy = "a picture of a chosen colour",
+                     .labels = {"col1", "col2", "col3", "col4", "col5", "col6"}});
+    c.push_back({.className = "mc_brinceaecoglowcopy7_744", .usedBy = "a table", .instances = {"tablePlate"}});
+    c.push_back({.className = "plates_675", .usedBy = "the plates on display", .instances = {"d1", "d2", "d3"}});
+    c.push_back({.className = "Dobj_step5", .usedBy = "a carried thing", .instances = {"home", "table", "dish"},
+                 .labels = {"feedMc", "homeMc", "fugaMc", "dishMc", "tableMc"}});
+    c.push_back({.className = "TaskUp_Level5", .usedBy = "the task-up popup",
+                 .instances = {"panel", "panel/btnNextTaskUp", "panel/taskUpBox", "panel/lvlpomsy1",
+                               "panel/lvlpomsy1/lvlpomsy2", "hand1", "diamondMc", "diamondMc/diamondAdd"},
+                 .frames = {2}});
+    c.push_back({.className = "TaskUpPomsy_Level5", .usedBy = "Pomsy in the task-up popup", .instances = {"lvlDiamond"},
+                 .labels = {"laugh", "throwdiamonds", "normal"}});
+    c.push_back({.className = "Babyfront_TROWINGDIMONDScopy_695", .usedBy = "the task-up coin throw",
+                 .frames = {8, 14}});
+    c.push_back({.className = "coin_collecting_animation_130", .usedBy = "the coins' landing", .frames = {2, 6, 9}});
     c.push_back({.className = "Basket1_step5", .usedBy = "the entrance", .labels = {"blank"}, .frames = {1, 2}});
-    c.push_back({.className = "BasketDuck_step5", .usedBy = "the phone clip", .labels = {"basketJump", "blank"}});
+    c.push_back({.className = "BasketDuck_step5", .usedBy = "the phone clip and the cheer",
+                 .labels = {"basketJump", "blank", "jumpAnim"}});
     c.push_back({.className = "RunDuck_step5", .usedBy = "the ducklings' run", .labels = {"blank", "round", "goOut"}});
     c.push_back({.className = "TrollyEnd_step5", .usedBy = "the farewell", .instances = {"trolly"}, .frames = {2}});
     c.push_back({.className = "TrollyInner_step5", .usedBy = "the farewell", .labels = {"end"}});
-    c.push_back({.className = "DPomsy_step5", .usedBy = "the carried Pomsy", .frames = {2}});
+    c.push_back({.className = "DPomsy_step5", .usedBy = "the carried Pomsy", .frames = {2, 5}});
     c.push_back({.className = "DMom_step5", .usedBy = "the carried mother", .frames = {3}});
     c.push_back({.className = "BubbleM_step5", .usedBy = "the mother's wishes", .instances = {"hint"},
                  .labels = {"canAct"}});
     c.push_back({.className = "BubbleHint_step5", .usedBy = "the wishes of the hub and the rack",
                  .labels = {"pickMeNMom", "clickMom", "talkPick", "callmom", "againclickMom", "pickDuck", "pickDuck2",
                             "foodDogMc", "random11", "random22", "brushMc", "bowlPinkMc1", "random33", "food",
-                            "pinjara", "random44", "pickDuckFromRack", "pickDuckHer"}});
+                            "pinjara", "random44", "pickDuckFromRack", "pickDuckHer", "askTrolly", "pickBook",
+                            "feedMc", "homeMc", "fugaMc", "dishMc", "tableMc", "bagPick", "pickBasket"}});
     c.push_back({.className = "Hand1_step5", .usedBy = "the guiding hand",
-                 .labels = {"blank", "pomsy1Lbl", "phnTalk", "babyFlipLbl", "clickBigDuck", "toBasket"}});
+                 .labels = {"blank", "pomsy1Lbl", "phnTalk", "babyFlipLbl", "clickBigDuck", "toBasket",
+                            "dropNearBasket", "inTrolly", "pomsyNearRec"},
+                 .frames = {44}});
     return {std::move(c)};
 }
 

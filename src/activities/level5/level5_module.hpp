@@ -18,6 +18,8 @@ void bindLevel5Module(platform::ClassSpace& space);
 // The shop hub and its clips (after the level's frame).
 void bindStep5(platform::ClassSpace& space, level::Level5Board& board);
 void bindStep5FigureClips(platform::ClassSpace& space, level::Level5Board& board);
+// The task-up popup, the shopping and the farewell.
+void bindStep5ShopClips(platform::ClassSpace& space, level::Level5Board& board);
 // The pet-section rack and its clips.
 void bindStep11(platform::ClassSpace& space, level::Level5Board& board);
 

@@ -146,7 +146,7 @@ void Step5_Marshlet::afterPomsyReact() {
     const Clip* f = H.figureClip();
     if (!f) return;
     const std::string label = f->currentLabel();
-    if (afterReturnPose(label)) return;
+    if (afterReturnPose(label) || afterShoppingPose(label)) return;
     if (label == "callmom") {
         to("mom1", "ExpnormalphoneOne");
         setFigure(M, "mom1");

@@ -129,7 +129,13 @@ StepParams Step5_Marshlet::stepParams() {
     // Nothing the hub carries flies back: a missed drop stays on the finger.
     p.pickKey = "";
     p.wrongDropKey = "";
-    p.happyWait = 1 << 30;
+    // The farewell's laugh: the level-complete screen after 30 frames at
+    // the earliest, once Pomsy shows her last laugh.
+    p.happyWait = 30;
+    p.happyFigure = "pomsy4";
+    p.happyLabel = "endLaugh";
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_LEVELUP;
     p.selectionSound = S::SOUND_SELECTION;
     // Every release moves the prop `tool` off the stage.
     p.tracesStrokes = true;
@@ -183,6 +189,7 @@ void Step5_Marshlet::setScreen() {
         hide("trollyMc3");
         buildReturnCases();
         buildChoiceCases();
+        buildShoppingCases();
         waitCnt = 10;
         currentDemand = "comeWithTrolly";
         nextAct = true;
@@ -199,6 +206,7 @@ void Step5_Marshlet::setScreen() {
         part("bagMc").mouseEnabled = false;
         to("mom1", "normal");
         to("pomsy4", "lookAtPomsyBack");
+        buildFarewellCases();
         currentDemand = "M_thanku";
         waitCnt = 10;
         nextAct = true;
@@ -222,6 +230,12 @@ void Step5_Marshlet::actHintH() {
     // Every wish of Pomsy's starts her impatience once it is live.
     H.isWaiting = false;
     H.waitingTime = 0;
+    if (H.is("pickDuckHer")) {
+        const platform::Node* f = H.figure.get();
+        on(f && f->name == "pomsy2" ? "pomsy2" : "pomsy6");
+    }
+    if (H.is("askTrolly")) on("trollyMc2");
+    if (H.is("pickBasket")) on("basketMc");
     if (H.is("pickDuck")) {
         if (platform::Node* d = currentDuck.get()) {
             d->mouseEnabled = true;
@@ -232,11 +246,16 @@ void Step5_Marshlet::actHintH() {
 
 void Step5_Marshlet::actHintM() {
     if (M.is("pickMeNMom")) on("hitPomsyPlace");
+    if (M.is("bagPick")) {
+        on("bagMc");
+        M.waitingTime = 0;
+    }
 }
 
 // --- the scene timer -------------------------------------------------------------------------
 
 void Step5_Marshlet::storyTimers() {
+    taskUpFrame();
     if (isGone && ++goneCntr >= 10) {
         isGone = false;
         goneCntr = 0;
@@ -281,6 +300,19 @@ void Step5_Marshlet::nextActivity() {
     canPick = true;
     if (currentDemand == "H_letsSelect") {
         if (Clip* f = H.figureClip()) f->gotoAndStop("selectCounter");
+        return;
+    }
+    if (currentDemand == "callScanScr") {
+        canPick = false;
+        if (audio::SoundCatalogue* s = sounds()) s->stopAllSoundEffects();
+        b5_.currentLevel = 6;
+        b5_.levelChanged = true;
+        levelPop = true;
+        if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
+        return;
+    }
+    if (mode_ == HubMode::Farewell) {
+        farewellScene(currentDemand);
         return;
     }
     returnScene(currentDemand);

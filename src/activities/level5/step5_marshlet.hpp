@@ -7,9 +7,11 @@
 // outlive a visit lives on the board.
 
 #include <string>
+#include <vector>
 
 #include "activities/engine/activity_step.hpp"
 #include "activities/engine/glow_pulse.hpp"
+#include "level/coin_collector.hpp"
 
 namespace level {
 struct Level5Board;
@@ -19,7 +21,7 @@ namespace activities::level5 {
 
 enum class HubMode { Entrance, Return, Farewell };
 
-class Step5_Marshlet : public ActivityStep {
+class Step5_Marshlet : public ActivityStep, public level::CoinCollector {
 public:
     explicit Step5_Marshlet(level::Level5Board& board);
 
@@ -59,6 +61,31 @@ public:
     // The third duckling is in the basket: the task-complete popup follows.
     void callTaskUp();
 
+    // --- the task-complete popup and its coins --------------------------------------
+    void onTaskUpComplete();
+    void clickLevelupDiamonds(const std::string& coinName) override;
+    void removeSingleDiamond();
+    void setLevelDiamondTween();
+    void removeLevelDiamond();
+    void playDiamondAnim();
+    void afterDiamondsAddedTaskUp();
+
+    // --- the duck-home shopping -------------------------------------------------------
+    void randomAsk();
+    void removePopup() override;
+    // What one colour button of the panel does.
+    void chooseColour(const std::string& key);
+
+    // --- what the mother's bag clips call ----------------------------------------------
+    void comeInDone() {}
+    void tnxsSomuchDone() {}
+    void permissionTalkDone();
+    void watUWantDone();
+
+    // --- the farewell at the cashier ---------------------------------------------------
+    void welcomeDone();
+    void afterByebye();
+
     void onUp(platform::Event& e) override;
     void onMove(platform::Event& e) override;
     void onOut(platform::Event& e) override;
@@ -68,6 +95,22 @@ public:
     int genCnt = 0, talkCnt = 0, sadCount = 0, happyCount = 0, laughCount = 0;
     int gameScore = 0;
     int taskUpCount = 0;
+
+    // --- the task-complete popup -----------------------------------------------------
+    platform::NodeRef taskUp;
+    bool isLevelDiamond = false;  // the coins are out; idle frames are counted
+    int levelCounter = 0;
+    int diamondCount = 0;         // coins tapped
+    std::string clickedDiamond;
+    bool isNextClickedTaskup = false;
+    bool isTPointAdded = false;   // this hub has paid its 10 coins
+    // The popup arrived while the level was paused: Pomsy laughs on the
+    // first frame the level runs again.
+    bool laughPending = false;
+
+    // --- the shopping ------------------------------------------------------------------
+    std::vector<std::string> itemArray1;
+    bool isSelected = false;  // a colour was chosen since the panel opened
 
     // --- the hub's own timers ----------------------------------------------------------
     bool isCan = false;   // the section panel arms itself 10 frames on
@@ -107,6 +150,19 @@ private:
     void buildEntranceCases();
     void buildChoiceCases();
     void buildReturnCases();
+    void buildShoppingCases();
+    void buildFarewellCases();
+    void farewellScene(const std::string& scene);
+    // The end of one of Pomsy's poses while she shops; false: not one of them.
+    bool afterShoppingPose(const std::string& label);
+    void showLevelUp() override;
+    void taskUpFrame();
+    void flyCoin(platform::Node& coin, bool landsAll);
+    platform::Clip* coinTray() const;
+    platform::Clip* popupPart(const std::string& path) const;
+    void takeThing(const std::string& thing);
+    // The colour the board keeps for a colourable thing; null for the food.
+    std::string* colourOf(const std::string& thing) const;
     void setGlow();
     void clickOnBtn();
     void setDuckVisibility();

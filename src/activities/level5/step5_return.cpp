@@ -198,9 +198,4 @@ void Step5_Marshlet::afterRoaming() {
     later("duckPutInBasket");
 }
 
-void Step5_Marshlet::callTaskUp() {
-    // The task-complete popup with its coins opens the duck-home shopping;
-    // until it is built the hub waits here, Pomsy back at "normal".
-}
-
 }  // namespace activities::level5

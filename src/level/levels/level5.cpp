@@ -6,6 +6,7 @@
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
 #include "platform/class_space.hpp"
+#include "platform/clip.hpp"
 #include "shell/swc_class.hpp"
 
 namespace level {
@@ -120,6 +121,14 @@ Level5::Level5(const LevelProfile& profile, Level5Board& board) : LevelControlle
 void Level5::createTutorial() {
     b5_.resetF();
     LevelController::createTutorial();
+}
+
+std::string Level5::stateAfterPause() const {
+    if (LevelActivity* activity = container()) {
+        auto* panel = activity->childAs<platform::Clip>("duckHomeOptions");
+        if (panel && panel->currentLabel() == "selectOptions") return "popup";
+    }
+    return LevelController::stateAfterPause();
 }
 
 static const char* activityFor(int currentLevel) {

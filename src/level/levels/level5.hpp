@@ -71,6 +71,8 @@ public:
 
 protected:
     void createTutorial() override;
+    // The hub's colour panel stays "popup" across a pause while it is open.
+    std::string stateAfterPause() const override;
 
 private:
     Level5Board& b5_;

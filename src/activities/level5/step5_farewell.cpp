@@ -1,0 +1,103 @@
+// The farewell at the cashier after the billing: the cashier thanks the
+// family, the mother asks for her bag, Pomsy for the basket with the
+// ducklings, everybody says goodbye and laughs, and the level-complete
+// screen follows. Every scene starts 10 frames after it is set.
+
+#include "activities/level5/step5_marshlet.hpp"
+
+#include "audio/catalogues/sound_controller_level5.hpp"
+#include "level/levels/level5.hpp"
+
+namespace activities::level5 {
+
+using S = audio::SoundController_Level5;
+
+void Step5_Marshlet::buildFarewellCases() {
+    tapCases = {
+        {.on = "bagMc", .demand = {&M, {"bagPick"}, true}, .proxy = "DbagMc", .then = [this] {
+             playEffects("click");
+             pickFigure("DbagMc", 1);
+             on("mom1");
+             hide("bagMc");
+         }},
+        {.on = "basketMc", .demand = {&H, {"pickBasket"}, true}, .proxy = "DBasketDuck", .then = [this] {
+             to("basketMc", "blank");
+             pickFigure("DBasketDuck", 1);
+             on("pomsy4");
+             playEffects("click");
+         }},
+    };
+    dropCases = {
+        {.proxies = {"DbagMc"}, .area = "mom1", .then = [this] {
+             closeBubble(M, true);
+             M.nextAction.clear();
+             to("hand1", 1);
+             to("mom1", "ExpNormalBag");
+             later("askForBasket");
+         }},
+        {.proxies = {"DBasketDuck"}, .area = "pomsy4", .then = [this] {
+             closeBubble(H, true);
+             H.nextAction.clear();
+             to("hand1", 1);
+             to("pomsy4", "ExpNormalBN");
+             later("byeRec");
+         }},
+    };
+}
+
+void Step5_Marshlet::farewellScene(const std::string& scene) {
+    if (scene == "M_thanku") {
+        to("mom1", "lookAtPomsyNB");
+        to("ladyMc", "thankYouForShopping");
+    } else if (scene == "askForBasket") {
+        to("pomsy4", "ExpNormalBas22");
+        part("bubbleH").scaleY = 1;
+        ask(H, "pickBasket", {400, 184, false});
+    } else if (scene == "byeRec") {
+        loopCntH = 0;
+        to("ladyMc", "lookAtDuck");
+        to("mom1", "mlookAtDuck");
+        to("pomsy4", "normalLookatBasket");
+        later("CashierSayBye");
+    } else if (scene == "CashierSayBye") {
+        to("ladyMc", "byebye");
+        playEffects("shpkBye");
+    }
+}
+
+void Step5_Marshlet::welcomeDone() {
+    to("ladyMc", "normal");
+    to("pomsy4", "ExpNormalBas");
+    setFigure(H, "pomsy4");
+    to("mom1", "normal");
+    setFigure(M, "mom1");
+    part("bubbleM").scaleY = 1;
+    ask(M, "bagPick", {340, 104, false});
+}
+
+void Step5_Marshlet::afterByebye() {
+    to("ladyMc", "laugh");
+    to("pomsy4", "endLaugh");
+    playEffects("shpkLaugh");
+    playEffects("laugh");
+    to("mom1", "laughLast");
+    playEffects("momLaugh");
+    happyCnt = 0;
+    isHappy = true;
+}
+
+void Step5_Marshlet::permissionTalkDone() { to("mom", "lookAtPomsy"); }
+
+void Step5_Marshlet::watUWantDone() {
+    to("mom", "lookAtPomsyNB");
+    to("pomsy1", "okSay");
+}
+
+void Step5_Marshlet::showLevelUp() {
+    stopSound(S::SOUND_CLAP);
+    stopSound(S::SOUND_LAUGH);
+    b5_.L5Score = gameScore;
+    ActivityStep::showLevelUp();
+}
+
+}  // namespace activities::level5

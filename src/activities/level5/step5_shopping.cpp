@@ -1,0 +1,237 @@
+// The duck-home shopping after the task-up coins: the child carries Pomsy to
+// the middle of the shop, brings her the trolley and a book, then buys the
+// five things she asks for in a random order. The house, the slide, the
+// plate and the table first open the colour panel; the colour chosen is kept
+// by the level and by the host for the later levels. Then Pomsy cheers and
+// is carried to the cash counter, and the billing counter takes over.
+
+#include "activities/level5/step5_marshlet.hpp"
+
+#include <algorithm>
+
+#include "audio/catalogues/sound_controller_level5.hpp"
+#include "level/levels/level5.hpp"
+#include "shell/swc_class.hpp"
+
+namespace activities::level5 {
+
+using platform::Clip;
+
+namespace {
+
+const char* const kThings[] = {"feedMc", "homeMc", "fugaMc", "dishMc", "tableMc"};
+const char* const kColours[] = {"col1", "col2", "col3", "col4", "col5", "col6"};
+
+bool isColourable(const std::string& thing) { return thing != "feedMc"; }
+
+// The picture that takes a thing's colour, below the thing itself.
+std::string colourPart(const std::string& thing) { return thing == "tableMc" ? thing + "/tablePlate" : thing; }
+
+}  // namespace
+
+std::string* Step5_Marshlet::colourOf(const std::string& thing) const {
+    if (thing == "homeMc") return &b5_.HomeColor;
+    if (thing == "fugaMc") return &b5_.FugaColor;
+    if (thing == "dishMc") return &b5_.PlateColor;
+    if (thing == "tableMc") return &b5_.TableColor;
+    return nullptr;
+}
+
+void Step5_Marshlet::buildShoppingCases() {
+    itemArray1.assign(std::begin(kThings), std::end(kThings));
+    auto handAt = [this](const char* place) {
+        return [this, place] { return labelOf("hand1") == place; };
+    };
+    auto handAtFrame = [this](int frame) {
+        return [this, frame] {
+            const Clip* h = partIf("hand1");
+            return h && h->currentFrame() == frame;
+        };
+    };
+    std::vector<TapCase> taps = {
+        {.on = "btnNextTaskUp", .then = [this] {
+             to("hand1", 1);
+             isNextClickedTaskup = true;
+             stopSound(audio::SoundController_Level5::SOUND_DIAMONDS);
+             playSound(audio::SoundController_Level5::SOUND_SELECTION);
+             stopSound(audio::SoundController_Level5::SOUND_WELLAUGH);
+             setLevelDiamondTween();
+         }},
+        // Pomsy to the middle of the shop.
+        {.on = "pomsy6", .demand = {&H, {"pickDuckHer"}, true}, .proxy = "DPomsy", .then = [this] {
+             pickedFrom(H);
+             pickFigure("DPomsy", 2);
+             to("pomsy6", "blank");
+             hand1Position("dropNearBasket");
+             on("hitMiddle");
+         }},
+        // ... and from there to the cash counter.
+        {.on = "pomsy2", .demand = {&H, {"pickDuckHer"}, true}, .proxy = "DPomsy", .then = [this] {
+             pickedFrom(H);
+             pickFigure("DPomsy", 5);
+             to("pomsy2", "blank");
+             hand1Position("pomsyNearRec");
+             on("hitPomsyNearRec");
+             to("trollyMc", "blank");
+         }},
+        {.on = "trollyMc2", .demand = {&H, {"askTrolly"}, true}, .proxy = "Dtrolly", .then = [this] {
+             playEffects("click");
+             to("trollyMc2", "blank");
+             pickFigure("Dtrolly", 1);
+             to("hand1", 44);
+             on("hitTrolly");
+         }},
+        {.on = "hitBook", .demand = {&H, {"pickBook"}, true}, .proxy = "DBook", .then = [this] {
+             playEffects("click");
+             off("hitBook");
+             pickFigure("DBook", 1);
+             on("pomsy2");
+             hide("book");
+         }},
+    };
+    for (const char* thing : kThings)
+        taps.push_back({.on = thing, .demand = {&H, {thing}, true}, .then = [this, thing] { takeThing(thing); }});
+    for (const char* key : kColours) taps.push_back({.on = key, .then = [this, key] { chooseColour(key); }});
+    tapCases.insert(tapCases.end(), taps.begin(), taps.end());
+
+    std::vector<DropCase> drops = {
+        {.proxies = {"DPomsy"}, .when = handAt("dropNearBasket"), .area = "hitMiddle", .then = [this] {
+             to("hand1", 1);
+             setFigure(H, "pomsy2");
+             to("pomsy2", "normal");
+             ask(H, "askTrolly", {335, 210, true});
+             on("hitTrolly");
+         }},
+        {.proxies = {"Dtrolly"}, .demand = {&H, {"askTrolly"}, true}, .when = handAtFrame(44), .area = "hitTrolly",
+         .then = [this] {
+             closeBubble(H);
+             H.nextAction.clear();
+             to("hand1", 1);
+             off("hitTrolly");
+             to("trollyMc", 1);
+             show("trollyMc");
+             useTrolly("trollyMc");
+             to("pomsy2", "normal");
+             ask(H, "pickBook");
+             on("hitBook");
+         }},
+        {.proxies = {"DBook"}, .area = "pomsy2", .then = [this] {
+             closeBubble(H, true);
+             H.nextAction.clear();
+             happyCount = 0;
+             to("pomsy2", "readBookAnim");
+         }},
+        {.proxies = {"Dobj"}, .when = handAt("inTrolly"), .area = "hitTrolly", .then = [this] {
+             const std::string thing = labelOf("Dobj");
+             closeBubble(H, true);
+             H.nextAction.clear();
+             to("hand1", 1);
+             to("pomsy2", "normal");
+             off("hitTrolly");
+             const std::string inTrolly = "trollyMc/" + thing;
+             show(inTrolly);
+             if (const std::string* colour = colourOf(thing)) to("trollyMc/" + colourPart(thing), *colour);
+             randomAsk();
+         }},
+        {.proxies = {"DPomsy"}, .when = handAt("pomsyNearRec"), .area = "hitPomsyNearRec", .then = [this] {
+             off("hitPomsyNearRec");
+             to("hand1", 1);
+             H.nextAction.clear();
+             setFigure(H, "pomsy4");
+             to("pomsy4", "lookAtPomsyBack");
+             to("trollyMc3", 1);
+             for (const char* thing : {"homeMc", "fugaMc", "dishMc", "tableMc"})
+                 to("trollyMc3/" + colourPart(thing), *colourOf(thing));
+             show("trollyMc3");
+             waitCnt = 10;
+             later("callScanScr");
+         }},
+    };
+    dropCases.insert(dropCases.end(), drops.begin(), drops.end());
+}
+
+void Step5_Marshlet::randomAsk() {
+    if (itemArray1.empty()) {
+        to("pomsy2", "hurray");
+        for (const char* d : {"basketMc/duck4", "basketMc/duck5", "basketMc/duck6"}) to(d, "jumpAnim");
+        return;
+    }
+    const auto at = static_cast<std::size_t>(chance() * static_cast<double>(itemArray1.size()));
+    const std::size_t i = std::min(at, itemArray1.size() - 1);
+    const std::string thing = itemArray1[i];
+    itemArray1.erase(itemArray1.begin() + static_cast<std::ptrdiff_t>(i));
+    ask(H, thing);
+}
+
+void Step5_Marshlet::takeThing(const std::string& thing) {
+    Clip& panel = part("duckHomeOptions");
+    if (isColourable(thing) && panel.currentLabel() != "end") {
+        // First the colour.
+        if (Clip* counter = partIf("diamondMc")) bringToFront(counter);
+        panel.gotoAndPlay(2);
+        to("duckHomeOptions/subPanel", thing);
+        for (int i = 1; i <= 6; ++i) to("duckHomeOptions/subPanel/col" + std::to_string(i), i);
+        return;
+    }
+    if (isColourable(thing)) panel.gotoAndStop(1);
+    playEffects("click");
+    hide(thing);
+    attachDragObject({.on = thing, .proxy = "Dobj", .then = {}});
+    to("Dobj", thing);
+    pickFigure("Dobj", part("Dobj").currentFrame());
+    if (Clip* home = partIf("Dobj/home")) home->gotoAndStop(b5_.HomeColor);
+    if (Clip* plate = partIf("Dobj/table/tablePlate")) plate->gotoAndStop(b5_.TableColor);
+    if (Clip* dish = partIf("Dobj/dish")) dish->gotoAndStop(b5_.PlateColor);
+    hand1Position("inTrolly");
+    on("hitTrolly");
+}
+
+void Step5_Marshlet::chooseColour(const std::string& key) {
+    closeBubble(H, true);
+    const std::string thing = H.nextAction;
+    std::string* colour = colourOf(thing);
+    if (!colour) return;
+    ask(H, thing);
+    to("pomsy2", "normal");
+    playFrom("duckHomeOptions", "goBack");
+    *colour = key;
+    if (thing == "dishMc") {
+        for (const char* d : {"dishMc/d1", "dishMc/d2", "dishMc/d3"}) to(d, key);
+    } else {
+        to(colourPart(thing), key);
+    }
+    if (shell::SWCClass* h = host()) {
+        if (thing == "homeMc") h->currentHomeColor = key;
+        if (thing == "fugaMc") h->currentSliderColor = key;
+        if (thing == "dishMc") h->currentPlateColor = key;
+        if (thing == "tableMc") h->currentTableColor = key;
+    }
+    isSelected = true;
+}
+
+void Step5_Marshlet::removePopup() {
+    if (labelOf("duckHomeOptions") == "selectOptions") playFrom("duckHomeOptions", "goBack");
+}
+
+bool Step5_Marshlet::afterShoppingPose(const std::string& label) {
+    if (label == "readBookAnim") {
+        to("pomsy2", "removeBook");
+        return true;
+    }
+    if (label == "removeBook") {
+        to("pomsy2", "normal");
+        randomAsk();
+        return true;
+    }
+    if (label == "shoppingDone") {
+        for (const char* d : {"basketMc/duck4", "basketMc/duck5", "basketMc/duck6"}) to(d, "normal");
+        to("pomsy2", "normal");
+        off("hitMiddle");
+        ask(H, "pickDuckHer");
+        on("pomsy2");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace activities::level5
