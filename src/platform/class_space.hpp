@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -55,6 +56,13 @@ public:
     bool hasBehaviour(const std::string& className) const { return behaviours_.count(className) > 0; }
     const ClipBehaviour* behaviour(const std::string& className) const;
     std::vector<std::string> behaviourNames() const;
+    // A screen that code makes and adds inside a clip of another class (a
+    // popup inside its activity): the owner check then knows what lies above
+    // it, as it knows it for what the art places.
+    void placesByCode(const std::string& className, const std::string& parentClass) {
+        codePlacements_[className].insert(parentClass);
+    }
+    const std::map<std::string, std::set<std::string>>& codePlacements() const { return codePlacements_; }
 
     // Creates a clip of the class at its frame 1 with its frame-1 children.
     // Its frame-1 script waits for the next safe point at which it is on the
@@ -97,6 +105,7 @@ private:
     std::map<std::string, ArtClass> art_;
     std::map<std::string, std::string> moduleOf_;
     std::map<std::string, ClipBehaviour> behaviours_;
+    std::map<std::string, std::set<std::string>> codePlacements_;
     std::map<std::string, ResolvedScripts> resolved_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
     // The classes being built, outermost first, and the clips the outermost

@@ -15,6 +15,8 @@ public:
         for (const auto& name : space.classNames())
             for (const ArtChild& k : space.art(name)->children)
                 if (k.kind == ArtChildKind::Clip) placedIn_[k.className].insert(name);
+        for (const auto& [className, parents] : space.codePlacements())
+            placedIn_[className].insert(parents.begin(), parents.end());
     }
 
     void check(const std::string& className, const FrameScript& script, std::vector<std::string>& out) {

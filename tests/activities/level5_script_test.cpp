@@ -299,7 +299,7 @@ TEST(ShopColours, AChoiceCalmsPomsyAndTheThingIsTakenOnceHerBubbleIsBack) {
 
 // Replay from the level-complete screen plays only the farewell.
 TEST(ShopFarewell, ReplayShowsOnlyTheFarewellAtTheCashier) {
-    Played p = play(scenarioUpTo("# 26.") +
+    Played p = play(scenarioUpTo("# 27.") +
                     "until 60 show @LevelUp_Level5/levelUp => visible=1\n"
                     "until 600 show btnReplay => visible=1 pointer=1\n"
                     "tap btnReplay\n"

@@ -64,4 +64,19 @@ TEST(OwnerGuards, AClipOnlyCodePlacesMayStandAnywhere) {
     EXPECT_TRUE(checkOwnerGuards(rt.classes()).empty());
 }
 
+// A popup the step adds by code holds a pose that calls the step through it:
+// only once the code's placement is known does the chain reach the step.
+TEST(OwnerGuards, APopupCodePutsIntoTheStepCarriesTheChainUp) {
+    for (bool declared : {false, true}) {
+        Runtime rt;
+        rt.classes().define(testart::file("Level5", {ClassBuilder("Step", 1),
+                                                     ClassBuilder("Popup", 2).child("pose", "Pose", 1, 2),
+                                                     ClassBuilder("Pose", 3)}));
+        rt.classes().bindClass<Step>("Step");
+        rt.classes().bindScripts("Pose", {{2, {callOwner<Step>(2, &Step::done)}}});
+        if (declared) rt.classes().placesByCode("Popup", "Step");
+        EXPECT_EQ(checkOwnerGuards(rt.classes()).empty(), declared);
+    }
+}
+
 }  // namespace

@@ -49,7 +49,9 @@ std::optional<LevelWatch::Broken> LevelWatch::afterEvent(Session& s, const std::
     if (ticked) {
         const std::string total = std::to_string(coins);
         for (const auto* t : counters) {
-            if (t->text == total || !shownOnStage(*t)) continue;
+            // A counter with no number (the task-up popup's, under the hub's
+            // own) shows no coins.
+            if (t->text == total || t->text.empty() || !shownOnStage(*t)) continue;
             return Broken{"the record's coins equal the coins shown",
                           "the counter " + t->path() + " shows " + t->text + " while the total is " + total};
         }
