@@ -23,7 +23,7 @@ void ActivityStep::attachDragObject(const TapCase& pick) {
     if (platform::Runtime* rt = runtime()) rt->pointer().startDrag(proxy);
     bringToFront(&proxy);
     if (pick.then) pick.then();
-    if (isProp(proxy.name)) playEffects(params_.pickKey);
+    if (isProp(proxy.name) && !pick.silent) playEffects(params_.pickKey);
 }
 
 void ActivityStep::removeDragObject() {

@@ -63,7 +63,7 @@ void Step14_Marshlet::buildClosingCases() {
         // Her impatience runs on while the float is carried, and a float
         // dropped anywhere but its place stays on the finger.
         {.on = "duck9", .demand = {&H, {"removeFloat"}, true}, .when = byPond, .proxy = "DfloatMc",
-         .then = [this] {
+         .silent = true, .then = [this] {
              part("duck9").mouseEnabled = false;
              to("DfloatMc", b9_.floatColor);
              pickAtPointer("DfloatMc");
