@@ -125,6 +125,16 @@ TEST(EngineOptions, EachOptionChangesOnlyWhatItNames) {
              EXPECT_EQ(run.clip("Dtoy")->x, 500);
              EXPECT_FALSE(ActivityRun::has(run.sounds(), "play:DropSound"));
          }},
+        {"a silent pick of a prop plays no pick key",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.tick(7);
+             run.step->taps().front().silent = true;
+             run.sounds();
+             ASSERT_TRUE(run.tap("toy"));
+             EXPECT_TRUE(run.step->carrying("Dtoy"));
+             EXPECT_FALSE(ActivityRun::has(run.sounds(), "play:ClickSound"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);

@@ -18,7 +18,7 @@ void ActivityStep::attachDragObject(const TapCase& pick) {
     targetObject = tapped ? tapped->ref() : platform::NodeRef();
     carry(proxy);
     if (pick.then) pick.then();
-    if (isProp(proxy.name)) playEffects(params_.pickKey);
+    if (isProp(proxy.name) && !pick.silent) playEffects(params_.pickKey);
 }
 
 void ActivityStep::carry(Clip& proxy) {

@@ -28,6 +28,9 @@ struct TapCase {
     // Non-empty: a pick of this proxy, and `then` holds the pick's side
     // effects; empty: a tap, and `then` is what it does.
     std::string proxy{};
+    // A pick the story makes rather than the child's grab of a prop: no
+    // pick key, whatever the proxy.
+    bool silent = false;
     std::function<void()> then{};
 };
 

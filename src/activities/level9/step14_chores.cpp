@@ -335,6 +335,8 @@ void Step14_Marshlet::afterBabyReact() {
         askOnceLive(H, "wantMudDuck", kLawnBubble);
     } else if (label == "noSayAnim") {
         pomsy->gotoAndStop("normal");
+    } else if (label == "lastDialogHurray") {
+        afterHurray();
     }
 }
 

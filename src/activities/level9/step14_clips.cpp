@@ -169,6 +169,26 @@ void bindPomsyByThePond(ClassSpace& space, level::Level9Board& b) {
     space.bindScripts("Babystnd3_4norma_withduckqfloat_595", {{1, {dress()}}});
 }
 
+void bindPomsyAfterTheLesson(ClassSpace& space, level::Level9Board& b) {
+    const ScriptAction talkStops = stopSoundId(b, S::SOUND_POMSY_TALK);
+    // The clap and the last laugh loop until the scene moves her on.
+    space.bindScripts("pomsy_clap_step14", {{1, {dress()}}});
+    space.bindScripts("pomsy_end_laugh_step14", {{1, {dress()}}});
+    space.bindScripts("Babystnd_Say_lastDialog_553", {{1, {dress()}},
+                                                      {3, {cue<G>(2, "pomsyTalk")}},
+                                                      {32, {talkStops}},
+                                                      {35, {stop(), callOwner<G>(2, &G::afterBabyReact)}}});
+    // The pampering laugh never stops by itself: it plays on and starts again.
+    space.bindScripts("Babystnd3_4laugh_Step_04_Look_at_copy_544",
+                      {{1, {dress()}}, {7, {countedLoop<G>(2, &G::loopCntH, 5, 0, {callOwner<G>(2, &G::pamLaughDone)})}}});
+    space.bindScripts("Babystnd3_4normal_withallducks_604",
+                      {{1, {dress()}}, {13, {stop(), callOwner<G>(2, &G::lastDialogue)}}});
+    space.bindScripts("Babystnd3_4normal_ilu_607", {{1, {dress()}},
+                                                    {3, {cue<G>(2, "pomsyTalk")}},
+                                                    {31, {talkStops}},
+                                                    {33, {stop(), cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::endActivity)}}});
+}
+
 void bindDucks(ClassSpace& space, level::Level9Board& b) {
     const std::vector<ScriptAction> holderRest{stop(), childrenTakeNoPresses()};
     space.bindScripts("Mc_Ducking_Step_04_436", {{1, holderRest}, {19, holderRest}});
@@ -247,14 +267,17 @@ void bindStep14(ClassSpace& space, level::Level9Board& b) {
     for (const char* cls : {"Mc_pomsy_step14", "Mc_pomsy1_step14", "Mc_dad_step14", "Mc_dad1_step14", "Mc_dad2_step14",
                             "Mc_motherDuck_step14", "Mc_hand1_step14", "Mc_hintD_step14", "flag_picture_step14",
                             "float_picture_step14", "shower_step14", "drag_dad_step14", "drag_duck_step14",
-                            "duck_in_hands_step14", "bubble_duck_step14"})
+                            "duck_in_hands_step14"})
         space.bindScripts(cls, {{1, {stop()}}});
     space.bindScripts("arrow_step14", {{1, {stop()}}, {6, {gotoAndPlay(2)}}});
     space.bindScripts("ChoiceSparkle_Level9", {{1, {stop()}}, {10, {stop()}}});
+    // The mother duck's bubble stays up until her duckling is picked up.
+    space.bindScripts("bubble_duck_step14", {{1, {stop()}}, {3, {stop()}}});
 
     bindBubblesAndDad(space, b);
     bindPomsyOnTheLawn(space, b);
     bindPomsyByThePond(space, b);
+    bindPomsyAfterTheLesson(space, b);
     bindDucks(space, b);
     bindProps(space, b);
 }

@@ -125,6 +125,9 @@ StepParams Step14_Marshlet::stepParams() {
     p.happyWait = 50;
     p.happyEndingsWait = true;
     p.selectionSound = S::SOUND_SELECTION;
+    // The level-complete screen saves the record when it pays.
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_LEVEL_UP;
     // Only the flag and the float fly back; everyone else stays on the finger.
     p.characterProxies = {"DPomsy", "DDuckHome", "DDad", "DMudDuck", "DDuck", "DDuck2", "DDuckAll", "DDuckAllthree"};
     // hand1 guides by its labels; there is no numbered hand.
@@ -139,6 +142,8 @@ StepParams Step14_Marshlet::stepParams() {
 Step14_Marshlet::Step14_Marshlet(level::Level9Board& board)
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), D(addChannel(dadChannel())), b9_(board) {
     firstPass_ = !b9_.isPrevBackYard;
+    // The second pass plays its first squeak while it is being built.
+    setLevelBoard(board);
     setSoundCues(soundCueTable());
     buildChoreCases();
     buildPondCases();
@@ -154,12 +159,16 @@ Step14_Marshlet::Step14_Marshlet(level::Level9Board& board)
              afterBabyReact();
          }},
     };
+    buildClosingCases();
 }
 
 Step14_Marshlet::~Step14_Marshlet() = default;
 
 void Step14_Marshlet::setScreen() {
-    if (!firstPass_) return;
+    if (!firstPass_) {
+        setClosingScreen();
+        return;
+    }
     for (const char* n : kBlankAtFirst) {
         to(n, "blank");
         part(n).mouseEnabled = false;
@@ -183,7 +192,11 @@ void Step14_Marshlet::setUpScene() {
 }
 
 void Step14_Marshlet::decideFirstAction() {
-    if (!firstPass_) return;
+    // The pass is read again here: the lesson may have ended since the build.
+    if (b9_.isPrevBackYard) {
+        startClosing();
+        return;
+    }
     askOnceLive(D, "wantDuckHome", {211, 116, true});
 }
 

@@ -8,7 +8,10 @@
 // shower off, the washed ducks into the pond, Pomsy carried to the pond and
 // the duckling that cannot swim handed to her; then the flag chosen and
 // planted, the duckling's leg rubbed better and the float chosen and put
-// on, and the duckling handed over to its swimming lesson.
+// on, and the duckling handed over to its swimming lesson. The second pass
+// closes the level: Pomsy claps for the duckling that learnt to swim, its
+// float comes off onto the pond, it goes back to its mother, the three
+// ducks go into Pomsy's arms, and after her last laugh the level is done.
 //
 // What the passes share with later activities lives on the level's board:
 // the pass to play, the chosen flag and float, the colours of earlier levels.
@@ -54,6 +57,9 @@ public:
     void thinkDuckDone();
     void checkWoundDone();
     void afterCureDialog();
+    void pamLaughDone();
+    void lastDialogue();
+    void endActivity();
 
     // --- what the ducks' clips call ------------------------------------------------------------
     void swapDuckIndex();
@@ -63,6 +69,8 @@ public:
     void swapPipeIndex();
     void swapChild();
     void jumpInMudDone();
+    // The duckling without its float, ready to go to its mother.
+    void finalSwimDone();
 
     // --- the leg close-up and the choice panels ------------------------------------------------
     void zoomOut();
@@ -116,6 +124,11 @@ private:
     void buildChoreCases();
     void buildPondCases();
     void buildChoiceCases();
+    void buildClosingCases();
+    void setClosingScreen();
+    void startClosing();
+    void afterHurray();
+    void endLevel();
     void buildChoice(const std::string& item, const std::string& panel, const std::string& openLabel,
                      const std::string& wish);
 

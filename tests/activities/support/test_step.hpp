@@ -46,7 +46,8 @@ public:
         };
     }
 
-    // The drop cases and the happy endings, for tests that vary them.
+    // The tap and drop cases and the happy endings, for tests that vary them.
+    std::vector<activities::TapCase>& taps() { return tapCases; }
     std::vector<activities::DropCase>& drops() { return dropCases; }
     std::vector<activities::HappyEnding>& endings() { return happyEndings; }
 
