@@ -112,4 +112,38 @@ TEST_F(HandOff, APausedLevelHoldsTheHappyCount) {
     EXPECT_EQ(run.level->levelUps, 1);
 }
 
+// A story whose own timer hands the step back to the level (a mini-game
+// that asks for the next visit) takes the step down in the middle of its
+// frame, perhaps with a prop still on the finger: the rest of that frame
+// must leave the taken-down step alone.
+class HandsBackInItsTimer : public TestStep {
+public:
+    using TestStep::TestStep;
+    bool handBack = false;
+
+protected:
+    void storyTimers() override {
+        if (!handBack) return;
+        handBack = false;
+        if (auto* level = dynamic_cast<StandInLevel*>(controller())) level->loadNextSWF("welcome");
+    }
+};
+
+TEST(HandOffFromAStoryTimer, TheFrameEndsQuietlyWithAPropStillCarried) {
+    ActivityRun run;
+    run.loadArt(fixturesFolder() / "activity_engine.json");
+    bindTestStep(run.rt.classes());
+    run.rt.classes().bind("TestStep", {[] { return std::unique_ptr<platform::Clip>(new HandsBackInItsTimer()); }, {}});
+    auto* step = run.start<HandsBackInItsTimer>("TestStep");
+    run.tick(7);
+    ASSERT_TRUE(run.tap("toy"));
+    ASSERT_TRUE(step->carried());
+    run.rt.takeErrors();
+    step->handBack = true;
+    run.tick(3);
+    EXPECT_EQ(run.level->left, std::vector<std::string>{"welcome"});
+    EXPECT_EQ(run.level->container(), nullptr) << "the step is taken down";
+    EXPECT_EQ(run.rt.takeErrors(), std::vector<std::string>{});
+}
+
 }  // namespace

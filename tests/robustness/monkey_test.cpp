@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededMonkey, ::testing::Values(1u, 2u, 3u),
 
 TEST(Monkey, PlayingWhatTheBubblesAskFinishesLevels) {
     // Random taps alone leave a level long before its end; the play share
-    // takes this seed through three levels to their level-complete screens,
+    // takes this seed through two levels to their level-complete screens,
     // where the payout and counter rules get their work.
     FreshFolder dir("monkey-play");
     MonkeyReport r = runMonkey(optionsFor(dir, 4, 5000), app::startHeadlessGame);

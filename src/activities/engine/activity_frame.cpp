@@ -24,6 +24,9 @@ void ActivityStep::onEnter() {
     updateScore();
     attachHand();
     if (!params_.timersAfterBubbles) timers();
+    // A story's own timer may hand the step back to the level (a mini-game
+    // asking for the next visit): nothing of the step is left to touch.
+    if (removed()) return;
 
     if (carried()) {
         hide("bigHand");
@@ -37,6 +40,7 @@ void ActivityStep::onEnter() {
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
     if (params_.timersAfterBubbles) timers();
+    if (removed()) return;
     timersAfterDemands();
 }
 

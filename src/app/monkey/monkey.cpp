@@ -186,15 +186,24 @@ private:
         lastPlay_ = advice.move->what;
         lastPlayTick_ = report_.ticks;
         platform::Point p = roundedPoint(advice.move->at);
-        remember(advice.move->what + " at " + pointText(p));
+        // A child's next move comes some frames later: what the last one
+        // started (a flight home, a refusal) has time to play.
+        const int after = 1 + static_cast<int>(dice_.below(4));
+        remember(advice.move->what + " at " + pointText(p) + ", then " + std::to_string(after) + " frames");
         platform::PointerInput& pointer = session_->runtime().pointer();
-        session_->input([&] { pointer.press(p.x, p.y); });
+        const bool hover = advice.move->hover;
+        session_->input([&] { hover ? pointer.move(p.x, p.y) : pointer.press(p.x, p.y); });
         for (platform::Point q : advice.move->stroke) {
             p = roundedPoint(q);
             session_->input([&] { pointer.move(p.x, p.y); });
         }
-        session_->input([&] { pointer.release(p.x, p.y); });
-        landed = true;
+        if (!hover) session_->input([&] { pointer.release(p.x, p.y); });
+        landed = !hover;
+        ticked = true;
+        for (int i = 0; i < after && !session_->gameExited(); ++i) {
+            session_->runtime().tick();
+            ++report_.ticks;
+        }
         return true;
     }
 

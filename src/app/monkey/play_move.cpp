@@ -139,32 +139,81 @@ std::optional<PlayMove> tapMove(platform::Runtime& rt, ActivityStep& step, Dice&
     return std::nullopt;
 }
 
+// The named parts of the scene a child could put something on or rub over:
+// the centres of its named clips on the stage, never the top bar's buttons
+// nor the carried thing itself. Sorted by what they look like: a live hit
+// area (drawn invisible, taking presses: the story switches one on where
+// the carried thing goes), a half-seen ghost of a place (the scene's hint of
+// where things go), and the rest.
+struct Places {
+    std::vector<PlayMove> hitAreas, ghosts, others;
+
+    explicit Places(ActivityStep& step) {
+        static const std::array<std::string, 2> kTopBar{"BtnHome", "BtnSetting"};
+        const platform::Rect stageRect{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+        std::vector<platform::Node*> stack;
+        for (std::size_t i = 0; i < step.numChildren(); ++i) stack.push_back(step.childAt(i));
+        while (!stack.empty()) {
+            platform::Node* n = stack.back();
+            stack.pop_back();
+            if (!n->visible || n == step.carried()) continue;
+            if (std::find(kTopBar.begin(), kTopBar.end(), n->name) != kTopBar.end()) continue;
+            if (!n->name.empty() && n->kind() == platform::NodeKind::Clip) {
+                platform::Rect b = n->stageBounds();
+                if (!b.empty() && stageRect.contains(b.centre())) {
+                    auto& to = n->alpha == 0 ? (n->mouseEnabled ? hitAreas : others)
+                               : n->alpha < 1 ? ghosts
+                                              : others;
+                    to.push_back({b.centre(), "play: try " + n->name});
+                }
+            }
+            for (std::size_t i = 0; i < n->numChildren(); ++i) stack.push_back(n->childAt(i));
+        }
+    }
+
+    // A ghost first, else a live hit area; now and then any place.
+    std::optional<PlayMove> pick(Dice& dice) const {
+        const std::vector<PlayMove>* from = &others;
+        if (dice.below(4) != 0) {
+            if (!ghosts.empty()) from = &ghosts;
+            else if (!hitAreas.empty()) from = &hitAreas;
+        }
+        if (from->empty()) return any(dice);
+        return (*from)[dice.below(from->size())];
+    }
+    std::optional<PlayMove> any(Dice& dice) const {
+        const std::size_t n = hitAreas.size() + ghosts.size() + others.size();
+        if (n == 0) return std::nullopt;
+        std::size_t i = dice.below(n);
+        if (i < hitAreas.size()) return hitAreas[i];
+        i -= hitAreas.size();
+        if (i < ghosts.size()) return ghosts[i];
+        return others[i - ghosts.size()];
+    }
+};
+
 // Some stories take a drop where no case names it (their own tests before the
 // cases: a shelf that fits the item, a bottle the dropper touches). A child
-// with something on the finger then tries the places of the scene: the centre
-// of one of its named parts, never the top bar's buttons; a half-seen ghost
-// of a place first, as that is the scene's hint of where things go.
-std::optional<PlayMove> tryPlace(ActivityStep& step, Dice& dice) {
-    static const std::array<std::string, 2> kTopBar{"BtnHome", "BtnSetting"};
-    const platform::Rect stageRect{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
-    std::vector<PlayMove> places, ghosts;
-    std::vector<platform::Node*> stack;
-    for (std::size_t i = 0; i < step.numChildren(); ++i) stack.push_back(step.childAt(i));
-    while (!stack.empty()) {
-        platform::Node* n = stack.back();
-        stack.pop_back();
-        if (!n->visible || n == step.carried()) continue;
-        if (std::find(kTopBar.begin(), kTopBar.end(), n->name) != kTopBar.end()) continue;
-        if (!n->name.empty() && n->kind() == platform::NodeKind::Clip) {
-            platform::Rect b = n->stageBounds();
-            if (!b.empty() && stageRect.contains(b.centre()))
-                (n->alpha > 0 && n->alpha < 1 ? ghosts : places).push_back({b.centre(), "play: try " + n->name});
-        }
-        for (std::size_t i = 0; i < n->numChildren(); ++i) stack.push_back(n->childAt(i));
+// with something on the finger then tries the places of the scene.
+std::optional<PlayMove> tryPlace(ActivityStep& step, Dice& dice) { return Places(step).pick(dice); }
+
+// Some stories wait for the finger to rub over a figure (a shower over a
+// muddy duck, a towel over the ducklings, a finger over a sore leg), with or
+// without something carried. A child who does not know which rubs back and
+// forth between two places of the scene, passing whatever lies between.
+std::optional<PlayMove> rub(ActivityStep& step, Dice& dice) {
+    Places places(step);
+    auto from = places.pick(dice);
+    auto to = places.any(dice);
+    if (!from || !to) return std::nullopt;
+    constexpr int kPasses = 4, kSteps = 8;
+    PlayMove m{from->at, "play: rub from " + from->what.substr(10) + " to " + to->what.substr(10), {}, true};
+    for (int pass = 0; pass < kPasses; ++pass) {
+        platform::Point a = pass % 2 == 0 ? from->at : to->at, b = pass % 2 == 0 ? to->at : from->at;
+        for (int i = 1; i <= kSteps; ++i)
+            m.stroke.push_back({a.x + (b.x - a.x) * i / kSteps, a.y + (b.y - a.y) * i / kSteps});
     }
-    auto& from = ghosts.empty() || dice.below(4) == 0 ? places : ghosts;
-    if (from.empty()) return std::nullopt;
-    return from[dice.below(from.size())];
+    return m;
 }
 
 // The guiding hand shows a child where to act next; where it points (the
@@ -221,6 +270,7 @@ PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice) {
         if (step.carried()) {
             out.move = dropMove(rt, step, dice);
             if (!out.move && dice.coin()) out.move = followHand(step);
+            if (!out.move && dice.below(3) == 0) out.move = rub(step, dice);
             if (!out.move) out.move = tryPlace(step, dice);
         } else if (step.params().tracesStrokes && dice.below(3) == 0) {
             // Whether a stroke is awaited is the story's own secret: a
@@ -229,6 +279,9 @@ PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice) {
         } else if (step.canPick && !step.endGame) {
             out.move = tapMove(rt, step, dice);
             if (!out.move && dice.coin()) out.move = followHand(step);
+            // Nothing asked for answers a tap: now and then the child pokes
+            // a live hit area or rubs over the scene, else waits.
+            if (!out.move && dice.below(4) == 0) out.move = dice.coin() ? rub(step, dice) : Places(step).pick(dice);
         }
     }
     return out;

@@ -25,6 +25,9 @@ struct PlayMove {
     // Non-empty: not a tap but a stroke, the finger down at `at`, moved
     // through these points and lifted at the last.
     std::vector<platform::Point> stroke{};
+    // With a stroke: the finger stays up and the pointer only passes through
+    // the points (a carried thing rubbed over the scene follows it so).
+    bool hover = false;
 };
 
 struct PlayAdvice {
