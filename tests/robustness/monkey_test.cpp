@@ -203,20 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "the game reports no error"}),
     [](const ::testing::TestParamInfo<Sabotage>& info) { return std::string(info.param.name); });
 
-TEST(Monkey, OnlyTheLevelsStillBeingWrittenAreForgivenTheirMissingActivities) {
-    FreshFolder dir("monkey-unfinished");
-    const std::string missing = "art: no loaded module file defines class Step6_Marshlet (add it)";
-    auto start = [&](app::Session& session) {
-        app::startHeadlessGame(session);
-        session.runtime().reportError(missing);
-        session.runtime().reportError("class Step6_Marshlet is not bound to the C++ type the code creates");
-    };
-    MonkeyReport r = runMonkey(optionsFor(dir, 5, 20), start);
-    ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
-    ASSERT_EQ(r.unfinished.size(), 2u);
-    EXPECT_EQ(r.unfinished[0].message, missing);
-}
-
 TEST(Monkey, AScreenThatNothingLeavesIsStuck) {
     FreshFolder dir("monkey-stuck");
     // No game: a stage that takes every tap and a state that never moves.

@@ -49,34 +49,6 @@ std::string describeNode(const platform::Node& n) {
     return out;
 }
 
-// Errors of the levels still being written: their activity classes that no
-// file defines yet, or that their code does not bind yet, are noted in the
-// report, not failures. Take a level out once its activities are in, and
-// this table with the last one.
-struct UnfinishedLevel {
-    std::string_view level;
-    std::string_view activityClass;
-};
-constexpr std::array<UnfinishedLevel, 1> kUnfinishedLevels{{
-    {"Level5", "Step6_Marshlet"},
-}};
-constexpr std::array<std::string_view, 2> kUnfinishedComplaints{
-    "no loaded module file defines class ",
-    "is not bound to the C++ type the code creates",
-};
-
-bool unfinishedWork(const std::string& error) {
-    for (const auto& u : kUnfinishedLevels) {
-        const std::string cls = "class " + std::string(u.activityClass);
-        auto at = error.find(cls);
-        // The whole class name: Step5_Marshlet is not Step5_MarshletShop.
-        if (at == std::string::npos || (at + cls.size() < error.size() && error[at + cls.size()] != ' ')) continue;
-        for (auto complaint : kUnfinishedComplaints)
-            if (error.find(complaint) != std::string::npos) return true;
-    }
-    return false;
-}
-
 struct Broken {
     std::string check;
     std::string detail;
@@ -331,10 +303,7 @@ private:
     // --- the rules ---------------------------------------------------------------------
     std::optional<Broken> checkAll(bool exiting) {
         platform::Runtime& rt = session_->runtime();
-        for (std::string& e : rt.takeErrors()) {
-            if (!unfinishedWork(e)) return Broken{"the game reports no error", e};
-            noteUnfinished(std::move(e));
-        }
+        for (std::string& e : rt.takeErrors()) return Broken{"the game reports no error", e};
         if (long n = rt.scriptsOnRemovedClips(); n != 0)
             return Broken{"no clip script runs on a removed clip", std::to_string(n) + " frame scripts did"};
 
@@ -359,13 +328,6 @@ private:
                           "it fell from " + std::to_string(*coinFloor_) + " to " + std::to_string(s.coins)};
         coinFloor_ = s.coins;
         return std::nullopt;
-    }
-
-    void noteUnfinished(std::string e) {
-        auto& seen = report_.unfinished;
-        auto it = std::find_if(seen.begin(), seen.end(), [&](const NotedError& n) { return n.message == e; });
-        if (it == seen.end()) it = seen.insert(seen.end(), NotedError{std::move(e), event_, 0});
-        ++it->count;
     }
 
     void noteHostState(const std::string& h) {
@@ -443,9 +405,6 @@ std::string describeReport(const MonkeyReport& r) {
     if (r.modules.empty()) out << " none";
     for (const auto& m : r.modules) out << ' ' << m.module << " (first at #" << m.firstEvent << ", " << m.visits << "x)";
     out << '\n';
-    for (const auto& e : r.unfinished)
-        out << "noted (unfinished game part, " << e.count << "x, first at #" << e.firstEvent << "): " << e.message
-            << '\n';
     out << "longest run without a change of state: " << r.longestStill << " events\n";
     if (!r.failure) {
         out << "result: ok\n";

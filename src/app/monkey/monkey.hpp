@@ -67,13 +67,6 @@ struct MonkeyFailure {
     std::vector<std::string> lastEvents;  // "#<n> <event>", oldest first
 };
 
-// An error of a game part still being written, seen during the run.
-struct NotedError {
-    std::string message;
-    long firstEvent = 0;
-    long count = 0;
-};
-
 struct MonkeyReport {
     std::uint64_t seed = 0;
     long eventsRun = 0;
@@ -86,7 +79,6 @@ struct MonkeyReport {
     std::vector<ModuleVisit> modules;
     std::vector<std::string> hostStates;  // host states seen, in order of first sight
     long longestStill = 0;
-    std::vector<NotedError> unfinished;
     std::optional<MonkeyFailure> failure;
     bool ok() const { return !failure; }
 };
