@@ -208,7 +208,7 @@ bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const D
     float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
     if (w < 1 || h < 1) return true;  // too small to see
     bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
-    const DrawingCache::Texture* tex = drawings_.get(look, item.box.color, static_cast<int>(std::lround(w)),
+    const DrawingCache::Texture* tex = drawings_.get(look, look.colour.value_or(item.box.color), static_cast<int>(std::lround(w)),
                                                      static_cast<int>(std::lround(h)), inactive);
     if (!tex) return false;
     double a = inactive ? alpha * 0.7 : alpha;
