@@ -97,11 +97,16 @@ std::uint32_t parseColour(const std::string& text) {
 
 }  // namespace
 
-std::string Look::variantKey() const {
-    std::string key = drawing;
-    for (const auto& s : show) key += "+" + s;
-    for (const auto& h : hide) key += "-" + h;
+void Look::appendVariantKey(std::string& key) const {
+    key += drawing;
+    for (const auto& s : show) (key += '+') += s;
+    for (const auto& h : hide) (key += '-') += h;
     if (stretch) key += "#stretch";
+}
+
+std::string Look::variantKey() const {
+    std::string key;
+    appendVariantKey(key);
     return key;
 }
 

@@ -53,6 +53,8 @@ struct Look {
 
     // What tells two rasterisations of one drawing apart (without the size).
     std::string variantKey() const;
+    // The same, written onto the end of `key` (no new string on a lookup).
+    void appendVariantKey(std::string& key) const;
 };
 
 // What a rule can look at.
