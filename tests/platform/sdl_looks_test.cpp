@@ -289,6 +289,22 @@ TEST_F(DrawnLooks, ALookWithItsOwnColourTellsApartClipsOfOneClass) {
     EXPECT_EQ(at(305, 105), 0xAA00AAu) << "in the look's own colour, whatever its box says";
 }
 
+TEST_F(DrawnLooks, ASeeThroughFillBlendedInMemoryLooksAsSdlBlendsIt) {
+    std::vector<DrawItem> items = {clip("under", "backdrop", 100, 100, 300, 200, 0xE04020),
+                                   clip("dim", "backdrop", 0, 0, 800, 400, 0x3366CC)};
+    items[1].alpha = 0.55;
+    paint(items);
+    const std::uint32_t bySdl[] = {at(200, 200), at(600, 200), at(600, 450)};
+    painter->setTarget([this] { return surface; });
+    paint(items);
+    const std::uint32_t inMemory[] = {at(200, 200), at(600, 200), at(600, 450)};
+    for (int i = 0; i < 3; ++i)
+        for (int shift : {16, 8, 0})
+            EXPECT_LE(std::abs(int((bySdl[i] >> shift) & 0xFF) - int((inMemory[i] >> shift) & 0xFF)), 1)
+                << i << ": " << std::hex << bySdl[i] << " " << inMemory[i];
+    EXPECT_EQ(inMemory[2], 0xFFFFFFu) << "below the fill nothing changes";
+}
+
 TEST_F(DrawnLooks, AMotionMovesTheDrawingButAStillClipStaysPut) {
     auto pomsy = [](int frame, const char* label) {
         DrawItem d = clip("pomsy", "Mc_pomsy_garden", 300, 200, 100, 100);
