@@ -40,6 +40,7 @@ const char* kTable = R"({
     {"class": "Mc_pomsy_*", "label": "*cheer*", "drawing": "pomsy", "show": ["arms-up"], "motion": "hop"},
     {"class": "Mc_pomsy_*", "drawing": "pomsy"},
     {"class": "btn*", "name": "start1", "drawing": "feather"},
+    {"class": "btn*", "name": "p2", "drawing": "button", "colour": "#AA00AA", "stretch": true},
     {"class": "btn*", "drawing": "button", "tint": true, "stretch": true, "word": "GO", "inactiveBeforeParentFrame": 5},
     {"class": "backdrop", "draw": "box"},
     {"figure": "cat", "who": ["*katy*"]}
@@ -135,6 +136,7 @@ TEST(LookTable, AFaultyTableSaysWhichRuleAndStaysEmpty) {
         {R"({"rules": [{"class": "a", "draw": "sometimes"}]})", "rule 1: \"draw\" is"},
         {R"({"rules": [{"class": 7, "drawing": "x"}]})", "rule 1: \"class\" must be"},
         {R"({"rules": [{"class": "a"}]})", "rule 1:"},
+        {R"({"rules": [{"class": "a", "drawing": "x", "colour": "pink"}]})", "rule 1: \"colour\" is"},
         {R"({"rules": )", ""},
     };
     for (const auto& c : cases) {
@@ -275,6 +277,32 @@ TEST_F(DrawnLooks, ADrawingStandsForItsBoxAndHitAreasDrawNothing) {
     items[0].label = "rocker";  // a label with no picture yet
     paint(items);
     EXPECT_EQ(at(105, 105), 0x3366CCu);
+}
+
+TEST_F(DrawnLooks, ALookWithItsOwnColourTellsApartClipsOfOneClass) {
+    std::vector<DrawItem> items = {clip("shelf", "shelf", 0, 0, 0, 0),
+                                   clip("shelf/p1", "btnItem", 100, 100, 100, 100, 0x00C000),
+                                   clip("shelf/p2", "btnItem", 300, 100, 100, 100, 0x00C000)};
+    items[0].frame = 5;  // the buttons act
+    paint(items);
+    EXPECT_EQ(at(105, 105), 0x00C000u) << "tinted by its box";
+    EXPECT_EQ(at(305, 105), 0xAA00AAu) << "in the look's own colour, whatever its box says";
+}
+
+TEST_F(DrawnLooks, ASeeThroughFillBlendedInMemoryLooksAsSdlBlendsIt) {
+    std::vector<DrawItem> items = {clip("under", "backdrop", 100, 100, 300, 200, 0xE04020),
+                                   clip("dim", "backdrop", 0, 0, 800, 400, 0x3366CC)};
+    items[1].alpha = 0.55;
+    paint(items);
+    const std::uint32_t bySdl[] = {at(200, 200), at(600, 200), at(600, 450)};
+    painter->setTarget([this] { return surface; });
+    paint(items);
+    const std::uint32_t inMemory[] = {at(200, 200), at(600, 200), at(600, 450)};
+    for (int i = 0; i < 3; ++i)
+        for (int shift : {16, 8, 0})
+            EXPECT_LE(std::abs(int((bySdl[i] >> shift) & 0xFF) - int((inMemory[i] >> shift) & 0xFF)), 1)
+                << i << ": " << std::hex << bySdl[i] << " " << inMemory[i];
+    EXPECT_EQ(inMemory[2], 0xFFFFFFu) << "below the fill nothing changes";
 }
 
 TEST_F(DrawnLooks, AMotionMovesTheDrawingButAStillClipStaysPut) {

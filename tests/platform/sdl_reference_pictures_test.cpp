@@ -153,7 +153,7 @@ TEST_P(ReferencePictures, TheGameLooksAsItsReferencePictures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictures, ::testing::Values(0, 1, 2, 4, 6, 7, 8),
+INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictures, ::testing::Values(0, 1, 2, 3, 4, 6, 7, 8, 9),
                          [](const ::testing::TestParamInfo<int>& p) {
                              return p.param == 0 ? std::string("Menus") : "Level" + std::to_string(p.param);
                          });

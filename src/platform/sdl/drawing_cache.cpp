@@ -1,5 +1,7 @@
 #include "platform/sdl/drawing_cache.hpp"
 
+#include <charconv>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -126,9 +128,19 @@ const DrawingCache::Texture* DrawingCache::get(const Look& look, std::uint32_t f
                                                bool greyed) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
-    std::string key = look.variantKey();
-    if (look.tinted) key += "@" + std::to_string(fill & 0xFFFFFF);
-    key += ":" + std::to_string(width) + "x" + std::to_string(height);
+    // Looked up for every drawn clip of every frame: the key is written
+    // into one kept buffer, and copied only when a new texture is stored.
+    std::string& key = key_;
+    key.clear();
+    look.appendVariantKey(key);
+    auto number = [&key](char before, std::uint32_t n) {
+        char digits[12];
+        key += before;
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
+    if (look.tinted) number('@', fill & 0xFFFFFF);
+    number(':', static_cast<std::uint32_t>(width));
+    number('x', static_cast<std::uint32_t>(height));
     if (greyed) key += "#grey";
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
@@ -164,7 +176,7 @@ const DrawingCache::Texture* DrawingCache::get(const Look& look, std::uint32_t f
             std::fprintf(stderr, "featherly: cannot draw %s (%s)\n", look.drawing.c_str(), IMG_GetError());
         }
     }
-    auto& stored = cache_.emplace(std::move(key), e).first->second;
+    auto& stored = cache_.emplace(key, e).first->second;
     return stored.tex.texture ? &stored.tex : nullptr;
 }
 

@@ -64,6 +64,7 @@ private:
     std::filesystem::path folder_;
     std::unordered_map<std::string, std::optional<std::string>> sources_;
     std::unordered_map<std::string, Entry> cache_;
+    std::string key_;  // the lookup key being written
     std::size_t bytes_ = 0;
     std::size_t rasterised_ = 0;
     long frame_ = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -84,11 +85,28 @@ bool globMatch(std::string_view p, std::string_view t) {
     return pi == p.size();
 }
 
-std::string Look::variantKey() const {
-    std::string key = drawing;
-    for (const auto& s : show) key += "+" + s;
-    for (const auto& h : hide) key += "-" + h;
+namespace {
+
+// "#RRGGBB", as the art files write colours.
+std::uint32_t parseColour(const std::string& text) {
+    bool ok = text.size() == 7 && text[0] == '#' &&
+              std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+    if (!ok) throw std::runtime_error("\"colour\" is \"#RRGGBB\", not \"" + text + "\"");
+    return static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+}
+
+}  // namespace
+
+void Look::appendVariantKey(std::string& key) const {
+    key += drawing;
+    for (const auto& s : show) (key += '+') += s;
+    for (const auto& h : hide) (key += '-') += h;
     if (stretch) key += "#stretch";
+}
+
+std::string Look::variantKey() const {
+    std::string key;
+    appendVariantKey(key);
     return key;
 }
 
@@ -142,6 +160,10 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
             look.hide = words(r, "hide");
             look.stretch = r.value("stretch", false);
             look.tinted = r.value("tint", false);
+            if (r.contains("colour")) {
+                look.colour = parseColour(r.at("colour").get<std::string>());
+                look.tinted = true;
+            }
             look.word = r.value("word", std::string());
             look.inactiveBeforeParentFrame = r.value("inactiveBeforeParentFrame", 0);
             if (r.contains("box")) {

@@ -38,6 +38,9 @@ struct Look {
     std::vector<std::string> hide;  // groups of the drawing switched off
     bool stretch = false;           // fill the box exactly instead of keeping the drawing's shape
     bool tinted = false;            // the drawing's FILL colour is the clip's box colour
+    // The FILL colour instead of the box's: things of one kind that share a
+    // clip class but must be told apart (six sponges on one shelf).
+    std::optional<std::uint32_t> colour;
     std::string word;               // a word written large over the drawing
     const Motion* motion = nullptr;
     // Where the drawing lies instead of the clip's own box: for a clip with
@@ -50,6 +53,8 @@ struct Look {
 
     // What tells two rasterisations of one drawing apart (without the size).
     std::string variantKey() const;
+    // The same, written onto the end of `key` (no new string on a lookup).
+    void appendVariantKey(std::string& key) const;
 };
 
 // What a rule can look at.

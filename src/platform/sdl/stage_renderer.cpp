@@ -208,7 +208,7 @@ bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const D
     float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
     if (w < 1 || h < 1) return true;  // too small to see
     bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
-    const DrawingCache::Texture* tex = drawings_.get(look, item.box.color, static_cast<int>(std::lround(w)),
+    const DrawingCache::Texture* tex = drawings_.get(look, look.colour.value_or(item.box.color), static_cast<int>(std::lround(w)),
                                                      static_cast<int>(std::lround(h)), inactive);
     if (!tex) return false;
     double a = inactive ? alpha * 0.7 : alpha;
@@ -420,18 +420,21 @@ void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 
 }
 
 bool StageRenderer::blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area) {
-    // Each pixel becomes pixel * (1 - a) + colour * a, two channels at a time.
-    const std::uint32_t keep = 256 - c.a - (c.a > 127 ? 1 : 0), give = 256 - keep;
-    const std::uint32_t addRB = ((std::uint32_t(c.r) << 16 | c.b) * give >> 8) & 0xFF00FF;
-    const std::uint32_t addG = ((std::uint32_t(c.g) << 8) * give >> 8) & 0x00FF00;
+    // Each channel becomes channel * (1 - a) + colour * a, in 16 bits a
+    // channel (the sum never passes 255 * 256), which the compiler runs
+    // many pixels at a time; the alpha byte is left as it is.
+    const std::uint16_t keep = static_cast<std::uint16_t>(256 - c.a - (c.a > 127 ? 1 : 0));
+    const std::uint16_t give = static_cast<std::uint16_t>(256 - keep);
+    const std::uint16_t add[3] = {static_cast<std::uint16_t>(c.b * give), static_cast<std::uint16_t>(c.g * give),
+                                  static_cast<std::uint16_t>(c.r * give)};
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            std::uint32_t p = row[x];
-            std::uint32_t rb = (((p & 0xFF00FF) * keep >> 8) & 0xFF00FF) + addRB;
-            std::uint32_t g = (((p & 0x00FF00) * keep >> 8) & 0x00FF00) + addG;
-            row[x] = (p & 0xFF000000) | rb | g;
+        Uint8* px = static_cast<Uint8*>(target->pixels) + y * target->pitch + area.x * 4;
+        for (int x = 0; x < area.w; ++x, px += 4) {
+            // Little-endian ARGB8888: blue, green, red, alpha.
+            px[0] = static_cast<Uint8>((px[0] * keep + add[0]) >> 8);
+            px[1] = static_cast<Uint8>((px[1] * keep + add[1]) >> 8);
+            px[2] = static_cast<Uint8>((px[2] * keep + add[2]) >> 8);
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
@@ -443,7 +446,7 @@ bool StageRenderer::blendIntoTarget(SDL_Color c, const SDL_FRect& r) {
     // each, which makes a dimmed screen cost more than all the rest; on a
     // picture in memory it is blended here directly, after what is queued.
     SDL_Surface* target = target_ ? target_() : nullptr;
-    if (!target || r.w * r.h < kInPlacePixels || target->format->BytesPerPixel != 4 ||
+    if (!target || r.w * r.h < kInPlacePixels || SDL_BYTEORDER != SDL_LIL_ENDIAN || target->format->BytesPerPixel != 4 ||
         target->format->Rmask != 0xFF0000 || target->format->Gmask != 0x00FF00 || target->format->Bmask != 0xFF)
         return false;
     SDL_Rect area{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
