@@ -64,15 +64,21 @@ Shots menuShots(const fs::path& out) {
 }
 
 // A level's play-through with a shot just after Start, at its first bubble
-// that takes a tap, and at its end, the level-complete screen.
+// that takes a tap, and on its level-complete screen, just before Next
+// leaves it (or at the script's end when it never presses Next).
 Shots levelShots(int level, const fs::path& out) {
     std::string name = "level" + std::to_string(level);
     Shots s;
     s.pictures = {name + "_start", name + "_bubble", name + "_complete"};
     std::istringstream in(readText(kTests / "scenarios" / (name + ".txt")));
     std::string line;
-    bool started = false, bubble = false;
+    bool started = false, bubble = false, complete = false;
+    const std::string completeShot = "screenshot " + (out / (name + "_complete.png")).string() + "\n";
     while (std::getline(in, line)) {
+        if (started && !complete && line.rfind("tap btnNext", 0) == 0) {
+            complete = true;
+            s.script += completeShot;
+        }
         s.script += line + "\n";
         if (!started && line.rfind("tap btnStart", 0) == 0) {
             started = true;
@@ -83,7 +89,7 @@ Shots levelShots(int level, const fs::path& out) {
             s.script += "screenshot " + (out / (name + "_bubble.png")).string() + "\n";
         }
     }
-    s.script += "tick 30\nscreenshot " + (out / (name + "_complete.png")).string() + "\n";
+    if (!complete) s.script += "tick 30\n" + completeShot;
     return s;
 }
 
