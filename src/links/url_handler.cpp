@@ -15,7 +15,7 @@ namespace {
 
 // Reads the data file once a run; a file that cannot be used is reported
 // once and leaves the table empty.
-const LinkTableData* tableData(UrlHandlerShared& s) {
+LinkTableData* tableData(UrlHandlerShared& s) {
     if (!s.fileRead) {
         s.fileRead = true;
         LinkTableLoad load = loadLinkTable(s.tableFile.empty() ? defaultLinkTableFile() : s.tableFile);
@@ -32,10 +32,10 @@ const LinkTableData* tableData(UrlHandlerShared& s) {
 
 // The table and the family portal's more-games page, from the file's data.
 void buildFromFile(UrlHandlerShared& s) {
-    const LinkTableData* data = tableData(s);
-    // The table is read once a run and nothing changes it: a copy made by an
-    // earlier build is the table already.
-    if (!data || !s.gameURLS) s.gameURLS = data ? data->table : GameURL{};
+    LinkTableData* data = tableData(s);
+    // The table is read once a run and nothing changes it: the table built
+    // first is the table, and the file's rows move into it.
+    if (!data || !s.gameURLS) s.gameURLS = data ? std::move(data->table) : GameURL{};
     s.CATEGORY = data ? data->category : std::string();
     s.QVGMore = qvgMore(s.CATEGORY);
 }

@@ -50,7 +50,7 @@ struct UrlHandlerShared {
     // defaultLinkTableFile().
     std::filesystem::path tableFile;
     std::ostream* errors = nullptr;     // null: standard error
-    std::optional<LinkTableData> fileData;
+    std::optional<LinkTableData> fileData;  // its rows move into gameURLS at their first use
     bool fileRead = false;
 
     UrlHandlerShared();
