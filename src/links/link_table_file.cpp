@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "links/plain_link_table.hpp"
 #include "links/web_address.hpp"
 #include "platform/art/art_json.hpp"
 #include "platform/services/file_io.hpp"
@@ -38,11 +39,6 @@ private:
     std::vector<std::string> list_;
     std::size_t count_ = 0;
 };
-
-bool isProductKey(std::string_view key) {
-    return !key.empty() && key.size() <= 64 &&
-           std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
 
 std::string shown(std::string_view s) {
     std::string out = "\"";
@@ -100,12 +96,21 @@ void readRow(const std::string& key, Json& row, GameURL& table, Problems& proble
 
 }  // namespace
 
+bool isProductKey(std::string_view key) {
+    return !key.empty() && key.size() <= 64 &&
+           std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 LinkTableLoad parseLinkTable(std::string_view text, std::string_view fileName) {
     Problems problems(fileName);
     LinkTableLoad out;
     if (text.size() > kMaxLinkTableBytes) {
         problems.add("the file is larger than " + std::to_string(kMaxLinkTableBytes) + " bytes (it holds one table)");
         out.errors = problems.take();
+        return out;
+    }
+    if (auto plain = readPlainLinkTable(text)) {
+        out.data = std::move(plain);
         return out;
     }
     auto read = platform::art_detail::readJson(text, kMaxNesting);
