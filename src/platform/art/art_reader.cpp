@@ -223,7 +223,7 @@ void readLabels(const Json& cls, int frames, ArtClass& out, const Where& where, 
 }
 
 struct ClassNames {
-    const std::unordered_set<std::string>& inFile;
+    const std::unordered_set<std::string_view>& inFile;  // views of the tree's keys
     const ArtKnownClass& known;
     bool defined(const std::string& name) const { return inFile.count(name) || (known && known(name)); }
 };
@@ -359,6 +359,7 @@ ArtClass readClass(const std::string& name, const Json& v, const ClassNames& nam
                              ")");
         } else {
             std::vector<bool> spanKnown;
+            cls.children.reserve(children->size());
             for (const Json& c : *children) {
                 bool known = false;
                 cls.children.push_back(readChild(c, cls.children.size(), name, frames, names, known, p));
@@ -407,9 +408,11 @@ ArtFile readArt(const Json& root, std::string_view fileName, const ArtKnownClass
         p.add("", "\"classes\" must be an object of class name -> class (found " + describe(*classes) + ")");
         return file;
     }
-    std::unordered_set<std::string> inFile;
+    std::unordered_set<std::string_view> inFile;
+    inFile.reserve(classes->size());
     for (const auto& [name, v] : members(*classes)) inFile.insert(name);
     const ClassNames names{inFile, isKnownClass};
+    file.classes.reserve(classes->size());
     for (const auto& [name, v] : members(*classes)) file.classes.push_back(readClass(name, v, names, p));
     checkCycles(file.classes, p);
     return file;
