@@ -4,6 +4,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "links/plain_link_table.hpp"
 #include "links/web_address.hpp"
 #include "platform/art/art_json.hpp"
 #include "platform/services/file_io.hpp"
@@ -39,11 +40,6 @@ private:
     std::size_t count_ = 0;
 };
 
-bool isProductKey(std::string_view key) {
-    return !key.empty() && key.size() <= 64 &&
-           std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
 std::string shown(std::string_view s) {
     std::string out = "\"";
     for (char c : s.substr(0, 80)) out += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
@@ -57,46 +53,53 @@ std::string joinPath(const std::vector<std::string>& path, const std::string& ke
     return out + key;
 }
 
-void readRow(const std::string& key, const Json& row, GameURL& table, Problems& problems) {
-    const std::string at = "games." + key;
+void readRow(const std::string& key, Json& row, GameURL& table, Problems& problems) {
+    // Message places are spelt only for a message: a whole table of them
+    // costs more than checking the table.
+    const auto at = [&] { return "games." + key; };
     if (!isProductKey(key))
-        problems.add(at + ": a product key is letters and digits only (rename the row)");
+        problems.add(at() + ": a product key is letters and digits only (rename the row)");
     if (!row.is_object()) {
-        problems.add(at + ": a row is an object of portal code -> address (write {\"GP\": \"https://...\"})");
+        problems.add(at() + ": a row is an object of portal code -> address (write {\"GP\": \"https://...\"})");
         return;
     }
     LinkRow cells;
     bool anyAddress = false;
     bool cellError = false;
-    for (const auto& [code, cell] : row.items()) {
-        const std::string where = at + "." + code;
+    for (auto& [code, cell] : row.items()) {
+        const auto where = [&] { return at() + "." + code; };
         if (!isPortalCode(code)) {
-            problems.add(where + ": " + shown(code) +
+            problems.add(where() + ": " + shown(code) +
                          " is not a portal code (the columns are KMR, QVG, GP, APPS and AZS)");
             cellError = true;
             continue;
         }
         if (!cell.is_string()) {
-            problems.add(where + ": a cell is a text, an address or \"\" (quote it)");
+            problems.add(where() + ": a cell is a text, an address or \"\" (quote it)");
             cellError = true;
             continue;
         }
-        const std::string& address = cell.get_ref<const std::string&>();
+        std::string& address = cell.get_ref<std::string&>();
         if (!address.empty() && !isWebAddress(address)) {
-            problems.add(where + ": " + shown(address) +
+            problems.add(where() + ": " + shown(address) +
                          " is not an absolute http or https address (write the page's full address, or \"\" for none)");
             cellError = true;
             continue;
         }
         anyAddress = anyAddress || !address.empty();
-        cells.emplace(code, address);
+        cells.emplace(code, std::move(address));  // the tree is thrown away after
     }
     if (!anyAddress && !cellError)
-        problems.add(at + ": the row holds no address (give it at least one page, or remove it)");
+        problems.add(at() + ": the row holds no address (give it at least one page, or remove it)");
     table.gamesurls.emplace(key, std::move(cells));
 }
 
 }  // namespace
+
+bool isProductKey(std::string_view key) {
+    return !key.empty() && key.size() <= 64 &&
+           std::all_of(key.begin(), key.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
 
 LinkTableLoad parseLinkTable(std::string_view text, std::string_view fileName) {
     Problems problems(fileName);
@@ -104,6 +107,10 @@ LinkTableLoad parseLinkTable(std::string_view text, std::string_view fileName) {
     if (text.size() > kMaxLinkTableBytes) {
         problems.add("the file is larger than " + std::to_string(kMaxLinkTableBytes) + " bytes (it holds one table)");
         out.errors = problems.take();
+        return out;
+    }
+    if (auto plain = readPlainLinkTable(text)) {
+        out.data = std::move(plain);
         return out;
     }
     auto read = platform::art_detail::readJson(text, kMaxNesting);
@@ -115,7 +122,7 @@ LinkTableLoad parseLinkTable(std::string_view text, std::string_view fileName) {
         out.errors = problems.take();
         return out;
     }
-    const Json& root = *read.root;
+    Json& root = *read.root;
     if (!root.is_object()) {
         problems.add("the file is an object with \"category\" and \"games\"");
         out.errors = problems.take();
@@ -146,7 +153,7 @@ LinkTableLoad parseLinkTable(std::string_view text, std::string_view fileName) {
         problems.add("\"games\" has " + std::to_string(games->size()) + " rows; at most " +
                      std::to_string(kMaxLinkTableRows) + " are read");
     } else {
-        for (const auto& [key, row] : games->items()) readRow(key, row, data.table, problems);
+        for (auto& [key, row] : games->items()) readRow(key, row, data.table, problems);
         if (!data.table.gamesurls.count(kOwnProductKey))
             problems.add(std::string("games: the game's own row \"") + kOwnProductKey +
                          "\" is missing (the rate screen opens it)");

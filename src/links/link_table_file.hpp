@@ -50,6 +50,9 @@ struct LinkTableLoad {
     bool ok() const { return data.has_value() && errors.empty(); }
 };
 
+// A row's key: letters and digits, at most 64 of them.
+bool isProductKey(std::string_view key);
+
 // `fileName` names the file in messages.
 LinkTableLoad parseLinkTable(std::string_view text, std::string_view fileName);
 // Reads and parses the file; a missing or unreadable file is an error too.

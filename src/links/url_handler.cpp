@@ -15,7 +15,7 @@ namespace {
 
 // Reads the data file once a run; a file that cannot be used is reported
 // once and leaves the table empty.
-const LinkTableData* tableData(UrlHandlerShared& s) {
+LinkTableData* tableData(UrlHandlerShared& s) {
     if (!s.fileRead) {
         s.fileRead = true;
         LinkTableLoad load = loadLinkTable(s.tableFile.empty() ? defaultLinkTableFile() : s.tableFile);
@@ -30,6 +30,21 @@ const LinkTableData* tableData(UrlHandlerShared& s) {
     return s.fileData ? &*s.fileData : nullptr;
 }
 
+// The table and the family portal's more-games page, from the file's data.
+void buildFromFile(UrlHandlerShared& s) {
+    LinkTableData* data = tableData(s);
+    // The table is read once a run and nothing changes it: the table built
+    // first is the table, and the file's rows move into it.
+    if (!data || !s.gameURLS) s.gameURLS = data ? std::move(data->table) : GameURL{};
+    s.CATEGORY = data ? data->category : std::string();
+    s.QVGMore = qvgMore(s.CATEGORY);
+}
+
+// What needs the table calls this first.
+void useTable(UrlHandlerShared& s) {
+    if (!s.fileRead || !s.gameURLS) buildFromFile(s);
+}
+
 }  // namespace
 
 UrlHandlerShared::UrlHandlerShared() : mainsiteURL(kmrLogo()), siteURL(makerSite()) {}
@@ -38,12 +53,13 @@ UrlHandlerShared& URLHandler::state(platform::ClassSpace& space) { return space.
 
 URLHandler::URLHandler(platform::ClassSpace& space) {
     UrlHandlerShared& s = state(space);
-    const LinkTableData* data = tableData(s);
-    // The table is read once a run and nothing changes it: a copy made by an
-    // earlier construction is the table already.
-    if (!data || !s.gameURLS) s.gameURLS = data ? data->table : GameURL{};
-    s.CATEGORY = data ? data->category : std::string();
-    s.QVGMore = qvgMore(s.CATEGORY);
+    if (s.fileRead) buildFromFile(s);
+}
+
+const GameURL& URLHandler::table(platform::ClassSpace& space) {
+    UrlHandlerShared& s = state(space);
+    useTable(s);
+    return *s.gameURLS;
 }
 
 void URLHandler::setPortal(platform::ClassSpace& space, const std::string& portalName) {
@@ -54,6 +70,7 @@ void URLHandler::setPortal(platform::ClassSpace& space, const std::string& porta
         s.playmoregamesURL = kmrMore();
         s.mainsiteURL = kmrLogo();
     } else if (portalName == "QVG") {
+        useTable(s);  // the page is the file's category's
         s.playmoregamesURL = s.QVGMore;
         s.mainsiteURL = qvgLogo();
     } else if (portalName == "GP") {
@@ -75,7 +92,8 @@ void URLHandler::setPortal(platform::ClassSpace& space, const std::string& porta
 void URLHandler::getGameLink(platform::ClassSpace& space, const std::string& gamename) {
     UrlHandlerShared& s = state(space);
     std::optional<std::string> page;
-    if (s.gameURLS && s.PORTAL) page = s.gameURLS->lookup(gamename, *s.PORTAL);
+    const GameURL& games = table(space);
+    if (s.PORTAL) page = games.lookup(gamename, *s.PORTAL);
     if (page)
         openAddress(space, *page);
     else
@@ -115,6 +133,7 @@ void URLHandler::useTableFile(platform::ClassSpace& space, std::filesystem::path
     s.errors = errors;
     s.fileRead = false;
     s.fileData.reset();
+    s.gameURLS.reset();
 }
 
 platform::ClassSpace* classSpaceOf(const platform::Node& node) {

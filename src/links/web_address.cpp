@@ -12,7 +12,10 @@ bool isWebAddress(std::string_view address) {
         rest = address.substr(7);
     else
         return false;
-    auto hostEnd = rest.find_first_of("/?#");
+    // One pass, not find_first_of: a search for each character of the
+    // address was a tenth of reading the link table.
+    std::size_t hostEnd = 0;
+    while (hostEnd < rest.size() && rest[hostEnd] != '/' && rest[hostEnd] != '?' && rest[hostEnd] != '#') ++hostEnd;
     std::string_view host = rest.substr(0, hostEnd);
     if (host.empty() || host.find('@') != std::string_view::npos) return false;
     return platform::isOpenableAddress(address);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -169,6 +171,23 @@ TEST(LinkTable, BrokenFilesAreRefusedWithTheirPlaceNamed) {
         EXPECT_TRUE(named) << c.text << "\n  first error: " << load.errors.front();
         EXPECT_TRUE(load.errors.front().starts_with("links: game_urls.json: ")) << load.errors.front();
     }
+}
+
+// A plainly written file is read by a quick path; the same table written
+// with escapes takes the full reader. Both must give one table.
+TEST(LinkTable, TheShippedFileReadsTheSameByEitherPath) {
+    std::ifstream in(defaultLinkTableFile(), std::ios::binary);
+    const std::string plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string escaped = plain;
+    for (std::size_t at = escaped.find("://"); at != std::string::npos; at = escaped.find("://", at + 5))
+        escaped.replace(at, 3, ":\\/\\/");
+    ASSERT_NE(escaped, plain);
+    const LinkTableLoad quick = parseLinkTable(plain, "game_urls.json");
+    const LinkTableLoad full = parseLinkTable(escaped, "game_urls.json");
+    ASSERT_TRUE(quick.ok() && full.ok()) << (full.errors.empty() ? "" : full.errors.front());
+    EXPECT_EQ(quick.data->category, full.data->category);
+    EXPECT_EQ(quick.data->table.gamesurls, full.data->table.gamesurls);
+    EXPECT_EQ(quick.data->table.gamesurls.size(), 180u);
 }
 
 TEST(LinkTable, AMissingFileIsAnError) {

@@ -133,7 +133,7 @@ TEST(UrlHandler, StoreOnlyProductsOpenTheMoreGamesPageOnThePortals) {
     Links l;
     l.module("KMR");
     std::string storeOnly;
-    for (const auto& [key, row] : URLHandler::state(l.space).gameURLS->gamesurls)
+    for (const auto& [key, row] : URLHandler::table(l.space).gamesurls)
         if (!row.count("KMR")) storeOnly = key;
     ASSERT_FALSE(storeOnly.empty());
     URLHandler::getGameLink(l.space, storeOnly);
@@ -167,6 +167,7 @@ TEST(UrlHandler, ABrokenTableFileIsReportedOnceAndTheRateButtonsOpenMoreGames) {
     URLHandler::useTableFile(l.space, file, &errors);
     l.module("GP");
     l.module("GP");  // a second module builds the table again
+    EXPECT_EQ(errors.str(), "") << "the table is read when a link first needs it";
     EXPECT_EQ(l.rate(), gpMore());
     const std::string said = errors.str();
     EXPECT_NE(said.find("games.QVPlumewick.GP: \"market://details?id=x\" is not an absolute http or https address"),
@@ -177,12 +178,49 @@ TEST(UrlHandler, ABrokenTableFileIsReportedOnceAndTheRateButtonsOpenMoreGames) {
     EXPECT_EQ(URLHandler::state(l.space).QVGMore, qvgLogo());
 }
 
+// Screens are built without reading the file; whichever link needs it first
+// reads it, says why it cannot be used, and still opens a page.
+TEST(UrlHandler, AnUnreadableTableIsReportedAtItsFirstUseAndLinksStillOpen) {
+    const auto missing = std::filesystem::path(::testing::TempDir()) / "featherly_no_such_dir" / "game_urls.json";
+    struct Case {
+        const char* code;
+        std::string (*use)(Links&);
+        std::string opens;
+    };
+    const std::vector<Case> cases{
+        {"GP", [](Links& l) { return l.rate(); }, gpMore()},
+        {"AZS", [](Links& l) { return l.rate(); }, azsMore()},
+        // The family portal's more-games page needs the file's category.
+        {"QVG", [](Links& l) { return l.moreGames(); }, qvgLogo()},
+        {"QVG", [](Links& l) { return l.rate(); }, qvgLogo()},
+    };
+    for (const auto& c : cases) {
+        Links l;
+        std::ostringstream errors;
+        URLHandler::useTableFile(l.space, missing, &errors);
+        (void)URLHandler(l.space);
+        URLHandler::setPortal(l.space, "GP");
+        EXPECT_EQ(errors.str(), "") << c.code << ": read before a link needed it";
+        URLHandler::setPortal(l.space, c.code);
+        EXPECT_EQ(c.use(l), c.opens) << c.code;
+        const std::string said = errors.str();
+        EXPECT_NE(said.find("links: the link table cannot be used; the rate buttons open the more-games page"),
+                  std::string::npos)
+            << c.code << ": " << said;
+        EXPECT_NE(said.find("game_urls.json: not found at " + missing.string()), std::string::npos)
+            << c.code << ": " << said;
+        (void)URLHandler(l.space);  // a later screen reports nothing again
+        EXPECT_EQ(c.use(l), c.opens) << c.code;
+        EXPECT_EQ(errors.str(), said) << c.code;
+    }
+}
+
 TEST(UrlHandler, BuildingTheTableAgainChangesNoLookup) {
     Links l;
     l.module("GP");
-    const GameURL first = *URLHandler::state(l.space).gameURLS;
+    const GameURL first = URLHandler::table(l.space);
     (void)URLHandler(l.space);
-    EXPECT_EQ(URLHandler::state(l.space).gameURLS->gamesurls, first.gamesurls);
+    EXPECT_EQ(URLHandler::table(l.space).gamesurls, first.gamesurls);
 }
 
 }  // namespace

@@ -82,8 +82,16 @@ ArtLoadResult loadArtFile(const std::filesystem::path& path, const ArtKnownClass
             return failure("art: " + name + ": the file has " + std::to_string(size) + " bytes, more than the " +
                            std::to_string(kMaxArtFileBytes >> 20) + " MiB an art file may have (trim it)");
         std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) return failure("art: " + name + ": cannot read " + path.string());
+        if (!in) return failure("art: " + name + ": cannot read " + path.string());
+        // In one read of the size just found (a character at a time costs
+        // as much as checking the file); whatever the file grew by since is
+        // read after it.
+        std::string text(static_cast<std::size_t>(size), '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (in && in.peek() != std::ifstream::traits_type::eof())
+            text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return failure("art: " + name + ": cannot read " + path.string());
         return parseArt(text, name, isKnownClass);
     } catch (const std::exception& e) {
         return failure("art: " + name + ": cannot read the file: " + e.what());

@@ -12,12 +12,30 @@
 
 namespace platform::art_detail {
 
+// Where a message points ("class X: child \"a\": "), spelt out only when a
+// message is written: spelling it for every entry of a sound file would cost
+// more than checking the entry. Holds a reference to the callable that
+// spells it, which must outlive it.
+class Where {
+public:
+    template <class Spell>
+    explicit Where(const Spell& spell)
+        : spell_(&spell), call_([](const void* s) -> std::string { return (*static_cast<const Spell*>(s))(); }) {}
+
+    std::string text() const { return call_(spell_); }
+
+private:
+    const void* spell_;
+    std::string (*call_)(const void*);
+};
+
 class Problems {
 public:
     Problems(std::string_view fileName, std::size_t cap) : prefix_("art: " + std::string(fileName) + ": "), cap_(cap) {}
 
     // `where` is "" or ends in ": ".
     void add(const std::string& where, const std::string& what);
+    void add(const Where& where, const std::string& what) { add(where.text(), what); }
     bool any() const { return count_ > 0; }
     // The messages, with one closing line for those over the cap.
     std::vector<std::string> take();

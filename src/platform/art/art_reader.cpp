@@ -58,7 +58,7 @@ std::size_t distance(std::string_view a, std::string_view b) {
 
 // Typos must not pass silently: a misspelt "mouseEnabled" would otherwise
 // leave a button open to presses with nobody noticing.
-void checkKeys(const Json& obj, Keys known, const std::string& where, const char* owner, Problems& p) {
+void checkKeys(const Json& obj, Keys known, const Where& where, const char* owner, Problems& p) {
     for (const auto& [key, value] : members(obj)) {
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
         std::string_view guess;
@@ -99,13 +99,13 @@ std::optional<long long> wholeNumber(const Json& v) {
 }
 
 // How a message names a key: "x", or box "w".
-std::string fieldName(const std::string& owner, const char* key) {
-    return owner.empty() ? "\"" + std::string(key) + "\"" : owner + " \"" + key + "\"";
+std::string fieldName(const char* owner, const char* key) {
+    return *owner == '\0' ? "\"" + std::string(key) + "\"" : std::string(owner) + " \"" + key + "\"";
 }
 
 // A finite number, or `fallback` when absent or wrong (wrong is reported).
-double readNumber(const Json& obj, const char* key, double fallback, const std::string& where,
-                  const std::string& owner, Problems& p) {
+double readNumber(const Json& obj, const char* key, double fallback, const Where& where, const char* owner,
+                  Problems& p) {
     const Json* v = field(obj, key);
     if (!v) return fallback;
     if (!v->is_number() || !std::isfinite(v->get<double>())) {
@@ -115,7 +115,7 @@ double readNumber(const Json& obj, const char* key, double fallback, const std::
     return v->get<double>();
 }
 
-std::optional<bool> readFlag(const Json& obj, const char* key, const std::string& where, Problems& p) {
+std::optional<bool> readFlag(const Json& obj, const char* key, const Where& where, Problems& p) {
     const Json* v = field(obj, key);
     if (!v) return std::nullopt;
     if (!v->is_boolean()) {
@@ -140,14 +140,15 @@ std::optional<std::uint32_t> parseColor(const std::string& s) {
     return rgb;
 }
 
-std::optional<ArtBox> readBox(const Json& owner, const std::string& where, Problems& p) {
+std::optional<ArtBox> readBox(const Json& owner, const Where& where, Problems& p) {
     const Json* v = field(owner, "box");
     if (!v) return std::nullopt;
     if (!v->is_object()) {
         p.add(where, "\"box\" must be an object of x, y, w, h and color (found " + describe(*v) + ")");
         return std::nullopt;
     }
-    checkKeys(*v, kBoxKeys, where + "box: ", "a box", p);
+    const auto inBox = [&] { return where.text() + "box: "; };
+    checkKeys(*v, kBoxKeys, Where(inBox), "a box", p);
     ArtBox box;
     box.x = readNumber(*v, "x", 0, where, "box", p);
     box.y = readNumber(*v, "y", 0, where, "box", p);
@@ -173,7 +174,7 @@ std::optional<ArtBox> readBox(const Json& owner, const std::string& where, Probl
 
 // Total frames of a class; 0 when wrong, which turns off the range checks
 // that depend on it (one mistake, one message).
-int readFrameCount(const Json& cls, const std::string& where, Problems& p) {
+int readFrameCount(const Json& cls, const Where& where, Problems& p) {
     const Json* v = field(cls, "frames");
     if (!v) return 1;
     auto n = wholeNumber(*v);
@@ -185,7 +186,7 @@ int readFrameCount(const Json& cls, const std::string& where, Problems& p) {
     return static_cast<int>(*n);
 }
 
-void readLabels(const Json& cls, int frames, ArtClass& out, const std::string& where, Problems& p) {
+void readLabels(const Json& cls, int frames, ArtClass& out, const Where& where, Problems& p) {
     const Json* v = field(cls, "labels");
     if (!v) return;
     if (!v->is_object()) {
@@ -222,13 +223,13 @@ void readLabels(const Json& cls, int frames, ArtClass& out, const std::string& w
 }
 
 struct ClassNames {
-    const std::unordered_set<std::string>& inFile;
+    const std::unordered_set<std::string_view>& inFile;  // views of the tree's keys
     const ArtKnownClass& known;
     bool defined(const std::string& name) const { return inFile.count(name) || (known && known(name)); }
 };
 
 // Reads the span into c; false when it was wrong (and reported).
-bool readSpan(const Json& v, int parentFrames, ArtChild& c, const std::string& where, Problems& p) {
+bool readSpan(const Json& v, int parentFrames, ArtChild& c, const Where& where, Problems& p) {
     c.firstFrame = 1;
     c.lastFrame = parentFrames > 0 ? parentFrames : 1;
     const Json* f = field(v, "frames");
@@ -245,16 +246,18 @@ bool readSpan(const Json& v, int parentFrames, ArtChild& c, const std::string& w
                          describe(*f) + ")");
         return false;
     }
-    const std::string written = f->is_array() ? "[" + std::to_string(*first) + ", " + std::to_string(*last) + "]"
-                                              : std::to_string(*first);
+    const auto written = [&] {
+        return f->is_array() ? "[" + std::to_string(*first) + ", " + std::to_string(*last) + "]"
+                             : std::to_string(*first);
+    };
     if (*first > *last) {
-        p.add(where, "\"frames\" " + written + " is reversed (write [first, last] with first <= last)");
+        p.add(where, "\"frames\" " + written() + " is reversed (write [first, last] with first <= last)");
         return false;
     }
     if (parentFrames == 0) return false;  // the class's own "frames" is wrong; said already
     if (*first < 1 || *last > parentFrames) {
         std::string range = "1.." + std::to_string(parentFrames);
-        p.add(where, "\"frames\" " + written + " lies outside the class's frames " + range + " (" +
+        p.add(where, "\"frames\" " + written() + " lies outside the class's frames " + range + " (" +
                          (*first < 1 ? "frames count from 1; keep it within " + range
                                      : "keep it within " + range + " or raise the class's \"frames\"") +
                          ")");
@@ -269,7 +272,8 @@ ArtChild readChild(const Json& v, std::size_t index, const std::string& parent, 
                    const ClassNames& names, bool& spanKnown, Problems& p) {
     ArtChild c;
     spanKnown = false;
-    const std::string unnamed = classWhere(parent) + "child #" + std::to_string(index + 1) + ": ";
+    const auto spellUnnamed = [&] { return classWhere(parent) + "child #" + std::to_string(index + 1) + ": "; };
+    const Where unnamed(spellUnnamed);
     if (!v.is_object()) {
         p.add(unnamed, "a child must be an object with \"class\" or \"text\" (found " + describe(v) + ")");
         return c;
@@ -280,7 +284,9 @@ ArtChild readChild(const Json& v, std::size_t index, const std::string& parent, 
         else
             p.add(unnamed, "\"name\" must be a string, the instance name (found " + describe(*n) + ")");
     }
-    const std::string where = childWhere(parent, c, index);
+    // c's name is read by now and stays as it is.
+    const auto spellWhere = [&] { return childWhere(parent, c, index); };
+    const Where where(spellWhere);
     checkKeys(v, kChildKeys, where, "a child", p);
     if (!c.name.empty() && (c.name.find('/') != std::string::npos || c.name.front() == '@'))
         p.add(where, "an instance name may not hold \"/\" or start with \"@\" (paths to instances use them; rename it)");
@@ -331,7 +337,8 @@ ArtChild readChild(const Json& v, std::size_t index, const std::string& parent, 
 ArtClass readClass(const std::string& name, const Json& v, const ClassNames& names, Problems& p) {
     ArtClass cls;
     cls.name = name;
-    const std::string where = classWhere(name);
+    const auto spellWhere = [&] { return classWhere(name); };
+    const Where where(spellWhere);
     if (name.empty()) p.add(where, "a class needs a name (give it one under \"classes\")");
     if (!v.is_object()) {
         p.add(where, "a class must be an object of \"frames\", \"labels\", \"box\" and \"children\" (found " +
@@ -352,6 +359,7 @@ ArtClass readClass(const std::string& name, const Json& v, const ClassNames& nam
                              ")");
         } else {
             std::vector<bool> spanKnown;
+            cls.children.reserve(children->size());
             for (const Json& c : *children) {
                 bool known = false;
                 cls.children.push_back(readChild(c, cls.children.size(), name, frames, names, known, p));
@@ -382,7 +390,8 @@ ArtFile readArt(const Json& root, std::string_view fileName, const ArtKnownClass
                       ")");
         return file;
     }
-    checkKeys(root, kFileKeys, "", "the file", p);
+    const auto atTop = [] { return std::string(); };
+    checkKeys(root, kFileKeys, Where(atTop), "the file", p);
     if (const Json* m = field(root, "module")) {
         if (!m->is_string())
             p.add("", "\"module\" must be the module's name (found " + describe(*m) + ")");
@@ -399,9 +408,11 @@ ArtFile readArt(const Json& root, std::string_view fileName, const ArtKnownClass
         p.add("", "\"classes\" must be an object of class name -> class (found " + describe(*classes) + ")");
         return file;
     }
-    std::unordered_set<std::string> inFile;
+    std::unordered_set<std::string_view> inFile;
+    inFile.reserve(classes->size());
     for (const auto& [name, v] : members(*classes)) inFile.insert(name);
     const ClassNames names{inFile, isKnownClass};
+    file.classes.reserve(classes->size());
     for (const auto& [name, v] : members(*classes)) file.classes.push_back(readClass(name, v, names, p));
     checkCycles(file.classes, p);
     return file;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform::art_detail {
@@ -68,7 +69,8 @@ void checkSiblingNames(const ArtClass& cls, const std::vector<bool>& spanKnown, 
 
 void checkCycles(const std::vector<ArtClass>& classes, Problems& problems) {
     const std::size_t n = classes.size();
-    std::unordered_map<std::string, std::size_t> index;
+    std::unordered_map<std::string_view, std::size_t> index;  // views of the classes' names
+    index.reserve(n);
     for (std::size_t i = 0; i < n; ++i) index.emplace(classes[i].name, i);  // the first one wins
 
     std::vector<std::vector<std::size_t>> edges(n);

@@ -1,5 +1,6 @@
 #include "platform/art/plain_json.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +18,11 @@ constexpr std::size_t kKeysScannedInLine = 16;
 class PlainReader {
 public:
     PlainReader(std::string_view text, int maxNesting)
-        : p_(text.data()), end_(text.data() + text.size()), maxNesting_(maxNesting) {}
+        : p_(text.data()),
+          end_(text.data() + text.size()),
+          maxNesting_(maxNesting),
+          members_(static_cast<std::size_t>(std::max(maxNesting, 0)) + 1),
+          items_(members_.size()) {}
 
     std::optional<Json> document() {
         Json root;
@@ -67,7 +72,10 @@ private:
     bool object(Json& out, int depth) {
         if (depth >= maxNesting_) return false;
         ++p_;
-        std::vector<std::pair<std::string, Json>> members;
+        // Only the innermost open container at a depth uses its list, and
+        // no list is added after the start, so the reference stays good.
+        auto& members = members_[static_cast<std::size_t>(depth)];
+        members.clear();
         std::unordered_set<std::string> keys;
         skipBlanks();
         if (!take('}')) {
@@ -91,6 +99,7 @@ private:
         auto& obj = out.get_ref<Json::object_t&>();
         obj.reserve(members.size());
         for (auto& [key, v] : members) obj.Container::emplace_back(std::move(key), std::move(v));
+        members.clear();
         return true;
     }
 
@@ -110,17 +119,24 @@ private:
     bool array(Json& out, int depth) {
         if (depth >= maxNesting_) return false;
         ++p_;
+        auto& items = items_[static_cast<std::size_t>(depth)];
+        items.clear();
+        skipBlanks();
+        if (!take(']')) {
+            do {
+                skipBlanks();
+                items.emplace_back();
+                if (!value(items.back(), depth + 1)) return false;
+                skipBlanks();
+            } while (take(','));
+            if (!take(']')) return false;
+        }
         out = Json::array();
         auto& arr = out.get_ref<Json::array_t&>();
-        skipBlanks();
-        if (take(']')) return true;
-        do {
-            skipBlanks();
-            arr.emplace_back();
-            if (!value(arr.back(), depth + 1)) return false;
-            skipBlanks();
-        } while (take(','));
-        return take(']');
+        arr.reserve(items.size());
+        for (Json& v : items) arr.push_back(std::move(v));
+        items.clear();
+        return true;
     }
 
     bool string(std::string& out) {
@@ -212,6 +228,10 @@ private:
     const char* p_;
     const char* end_;
     int maxNesting_;
+    // The members of the object being read at each depth, until it closes:
+    // kept from object to object, so their room is reused, not grown anew.
+    std::vector<std::vector<std::pair<std::string, Json>>> members_;
+    std::vector<std::vector<Json>> items_;  // the same for arrays
 };
 
 }  // namespace
