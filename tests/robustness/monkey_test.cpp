@@ -48,7 +48,7 @@ TEST(Monkey, PlayingWhatTheBubblesAskFinishesLevels) {
     // takes this seed through two levels to their level-complete screens,
     // where the payout and counter rules get their work.
     FreshFolder dir("monkey-play");
-    MonkeyReport r = runMonkey(optionsFor(dir, 4, 5000), app::startHeadlessGame);
+    MonkeyReport r = runMonkey(optionsFor(dir, 13, 5000), app::startHeadlessGame);
     ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
     EXPECT_GE(r.levelsFinished.size(), 2u) << app::monkey::describeReport(r);
     EXPECT_GT(r.playMoves, 0);
@@ -77,8 +77,8 @@ TEST(Monkey, ALevelCompleteScreenThatPaysTwiceIsCaught) {
                 host->gameData.addDiamonds(level::kLevelUpPay);
         });
     };
-    MonkeyReport r = runMonkey(optionsFor(dir, 4, 5000), start);
-    ASSERT_FALSE(r.ok());
+    MonkeyReport r = runMonkey(optionsFor(dir, 13, 5000), start);
+    ASSERT_FALSE(r.ok()) << app::monkey::describeReport(r);
     EXPECT_EQ(r.failure->check, "each level's payout lands once per level-complete screen") << r.failure->detail;
 }
 

@@ -97,6 +97,7 @@ private:
         }
         probe_ = std::make_unique<GameProbe>(*session_);
         situation_ = {};
+        memory_ = {};
         watch_.restarted();
         levels_.restarted();
         return checkAll(false);
@@ -144,7 +145,9 @@ private:
     bool playOne(bool& landed, bool& ticked) {
         if (o_.playShare <= 0 || situation_.fingerDown || situation_.inBackground || situation_.dialogOpen) return false;
         if (static_cast<int>(dice_.below(100)) >= o_.playShare) return false;
-        PlayAdvice advice = findPlayMove(session_->runtime(), dice_);
+        const bool answerDue = report_.ticks - lastPlayTick_ >= kPlayPatience;
+        memory_.unanswered = answerDue ? lastPlay_ : std::string();
+        PlayAdvice advice = findPlayMove(session_->runtime(), dice_, memory_);
         if (!advice.activityRunning) return false;
         ++report_.playMoves;
         // The same tap again before the game has answered the last one would
@@ -155,12 +158,16 @@ private:
             passFrames(drawTicks(dice_), advice.move ? "play: waits for the answer, tick " : "play: waits for the bubble, tick ");
             return true;
         }
-        lastPlay_ = advice.move->what;
-        lastPlayTick_ = report_.ticks;
+        // Strokes in between (a sweep the story may ignore) leave the last
+        // tap what the child waits on.
+        if (advice.move->stroke.empty()) {
+            lastPlay_ = advice.move->what;
+            lastPlayTick_ = report_.ticks;
+        }
         platform::Point p = roundedPoint(advice.move->at);
         // A child's next move comes some frames later: what the last one
         // started (a flight home, a refusal) has time to play.
-        const int after = 1 + static_cast<int>(dice_.below(4));
+        const int after = std::max(advice.move->hold, 1 + static_cast<int>(dice_.below(4)));
         remember(advice.move->what + " at " + pointText(p) + ", then " + std::to_string(after) + " frames");
         platform::PointerInput& pointer = session_->runtime().pointer();
         const bool hover = advice.move->hover;
@@ -377,6 +384,7 @@ private:
     static constexpr long kPlayPatience = 60;
     std::string lastPlay_;
     long lastPlayTick_ = 0;
+    PlayMemory memory_;
     std::optional<StoredProgress> storedBefore_;
     std::deque<std::string> history_;
 };

@@ -116,12 +116,15 @@ std::optional<PlayMove> dropMove(platform::Runtime& rt, ActivityStep& step, Dice
     return moves[dice.below(moves.size())];
 }
 
-std::optional<PlayMove> tapMove(platform::Runtime& rt, ActivityStep& step, Dice& dice) {
+std::optional<PlayMove> tapMove(platform::Runtime& rt, ActivityStep& step, Dice& dice, const std::string& unanswered) {
     // A press on an instance runs the first case of its name that passes, so
     // that case is what a tap there does. What a demand waits for comes
     // first; the story's other taps only when no demand waits for anything
-    // on the stage.
+    // on the stage, or when the tap it waits for was made long ago and the
+    // demand still waits: the story asks for something else first (a
+    // colour for the thing, from the panel that tap opened).
     Reach reach(rt, step);
+    std::optional<PlayMove> madeBefore;
     for (bool asked : {true, false}) {
         std::vector<PlayMove> moves;
         std::vector<std::string> decided;
@@ -132,11 +135,16 @@ std::optional<PlayMove> tapMove(platform::Runtime& rt, ActivityStep& step, Dice&
             if (!at || !allowed(c.when)) continue;
             decided.push_back(c.on);
             if ((c.demand.channel != nullptr) != asked) continue;
-            moves.push_back({*at, std::string("play: ") + (c.proxy.empty() ? "tap " : "pick ") + c.on + demandText(c.demand)});
+            PlayMove m{*at, std::string("play: ") + (c.proxy.empty() ? "tap " : "pick ") + c.on + demandText(c.demand)};
+            if (asked && m.what == unanswered) {
+                madeBefore = std::move(m);
+                continue;
+            }
+            moves.push_back(std::move(m));
         }
         if (!moves.empty()) return moves[dice.below(moves.size())];
     }
-    return std::nullopt;
+    return madeBefore;
 }
 
 // The named parts of the scene a child could put something on or rub over:
@@ -216,14 +224,64 @@ std::optional<PlayMove> rub(ActivityStep& step, Dice& dice) {
     return m;
 }
 
+// Some stories wait for the carried thing to be brought onto a figure and
+// held there a while (a scanner over a product): a child moves it in from
+// elsewhere and keeps still.
+constexpr int kRestFrames = 8;
+
+PlayMove restOn(platform::Point from, platform::Point onto, const std::string& what) {
+    return PlayMove{from, "play: rest on " + what, {onto}, true, kRestFrames};
+}
+
+// A figure that just moved into the scene catches the eye: the activity's
+// own named figures, by where they stand, the carried thing aside.
+void look(ActivityStep& step, PlayMemory& memory) {
+    if (memory.lookedAt != &step) {
+        memory.lookedAt = &step;
+        memory.stood.clear();
+        memory.lastMoved.clear();
+    }
+    for (std::size_t i = 0; i < step.numChildren(); ++i) {
+        platform::Node* n = step.childAt(i);
+        if (n->name.empty() || n == step.carried() || n->kind() != platform::NodeKind::Clip) continue;
+        const platform::Point at{n->x, n->y};
+        auto [known, fresh] = memory.stood.try_emplace(n->name, at);
+        if (!fresh && (known->second.x != at.x || known->second.y != at.y)) memory.lastMoved = n->name;
+        known->second = at;
+    }
+}
+
+std::optional<PlayMove> restOver(ActivityStep& step, Dice& dice, const PlayMemory& memory) {
+    const platform::Rect stageRect{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
+    if (platform::Clip* moved = memory.lastMoved.empty() ? nullptr : step.partBelow(memory.lastMoved);
+        moved && moved->visible && dice.below(4) != 0) {
+        platform::Rect f = moved->stageBounds();
+        if (!f.empty() && stageRect.contains(f.centre()))
+            return restOn({f.x - 40, f.y - 40}, f.centre(), memory.lastMoved + " (it moved)");
+    }
+    Places places(step);
+    auto from = places.any(dice);
+    auto onto = places.any(dice);
+    if (!from || !onto) return std::nullopt;
+    return restOn(from->at, onto->at, onto->what.substr(10));
+}
+
 // The guiding hand shows a child where to act next; where it points (the
 // middle of its drawing) is where a child who follows it presses. The press
-// goes through the hand, which takes none itself.
+// goes through the hand, which takes none itself. A hand whose label names
+// a figure of the scene points at that figure: with something carried, the
+// child brings it there.
 std::optional<PlayMove> followHand(ActivityStep& step) {
     const platform::Rect stageRect{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
     for (const char* name : {"hand", "hand1"}) {
         auto* hand = dynamic_cast<platform::Clip*>(step.childByName(name));
         if (!hand || !hand->visible || hand->currentFrame() == 1) continue;
+        if (platform::Clip* named = step.carried() ? step.partBelow(hand->currentLabel()) : nullptr;
+            named && named->visible && named != step.carried()) {
+            platform::Rect f = named->stageBounds();
+            if (!f.empty() && stageRect.contains(f.centre()))
+                return restOn({f.x - 40, f.y - 40}, f.centre(), hand->currentLabel() + " (" + name + ")");
+        }
         platform::Rect b = hand->stageBounds();
         if (!b.empty() && stageRect.contains(b.centre()))
             return PlayMove{b.centre(), std::string("play: follow ") + name + " (" + hand->currentLabel() + ")"};
@@ -260,24 +318,25 @@ PlayMove sweep(Dice& dice) {
 
 }  // namespace
 
-PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice) {
+PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice, PlayMemory& memory) {
     PlayAdvice out;
     auto running = runningActivities(rt.stage());
     out.activityRunning = !running.empty();
     // The topmost first: a mini-game over its hub takes the taps.
     for (auto it = running.rbegin(); it != running.rend() && !out.move; ++it) {
         ActivityStep& step = **it;
+        if (it == running.rbegin()) look(step, memory);
         if (step.carried()) {
             out.move = dropMove(rt, step, dice);
             if (!out.move && dice.coin()) out.move = followHand(step);
-            if (!out.move && dice.below(3) == 0) out.move = rub(step, dice);
+            if (!out.move && dice.below(3) == 0) out.move = dice.coin() ? rub(step, dice) : restOver(step, dice, memory);
             if (!out.move) out.move = tryPlace(step, dice);
         } else if (step.params().tracesStrokes && dice.below(3) == 0) {
             // Whether a stroke is awaited is the story's own secret: a
             // stroke now and then, a tap otherwise.
             out.move = sweep(dice);
         } else if (step.canPick && !step.endGame) {
-            out.move = tapMove(rt, step, dice);
+            out.move = tapMove(rt, step, dice, memory.unanswered);
             if (!out.move && dice.coin()) out.move = followHand(step);
             // Nothing asked for answers a tap: now and then the child pokes
             // a live hit area or rubs over the scene, else waits.

@@ -6,6 +6,7 @@
 // shared activity engine keeps, so every level built on the engine is played
 // alike, and long runs reach the level-complete screens.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct PlayMove {
     // With a stroke: the finger stays up and the pointer only passes through
     // the points (a carried thing rubbed over the scene follows it so).
     bool hover = false;
+    // Frames the finger then keeps still, at the least: a story that waits
+    // for the carried thing to rest over a figure counts them.
+    int hold = 0;
 };
 
 struct PlayAdvice {
@@ -39,6 +43,17 @@ struct PlayAdvice {
     // (the bubble has not come yet, the story is playing a scene).
     std::optional<PlayMove> move;
 };
-PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice);
+// What the child keeps in mind from one move to the next.
+struct PlayMemory {
+    // A play tap made long enough ago that the game should have answered
+    // it: if the demand still waits for the same tap, something else first.
+    std::string unanswered;
+    // Where the figures of the activity stood at the last look, and the
+    // last of them seen to move (a product sliding in): the eye follows it.
+    const void* lookedAt = nullptr;
+    std::map<std::string, platform::Point> stood;
+    std::string lastMoved;
+};
+PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice, PlayMemory& memory);
 
 }  // namespace app::monkey
