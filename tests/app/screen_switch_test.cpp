@@ -146,6 +146,6 @@ std::string levelName(const ::testing::TestParamInfo<int>& i) { return "Level" +
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 10), levelName);
 // The levels whose first activity, with its Home, is in the game.
-INSTANTIATE_TEST_SUITE_P(Levels, EveryPlayableLevel, ::testing::Values(1, 2, 3, 4, 6, 7, 8), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, EveryPlayableLevel, ::testing::Range(1, 10), levelName);
 
 }  // namespace
