@@ -28,12 +28,16 @@
 #include "platform/runtime.hpp"
 #include "platform/sdl/offscreen_render.hpp"
 #include "app/driver/command_runner.hpp"
+#include "bench_files.hpp"
 #include "app/driver/script_parser.hpp"
 #include "app/start_game.hpp"
 #include "platform/draw_list.hpp"
 #include "shell/game.hpp"
 
 using namespace platform;
+
+using bench::readText;
+using bench::ScratchFolder;
 
 namespace {
 
@@ -118,14 +122,6 @@ constexpr const char* kMenus =
     "until 10 show @StarterBonus => label=ani1\n"
     "tick 10\n";
 
-std::optional<std::string> readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The number of the first line of `text` that starts with `prefix`, 0 if none.
 int lineStarting(const std::string& text, const std::string& prefix) {
     std::istringstream in(text);
@@ -135,22 +131,13 @@ int lineStarting(const std::string& text, const std::string& prefix) {
     return 0;
 }
 
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("featherly-render-bench-" + std::to_string(::getpid()));
-    ScratchFolder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() { fs::remove_all(path); }
-};
-
 // Plays `script` on a fresh game; `step` sees the stage after each command
 // and says whether to stop there.
 std::string play(const std::string& text, const std::function<bool(std::size_t, platform::Runtime&)>& step,
                  const std::function<void(platform::Runtime&)>& there) {
     app::ParsedScript script = app::parseScript(text);
     if (!script.ok()) return app::errorLine(script.error->line, script.error->what);
-    ScratchFolder dir;
+    ScratchFolder dir("render-bench");
     app::SessionSetup setup;
     setup.dataDir = dir.path;
     app::Session session(std::move(setup));

@@ -30,8 +30,12 @@
 #include <sstream>
 
 #include "app/driver/command_runner.hpp"
+#include "bench_files.hpp"
 #include "app/driver/script_parser.hpp"
 #include "app/start_game.hpp"
+
+using bench::readText;
+using bench::ScratchFolder;
 
 namespace {
 
@@ -49,23 +53,6 @@ double peakResidentMegabytes() {
     ::getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
-
-std::optional<std::string> readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("featherly-road-bench-" + std::to_string(::getpid()));
-    ScratchFolder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() { fs::remove_all(path); }
-};
 
 bool isQuery(app::Verb v) {
     switch (v) {
@@ -110,7 +97,7 @@ std::string stateOf(app::Session& s) { return s.hooks.state ? s.hooks.state() : 
 
 Replay recordReplay(const app::ParsedScript& script, const std::string& timedFromTapOn) {
     Replay r;
-    ScratchFolder dir;
+    ScratchFolder dir("road-bench");
     std::unique_ptr<app::Session> owner;
     app::Session& session = *freshGame(owner, dir.path);
     app::CommandRunner runner(session);
@@ -144,7 +131,7 @@ Replay recordReplay(const app::ParsedScript& script, const std::string& timedFro
 // and frames from its timed command on (from the making of the game when
 // that is the first). "" when it ended where the script did.
 std::string playReplay(const Replay& replay, double& seconds, long& ticks) {
-    ScratchFolder dir;
+    ScratchFolder dir("road-bench");
     using Clock = std::chrono::steady_clock;
     Clock::time_point started = Clock::now();
     std::unique_ptr<app::Session> owner;

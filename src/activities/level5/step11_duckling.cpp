@@ -32,15 +32,9 @@ void Step11_Marshlet::revealDuck() {
 }
 
 void Step11_Marshlet::pickCopy(const std::string& proxy) {
-    Clip& copy = part(proxy);
-    copy.gotoAndStop(1);
+    part(proxy).gotoAndStop(1);
     // Nothing the child carries here flies back.
-    targetObject = platform::NodeRef();
-    if (platform::Runtime* rt = runtime()) {
-        const platform::Point at = stageToLocal(rt->pointer().position());
-        copy.x = at.x;
-        copy.y = at.y;
-    }
+    pickAtPointer(proxy);
 }
 
 void Step11_Marshlet::carryDuckling() {

@@ -336,15 +336,9 @@ void Step5_Marshlet::onOut(platform::Event& e) {
 }
 
 void Step5_Marshlet::pickFigure(const std::string& proxy, int frame) {
-    Clip& p = part(proxy);
-    p.gotoAndStop(frame);
+    part(proxy).gotoAndStop(frame);
     // A figure has nowhere to fly back to.
-    targetObject = platform::NodeRef();
-    if (platform::Runtime* rt = runtime()) {
-        const platform::Point at = stageToLocal(rt->pointer().position());
-        p.x = at.x;
-        p.y = at.y;
-    }
+    pickAtPointer(proxy);
 }
 
 }  // namespace activities::level5

@@ -229,23 +229,11 @@ void Step10_Marshlet::decideFirstAction() {
         setFigure(H, "pomsy");
         // A press anywhere on her counts as a press on her.
         on("pomsy");
-        demand(H, "wantGlowTbl", {535, 148, false});
+        askOnceLive(H, "wantGlowTbl", {535, 148, false});
     }
 }
 
 // --- demands ------------------------------------------------------------------------------
-
-void Step10_Marshlet::demand(DemandChannel& ch, const std::string& text) {
-    ask(ch, text);
-    // Impatience waits for the bubble's live frame (actHintH / actHintK).
-    ch.isWaiting = true;
-    ch.waitingTime = 0;
-}
-
-void Step10_Marshlet::demand(DemandChannel& ch, const std::string& text, BubblePlace at) {
-    placeBubble(ch, at);
-    demand(ch, text);
-}
 
 void Step10_Marshlet::served(DemandChannel& ch) { closeBubble(ch, true); }
 
@@ -344,12 +332,7 @@ void Step10_Marshlet::pickDirect(const std::string& proxy, int frame, const std:
     if (label.empty()) p.gotoAndStop(frame);
     else p.gotoAndStop(label);
     // A figure or a duckling has nowhere to fly back to.
-    targetObject = platform::NodeRef();
-    if (platform::Runtime* rt = runtime()) {
-        const platform::Point at = stageToLocal(rt->pointer().position());
-        p.x = at.x;
-        p.y = at.y;
-    }
+    pickAtPointer(proxy);
 }
 
 // --- the per-frame waits ------------------------------------------------------------------------
@@ -382,7 +365,7 @@ void Step10_Marshlet::storyTimers() {
             to("duck32", "normal");
             canPick = true;
             to("pomsy1", "normal1");
-            demand(H, "wantLighOff");
+            askOnceLive(H, "wantLighOff");
         }
     }
     if (isCan2) {
@@ -421,7 +404,7 @@ void Step10_Marshlet::happyWait() {
     } else if (labelOf("pomsy") == "lookDwnLaugh") {
         endLaugh();
         to("pomsy", "hLookAtDuck");
-        demand(H, "wantWaterDuck");
+        askOnceLive(H, "wantWaterDuck");
     } else if (labelOf("pomsy1") == "laughEnd") {
         endLaugh();
         H.isWaiting = true;
@@ -440,7 +423,7 @@ void Step10_Marshlet::nextActivity() {
         to("pomsy", "normal");
         setFigure(K, "brisa");
         on("brisa");
-        demand(K, "foodForDuck", {348, 99, false});
+        askOnceLive(K, "foodForDuck", {348, 99, false});
     } else if (currentDemand == "callLevelup") {
         to("pomsy1", "laughEnd");
         playEffects("laugh");

@@ -103,11 +103,8 @@ protected:
 
 private:
     static StepParams stepParams();
-    // Sets a demand: its bubble comes after the delay; the impatience starts
-    // only when the bubble goes live.
-    void demand(DemandChannel& ch, const std::string& text);
-    void demand(DemandChannel& ch, const std::string& text, BubblePlace at);
-    // A demand served: bubble at rest, the channel waiting.
+    // Demands are asked with askOnceLive: the impatience starts only when the
+    // bubble goes live. A demand served: bubble at rest, the channel waiting.
     void served(DemandChannel& ch);
     void pickProp(const std::string& label);
     void actProp();

@@ -88,7 +88,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              on("brisa1");
              to("pomsy", "hLookAtBrisaDuck");
              to("brisa1", "ExpNormalSofa");
-             demand(K, "brisaWantDuck", {366, 99, false});
+             askOnceLive(K, "brisaWantDuck", {366, 99, false});
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {"wantWoodSheet"}, true}, .when = carriedIs("shhetMc"),
          .area = "hitSheetPlace",
@@ -126,7 +126,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              to("brisa1", "pamperDuck");
              playEffects("smallDuck");
              to("pomsy", "normal");
-             demand(H, "wantPlastickBag", kPomsyFloorBubble);
+             askOnceLive(H, "wantPlastickBag", kPomsyFloorBubble);
          }},
     };
 }
@@ -135,19 +135,19 @@ void Step10_Marshlet::buildVisit0Cases() {
 
 void Step10_Marshlet::comeInHallFirstDone() {
     to("pomsy1", "normal1");
-    demand(H, "wantSit", {357, 110, false});
+    askOnceLive(H, "wantSit", {357, 110, false});
 }
 
 void Step10_Marshlet::startDialDone() {
     to("pomsy", "normal");
-    demand(H, "wantWoodSheet", kPomsyFloorBubble);
+    askOnceLive(H, "wantWoodSheet", kPomsyFloorBubble);
 }
 
 void Step10_Marshlet::lookAtWoodenSheetDone() {
     const std::string label = labelOf("pomsy");
     if (label == "lookAtWoodenSheet") {
         to("pomsy", "normal");
-        demand(H, "wantPaper");
+        askOnceLive(H, "wantPaper");
     } else if (label == "lookAtWoodenPaper") {
         to("pomsy", "normal");
         hide("duckNewDuck");
@@ -171,7 +171,7 @@ void Step10_Marshlet::duckComeAtSheet() {
     to("duck2", "blank");
     to("duck21", "lookAtPomsy");
     to("pomsy", "normal");
-    demand(H, "wantDuckFrPamper");
+    askOnceLive(H, "wantDuckFrPamper");
 }
 
 void Step10_Marshlet::brisaComeDone() {
@@ -189,7 +189,7 @@ void Step10_Marshlet::okSayDone() {
     setFigure(K, "brisa");
     on("brisa");
     to("brisa", "normal");
-    demand(K, "wantSofa", {360, 99, false});
+    askOnceLive(K, "wantSofa", {360, 99, false});
 }
 
 }  // namespace activities::level8

@@ -141,7 +141,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              setFigure(H, "pomsy1");
              on("pomsy1");
              to("pomsy1", "normal1");
-             demand(H, "wantHomeDec", {342, 101, false});
+             askOnceLive(H, "wantHomeDec", {342, 101, false});
          }},
         {.proxies = {"DDuckALL"}, .area = "hitHomeInPlace",
          .then = [this] {
@@ -195,7 +195,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("blank");
              to("pomsy", "normal");
              for (const char* d : {"dish1", "dish2", "dish3"}) to(d, 1);
-             demand(H, "wantWater");
+             askOnceLive(H, "wantWater");
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {"wantWater"}, true}, .when = carriedIs("waterMug"),
          .area = "hitWaterPlace",
@@ -214,7 +214,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("blank");
              to("duck1", "normal");
              to("pomsy", "normal");
-             demand(H, "wantBrewer", {285, 130, true});
+             askOnceLive(H, "wantBrewer", {285, 130, true});
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {"wantBrewer"}, true}, .when = carriedIs("brewerFood"),
          .area = "hitBrewerPlace",
@@ -274,7 +274,7 @@ void Step10_Marshlet::afterFoodActivity() {
     b8_.duckFood = food;
     if (shell::SWCClass* h = host()) h->currentFoodColor2 = food;
     setFigure(K, "brisa");
-    demand(K, "foodForDuck");
+    askOnceLive(K, "foodForDuck");
     Clip& sparkle = part("sparkle");
     bringToFront(&sparkle);
     sparkle.x = 558;
@@ -324,7 +324,7 @@ void Step10_Marshlet::comeOutBackDone() {
     to("brisa1", "ExpNormalDuck");
     setFigure(K, "brisa1");
     on("brisa1");
-    demand(K, "wantBackPlace", {366, 99, false});
+    askOnceLive(K, "wantBackPlace", {366, 99, false});
 }
 
 void Step10_Marshlet::dropDuckOnFloorDone() { to("brisa", "normalSit"); }
@@ -352,7 +352,7 @@ void Step10_Marshlet::feedingFoodDone() {
         to("duck2", "reverseBackToPosition");
         to("brisa", "normalWithPhoneRinging");
         to("pomsy", "normal");
-        demand(K, "pickPhone", {345, 125, false});
+        askOnceLive(K, "pickPhone", {345, 125, false});
     } else if (label == "goingDialog") {
         to("brisa", "normalWithPhoneInHandlookAtPomsy");
         to("pomsy", "okByeSay");
@@ -387,7 +387,7 @@ void Step10_Marshlet::duckDropAnimDone() {
 }
 
 void Step10_Marshlet::goOutAnimDone() {
-    demand(H, "wantDishesh");
+    askOnceLive(H, "wantDishesh");
     to("pomsy", "normal");
     to("brisa", "blank");
 }
@@ -424,7 +424,7 @@ void Step10_Marshlet::dropBrewAnimDone() {
     off("brewerFood");
     to("pomsy", "normal");
     to("dish3", "brewNormal");
-    demand(H, "wantStrtFood");
+    askOnceLive(H, "wantStrtFood");
 }
 
 void Step10_Marshlet::foodAnimDone() {
@@ -432,19 +432,19 @@ void Step10_Marshlet::foodAnimDone() {
     to("foodBoxMc", b8_.duckFood);
     to("pomsy", "normal");
     to("dish1", "feedNormal");
-    demand(H, "clickBack", {521, 160, false});
+    askOnceLive(H, "clickBack", {521, 160, false});
 }
 
 void Step10_Marshlet::makeItDone() {
     to("pomsy1", "normal1");
-    demand(H, "wantAllDucks");
+    askOnceLive(H, "wantAllDucks");
 }
 
 void Step10_Marshlet::lookAtHouseDone() {
     const std::string label = labelOf("pomsy1");
     if (label == "lookAtHouse") {
         to("pomsy1", "normal1");
-        demand(H, "clickFrBrLight");
+        askOnceLive(H, "clickFrBrLight");
     } else if (label == "lookAtHouse1") {
         to("pomsy1", "lookAtHouseAll");
         loopCntH = 0;
