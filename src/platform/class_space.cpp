@@ -2,17 +2,22 @@
 
 #include "platform/runtime.hpp"
 
+#include <utility>
+
 namespace platform {
 
-std::vector<std::string> ClassSpace::define(const ArtFile& file) {
+std::vector<std::string> ClassSpace::define(const ArtFile& file) { return define(ArtFile(file)); }
+
+std::vector<std::string> ClassSpace::define(ArtFile&& file) {
     std::vector<std::string> kept;
-    for (const auto& cls : file.classes) {
+    for (auto& cls : file.classes) {
         if (art_.count(cls.name)) {
             kept.push_back(cls.name);
             continue;
         }
-        art_.emplace(cls.name, cls);
         moduleOf_.emplace(cls.name, file.module);
+        std::string name = cls.name;
+        art_.emplace(std::move(name), std::move(cls));
     }
     return kept;
 }

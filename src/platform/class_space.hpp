@@ -38,6 +38,8 @@ public:
     // Registers the file's classes; returns the names that were already known
     // and therefore kept their first definition.
     std::vector<std::string> define(const ArtFile& file);
+    // The same, taking the classes over instead of copying them.
+    std::vector<std::string> define(ArtFile&& file);
     bool isKnown(const std::string& className) const { return art_.count(className) > 0; }
     const ArtClass* art(const std::string& className) const;
     // The module file that defined the class ("" when unknown).

@@ -20,17 +20,25 @@ bool isPartName(const std::string& fileName, const std::string& mainClass) {
                        [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
 }
 
-std::vector<std::filesystem::path> partFiles(const std::filesystem::path& folder, const std::string& mainClass) {
-    std::vector<std::filesystem::path> out;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && isPartName(it->path().filename().string(), mainClass))
-            out.push_back(it->path());
-    std::sort(out.begin(), out.end());
-    return out;
+}  // namespace
+
+const std::vector<std::string>& FolderModuleReader::fileNames() {
+    if (!listed_) {
+        listed_ = true;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) files_.push_back(it->path().filename().string());
+        std::sort(files_.begin(), files_.end());
+    }
+    return files_;
 }
 
-}  // namespace
+std::vector<std::filesystem::path> FolderModuleReader::partFiles(const std::string& mainClass) {
+    std::vector<std::filesystem::path> out;
+    for (const std::string& name : fileNames())
+        if (isPartName(name, mainClass)) out.push_back(folder_ / name);
+    return out;
+}
 
 void FolderModuleReader::start(const std::string& mainClass, platform::ArtKnownClass isKnown) {
     platform::ArtLoadResult loaded = platform::loadArtFile(folder_ / (mainClass + ".json"), isKnown);
@@ -42,7 +50,7 @@ void FolderModuleReader::start(const std::string& mainClass, platform::ArtKnownC
         // Each part may place the classes of the files read before it.
         std::set<std::string> defined;
         for (const auto& cls : main.classes) defined.insert(cls.name);
-        for (const auto& path : partFiles(folder_, mainClass)) {
+        for (const auto& path : partFiles(mainClass)) {
             auto part = platform::loadArtFile(path, [&](const std::string& cls) {
                 return defined.count(cls) > 0 || (isKnown && isKnown(cls));
             });

@@ -44,8 +44,16 @@ public:
     std::optional<ModuleFileResult> poll() override;
 
 private:
+    // The folder's file names, listed at the first read: the game's art does
+    // not change while it runs, and listing the folder for every module
+    // cost a good part of reading its files.
+    const std::vector<std::string>& fileNames();
+    std::vector<std::filesystem::path> partFiles(const std::string& mainClass);
+
     std::filesystem::path folder_;
     std::optional<ModuleFileResult> done_;
+    bool listed_ = false;
+    std::vector<std::string> files_;  // in name order
 };
 
 // Where the module files of the program at `executable` are: assets/modules

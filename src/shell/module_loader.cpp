@@ -62,8 +62,8 @@ void ModuleLoader::poll() {
         return;
     }
     platform::ClassSpace& space = host_.runtime()->classes();
-    space.define(*result->file);
-    for (const auto& part : result->parts) space.define(part);
+    space.define(std::move(*result->file));
+    for (auto& part : result->parts) space.define(std::move(part));
     if (bound_.insert(result->mainClass).second) modules_.bind(result->mainClass, space);
     completeHandler();
 }

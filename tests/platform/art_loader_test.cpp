@@ -100,6 +100,52 @@ TEST(ArtLoader, ReportsEachKindOfProblemNamingFileClassAndFix) {
     }
 }
 
+// Our files take the quick reader; a byte-order mark sends the very same
+// text to the full one. Both must give the same messages, numbers of every
+// kind written alike, and the same model.
+TEST(ArtLoader, QuickAndFullReadingSayTheSame) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string broken[] = {
+        oneClass(R"({"frames": -3, "labels": {"a": 2.5, "b": 18446744073709551615, "c": true, "d": null, "e": -0.0}})"),
+        oneClass(R"({"frmaes": 2, "box": {"w": -0.5, "h": 1e300, "color": 7}, "children": [
+            {"name": "n", "class": "A", "frames": [2, 1], "x": [], "alpha": 2, "visible": 1}, 3,
+            {"text": "a\nb", "sacleX": 1, "frames": [1, 9007199254740993]}, {"name": "n", "text": ""}]})"),
+        R"({"module": "Other", "classes": {"A": {"children": [{"class": "B"}]}, "B": {"children": [{"class": "A"}]}}})",
+    };
+    for (const std::string& text : broken) {
+        ArtLoadResult quick = parseArt(text, "Level3.json");
+        ArtLoadResult full = parseArt(bom + text, "Level3.json");
+        EXPECT_FALSE(quick.errors.empty()) << text;
+        EXPECT_EQ(joined(quick.errors), joined(full.errors)) << text;
+    }
+
+    const std::string good = R"({"classes": {"A": {"frames": 4, "labels": {"b": 3, "a": 1}, "box": {"w": 2.5, "h": 4,
+        "color": "#a0b1c2"}, "mouseChildren": false, "children": [{"name": "t", "text": "say \"hi\"\t", "frames": [2, 4],
+        "x": -1.25, "y": 3, "scaleX": 0.5, "alpha": 0, "visible": false, "mouseEnabled": true}, {"class": "B"}]},
+        "B": {}}})";
+    ArtLoadResult quick = parseArt(good, "Level3.json");
+    ArtLoadResult full = parseArt(bom + good, "Level3.json");
+    ASSERT_TRUE(quick.ok()) << joined(quick.errors);
+    ASSERT_TRUE(full.ok()) << joined(full.errors);
+    const auto spelt = [](const ArtFile& f) {
+        std::string out = f.module;
+        for (const ArtClass& c : f.classes) {
+            out += "|" + c.name + " " + std::to_string(c.totalFrames) + " " + std::to_string(c.box.width) + "x" +
+                   std::to_string(c.box.height) + " #" + std::to_string(c.box.color) + " " +
+                   std::to_string(c.mouseChildren.value_or(true));
+            for (const ArtLabel& l : c.labels) out += " " + l.name + "@" + std::to_string(l.frame);
+            for (const ArtChild& ch : c.children)
+                out += " [" + ch.name + "/" + ch.className + "/" + ch.text + " " + std::to_string(ch.firstFrame) + ".." +
+                       std::to_string(ch.lastFrame) + " " + std::to_string(ch.x) + "," + std::to_string(ch.y) + " " +
+                       std::to_string(ch.scaleX) + " " + std::to_string(ch.alpha) + " " + std::to_string(ch.visible) +
+                       " " + std::to_string(ch.mouseEnabled.value_or(false)) + "]";
+        }
+        return out;
+    };
+    EXPECT_EQ(spelt(*quick.file), spelt(*full.file));
+    EXPECT_NE(spelt(*quick.file).find("say \"hi\"\t 2..4 -1.250000,3.000000"), std::string::npos) << spelt(*quick.file);
+}
+
 TEST(ArtLoader, UnknownKeysAreReportedWithTheLikelyKey) {
     ArtLoadResult r = parseArt(R"({"clases": {}, "classes": {"A": {"frmaes": 2, "mouseenabled": true,
         "children": [{"text": "", "sacleX": 2, "box": {"width": 3}}]}}})",

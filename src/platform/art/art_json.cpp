@@ -124,6 +124,10 @@ JsonReadResult readJson(std::string_view text, int maxNesting) {
         out.root = std::move(*plain);
         return out;
     }
+    return readFullJson(text, maxNesting);
+}
+
+JsonReadResult readFullJson(std::string_view text, int maxNesting) {
     TreeBuilder builder(maxNesting);
     const bool complete = Json::sax_parse(text.data(), text.data() + text.size(), &builder);
     JsonReadResult out = std::move(builder.result);

@@ -27,6 +27,9 @@ struct JsonReadResult {
     std::vector<DuplicateKey> duplicates;    // in text order
 };
 
+// The quick reader for plain text, else the full one.
 JsonReadResult readJson(std::string_view text, int maxNesting);
+// The full reader alone.
+JsonReadResult readFullJson(std::string_view text, int maxNesting);
 
 }  // namespace platform::art_detail

@@ -7,6 +7,8 @@
 #include "platform/art/art_json.hpp"
 #include "platform/art/art_problems.hpp"
 #include "platform/art/art_reader.hpp"
+#include "platform/art/json_doc.hpp"
+#include "platform/art/plain_json.hpp"
 
 namespace platform {
 namespace {
@@ -34,7 +36,18 @@ ArtLoadResult parseChecked(std::string_view text, std::string_view fileName, con
         result.errors = problems.take();
         return result;
     }
-    JsonReadResult json = readJson(text, kMaxArtNesting);
+    const auto check = [&](const JsonDoc& doc) {
+        ArtFile file = readArt(doc.root(), fileName, isKnownClass, problems);
+        if (!problems.any()) result.file = std::move(file);
+    };
+    if (auto plain = readPlainDoc(text, kMaxArtNesting)) {
+        check(*plain);
+        result.errors = problems.take();
+        return result;
+    }
+    // Not plain: the full reader says what is wrong with the text, or reads
+    // what the quick one does not (\u escapes, keys given twice, ...).
+    JsonReadResult json = readFullJson(text, kMaxArtNesting);
     if (json.tooDeep) {
         problems.add("", "the JSON nests deeper than " + std::to_string(kMaxArtNesting) +
                              " levels (an art file needs 6; look for unclosed brackets)");
@@ -42,8 +55,7 @@ ArtLoadResult parseChecked(std::string_view text, std::string_view fileName, con
         problems.add("", "not JSON: " + syntaxWords(json.syntaxError) + " (fix the text there)");
     } else {
         for (const DuplicateKey& d : json.duplicates) reportDuplicateKey(d, problems);
-        ArtFile file = readArt(*json.root, fileName, isKnownClass, problems);
-        if (!problems.any()) result.file = std::move(file);
+        check(docFromTree(*json.root));
     }
     result.errors = problems.take();
     return result;

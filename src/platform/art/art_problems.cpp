@@ -29,14 +29,20 @@ std::string inQuotes(std::string_view s) {
     return out;
 }
 
-std::string describe(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::string: return inQuotes(v.get_ref<const std::string&>());
-        case Json::value_t::null: return "null";
-        default: return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string describe(JsonRef v) {
+    // Scalars are written as the full reader writes them.
+    const auto written = [](const Json& scalar) { return scalar.dump(-1, ' ', false, Json::error_handler_t::replace); };
+    switch (v.kind()) {
+        case JsonKind::Object: return "an object";
+        case JsonKind::Array: return "an array";
+        case JsonKind::String: return inQuotes(v.string());
+        case JsonKind::Null: return "null";
+        case JsonKind::Boolean: return written(Json(v.boolean()));
+        case JsonKind::Unsigned: return written(Json(v.unsignedValue()));
+        case JsonKind::Integer: return written(Json(v.integerValue()));
+        case JsonKind::Real: return written(Json(v.real()));
     }
+    return "null";
 }
 
 }  // namespace platform::art_detail

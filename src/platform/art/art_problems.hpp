@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/art/art_json.hpp"
+#include "platform/art/json_doc.hpp"
 
 namespace platform::art_detail {
 
@@ -50,6 +51,6 @@ private:
 // A string as JSON writes it, shortened past a few dozen bytes.
 std::string inQuotes(std::string_view s);
 // A value as a message shows it after "found": 3, "two", an array, ...
-std::string describe(const Json& v);
+std::string describe(JsonRef v);
 
 }  // namespace platform::art_detail

@@ -22,16 +22,42 @@ constexpr std::array<std::string_view, 14> kChildKeys{"name",     "class",    "t
                                                       "visible",  "box",      "mouseEnabled", "mouseChildren"};
 constexpr std::array<std::string_view, 5> kBoxKeys{"x", "y", "w", "h", "color"};
 
-const Json::object_t& members(const Json& v) { return v.get_ref<const Json::object_t&>(); }
-
-// The first member of that name: looked up in place, since a find by a
-// C string would make a key string for every lookup.
-const Json* field(const Json& obj, std::string_view key) {
-    if (!obj.is_object()) return nullptr;
-    for (const auto& [k, v] : members(obj))
-        if (k == key) return &v;
-    return nullptr;
+// The first member of that name, or none.
+JsonRef field(JsonRef obj, std::string_view key) {
+    if (!obj.isObject()) return {};
+    for (JsonRef m : obj)
+        if (m.key() == key) return m;
+    return {};
 }
+
+// An object's members under the keys its reader knows, the first of each,
+// found in one pass over the object rather than in one pass a key.
+class Fields {
+public:
+    Fields(JsonRef obj, Keys known) : known_(known) {
+        for (JsonRef m : obj) {
+            const std::size_t k = indexOf(m.key());
+            if (k == known_.size())
+                unknown_ = true;
+            else if (!slots_[k])
+                slots_[k] = m;
+        }
+    }
+    // None when absent (or not one of the known keys).
+    JsonRef operator[](std::string_view key) const { return slots_[indexOf(key)]; }
+    bool anyUnknown() const { return unknown_; }
+
+private:
+    std::size_t indexOf(std::string_view key) const {
+        for (std::size_t i = 0; i < known_.size(); ++i)
+            if (known_[i] == key) return i;
+        return known_.size();
+    }
+
+    Keys known_;
+    std::array<JsonRef, kChildKeys.size() + 1> slots_{};  // the last stays empty
+    bool unknown_ = false;
+};
 
 std::string lower(std::string_view s) {
     std::string out(s);
@@ -58,8 +84,9 @@ std::size_t distance(std::string_view a, std::string_view b) {
 
 // Typos must not pass silently: a misspelt "mouseEnabled" would otherwise
 // leave a button open to presses with nobody noticing.
-void checkKeys(const Json& obj, Keys known, const Where& where, const char* owner, Problems& p) {
-    for (const auto& [key, value] : members(obj)) {
+void checkKeys(JsonRef obj, Keys known, const Where& where, const char* owner, Problems& p) {
+    for (JsonRef m : obj) {
+        const std::string_view key = m.key();
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
         std::string_view guess;
         if (key.size() <= 32) {
@@ -82,14 +109,14 @@ void checkKeys(const Json& obj, Keys known, const Where& where, const char* owne
 
 // A whole number, also when written 2.0; huge values come back clamped, so
 // that they still fail every range check.
-std::optional<long long> wholeNumber(const Json& v) {
-    if (v.is_number_unsigned()) {
-        auto u = v.get<std::uint64_t>();
+std::optional<long long> wholeNumber(JsonRef v) {
+    if (v.kind() == JsonKind::Unsigned) {
+        auto u = v.unsignedValue();
         return u > static_cast<std::uint64_t>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(u);
     }
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number_float()) {
-        double d = v.get<double>();
+    if (v.kind() == JsonKind::Integer) return v.integerValue();
+    if (v.kind() == JsonKind::Real) {
+        double d = v.real();
         if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
         if (d >= 9e18) return LLONG_MAX;
         if (d <= -9e18) return LLONG_MIN;
@@ -104,28 +131,28 @@ std::string fieldName(const char* owner, const char* key) {
 }
 
 // A finite number, or `fallback` when absent or wrong (wrong is reported).
-double readNumber(const Json& obj, const char* key, double fallback, const Where& where, const char* owner,
+double readNumber(const Fields& obj, const char* key, double fallback, const Where& where, const char* owner,
                   Problems& p) {
-    const Json* v = field(obj, key);
+    const JsonRef v = obj[key];
     if (!v) return fallback;
-    if (!v->is_number() || !std::isfinite(v->get<double>())) {
-        p.add(where, fieldName(owner, key) + " must be a number (found " + describe(*v) + ")");
+    if (!v.isNumber() || !std::isfinite(v.real())) {
+        p.add(where, fieldName(owner, key) + " must be a number (found " + describe(v) + ")");
         return fallback;
     }
-    return v->get<double>();
+    return v.real();
 }
 
-std::optional<bool> readFlag(const Json& obj, const char* key, const Where& where, Problems& p) {
-    const Json* v = field(obj, key);
+std::optional<bool> readFlag(const Fields& obj, const char* key, const Where& where, Problems& p) {
+    const JsonRef v = obj[key];
     if (!v) return std::nullopt;
-    if (!v->is_boolean()) {
-        p.add(where, fieldName("", key) + " must be true or false (found " + describe(*v) + ")");
+    if (!v.isBoolean()) {
+        p.add(where, fieldName("", key) + " must be true or false (found " + describe(v) + ")");
         return std::nullopt;
     }
-    return v->get<bool>();
+    return v.boolean();
 }
 
-std::optional<std::uint32_t> parseColor(const std::string& s) {
+std::optional<std::uint32_t> parseColor(std::string_view s) {
     if (s.size() != 7 || s[0] != '#') return std::nullopt;
     std::uint32_t rgb = 0;
     for (std::size_t i = 1; i < 7; ++i) {
@@ -140,60 +167,62 @@ std::optional<std::uint32_t> parseColor(const std::string& s) {
     return rgb;
 }
 
-std::optional<ArtBox> readBox(const Json& owner, const Where& where, Problems& p) {
-    const Json* v = field(owner, "box");
+std::optional<ArtBox> readBox(const Fields& owner, const Where& where, Problems& p) {
+    const JsonRef v = owner["box"];
     if (!v) return std::nullopt;
-    if (!v->is_object()) {
-        p.add(where, "\"box\" must be an object of x, y, w, h and color (found " + describe(*v) + ")");
+    if (!v.isObject()) {
+        p.add(where, "\"box\" must be an object of x, y, w, h and color (found " + describe(v) + ")");
         return std::nullopt;
     }
     const auto inBox = [&] { return where.text() + "box: "; };
-    checkKeys(*v, kBoxKeys, Where(inBox), "a box", p);
+    const Fields f(v, kBoxKeys);
+    if (f.anyUnknown()) checkKeys(v, kBoxKeys, Where(inBox), "a box", p);
     ArtBox box;
-    box.x = readNumber(*v, "x", 0, where, "box", p);
-    box.y = readNumber(*v, "y", 0, where, "box", p);
-    box.width = readNumber(*v, "w", 0, where, "box", p);
-    box.height = readNumber(*v, "h", 0, where, "box", p);
+    box.x = readNumber(f, "x", 0, where, "box", p);
+    box.y = readNumber(f, "y", 0, where, "box", p);
+    box.width = readNumber(f, "w", 0, where, "box", p);
+    box.height = readNumber(f, "h", 0, where, "box", p);
     for (auto [key, size] : {std::pair{"w", &box.width}, std::pair{"h", &box.height}}) {
         if (*size < 0) {
-            p.add(where, fieldName("box", key) + " must not be negative (found " + describe(*field(*v, key)) +
+            p.add(where, fieldName("box", key) + " must not be negative (found " + describe(f[key]) +
                              "; 0 draws nothing)");
             *size = 0;
         }
     }
-    if (const Json* c = field(*v, "color")) {
+    if (const JsonRef c = f["color"]) {
         std::optional<std::uint32_t> rgb;
-        if (c->is_string()) rgb = parseColor(c->get_ref<const std::string&>());
+        if (c.isString()) rgb = parseColor(c.string());
         if (rgb)
             box.color = *rgb;
         else
-            p.add(where, "box \"color\" must be \"#rrggbb\", six hex digits (found " + describe(*c) + ")");
+            p.add(where, "box \"color\" must be \"#rrggbb\", six hex digits (found " + describe(c) + ")");
     }
     return box;
 }
 
 // Total frames of a class; 0 when wrong, which turns off the range checks
 // that depend on it (one mistake, one message).
-int readFrameCount(const Json& cls, const Where& where, Problems& p) {
-    const Json* v = field(cls, "frames");
+int readFrameCount(const Fields& cls, const Where& where, Problems& p) {
+    const JsonRef v = cls["frames"];
     if (!v) return 1;
-    auto n = wholeNumber(*v);
+    auto n = wholeNumber(v);
     if (!n || *n < 1 || *n > kMaxArtFrames) {
         p.add(where, "\"frames\" must be a whole number from 1 to " + std::to_string(kMaxArtFrames) +
-                         ", the class's frame count (found " + describe(*v) + ")");
+                         ", the class's frame count (found " + describe(v) + ")");
         return 0;
     }
     return static_cast<int>(*n);
 }
 
-void readLabels(const Json& cls, int frames, ArtClass& out, const Where& where, Problems& p) {
-    const Json* v = field(cls, "labels");
+void readLabels(const Fields& cls, int frames, ArtClass& out, const Where& where, Problems& p) {
+    const JsonRef v = cls["labels"];
     if (!v) return;
-    if (!v->is_object()) {
-        p.add(where, "\"labels\" must be an object of label name -> frame (found " + describe(*v) + ")");
+    if (!v.isObject()) {
+        p.add(where, "\"labels\" must be an object of label name -> frame (found " + describe(v) + ")");
         return;
     }
-    for (const auto& [name, at] : members(*v)) {
+    for (JsonRef at : v) {
+        const std::string_view name = at.key();
         if (name.empty()) {
             p.add(where, "a label has an empty name (give it one, or remove it)");
             continue;
@@ -214,7 +243,7 @@ void readLabels(const Json& cls, int frames, ArtClass& out, const Where& where, 
                              " (raise \"frames\" or move the label)");
             continue;
         }
-        if (frames > 0) out.labels.push_back({name, static_cast<int>(*n)});
+        if (frames > 0) out.labels.push_back({std::string(name), static_cast<int>(*n)});
     }
     // Stable: of two labels on one frame the later-listed stays later, and
     // so is the one the clip reports as its current label.
@@ -223,31 +252,31 @@ void readLabels(const Json& cls, int frames, ArtClass& out, const Where& where, 
 }
 
 struct ClassNames {
-    const std::unordered_set<std::string_view>& inFile;  // views of the tree's keys
+    const std::unordered_set<std::string_view>& inFile;  // views of the document's keys
     const ArtKnownClass& known;
     bool defined(const std::string& name) const { return inFile.count(name) || (known && known(name)); }
 };
 
 // Reads the span into c; false when it was wrong (and reported).
-bool readSpan(const Json& v, int parentFrames, ArtChild& c, const Where& where, Problems& p) {
+bool readSpan(const Fields& v, int parentFrames, ArtChild& c, const Where& where, Problems& p) {
     c.firstFrame = 1;
     c.lastFrame = parentFrames > 0 ? parentFrames : 1;
-    const Json* f = field(v, "frames");
+    const JsonRef f = v["frames"];
     if (!f) return parentFrames > 0;
     std::optional<long long> first, last;
-    if (f->is_array() && f->size() == 2) {
-        first = wholeNumber((*f)[0]);
-        last = wholeNumber((*f)[1]);
+    if (f.isArray() && f.size() == 2) {
+        first = wholeNumber(f[0]);
+        last = wholeNumber(f[1]);
     } else {
-        first = last = wholeNumber(*f);
+        first = last = wholeNumber(f);
     }
     if (!first || !last) {
         p.add(where, "\"frames\" must be a frame number or [first, last] of the parent's frames (found " +
-                         describe(*f) + ")");
+                         describe(f) + ")");
         return false;
     }
     const auto written = [&] {
-        return f->is_array() ? "[" + std::to_string(*first) + ", " + std::to_string(*last) + "]"
+        return f.isArray() ? "[" + std::to_string(*first) + ", " + std::to_string(*last) + "]"
                              : std::to_string(*first);
     };
     if (*first > *last) {
@@ -268,41 +297,42 @@ bool readSpan(const Json& v, int parentFrames, ArtChild& c, const Where& where, 
     return true;
 }
 
-ArtChild readChild(const Json& v, std::size_t index, const std::string& parent, int parentFrames,
+ArtChild readChild(JsonRef obj, std::size_t index, const std::string& parent, int parentFrames,
                    const ClassNames& names, bool& spanKnown, Problems& p) {
     ArtChild c;
     spanKnown = false;
     const auto spellUnnamed = [&] { return classWhere(parent) + "child #" + std::to_string(index + 1) + ": "; };
     const Where unnamed(spellUnnamed);
-    if (!v.is_object()) {
-        p.add(unnamed, "a child must be an object with \"class\" or \"text\" (found " + describe(v) + ")");
+    if (!obj.isObject()) {
+        p.add(unnamed, "a child must be an object with \"class\" or \"text\" (found " + describe(obj) + ")");
         return c;
     }
-    if (const Json* n = field(v, "name")) {
-        if (n->is_string())
-            c.name = n->get<std::string>();
+    const Fields v(obj, kChildKeys);
+    if (const JsonRef n = v["name"]) {
+        if (n.isString())
+            c.name = n.string();
         else
-            p.add(unnamed, "\"name\" must be a string, the instance name (found " + describe(*n) + ")");
+            p.add(unnamed, "\"name\" must be a string, the instance name (found " + describe(n) + ")");
     }
     // c's name is read by now and stays as it is.
     const auto spellWhere = [&] { return childWhere(parent, c, index); };
     const Where where(spellWhere);
-    checkKeys(v, kChildKeys, where, "a child", p);
+    if (v.anyUnknown()) checkKeys(obj, kChildKeys, where, "a child", p);
     if (!c.name.empty() && (c.name.find('/') != std::string::npos || c.name.front() == '@'))
         p.add(where, "an instance name may not hold \"/\" or start with \"@\" (paths to instances use them; rename it)");
 
-    const Json* cls = field(v, "class");
-    const Json* text = field(v, "text");
+    const JsonRef cls = v["class"];
+    const JsonRef text = v["text"];
     if (cls && text) {
         p.add(where, "has both \"class\" and \"text\" (a child is a clip or a text field, not both; drop one)");
     } else if (!cls && !text) {
         p.add(where, "needs \"class\" (a clip) or \"text\" (a text field)");
     } else if (cls) {
         c.kind = ArtChildKind::Clip;
-        if (!cls->is_string() || cls->get_ref<const std::string&>().empty()) {
-            p.add(where, "\"class\" must be the name of a clip class (found " + describe(*cls) + ")");
+        if (!cls.isString() || cls.string().empty()) {
+            p.add(where, "\"class\" must be the name of a clip class (found " + describe(cls) + ")");
         } else {
-            c.className = cls->get<std::string>();
+            c.className = cls.string();
             if (!names.defined(c.className))
                 p.add(where, "class " + inQuotes(c.className) +
                                  " is defined neither in this file nor in a module read before it (define it "
@@ -310,10 +340,10 @@ ArtChild readChild(const Json& v, std::size_t index, const std::string& parent, 
         }
     } else {
         c.kind = ArtChildKind::Text;
-        if (text->is_string())
-            c.text = text->get<std::string>();
+        if (text.isString())
+            c.text = text.string();
         else
-            p.add(where, "\"text\" must be a string, the field's first text (found " + describe(*text) + ")");
+            p.add(where, "\"text\" must be a string, the field's first text (found " + describe(text) + ")");
     }
 
     spanKnown = readSpan(v, parentFrames, c, where, p);
@@ -324,7 +354,7 @@ ArtChild readChild(const Json& v, std::size_t index, const std::string& parent, 
     c.rotation = readNumber(v, "rotation", 0, where, "", p);
     c.alpha = readNumber(v, "alpha", 1, where, "", p);
     if (c.alpha < 0 || c.alpha > 1) {
-        p.add(where, "\"alpha\" must be from 0 to 1 (found " + describe(*field(v, "alpha")) + ")");
+        p.add(where, "\"alpha\" must be from 0 to 1 (found " + describe(v["alpha"]) + ")");
         c.alpha = 1;
     }
     c.visible = readFlag(v, "visible", where, p).value_or(true);
@@ -334,18 +364,19 @@ ArtChild readChild(const Json& v, std::size_t index, const std::string& parent, 
     return c;
 }
 
-ArtClass readClass(const std::string& name, const Json& v, const ClassNames& names, Problems& p) {
+ArtClass readClass(std::string_view name, JsonRef obj, const ClassNames& names, Problems& p) {
     ArtClass cls;
     cls.name = name;
-    const auto spellWhere = [&] { return classWhere(name); };
+    const auto spellWhere = [&] { return classWhere(cls.name); };
     const Where where(spellWhere);
     if (name.empty()) p.add(where, "a class needs a name (give it one under \"classes\")");
-    if (!v.is_object()) {
+    if (!obj.isObject()) {
         p.add(where, "a class must be an object of \"frames\", \"labels\", \"box\" and \"children\" (found " +
-                         describe(v) + ")");
+                         describe(obj) + ")");
         return cls;
     }
-    checkKeys(v, kClassKeys, where, "a class", p);
+    const Fields v(obj, kClassKeys);
+    if (v.anyUnknown()) checkKeys(obj, kClassKeys, where, "a class", p);
     const int frames = readFrameCount(v, where, p);
     cls.totalFrames = frames > 0 ? frames : 1;
     readLabels(v, frames, cls, where, p);
@@ -353,16 +384,16 @@ ArtClass readClass(const std::string& name, const Json& v, const ClassNames& nam
     cls.mouseEnabled = readFlag(v, "mouseEnabled", where, p);
     cls.mouseChildren = readFlag(v, "mouseChildren", where, p);
 
-    if (const Json* children = field(v, "children")) {
-        if (!children->is_array()) {
-            p.add(where, "\"children\" must be an array of children, bottom first (found " + describe(*children) +
+    if (const JsonRef children = v["children"]) {
+        if (!children.isArray()) {
+            p.add(where, "\"children\" must be an array of children, bottom first (found " + describe(children) +
                              ")");
         } else {
             std::vector<bool> spanKnown;
-            cls.children.reserve(children->size());
-            for (const Json& c : *children) {
+            cls.children.reserve(children.size());
+            for (JsonRef c : children) {
                 bool known = false;
-                cls.children.push_back(readChild(c, cls.children.size(), name, frames, names, known, p));
+                cls.children.push_back(readChild(c, cls.children.size(), cls.name, frames, names, known, p));
                 spanKnown.push_back(known);
             }
             checkSiblingNames(cls, spanKnown, p);
@@ -382,38 +413,38 @@ std::string stemOf(std::string_view fileName) {
 
 }  // namespace
 
-ArtFile readArt(const Json& root, std::string_view fileName, const ArtKnownClass& isKnownClass, Problems& p) {
+ArtFile readArt(JsonRef root, std::string_view fileName, const ArtKnownClass& isKnownClass, Problems& p) {
     ArtFile file;
     file.module = stemOf(fileName);
-    if (!root.is_object()) {
+    if (!root.isObject()) {
         p.add("", "the file must be a JSON object {\"module\": ..., \"classes\": {...}} (found " + describe(root) +
                       ")");
         return file;
     }
     const auto atTop = [] { return std::string(); };
     checkKeys(root, kFileKeys, Where(atTop), "the file", p);
-    if (const Json* m = field(root, "module")) {
-        if (!m->is_string())
-            p.add("", "\"module\" must be the module's name (found " + describe(*m) + ")");
-        else if (m->get_ref<const std::string&>() != file.module)
-            p.add("", "\"module\" is " + describe(*m) + " but the file is named after " + inQuotes(file.module) +
+    if (const JsonRef m = field(root, "module")) {
+        if (!m.isString())
+            p.add("", "\"module\" must be the module's name (found " + describe(m) + ")");
+        else if (m.string() != file.module)
+            p.add("", "\"module\" is " + describe(m) + " but the file is named after " + inQuotes(file.module) +
                           " (a module's file is named after its main class; fix one of them)");
     }
-    const Json* classes = field(root, "classes");
+    const JsonRef classes = field(root, "classes");
     if (!classes) {
         p.add("", "missing \"classes\" (add \"classes\": {\"<ClassName>\": {...}, ...} with the module's clip classes)");
         return file;
     }
-    if (!classes->is_object()) {
-        p.add("", "\"classes\" must be an object of class name -> class (found " + describe(*classes) + ")");
+    if (!classes.isObject()) {
+        p.add("", "\"classes\" must be an object of class name -> class (found " + describe(classes) + ")");
         return file;
     }
     std::unordered_set<std::string_view> inFile;
-    inFile.reserve(classes->size());
-    for (const auto& [name, v] : members(*classes)) inFile.insert(name);
+    inFile.reserve(classes.size());
+    for (JsonRef c : classes) inFile.insert(c.key());
     const ClassNames names{inFile, isKnownClass};
-    file.classes.reserve(classes->size());
-    for (const auto& [name, v] : members(*classes)) file.classes.push_back(readClass(name, v, names, p));
+    file.classes.reserve(classes.size());
+    for (JsonRef c : classes) file.classes.push_back(readClass(c.key(), c, names, p));
     checkCycles(file.classes, p);
     return file;
 }

@@ -1,16 +1,17 @@
 #pragma once
-// Checks an art file's JSON tree and builds the model from it, reporting
+// Checks an art file's JSON document and builds the model from it, reporting
 // every problem found. The caller throws the model away when any was.
 
 #include <string_view>
 
 #include "platform/art/art_json.hpp"
+#include "platform/art/json_doc.hpp"
 #include "platform/art/art_loader.hpp"
 #include "platform/art/art_problems.hpp"
 
 namespace platform::art_detail {
 
-ArtFile readArt(const Json& root, std::string_view fileName, const ArtKnownClass& isKnownClass,
+ArtFile readArt(JsonRef root, std::string_view fileName, const ArtKnownClass& isKnownClass,
                 Problems& problems);
 
 // A key that the JSON text gives twice in one object, said in the file's terms.

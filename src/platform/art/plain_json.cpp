@@ -21,16 +21,18 @@ public:
         : p_(text.data()),
           end_(text.data() + text.size()),
           maxNesting_(maxNesting),
-          members_(static_cast<std::size_t>(std::max(maxNesting, 0)) + 1),
-          items_(members_.size()) {}
+          keys_(static_cast<std::size_t>(std::max(maxNesting, 0)) + 1) {
+        // About one value for every dozen bytes of our files: one growth at most.
+        doc_.nodes.reserve(text.size() / 12 + 1);
+    }
 
-    std::optional<Json> document() {
-        Json root;
+    std::optional<JsonDoc> document() {
+        doc_.nodes.emplace_back();
         skipBlanks();
-        if (!value(root, 0)) return std::nullopt;
+        if (!value(0, 0)) return std::nullopt;
         skipBlanks();
         if (p_ != end_) return std::nullopt;
-        return root;
+        return std::move(doc_);
     }
 
 private:
@@ -50,102 +52,112 @@ private:
         return true;
     }
 
-    // `depth` counts the containers already open around the value.
-    bool value(Json& out, int depth) {
+    JsonNode& at(std::uint32_t i) { return doc_.nodes[i]; }
+
+    // A new last member or item of the container at `parent`.
+    std::uint32_t append(std::uint32_t parent, std::uint32_t& last) {
+        const auto i = static_cast<std::uint32_t>(doc_.nodes.size());
+        doc_.nodes.emplace_back();
+        if (last)
+            at(last).next = i;
+        else
+            at(parent).first = i;
+        ++at(parent).size;
+        last = i;
+        return i;
+    }
+
+    // Fills node `i`; `depth` counts the containers already open around it.
+    bool value(std::uint32_t i, int depth) {
         if (p_ == end_) return false;
         switch (*p_) {
-            case '{': return object(out, depth);
-            case '[': return array(out, depth);
+            case '{': return object(i, depth);
+            case '[': return array(i, depth);
             case '"': {
-                std::string s;
+                std::string_view s;
                 if (!string(s)) return false;
-                out = Json(std::move(s));
+                at(i).kind = JsonKind::String;
+                at(i).text = s;
                 return true;
             }
-            case 't': out = Json(true); return word("true");
-            case 'f': out = Json(false); return word("false");
-            case 'n': out = Json(nullptr); return word("null");
-            default: return number(out);
+            case 't': at(i).kind = JsonKind::Boolean; at(i).flag = true; return word("true");
+            case 'f': at(i).kind = JsonKind::Boolean; return word("false");
+            case 'n': return word("null");
+            default: return number(at(i));
         }
     }
 
-    bool object(Json& out, int depth) {
+    bool object(std::uint32_t i, int depth) {
         if (depth >= maxNesting_) return false;
         ++p_;
-        // Only the innermost open container at a depth uses its list, and
-        // no list is added after the start, so the reference stays good.
-        auto& members = members_[static_cast<std::size_t>(depth)];
-        members.clear();
-        std::unordered_set<std::string> keys;
+        at(i).kind = JsonKind::Object;
+        // Only the innermost open object at a depth uses its list, and no
+        // list is added after the start, so the reference stays good.
+        auto& keys = keys_[static_cast<std::size_t>(depth)];
+        keys.clear();
+        std::unordered_set<std::string_view> many;
+        std::uint32_t last = 0;
         skipBlanks();
-        if (!take('}')) {
-            do {
-                skipBlanks();
-                std::string key;
-                if (!string(key)) return false;
-                if (!fresh(key, members, keys)) return false;
-                skipBlanks();
-                if (!take(':')) return false;
-                skipBlanks();
-                members.emplace_back(std::move(key), Json());
-                if (!value(members.back().second, depth + 1)) return false;
-                skipBlanks();
-            } while (take(','));
-            if (!take('}')) return false;
-        }
-        // An ordered object's entries have a const key, so growing it would
-        // copy every value; it is filled once, at its final size.
-        out = Json::object();
-        auto& obj = out.get_ref<Json::object_t&>();
-        obj.reserve(members.size());
-        for (auto& [key, v] : members) obj.Container::emplace_back(std::move(key), std::move(v));
-        members.clear();
-        return true;
+        if (take('}')) return true;
+        do {
+            skipBlanks();
+            std::string_view key;
+            if (!string(key)) return false;
+            if (!fresh(key, keys, many)) return false;
+            skipBlanks();
+            if (!take(':')) return false;
+            skipBlanks();
+            const std::uint32_t member = append(i, last);
+            at(member).key = key;
+            if (!value(member, depth + 1)) return false;
+            skipBlanks();
+        } while (take(','));
+        return take('}');
     }
 
     // A key given twice is the full reader's to report.
-    static bool fresh(const std::string& key, const std::vector<std::pair<std::string, Json>>& members,
-                      std::unordered_set<std::string>& keys) {
-        if (members.size() < kKeysScannedInLine) {
-            for (const auto& m : members)
-                if (m.first == key) return false;
+    static bool fresh(std::string_view key, std::vector<std::string_view>& keys,
+                      std::unordered_set<std::string_view>& many) {
+        if (keys.size() < kKeysScannedInLine) {
+            for (std::string_view k : keys)
+                if (k == key) return false;
+            keys.push_back(key);
             return true;
         }
-        if (keys.empty())
-            for (const auto& m : members) keys.insert(m.first);
-        return keys.insert(key).second;
+        if (many.empty()) many.insert(keys.begin(), keys.end());
+        return many.insert(key).second;
     }
 
-    bool array(Json& out, int depth) {
+    bool array(std::uint32_t i, int depth) {
         if (depth >= maxNesting_) return false;
         ++p_;
-        auto& items = items_[static_cast<std::size_t>(depth)];
-        items.clear();
+        at(i).kind = JsonKind::Array;
+        std::uint32_t last = 0;
         skipBlanks();
-        if (!take(']')) {
-            do {
-                skipBlanks();
-                items.emplace_back();
-                if (!value(items.back(), depth + 1)) return false;
-                skipBlanks();
-            } while (take(','));
-            if (!take(']')) return false;
-        }
-        out = Json::array();
-        auto& arr = out.get_ref<Json::array_t&>();
-        arr.reserve(items.size());
-        for (Json& v : items) arr.push_back(std::move(v));
-        items.clear();
-        return true;
+        if (take(']')) return true;
+        do {
+            skipBlanks();
+            if (!value(append(i, last), depth + 1)) return false;
+            skipBlanks();
+        } while (take(','));
+        return take(']');
     }
 
-    bool string(std::string& out) {
+    // A string without escapes is viewed in the text; one with them is
+    // spelt out in the document's own storage.
+    bool string(std::string_view& out) {
         if (!take('"')) return false;
         const char* start = p_;
+        std::string* spelt = nullptr;
         while (p_ != end_) {
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
-                out.append(start, p_);
+                if (spelt) {
+                    spelt->append(start, p_);
+                    out = *spelt;
+                } else {
+                    out = std::string_view(start, static_cast<std::size_t>(p_ - start));
+                }
                 ++p_;
                 return true;
             }
@@ -154,17 +166,18 @@ private:
                 ++p_;
                 continue;
             }
-            out.append(start, p_);
+            if (!spelt) spelt = &doc_.owned.emplace_back();
+            spelt->append(start, p_);
             if (++p_ == end_) return false;
             switch (*p_) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"': *spelt += '"'; break;
+                case '\\': *spelt += '\\'; break;
+                case '/': *spelt += '/'; break;
+                case 'b': *spelt += '\b'; break;
+                case 'f': *spelt += '\f'; break;
+                case 'n': *spelt += '\n'; break;
+                case 'r': *spelt += '\r'; break;
+                case 't': *spelt += '\t'; break;
                 default: return false;  // u escapes, and what is no escape
             }
             start = ++p_;
@@ -174,7 +187,7 @@ private:
 
     // JSON's grammar; whole numbers as the full reader keeps them (unsigned
     // when not negative), others and those too large for 64 bits as reals.
-    bool number(Json& out) {
+    bool number(JsonNode& out) {
         const char* start = p_;
         auto digits = [&] {
             const char* from = p_;
@@ -201,17 +214,19 @@ private:
         }
         if (whole) {
             if (negative) {
-                Json::number_integer_t v{};
-                auto [at, ec] = std::from_chars(start, p_, v);
-                if (ec == std::errc() && at == p_) {
-                    out = Json(v);
+                std::int64_t v{};
+                auto [end, ec] = std::from_chars(start, p_, v);
+                if (ec == std::errc() && end == p_) {
+                    out.kind = JsonKind::Integer;
+                    out.number.i = v;
                     return true;
                 }
             } else {
-                Json::number_unsigned_t v{};
-                auto [at, ec] = std::from_chars(start, p_, v);
-                if (ec == std::errc() && at == p_) {
-                    out = Json(v);
+                std::uint64_t v{};
+                auto [end, ec] = std::from_chars(start, p_, v);
+                if (ec == std::errc() && end == p_) {
+                    out.kind = JsonKind::Unsigned;
+                    out.number.u = v;
                     return true;
                 }
             }
@@ -221,23 +236,30 @@ private:
         const std::string token(start, p_);
         const double v = std::strtod(token.c_str(), nullptr);
         if (!std::isfinite(v)) return false;
-        out = Json(v);
+        out.kind = JsonKind::Real;
+        out.number.d = v;
         return true;
     }
 
     const char* p_;
     const char* end_;
     int maxNesting_;
-    // The members of the object being read at each depth, until it closes:
+    JsonDoc doc_;
+    // The keys of the object being read at each depth, until it closes:
     // kept from object to object, so their room is reused, not grown anew.
-    std::vector<std::vector<std::pair<std::string, Json>>> members_;
-    std::vector<std::vector<Json>> items_;  // the same for arrays
+    std::vector<std::vector<std::string_view>> keys_;
 };
 
 }  // namespace
 
-std::optional<Json> readPlainJson(std::string_view text, int maxNesting) {
+std::optional<JsonDoc> readPlainDoc(std::string_view text, int maxNesting) {
     return PlainReader(text, maxNesting).document();
+}
+
+std::optional<Json> readPlainJson(std::string_view text, int maxNesting) {
+    auto doc = readPlainDoc(text, maxNesting);
+    if (!doc) return std::nullopt;
+    return treeFromDoc(doc->root());
 }
 
 }  // namespace platform::art_detail
