@@ -95,17 +95,18 @@ ModulesFolderChoice chooseModulesFolder(const std::filesystem::path& executable)
 }
 
 std::filesystem::path defaultModulesFolder() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    ModulesFolderChoice choice = chooseModulesFolder(ec ? std::filesystem::path("featherly") : exe);
-    // Said once a process, so a run shows where its art came from.
-    static bool said = false;
-    if (!said && (!choice.found || choice.folder != exe.parent_path() / "assets" / "modules")) {
-        said = true;
-        std::cerr << "featherly: art " << (choice.found ? "from " + choice.folder.string() + ", " : std::string())
-                  << choice.where << '\n';
-    }
-    return choice.folder;
+    // Chosen once a process (the program does not move while it runs), and
+    // said once, so a run shows where its art came from.
+    static const std::filesystem::path folder = [] {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        ModulesFolderChoice choice = chooseModulesFolder(ec ? std::filesystem::path("featherly") : exe);
+        if (!choice.found || choice.folder != exe.parent_path() / "assets" / "modules")
+            std::cerr << "featherly: art " << (choice.found ? "from " + choice.folder.string() + ", " : std::string())
+                      << choice.where << '\n';
+        return choice.folder;
+    }();
+    return folder;
 }
 
 }  // namespace shell

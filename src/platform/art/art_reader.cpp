@@ -48,9 +48,10 @@ public:
     bool anyUnknown() const { return unknown_; }
 
 private:
+    // Length and first letter first: most keys differ there.
     std::size_t indexOf(std::string_view key) const {
         for (std::size_t i = 0; i < known_.size(); ++i)
-            if (known_[i] == key) return i;
+            if (known_[i].size() == key.size() && (key.empty() || known_[i][0] == key[0]) && known_[i] == key) return i;
         return known_.size();
     }
 
@@ -126,12 +127,12 @@ std::optional<long long> wholeNumber(JsonRef v) {
 }
 
 // How a message names a key: "x", or box "w".
-std::string fieldName(const char* owner, const char* key) {
-    return *owner == '\0' ? "\"" + std::string(key) + "\"" : std::string(owner) + " \"" + key + "\"";
+std::string fieldName(const char* owner, std::string_view key) {
+    return *owner == '\0' ? "\"" + std::string(key) + "\"" : std::string(owner) + " \"" + std::string(key) + "\"";
 }
 
 // A finite number, or `fallback` when absent or wrong (wrong is reported).
-double readNumber(const Fields& obj, const char* key, double fallback, const Where& where, const char* owner,
+double readNumber(const Fields& obj, std::string_view key, double fallback, const Where& where, const char* owner,
                   Problems& p) {
     const JsonRef v = obj[key];
     if (!v) return fallback;
@@ -142,7 +143,7 @@ double readNumber(const Fields& obj, const char* key, double fallback, const Whe
     return v.real();
 }
 
-std::optional<bool> readFlag(const Fields& obj, const char* key, const Where& where, Problems& p) {
+std::optional<bool> readFlag(const Fields& obj, std::string_view key, const Where& where, Problems& p) {
     const JsonRef v = obj[key];
     if (!v) return std::nullopt;
     if (!v.isBoolean()) {

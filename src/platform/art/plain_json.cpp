@@ -1,8 +1,10 @@
 #include "platform/art/plain_json.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_set>
@@ -14,6 +16,27 @@ namespace {
 
 // Past this many keys an object looks its keys up in a hash set.
 constexpr std::size_t kKeysScannedInLine = 16;
+
+// Length and outer letters of a key: two keys that differ there (as "x"
+// and "y", or "scaleX" and "scaleY", do) need no comparing of their text.
+std::uint64_t outline(std::string_view key) {
+    if (key.empty()) return 0;
+    return key.size() | static_cast<std::uint64_t>(static_cast<unsigned char>(key.front())) << 40 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(key.back())) << 48;
+}
+
+// The bytes that end a plain run of string text: the closing quote, an
+// escape, control characters and everything past ASCII.
+constexpr std::array<bool, 256> kEndsStringRun = [] {
+    std::array<bool, 256> ends{};
+    for (int c = 0; c < 256; ++c) ends[static_cast<std::size_t>(c)] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
+    return ends;
+}();
+
+struct SeenKey {
+    std::uint64_t outline;
+    std::string_view text;
+};
 
 class PlainReader {
 public:
@@ -116,15 +139,16 @@ private:
     }
 
     // A key given twice is the full reader's to report.
-    static bool fresh(std::string_view key, std::vector<std::string_view>& keys,
-                      std::unordered_set<std::string_view>& many) {
+    static bool fresh(std::string_view key, std::vector<SeenKey>& keys, std::unordered_set<std::string_view>& many) {
         if (keys.size() < kKeysScannedInLine) {
-            for (std::string_view k : keys)
-                if (k == key) return false;
-            keys.push_back(key);
+            const std::uint64_t o = outline(key);
+            for (const SeenKey& k : keys)
+                if (k.outline == o && k.text == key) return false;
+            keys.push_back({o, key});
             return true;
         }
-        if (many.empty()) many.insert(keys.begin(), keys.end());
+        if (many.empty())
+            for (const SeenKey& k : keys) many.insert(k.text);
         return many.insert(key).second;
     }
 
@@ -150,6 +174,8 @@ private:
         const char* start = p_;
         std::string* spelt = nullptr;
         while (p_ != end_) {
+            while (p_ != end_ && !kEndsStringRun[static_cast<unsigned char>(*p_)]) ++p_;
+            if (p_ == end_) break;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
                 if (spelt) {
@@ -161,11 +187,7 @@ private:
                 ++p_;
                 return true;
             }
-            if (c < 0x20 || c >= 0x80) return false;
-            if (c != '\\') {
-                ++p_;
-                continue;
-            }
+            if (c != '\\') return false;  // control or non-ASCII: the full reader's
             if (!spelt) spelt = &doc_.owned.emplace_back();
             spelt->append(start, p_);
             if (++p_ == end_) return false;
@@ -247,7 +269,7 @@ private:
     JsonDoc doc_;
     // The keys of the object being read at each depth, until it closes:
     // kept from object to object, so their room is reused, not grown anew.
-    std::vector<std::vector<std::string_view>> keys_;
+    std::vector<std::vector<SeenKey>> keys_;
 };
 
 }  // namespace
