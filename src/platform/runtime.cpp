@@ -166,7 +166,9 @@ void Runtime::advanceClips(std::vector<Entered>& entered) {
     for (auto& r : order) {
         // Only clips were gathered, so no cast needs checking.
         auto* c = static_cast<Clip*>(r.get());
-        if (!c || !c->onStage()) continue;
+        // A stopped or one-frame clip stays where it is: asked first, since
+        // finding the stage climbs the whole tree and most clips stand still.
+        if (!c || !c->isPlaying() || c->totalFrames() <= 1 || !c->onStage()) continue;
         Entered e;
         if (!c->advance(e.built)) continue;
         e.clip = r;

@@ -121,9 +121,12 @@ TEST(HeadlessLinks, OnlyPlainAddressesAreOpened) {
     HeadlessLinks links;
     EXPECT_TRUE(links.open("https://example.org/ducks?id=1"));
     EXPECT_TRUE(links.open("market://details?id=com.example.ducks"));
-    for (const char* bad : {"", "no-scheme", "https://a b", "https://x\";rm -rf /", "1http://x", "mailto:"})
+    EXPECT_TRUE(links.open("a1+b-c.d:~x"));
+    for (const char* bad : {"", "no-scheme", "https://a b", "https://x\";rm -rf /", "1http://x", "mailto:",
+                            "https://caf\xc3\xa9", "https://x`id`", "https://x\\y", "https://x'y", "https://x\ty",
+                            "https://x\x7f", "ht_tp://x", "h\xc3\xa9:x"})
         EXPECT_FALSE(links.open(bad)) << bad;
     links.setRefuseAll(true);
     EXPECT_FALSE(links.open("https://example.org"));
-    EXPECT_EQ(links.opened().size(), 2u);
+    EXPECT_EQ(links.opened().size(), 3u);
 }
