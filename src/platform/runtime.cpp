@@ -155,20 +155,25 @@ void Runtime::runEnterFrames() {
 // --- the tick ---------------------------------------------------------------------
 
 void Runtime::advanceClips(std::vector<Entered>& entered) {
-    std::vector<NodeRef> order;
-    std::vector<Node*> stack{stage_.get()};
+    // Taken, not borrowed: a tick inside a tick would find them empty.
+    std::vector<NodeRef> order = std::move(spareOrder_);
+    std::vector<Node*> stack = std::move(spareStack_);
+    order.clear();
+    stack.assign(1, stage_.get());
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
-        if (n->kind() == NodeKind::Clip) order.push_back(n->ref());
+        // A clip of one frame never moves (its class is fixed when it is
+        // made), so it is not gathered: the handles cost more than the walk.
+        if (n->kind() == NodeKind::Clip && static_cast<const Clip*>(n)->totalFrames() > 1) order.push_back(n->ref());
         for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
     }
     for (auto& r : order) {
         // Only clips were gathered, so no cast needs checking.
         auto* c = static_cast<Clip*>(r.get());
-        // A stopped or one-frame clip stays where it is: asked first, since
-        // finding the stage climbs the whole tree and most clips stand still.
-        if (!c || !c->isPlaying() || c->totalFrames() <= 1 || !c->onStage()) continue;
+        // A stopped clip stays where it is: asked first, since finding the
+        // stage climbs the whole tree and most clips stand still.
+        if (!c || !c->isPlaying() || !c->onStage()) continue;
         Entered e;
         if (!c->advance(e.built)) continue;
         e.clip = r;
@@ -176,6 +181,9 @@ void Runtime::advanceClips(std::vector<Entered>& entered) {
         e.frame = c->frame_;
         entered.push_back(std::move(e));
     }
+    order.clear();
+    spareOrder_ = std::move(order);
+    spareStack_ = std::move(stack);
 }
 
 void Runtime::runEnteredScripts(const std::vector<Entered>& entered) {

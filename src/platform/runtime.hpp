@@ -167,6 +167,9 @@ private:
     std::unordered_set<std::string> reported_;
     long droppedErrors_ = 0;
     std::vector<std::unique_ptr<Node>> graveyard_;
+    // The room of the last tick's walk through the tree, kept for the next.
+    std::vector<NodeRef> spareOrder_;
+    std::vector<Node*> spareStack_;
     long ticks_ = 0;
     int handlerDepth_ = 0;
     bool inSafePoint_ = false;
