@@ -37,6 +37,7 @@ const char* kTable = R"({
     {"class": "*", "label": "blank", "draw": "nothing"},
     {"class": "hint_picture_*", "parentLabel": "askBall", "drawing": "ball"},
     {"class": "hint_picture_*", "parentLabel": ["askFood*", "eat"], "drawing": "plate"},
+    {"class": "body_*", "parentName": "mcDog", "drawing": "dog"},
     {"class": "Mc_pomsy_*", "label": "*cheer*", "drawing": "pomsy", "show": ["arms-up"], "motion": "hop"},
     {"class": "Mc_pomsy_*", "drawing": "pomsy"},
     {"class": "btn*", "name": "start1", "drawing": "feather"},
@@ -62,6 +63,7 @@ TEST(LookTable, TheFirstMatchingRuleGivesTheLook) {
         const char* label;
         const char* parentLabel;
         const char* drawing;  // "" for no rule, "-" for nothing drawn, "=" for the plain box
+        const char* parentName = "";
     };
     const Case cases[] = {
         {"hitarea_26", "tableHit", "", "", "-"},
@@ -76,20 +78,22 @@ TEST(LookTable, TheFirstMatchingRuleGivesTheLook) {
         {"btnPlay", "start2", "", "", "button"},
         {"backdrop", "", "", "", "="},
         {"Mc_duck", "duck1", "", "", ""},
+        {"body_green", "body", "", "", "dog", "mcDog"},
+        {"body_green", "body", "", "", "", "mcCat"},
     };
     for (const auto& c : cases) {
-        const Look* look = t.find({c.cls, c.name, c.label, "", c.parentLabel});
+        const Look* look = t.find({c.cls, c.name, c.label, "", c.parentLabel, c.parentName});
         std::string got = !look                                   ? ""
                           : look->kind == Look::Kind::Nothing     ? "-"
                           : look->kind == Look::Kind::Placeholder ? "="
                                                                   : look->drawing;
-        EXPECT_EQ(got, c.drawing) << c.cls << " " << c.name << " " << c.label << " under " << c.parentLabel;
+        EXPECT_EQ(got, c.drawing) << c.cls << " " << c.name << " " << c.label << " under " << c.parentName << " at " << c.parentLabel;
     }
     const Look* cheer = t.find({"Mc_pomsy_x", "p", "cheer", "", ""});
     ASSERT_NE(cheer, nullptr);
     EXPECT_EQ(cheer->show, std::vector<std::string>{"arms-up"});
     ASSERT_NE(cheer->motion, nullptr);
-    EXPECT_EQ(t.drawingNames(), (std::vector<std::string>{"ball", "button", "cat", "feather", "plate", "pomsy"}));
+    EXPECT_EQ(t.drawingNames(), (std::vector<std::string>{"ball", "button", "cat", "dog", "feather", "plate", "pomsy"}));
 }
 
 TEST(LookTable, AFigureIsFoundByItsClassOrItsPoseHolderAndPosedByTheFirstMatchingHint) {

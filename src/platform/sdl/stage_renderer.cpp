@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/game_looks.hpp"
 #include "platform/sdl/ink_contrast.hpp"
@@ -96,6 +97,17 @@ void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int hei
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     ancestors_.clear();
+    barList_ = &items;
+    barCover_ = 0;
+    snapshotUnderCover_ = false;
+    leftOut_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        // Only a clip over (nearly) the whole stage can cover the bar.
+        if (it.kind != DrawItem::Kind::Box || it.box.width < 700 || it.box.height < 400 || it.className.empty()) continue;
+        const Look* look = looks_.find({it.className, it.name, it.label, "", ""});
+        if (look && look->hidesBarBelow) barCover_ = i;
+    }
     paintList(items, Layer{});
     flush();
     setClip(nullptr);
@@ -111,6 +123,14 @@ void StageRenderer::paintList(const std::vector<DrawItem>& items, const Layer& l
 void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer) {
     const DrawItem& item = items[index];
     while (!ancestors_.empty() && !isDescendantPath(item.path, ancestors_.back().item->path)) ancestors_.pop_back();
+    bool underCover = &items == barList_ ? index < barCover_ : snapshotUnderCover_;
+    if (underCover) {
+        if (!leftOut_.empty() && isDescendantPath(item.path, leftOut_)) return;
+        if (looks_.isBarName(item.name)) {
+            leftOut_ = item.path;
+            return;
+        }
+    }
     const DrawItem* parent = ancestors_.empty() ? nullptr : ancestors_.back().item;
     ancestors_.push_back({&item});
     Matrix m = layer.toStage * item.toStage;
@@ -186,7 +206,15 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
             }
             auto outer = std::move(ancestors_);
             ancestors_.clear();
+            // A picture of the level kept behind the screen over it leaves
+            // out the level's bar as the level itself would.
+            bool wasUnder = snapshotUnderCover_;
+            std::string leftOut = std::move(leftOut_);
+            snapshotUnderCover_ = underCover;
+            leftOut_.clear();
             paintList(*item.snapshot, inner);
+            snapshotUnderCover_ = wasUnder;
+            leftOut_ = std::move(leftOut);
             ancestors_ = std::move(outer);
             break;
         }
@@ -196,7 +224,7 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
 const Look* StageRenderer::lookOf(const DrawItem& item, const DrawItem* parent) const {
     if (item.className.empty()) return nullptr;
     LookQuery q{item.className, item.name, item.label, parent ? std::string_view(parent->className) : "",
-                parent ? std::string_view(parent->label) : ""};
+                parent ? std::string_view(parent->label) : "", parent ? std::string_view(parent->name) : ""};
     return looks_.find(q);
 }
 
@@ -420,21 +448,35 @@ void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 
 }
 
 bool StageRenderer::blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area) {
-    // Each channel becomes channel * (1 - a) + colour * a, in 16 bits a
-    // channel (the sum never passes 255 * 256), which the compiler runs
-    // many pixels at a time; the alpha byte is left as it is.
-    const std::uint16_t keep = static_cast<std::uint16_t>(256 - c.a - (c.a > 127 ? 1 : 0));
-    const std::uint16_t give = static_cast<std::uint16_t>(256 - keep);
-    const std::uint16_t add[3] = {static_cast<std::uint16_t>(c.b * give), static_cast<std::uint16_t>(c.g * give),
-                                  static_cast<std::uint16_t>(c.r * give)};
+    // Each channel becomes channel * (1 - a) + colour * a. Red and blue are
+    // worked together in one 32-bit word (each in a 16-bit lane, where the
+    // sum never passes 255 * 256), green in another, so a pixel takes two
+    // multiplications and the compiler runs many pixels at a time; the alpha
+    // byte is left as it is.
+    const std::uint32_t keep = 256u - c.a - (c.a > 127 ? 1u : 0u);
+    const std::uint32_t give = 256u - keep;
+    const std::uint32_t addRB = (c.r * give) << 16 | (c.b * give);
+    const std::uint32_t addG = (c.g * give) << 8;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint8* px = static_cast<Uint8*>(target->pixels) + y * target->pitch + area.x * 4;
-        for (int x = 0; x < area.w; ++x, px += 4) {
-            // Little-endian ARGB8888: blue, green, red, alpha.
-            px[0] = static_cast<Uint8>((px[0] * keep + add[0]) >> 8);
-            px[1] = static_cast<Uint8>((px[1] * keep + add[1]) >> 8);
-            px[2] = static_cast<Uint8>((px[2] * keep + add[2]) >> 8);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + area.x;
+        int x = 0;
+        for (; x + 8 <= area.w; x += 8) {
+            // Eight pixels at once, in the compiler's vector words.
+            using Pixels = std::uint32_t __attribute__((vector_size(32)));
+            Pixels px;
+            std::memcpy(&px, row + x, sizeof px);
+            Pixels rb = (((px & 0xFF00FFu) * keep + addRB) >> 8) & 0xFF00FFu;
+            Pixels g = (((px & 0xFF00u) * keep + addG) >> 8) & 0xFF00u;
+            px = (px & 0xFF000000u) | rb | g;
+            std::memcpy(row + x, &px, sizeof px);
+        }
+        for (; x < area.w; ++x) {
+            // ARGB8888 words: alpha, red, green, blue from the top byte down.
+            std::uint32_t px = row[x];
+            std::uint32_t rb = (((px & 0xFF00FFu) * keep + addRB) >> 8) & 0xFF00FFu;
+            std::uint32_t g = (((px & 0xFF00u) * keep + addG) >> 8) & 0xFF00u;
+            row[x] = (px & 0xFF000000u) | rb | g;
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

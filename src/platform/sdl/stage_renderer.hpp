@@ -96,6 +96,12 @@ private:
     TextPainter words_;
     bool debugNames_ = false;
     std::vector<Ancestor> ancestors_;
+    // The level's top bar is left out below this item of the top list (a
+    // screen over the level that brings its own); the subtree being left out.
+    const std::vector<DrawItem>* barList_ = nullptr;
+    std::size_t barCover_ = 0;
+    bool snapshotUnderCover_ = false;
+    std::string leftOut_;
     StageFit fit_;
     int width_ = 0;
     int height_ = 0;
