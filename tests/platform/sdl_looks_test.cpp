@@ -32,8 +32,10 @@ const char* kTable = R"({
     {"hint": ["*laugh*"], "show": ["face-laugh"], "hide": ["face-happy"], "motion": "hop"},
     {"hint": ["*mud*"], "show": ["mud"]}
   ],
+  "bar": ["diamondMc"],
   "rules": [
     {"class": "hitarea*", "draw": "nothing"},
+    {"class": "shade_*", "draw": "box", "hidesBarBelow": true},
     {"class": "*", "label": "blank", "draw": "nothing"},
     {"class": "hint_picture_*", "parentLabel": "askBall", "drawing": "ball"},
     {"class": "hint_picture_*", "parentLabel": ["askFood*", "eat"], "drawing": "plate"},
@@ -294,19 +296,51 @@ TEST_F(DrawnLooks, ALookWithItsOwnColourTellsApartClipsOfOneClass) {
 }
 
 TEST_F(DrawnLooks, ASeeThroughFillBlendedInMemoryLooksAsSdlBlendsIt) {
+    // The second fill is not a whole number of eight pixels wide.
     std::vector<DrawItem> items = {clip("under", "backdrop", 100, 100, 300, 200, 0xE04020),
-                                   clip("dim", "backdrop", 0, 0, 800, 400, 0x3366CC)};
+                                   clip("dim", "backdrop", 0, 0, 800, 400, 0x3366CC),
+                                   clip("strip", "backdrop", 3, 402, 301, 70, 0x20C040)};
     items[1].alpha = 0.55;
+    items[2].alpha = 0.3;
     paint(items);
-    const std::uint32_t bySdl[] = {at(200, 200), at(600, 200), at(600, 450)};
+    const std::uint32_t bySdl[] = {at(200, 200), at(600, 200), at(600, 450), at(3, 440), at(303, 440)};
     painter->setTarget([this] { return surface; });
     paint(items);
-    const std::uint32_t inMemory[] = {at(200, 200), at(600, 200), at(600, 450)};
-    for (int i = 0; i < 3; ++i)
+    const std::uint32_t inMemory[] = {at(200, 200), at(600, 200), at(600, 450), at(3, 440), at(303, 440)};
+    for (int i = 0; i < 5; ++i)
         for (int shift : {16, 8, 0})
             EXPECT_LE(std::abs(int((bySdl[i] >> shift) & 0xFF) - int((inMemory[i] >> shift) & 0xFF)), 1)
                 << i << ": " << std::hex << bySdl[i] << " " << inMemory[i];
     EXPECT_EQ(inMemory[2], 0xFFFFFFu) << "below the fill nothing changes";
+}
+
+TEST_F(DrawnLooks, AScreenOverTheLevelLeavesOutTheLevelsBarButNotItsOwn) {
+    auto counter = [](const std::string& path, double y) { return clip(path, "Mc_counter", 10, y, 100, 40, 0xFF0000); };
+    std::vector<DrawItem> level = {counter("level/diamondMc", 10), clip("level/diamondMc/coin", "Mc_coin", 20, 20, 20, 20, 0x00FF00),
+                                   clip("level/table", "Mc_table", 300, 10, 100, 40, 0xFF0000)};
+    paint(level);
+    EXPECT_EQ(at(50, 45), 0xFF0000u) << "no screen over the level: its bar shows";
+
+    DrawItem shade = clip("over/shade", "shade_1", 0, 0, 800, 480, 0x000000);
+    shade.alpha = 0.5;
+    std::vector<DrawItem> covered = level;
+    covered.push_back(shade);
+    covered.push_back(counter("over/diamondMc", 100));
+    paint(covered);
+    auto grey = [](std::uint32_t c) { return (c >> 16) == ((c >> 8) & 0xFF) && (c >> 16) == (c & 0xFF); };
+    EXPECT_TRUE(grey(at(50, 45))) << std::hex << at(50, 45) << ": the level's counter is left out";
+    EXPECT_TRUE(grey(at(25, 25))) << std::hex << at(25, 25) << ": and what it holds";
+    EXPECT_FALSE(grey(at(350, 30))) << "the rest of the level shows dimmed";
+    EXPECT_EQ(at(50, 120), 0xFF0000u) << "the screen's own counter";
+
+    // A picture of the level kept behind the screen leaves it out the same way.
+    DrawItem picture = clip("level", "", 0, 0, 0, 0);
+    picture.kind = DrawItem::Kind::Snapshot;
+    picture.snapshot = std::make_shared<const std::vector<DrawItem>>(level);
+    std::vector<DrawItem> overPicture = {picture, shade, counter("over/diamondMc", 100)};
+    paint(overPicture);
+    EXPECT_TRUE(grey(at(50, 45))) << std::hex << at(50, 45);
+    EXPECT_FALSE(grey(at(350, 30)));
 }
 
 TEST_F(DrawnLooks, AMotionMovesTheDrawingButAStillClipStaysPut) {
