@@ -36,6 +36,7 @@ const char* kTable = R"({
   "rules": [
     {"class": "hitarea*", "draw": "nothing"},
     {"class": "shade_*", "draw": "box", "hidesBarBelow": true},
+    {"class": "night_*", "draw": "box", "colour": "#000080", "opacity": 0.5},
     {"class": "*", "label": "blank", "draw": "nothing"},
     {"class": "hint_picture_*", "parentLabel": "askBall", "drawing": "ball"},
     {"class": "hint_picture_*", "parentLabel": ["askFood*", "eat"], "drawing": "plate"},
@@ -288,11 +289,15 @@ TEST_F(DrawnLooks, ADrawingStandsForItsBoxAndHitAreasDrawNothing) {
 TEST_F(DrawnLooks, ALookWithItsOwnColourTellsApartClipsOfOneClass) {
     std::vector<DrawItem> items = {clip("shelf", "shelf", 0, 0, 0, 0),
                                    clip("shelf/p1", "btnItem", 100, 100, 100, 100, 0x00C000),
-                                   clip("shelf/p2", "btnItem", 300, 100, 100, 100, 0x00C000)};
+                                   clip("shelf/p2", "btnItem", 300, 100, 100, 100, 0x00C000),
+                                   clip("night", "night_1", 500, 300, 100, 100, 0xFF0000)};
     items[0].frame = 5;  // the buttons act
     paint(items);
     EXPECT_EQ(at(105, 105), 0x00C000u) << "tinted by its box";
     EXPECT_EQ(at(305, 105), 0xAA00AAu) << "in the look's own colour, whatever its box says";
+    std::uint32_t night = at(550, 350);  // navy at half strength over white
+    EXPECT_NEAR(int(night >> 16), 0x80, 2) << std::hex << night;
+    EXPECT_NEAR(int(night & 0xFF), 0xC0, 2) << std::hex << night;
 }
 
 TEST_F(DrawnLooks, ASeeThroughFillBlendedInMemoryLooksAsSdlBlendsIt) {

@@ -167,6 +167,7 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
                 look.tinted = true;
             }
             look.word = r.value("word", std::string());
+            look.opacity = std::clamp(r.value("opacity", 1.0), 0.0, 1.0);
             look.inactiveBeforeParentFrame = r.value("inactiveBeforeParentFrame", 0);
             look.hidesBarBelow = r.value("hidesBarBelow", false);
             if (r.contains("box")) {

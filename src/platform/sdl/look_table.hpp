@@ -42,6 +42,8 @@ struct Look {
     // The FILL colour instead of the box's: things of one kind that share a
     // clip class but must be told apart (six sponges on one shelf).
     std::optional<std::uint32_t> colour;
+    // How opaque a plain box of this look is, times the clip's own opacity.
+    double opacity = 1;
     std::string word;               // a word written large over the drawing
     const Motion* motion = nullptr;
     // Where the drawing lies instead of the clip's own box: for a clip with

@@ -170,7 +170,7 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
                 const Look* look = lookOf(item, parent);
                 bool drawn = look && look->kind == Look::Kind::Nothing;
                 if (look && look->kind == Look::Kind::Drawing) drawn = paintDrawing(item, *look, parent, m, alpha);
-                if (!drawn) paintBox(item, q, alpha);
+                if (!drawn) paintBox(item, q, alpha, look);
                 if (item.glow) paintGlow(q, item.glowColor, alpha);
                 if (debugNames_) {
                     // Where a drawing (or nothing) stands for the box, its outline shows where it lies.
@@ -257,8 +257,11 @@ void StageRenderer::paintWord(const std::string& word, const Quad& q, double alp
     texturedQuad(t->texture, p, static_cast<Uint8>(std::lround(alpha * 255)));
 }
 
-void StageRenderer::paintBox(const DrawItem& item, const Quad& q, double alpha) {
-    fillQuad(q, rgba(item.box.color, alpha));
+void StageRenderer::paintBox(const DrawItem& item, const Quad& q, double alpha, const Look* look) {
+    // A plain box may take the look's own colour and opacity (a room's
+    // dusk, lighter than the art's own shade).
+    bool own = look && look->kind == Look::Kind::Placeholder;
+    fillQuad(q, rgba(own && look->colour ? *look->colour : item.box.color, own ? alpha * look->opacity : alpha));
     if (debugNames_ && item.takesPresses) {
         float edge = static_cast<float>(std::clamp(2 * std::min(fit_.scaleX, fit_.scaleY), 1.0, 4.0));
         edgeBands(q, 0, edge, rgba(darker(item.box.color), alpha));

@@ -70,7 +70,7 @@ private:
     const Look* lookOf(const DrawItem& item, const DrawItem* parent) const;
     bool paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m, double alpha);
     void paintWord(const std::string& word, const Quad& q, double alpha);
-    void paintBox(const DrawItem& item, const Quad& q, double alpha);
+    void paintBox(const DrawItem& item, const Quad& q, double alpha, const Look* look = nullptr);
     void paintNames(const DrawItem& item, const Quad& q, double alpha, const SDL_Rect* clip);
     void paintText(const DrawItem& item, const Matrix& m, double alpha);
     void paintGlow(const Quad& q, std::uint32_t rgb, double alpha);
