@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "platform/sdl/draw_signature.hpp"
 #include "platform/sdl/drawing_cache.hpp"
+#include "platform/sdl/game_looks.hpp"
 #include "platform/sdl/ink_contrast.hpp"
 #include "platform/sdl/look_table.hpp"
 #include "platform/sdl/motion.hpp"
@@ -430,6 +432,28 @@ TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {
         auto s = scene();
         changes[i](s);
         EXPECT_NE(drawSignature(s), still) << "change " << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own table: a drawing it names but the folder lacks would leave
+// its clips as plain boxes without a word.
+TEST(GameLooks, EveryDrawingTheTableNamesIsInTheDrawingsFolderAndDraws) {
+    const LookTable& looks = gameLooks();
+    ASSERT_FALSE(looks.empty());
+    std::filesystem::path folder = gameDrawingsFolder();
+    for (const auto& name : looks.drawingNames()) {
+        std::filesystem::path file = folder / (name + ".svg");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+        ASSERT_NE(rw, nullptr) << file;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 40, 40);
+        SDL_RWclose(rw);
+        EXPECT_NE(s, nullptr) << file << ": " << IMG_GetError();
+        if (s) SDL_FreeSurface(s);
     }
 }
 
