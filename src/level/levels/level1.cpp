@@ -93,7 +93,6 @@ const LevelProfile& level1Profile() {
 
 void bindLevel1(platform::ClassSpace& space) {
     bindLevelFrame(space, level1Profile(), space.shared<Level1Board>());
-    // The level's activities are bound here as they are written.
 }
 
 }  // namespace level

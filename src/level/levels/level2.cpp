@@ -1,6 +1,5 @@
 #include "level/levels/level2.hpp"
 
-#include "activities/level2/step2_clips.hpp"
 #include "audio/catalogues/sound_controller_level2.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
@@ -136,7 +135,6 @@ void bindLevel2(platform::ClassSpace& space) {
     Level2Board& board = space.shared<Level2Board>();
     bindLevelFrame(space, level2Profile(), board,
                    [&board] { return std::make_unique<Level2>(level2Profile(), board); });
-    activities::level2::bindStep2(space, board);
 }
 
 }  // namespace level

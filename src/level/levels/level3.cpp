@@ -114,7 +114,6 @@ void bindLevel3(platform::ClassSpace& space) {
     Level3Board& board = space.shared<Level3Board>();
     bindLevelFrame(space, level3Profile(), board,
                    [&board] { return std::make_unique<Level3Controller>(level3Profile(), board); });
-    // The bathroom activity is bound by its module (activities/level3).
 }
 
 }  // namespace level
