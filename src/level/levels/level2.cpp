@@ -5,6 +5,7 @@
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
 #include "level/level_up_screen.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 
 namespace level {
@@ -12,15 +13,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level2;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
-
-bool takeMusicRestart(LevelBoard& /*board*/) {
-    // Every start plays the music: a running track goes on, a stopped one starts again.
-    return true;
-}
 
 }  // namespace
 
@@ -44,8 +36,8 @@ const LevelProfile& level2Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
-        .takeMusicRestart = takeMusicRestart,
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level2", .startOn = StartOn::Press, .counterEveryFrame = true},
         .pause =
             {
