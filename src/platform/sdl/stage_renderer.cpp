@@ -451,36 +451,37 @@ void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 
 }
 
 bool StageRenderer::blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area) {
-    // Each channel becomes channel * (1 - a) + colour * a. Red and blue are
-    // worked together in one 32-bit word (each in a 16-bit lane, where the
-    // sum never passes 255 * 256), green in another, so a pixel takes two
-    // multiplications and the compiler runs many pixels at a time; the alpha
-    // byte is left as it is.
-    const std::uint32_t keep = 256u - c.a - (c.a > 127 ? 1u : 0u);
-    const std::uint32_t give = 256u - keep;
-    const std::uint32_t addRB = (c.r * give) << 16 | (c.b * give);
-    const std::uint32_t addG = (c.g * give) << 8;
+    // Each channel becomes channel * (1 - a) + colour * a, in 16 bits a
+    // channel (the sum never passes 255 * 256); the alpha byte is kept by a
+    // weight of 256 and nothing added. Eight pixels go at once as 16-bit
+    // vector lanes, which every SIMD unit multiplies natively.
+    const std::uint16_t keep = static_cast<std::uint16_t>(256 - c.a - (c.a > 127 ? 1 : 0));
+    const std::uint16_t give = static_cast<std::uint16_t>(256 - keep);
+    // Little-endian ARGB8888 bytes: blue, green, red, alpha.
+    const std::uint16_t weight[4] = {keep, keep, keep, 256};
+    const std::uint16_t add[4] = {static_cast<std::uint16_t>(c.b * give), static_cast<std::uint16_t>(c.g * give),
+                                  static_cast<std::uint16_t>(c.r * give), 0};
+    using Bytes = std::uint8_t __attribute__((vector_size(32)));
+    using Lanes = std::uint16_t __attribute__((vector_size(64)));
+    Lanes weights, adds;
+    for (int i = 0; i < 32; ++i) {
+        weights[i] = weight[i % 4];
+        adds[i] = add[i % 4];
+    }
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + area.x;
+        Uint8* px = static_cast<Uint8*>(target->pixels) + y * target->pitch + area.x * 4;
         int x = 0;
-        for (; x + 8 <= area.w; x += 8) {
-            // Eight pixels at once, in the compiler's vector words.
-            using Pixels = std::uint32_t __attribute__((vector_size(32)));
-            Pixels px;
-            std::memcpy(&px, row + x, sizeof px);
-            Pixels rb = (((px & 0xFF00FFu) * keep + addRB) >> 8) & 0xFF00FFu;
-            Pixels g = (((px & 0xFF00u) * keep + addG) >> 8) & 0xFF00u;
-            px = (px & 0xFF000000u) | rb | g;
-            std::memcpy(row + x, &px, sizeof px);
+        for (; x + 8 <= area.w; x += 8, px += 32) {
+            Bytes in;
+            std::memcpy(&in, px, sizeof in);
+            Lanes wide = __builtin_convertvector(in, Lanes);
+            wide = (wide * weights + adds) >> 8;
+            Bytes out = __builtin_convertvector(wide, Bytes);
+            std::memcpy(px, &out, sizeof out);
         }
-        for (; x < area.w; ++x) {
-            // ARGB8888 words: alpha, red, green, blue from the top byte down.
-            std::uint32_t px = row[x];
-            std::uint32_t rb = (((px & 0xFF00FFu) * keep + addRB) >> 8) & 0xFF00FFu;
-            std::uint32_t g = (((px & 0xFF00u) * keep + addG) >> 8) & 0xFF00u;
-            row[x] = (px & 0xFF000000u) | rb | g;
-        }
+        for (; x < area.w; ++x, px += 4)
+            for (int k = 0; k < 4; ++k) px[k] = static_cast<Uint8>((px[k] * weight[k] + add[k]) >> 8);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     return true;
