@@ -4,7 +4,7 @@
 // `frame: actions`, in the order they run.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level3/step3_clips.hpp"
+#include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_count.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
@@ -25,7 +25,7 @@ constexpr int kStep = 2;  // a pose inside a figure of the step
 
 ScriptAction gateOff() {
     return [](Clip& c) {
-        if (auto* s = c.ancestorAs<St>(kStep)) s->canPick = false;
+        if (auto* s = c.ancestorAs<St>(kStep)) s->holdPicks();
     };
 }
 ScriptAction brushSound() { return cue<St>(kStep, "brush"); }
