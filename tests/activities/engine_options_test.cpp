@@ -21,7 +21,7 @@ namespace {
 class OptionStep : public TestStep {
 public:
     using TestStep::TestStep;
-    using ActivityStep::askOnceLive;
+    using ActivityStep::ask;
     using ActivityStep::happyEndings;
     using ActivityStep::pickAtPointer;
 
@@ -108,7 +108,7 @@ TEST(EngineOptions, EachOptionChangesOnlyWhatItNames) {
              run.tick(4);
              run.step->askHeroine("wantToy");
              EXPECT_FALSE(run.step->H.isWaiting) << "a plain ask frets at once";
-             run.step->askOnceLive(run.step->H, "wantToy", {200, 150, false});
+             run.step->ask(run.step->H, "wantToy", {.at = {200, 150, false}, .calmUntilLive = true});
              EXPECT_TRUE(run.step->H.isWaiting);
              EXPECT_TRUE(run.step->H.showBubble);
          }},

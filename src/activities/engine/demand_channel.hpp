@@ -25,6 +25,26 @@ struct BubblePlace {
     bool mirrored = false;
 };
 
+// A bubble's place that an ask may give or leave out.
+struct BubbleAt {
+    BubbleAt() = default;
+    BubbleAt(double x, double y, bool mirrored = false) : place{x, y, mirrored}, given(true) {}
+    BubbleAt(BubblePlace p) : place(p), given(true) {}  // NOLINT: a place reads as given
+    BubblePlace place;
+    bool given = false;
+};
+
+// How a demand is asked; every option left as it is asks it the plain way:
+// the bubble where it stands, the impatience counting from now on the
+// channel's ladder.
+struct AskOptions {
+    BubbleAt at = {};               // where the bubble stands and whether it is mirrored
+    bool keepScale = false;         // with `at`: the bubble moves but keeps its mirroring
+    bool fromRest = false;          // the bubble goes back to rest first, whatever it shows
+    bool calmUntilLive = false;     // the impatience waits for the bubble's live frame
+    const MoodLadder* impatience = nullptr;  // this demand's ladder; null: the channel's
+};
+
 // What does not change during a run of the channel.
 struct ChannelSetup {
     std::string id;      // "H", "P", "M" ...; for messages and tests
@@ -55,6 +75,8 @@ struct DemandChannel {
     // currentPet) and the name its mood keys take (currentPetName).
     platform::NodeRef figure;
     std::string figureName;
+    // The ladder of the demand being asked (the channel's, unless the ask named another).
+    const MoodLadder* impatience = setup.impatience;
 
     platform::Clip* figureClip() const;
     bool is(const std::string& demand) const { return nextAction == demand; }

@@ -244,7 +244,7 @@ void Step1_Marshlet::buildDropCases() {
              rockerDone = false;
              setFigure(H, "pomsy1");
              to("pomsy1", "normal");
-             ask(H, "askFoodBasket", {300, 95, false});
+             ask(H, "askFoodBasket", {.at = {300, 95, false}});
              on("foodbasket");
          }},
         // 16. Beside the pets.
@@ -264,7 +264,7 @@ void Step1_Marshlet::buildDropCases() {
              closeBubble(H);
              setFigure(H, "pomsy3");
              to("pomsy3", "normal");
-             ask(H, "askDucks", {475, 90, false});
+             ask(H, "askDucks", {.at = {475, 90, false}});
              to("duck11", "normal");
              to("duck22", "normal");
          }},
@@ -305,7 +305,7 @@ void Step1_Marshlet::buildDropCases() {
              P.nextAction = "katyBallOnHead";
              setFigure(P, "rabbit2", "bunny");
              H.nextAction.clear();
-             ask(P, "katyBallOnHead", {520.05, 130.35, true});
+             ask(P, "katyBallOnHead", {.at = {520.05, 130.35, true}});
          }},
         // 14. To the cat by the cannon.
         {.proxies = {"Dred"}, .demand = {&P, {"katyAskRedBall"}}, .area = "katyHit", .then = [this] {

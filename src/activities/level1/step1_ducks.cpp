@@ -24,7 +24,7 @@ void Step1_Marshlet::petsGoAway() {
     to("pomsy3", "normal");
     H.nextAction = "dirtyducks";
     P.nextAction.clear();
-    ask(H, "dirtyducks", {475, 90, false});
+    ask(H, "dirtyducks", {.at = {475, 90, false}});
 }
 
 // 18. and 19. The kiss: the happy pause starts, and the engine hands the

@@ -71,7 +71,7 @@ void Step1_Marshlet::callTaskUp() {
     P.nextAction = "katyAskBall";
     H.nextAction.clear();
     setFigure(P, "katy4", "cat");
-    ask(P, "katyAskBall", {525, 160, false});
+    ask(P, "katyAskBall", {.at = {525, 160, false}});
 }
 
 // 13. The bunny's first shot.
@@ -94,7 +94,7 @@ void Step1_Marshlet::katyAskBallTwo() {
     setFigure(P, "katy4", "cat");
     P.nextAction = "katyAskRedBall";
     H.nextAction.clear();
-    ask(P, "katyAskRedBall", {525, 160, false});
+    ask(P, "katyAskRedBall", {.at = {525, 160, false}});
 }
 
 // 15. The second shot frightens the pets and brings in the muddy ducklings.

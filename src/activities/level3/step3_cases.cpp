@@ -316,7 +316,7 @@ void Step3_Marshlet::buildDropCases() {
                  pointHand(1);
                  to("BDuck3", "cleanDuck");
                  part("bubbleH").gotoAndStop(1);
-                 askH("soapBottle");
+                 ask(H, "soapBottle");
                  off("hitBathTub");
              }},
         {.proxies = {"Dpomsy"}, .demand = {&H, {"askDoor"}}, .area = "hitDoor",
@@ -352,7 +352,7 @@ void Step3_Marshlet::buildDropCases() {
                  serve();
                  pointHand(1);
                  to("BDuck4", "cleanDuck");
-                 askH("clickShower");
+                 ask(H, "clickShower");
              }},
         {.proxies = {"DbothDucksWet"}, .demand = {&H, {"duckOnShelf"}}, .area = "hitKeepAllDuck",
          .then =
@@ -379,7 +379,7 @@ void Step3_Marshlet::buildDropCases() {
                      to(d, "cleanDuck");
                  }
                  setFigure(H, "pomsy1");
-                 askH("putDuckOnMumma");
+                 ask(H, "putDuckOnMumma");
              }},
     };
 }

@@ -96,7 +96,7 @@ void Step3_Marshlet::rubShower() {
         part("bubbleH").gotoAndStop(1);
         pointHand(1);
         for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
-        askH("brush");
+        ask(H, "brush");
         takeClk = true;
         playFrom("options", 2);
     }
@@ -171,10 +171,10 @@ void Step3_Marshlet::afterDuckShake() {
         to("pomsy1", "normal");
         off("freeUserHit");
         setFigure(H, "pomsy1");
-        askH("freeToUserEnd");
+        ask(H, "freeToUserEnd");
         return;
     }
-    if (H.is("sponge")) askH("handshower");
+    if (H.is("sponge")) ask(H, "handshower");
     to("MDuck3", "duck_" + spongeLabel + "_foam_remove");
     if (spongeLabel == "p6") {
     } else if (spongeLabel == "p1") {

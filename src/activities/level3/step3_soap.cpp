@@ -66,7 +66,7 @@ void Step3_Marshlet::soapBottleActivity() {
 void Step3_Marshlet::pomsySoapBottleHint() {
     setFigure(H, "pomsy1");
     to("pomsy1", "normal");
-    askH(soapLabel);
+    ask(H, soapLabel);
 }
 
 // --- the foam ----------------------------------------------------------------------------

@@ -32,7 +32,7 @@ void Step4_Marshlet::buildTapCases() {
              setFigure(H, "pomsy1");
              to("pomsy1", "ExpNormalDuckBasket");
              to("bubbleH", 1);
-             ask(H, "pickPomsyFromDoor", {490, 126, true});
+             ask(H, "pickPomsyFromDoor", {.at = {490, 126, true}});
          }},
         {.on = "hitDoor", .demand = {&H, {"pickPomsyFromDoor"}, true}, .proxy = "Dpomsy", .then = [this] {
              hush();
@@ -267,7 +267,7 @@ void Step4_Marshlet::buildDropCases() {
             H.nextAction = next;
             to("pomsy", "Expnormaldryer");
             to(duck, "normal");
-            askH(next);
+            ask(H, next, {.fromRest = true});
         };
     };
     dropCases = {
@@ -276,7 +276,7 @@ void Step4_Marshlet::buildDropCases() {
              show("basket");
              for (const char* d : {"basket/MDuck2", "basket/ADuck2", "basket/BDuck2"}) to(d, "normal");
              setFigure(H, "pomsy");
-             askH("dryer");
+             ask(H, "dryer", {.fromRest = true});
              // From here on her bubble stays at this place.
              placeBubble(H, {533, 150, false});
              pointHand(1);
@@ -285,7 +285,7 @@ void Step4_Marshlet::buildDropCases() {
         {.proxies = {"Ddryer"}, .demand = {&H, {"dryer"}}, .area = "pomsy/hitPomsy", .then = [this] {
              updateScore();
              to("pomsy", "Expnormaldryer");
-             askH("mammaduck1");
+             ask(H, "mammaduck1", {.fromRest = true});
          }},
         {.proxies = {"Dmammaduck"}, .demand = {&H, {"mammaduck1"}}, .area = "pillowHit", .then = [this, dryOnPillow] {
              updateScore();
@@ -325,7 +325,7 @@ void Step4_Marshlet::buildDropCases() {
              to("firstAidKit2", "open");
              pointHand(1);
              to("pomsy", "ExpNormalDuckOne");
-             askH("treatDuck");
+             ask(H, "treatDuck", {.fromRest = true});
          }},
 
         // --- the zoomed first aid ---------------------------------------------------------
@@ -361,7 +361,7 @@ void Step4_Marshlet::buildDropCases() {
              to("pomsy", "normal");
              off("firstAidKitHit");
              show("tray");
-             askH("h_hungryduck");
+             ask(H, "h_hungryduck", {.fromRest = true});
              to("hand", "rubberWalaDuck");
          }},
         {.proxies = {"DInjDuck"}, .demand = {&H, {"h_hungryduck"}}, .area = "pillowHit", .then = [this] {
@@ -369,13 +369,13 @@ void Step4_Marshlet::buildDropCases() {
              to("hand", "2Ducks");
              to("BDuck3", "normal");
              to("pomsy", "normal");
-             askH("basketDucks");
+             ask(H, "basketDucks", {.fromRest = true});
          }},
         {.proxies = {"Dducks"}, .demand = {&H, {"basketDucks"}}, .area = "pillowHit", .then = [this] {
              updateScore();
              pointHand(1);
              for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "normal");
-             askH("selectFood");
+             ask(H, "selectFood", {.fromRest = true});
              to("pomsy", "normal");
          }},
         {.proxies = {"DfoodBox"}, .demand = {&H, {"fillBowl"}}, .area = "tray/foodA", .then = [this] {
@@ -397,7 +397,7 @@ void Step4_Marshlet::buildDropCases() {
              to("pomsy", "lookAtDuckOnClick1");
              pointHand(1);
              off("pillowHit");
-             askH("water1");
+             ask(H, "water1", {.fromRest = true});
          }},
         {.proxies = {"Dwater1"}, .demand = {&H, {"water1"}}, .area = "pillowHit", .then = [this] {
              updateScore();

@@ -21,7 +21,7 @@ void Step4_Marshlet::afterFoodThink() {
 
 void Step4_Marshlet::duckFood() {
     to("pomsy", "ExpNormalFood");
-    askH("putFood");
+    ask(H, "putFood", {.fromRest = true});
 }
 
 void Step4_Marshlet::afterFoodActivity() {
@@ -29,7 +29,7 @@ void Step4_Marshlet::afterFoodActivity() {
     if (shell::SWCClass* h = host()) h->currentFoodColor = labelOf("tray/foodBox");
     on("pillowHit");
     to("pomsy", "normal");
-    askH("fillBowl");
+    ask(H, "fillBowl", {.fromRest = true});
     isSelected = false;
 }
 
@@ -37,7 +37,7 @@ void Step4_Marshlet::afterFillBowl() {
     stopSound(S::SOUND_FOODPOUR);
     to("tray/foodBox", fBox);
     show("tray/foodBox");
-    askH("food1");
+    ask(H, "food1", {.fromRest = true});
 }
 
 void Step4_Marshlet::clickDuck() {
@@ -60,7 +60,7 @@ void Step4_Marshlet::ducksEnjoyDone() {
 
 void Step4_Marshlet::callMom() {
     to("pomsy", "normal");
-    askH("callMom");
+    ask(H, "callMom", {.fromRest = true});
 }
 
 void Step4_Marshlet::momComeIn() {

@@ -127,11 +127,6 @@ void Step4_Marshlet::decideFirstAction() {
     on("hitDoor");
 }
 
-void Step4_Marshlet::askH(const std::string& demand) {
-    to("bubbleH", 1);
-    ask(H, demand);
-}
-
 void Step4_Marshlet::hush() { closeBubble(H, true); }
 
 // --- the bubble goes live ------------------------------------------------------------------

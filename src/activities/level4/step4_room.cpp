@@ -26,12 +26,12 @@ void Step4_Marshlet::putDucksInBasketOne() {
     } else {
         return;
     }
-    askH(H.nextAction);
+    ask(H, H.nextAction, {.fromRest = true});
 }
 
 void Step4_Marshlet::giveFirstAidHint() {
     to("pomsy", "ExpNormalDuckOne");
-    askH("firstAidKit");
+    ask(H, "firstAidKit", {.fromRest = true});
 }
 
 void Step4_Marshlet::callTaskUp() {

@@ -219,13 +219,6 @@ bool Step11_Marshlet::isRandom(const std::string& d) const {
 
 // --- the wishes ------------------------------------------------------------------------
 
-void Step11_Marshlet::demand(const std::string& what) {
-    H.nextAction = what;
-    H.showBubble = true;
-    H.isWaiting = true;
-    H.waitingTime = 0;
-}
-
 void Step11_Marshlet::decideFirstAction() {
     canPick = false;
     if (itemArray.empty()) {
@@ -243,7 +236,7 @@ void Step11_Marshlet::decideFirstAction() {
             to("pomsy", "cattyInHint");
             return;
         }
-        demand(H.nextAction);
+        ask(H, H.nextAction, {.calmUntilLive = true});
         return;
     }
     if (section == "dog" && labelOf("rack/duck") != "blank") {
@@ -260,7 +253,7 @@ void Step11_Marshlet::decideFirstAction() {
     }
     part("bubbleH").scaleX = 1;
     part("bubbleH").scaleY = 1;
-    demand(H.nextAction);
+    ask(H, H.nextAction, {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::actHintH() {

@@ -117,7 +117,7 @@ void Step5_Marshlet::glassDoorOpenDone() {
     to("pomsy", "normal");
     to("glassDoor/pomsyWithMom", "normal");
     setFigure(M, &part("glassDoor/pomsyWithMom"));
-    ask(M, "pickMeNMom", kAtDoor);
+    ask(M, "pickMeNMom", {.at = kAtDoor});
 }
 
 void Step5_Marshlet::nowPhoneRing() {
@@ -127,7 +127,7 @@ void Step5_Marshlet::nowPhoneRing() {
     setFigure(M, "mom");
     on("mom");
     H.nextAction.clear();
-    ask(M, "clickMom", kAtMom);
+    ask(M, "clickMom", {.at = kAtMom});
 }
 
 void Step5_Marshlet::pomsySayOK() {
@@ -139,7 +139,7 @@ void Step5_Marshlet::pomsySayOK() {
 void Step5_Marshlet::okSayDoneNew() {
     to("mom", "Expnormalphone");
     to("pomsy1", "normal");
-    ask(M, "talkPick", kAtMom);
+    ask(M, "talkPick", {.at = kAtMom});
 }
 
 void Step5_Marshlet::afterPomsyReact() {
@@ -153,7 +153,7 @@ void Step5_Marshlet::afterPomsyReact() {
         on("mom1");
         to("pomsy1", "getsad");
         H.nextAction.clear();
-        ask(M, "callmom", {345, 100, false});
+        ask(M, "callmom", {.at = {345, 100, false}});
     }
 }
 
@@ -164,7 +164,7 @@ void Step5_Marshlet::againClickMom() {
     on("mom");
     to("pomsy1", "normal");
     H.nextAction.clear();
-    ask(M, "againclickMom", kAtMom);
+    ask(M, "againclickMom", {.at = kAtMom});
 }
 
 void Step5_Marshlet::walkingAnimDone() {

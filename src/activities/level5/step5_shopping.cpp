@@ -99,7 +99,7 @@ void Step5_Marshlet::buildShoppingCases() {
              to("hand1", 1);
              setFigure(H, "pomsy2");
              to("pomsy2", "normal");
-             ask(H, "askTrolly", {335, 210, true});
+             ask(H, "askTrolly", {.at = {335, 210, true}});
              on("hitTrolly");
          }},
         {.proxies = {"Dtrolly"}, .demand = {&H, {"askTrolly"}, true}, .when = handAtFrame(44), .area = "hitTrolly",

@@ -25,30 +25,15 @@ MoodStep family(std::string part, MoodMove move, std::string key) {
     return {LabelTest::Contains, {std::move(part)}, move, "", std::move(key), false};
 }
 
-// While Pomsy waits for the shopping or the tools she skips "watch".
+// While Pomsy waits for the shopping or the tools she skips "watch": the
+// first row that matches wins, so hers goes before the usual ladder.
 const MoodLadder& busyImpatience() {
-    static const MoodLadder ladder{
-        is({"normal"}, "tense", "tense"),
-        is({"watch"}, "tense", "tense"),
-        is({"tense"}, "sobbing", "sob"),
-        is({"sobbing"}, "tense", "tense"),
-        family("ExpNormal", MoodMove::NextFrame, "tense"),
-        family("ExpTense", MoodMove::NextFrame, "sob"),
-        family("ExpSobbing", MoodMove::PrevFrame, "tense"),
-    };
-    return ladder;
-}
-
-const MoodLadder& idleImpatience() {
-    static const MoodLadder ladder{
-        is({"normal"}, "watch", "watch"),
-        is({"watch"}, "tense", "tense"),
-        is({"tense"}, "sobbing", "sob"),
-        is({"sobbing"}, "tense", "tense"),
-        family("ExpNormal", MoodMove::NextFrame, "tense"),
-        family("ExpTense", MoodMove::NextFrame, "sob"),
-        family("ExpSobbing", MoodMove::PrevFrame, "tense"),
-    };
+    static const MoodLadder ladder = [] {
+        MoodLadder l{is({"normal"}, "tense", "tense")};
+        const MoodLadder& usual = heroineLaterImpatience();
+        l.insert(l.end(), usual.begin(), usual.end());
+        return l;
+    }();
     return ladder;
 }
 
@@ -180,10 +165,8 @@ void Step7_Marshlet::decideFirstAction() {
     canPick = false;
 }
 
-void Step7_Marshlet::askPomsy(const std::string& demand) {
-    // Busy with the shopping or the tools she goes straight to tense.
-    H.setup.impatience = (demand == "shopping" || demand == "shelfPick") ? &busyImpatience() : &idleImpatience();
-    ask(H, demand, kBubbleAt);
+const MoodLadder& Step7_Marshlet::impatienceFor(const std::string& demand) {
+    return demand == "shopping" || demand == "shelfPick" ? busyImpatience() : heroineLaterImpatience();
 }
 
 void Step7_Marshlet::actHintH() {
@@ -201,7 +184,7 @@ void Step7_Marshlet::storyTimers() {
     if (shopCnt >= 13) endOfShelving();
     if (startS2Anim) {
         ++startS2Cnt;
-        if (startS2Cnt == 1) askPomsy("shelfPick");
+        if (startS2Cnt == 1) ask(H, "shelfPick", {.at = kBubbleAt, .impatience = &busyImpatience()});
     }
 }
 

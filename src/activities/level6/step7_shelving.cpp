@@ -38,7 +38,7 @@ std::size_t draw(double chance, std::size_t n) {
 void Step7_Marshlet::putItemsOnShelf() { to("pomsy", "putItemsOnShelf"); }
 
 void Step7_Marshlet::trollyEnter() {
-    askPomsy("shopping");
+    ask(H, "shopping", {.at = kBubbleAt, .impatience = &impatienceFor("shopping")});
     to("pomsy", "normal");
     show("trollyMc");
     to("trollyMc", "shopping");
@@ -172,7 +172,7 @@ void Step7_Marshlet::afterExpression() {
         afterTaskUp2();
         taskUpOn1 = false;
     } else {
-        askPomsy(H.nextAction);
+        ask(H, H.nextAction, {.at = kBubbleAt, .impatience = &impatienceFor(H.nextAction)});
         if (shelf2Activity && panelClosed()) restartShakeClock();
     }
 }
@@ -186,13 +186,7 @@ void Step7_Marshlet::finished1Part() {
 void Step7_Marshlet::letsCollectDone() {
     to("pomsy", "normal");
     canPick = true;
-    Clip& bubble = part("bubbleH");
-    bubble.scaleX = 1;
-    bubble.scaleY = 1;
-    askPomsy("clickMeFrList");
-    // The impatience starts only when the bubble goes live.
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    ask(H, "clickMeFrList", {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
 }
 
 void Step7_Marshlet::readList() {

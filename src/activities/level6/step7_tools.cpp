@@ -201,10 +201,7 @@ void Step7_Marshlet::iconZoomDone() {
 }
 
 void Step7_Marshlet::afterTaskUp2() {
-    askPomsy("pickMeFrTrolly");
-    // The impatience waits for the bubble to go live.
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    ask(H, "pickMeFrTrolly", {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
 }
 
 void Step7_Marshlet::carryPomsy() {

@@ -135,7 +135,7 @@ void Step8_Marshlet::buildCases() {
                              hand1Position("blank");
                              to("tubMc", "withPipe");
                              K.nextAction = "";
-                             demand(H, "pickFrTub", part("bubbleH").x, part("bubbleH").y, 0, true);
+                             ask(H, "pickFrTub");
                          }});
     dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickFrTub"}}, .area = "hitPomsy1Place",
                          .then = [this] {

@@ -137,18 +137,18 @@ void Step8_Marshlet::buildLaterCases() {
 
 // --- visit 2 ---------------------------------------------------------------------------------------
 
-void Step8_Marshlet::yesSayDone() { demand(H, "wantSlider", 49, 180, -1, false); }
+void Step8_Marshlet::yesSayDone() { ask(H, "wantSlider", {.at = {49, 180, true}, .calmUntilLive = true}); }
 
 void Step8_Marshlet::yesSayHDone() {
     to("pomsy1", "normal");
     to("brisa1", "normal");
-    demand(K, "wantBlower", 568, 96, 0, false);
+    ask(K, "wantBlower", {.at = {568, 96}, .keepScale = true, .calmUntilLive = true});
 }
 
 // --- visit 3 ---------------------------------------------------------------------------------------
 
 void Step8_Marshlet::hintForWater() {
-    demand(H, "wantPipeWater", 49, 185, -1, false);
+    ask(H, "wantPipeWater", {.at = {49, 185, true}, .calmUntilLive = true});
     to("pomsy1", "normal");
 }
 
@@ -259,7 +259,7 @@ void Step8_Marshlet::goNearPomsy3() {
     to("duckMcC", "smallDuckSit");
     setFigure(H, "pomsy");
     to("pomsy", "normalWithHiddenBrisa");
-    demand(H, "clickEagle", 675, 115, 1, false);
+    ask(H, "clickEagle", {.at = {675, 115, false}, .calmUntilLive = true});
     canPick = true;
     on("hitEagle");
 }

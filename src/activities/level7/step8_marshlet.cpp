@@ -14,21 +14,9 @@ using S = audio::SoundController_Level7;
 
 namespace {
 
+// Pomsy also waits in poses with Brisa hidden behind her.
 const MoodLadder& pomsyLadder() {
-    using enum LabelTest;
-    static const MoodLadder k{
-        {Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
-        {Is, {"normalWithHiddenBrisa"}, MoodMove::ToLabel, "watchWithHiddenBrisa", "watch"},
-        {Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {Is, {"watchWithHiddenBrisa"}, MoodMove::ToLabel, "tenseWithHiddenBrisa", "tense"},
-        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {Is, {"tenseWithHiddenBrisa"}, MoodMove::ToLabel, "sobbingWithHiddenBrisa", "sob"},
-        {Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
-        {Is, {"sobbingWithHiddenBrisa"}, MoodMove::ToLabel, "tenseWithHiddenBrisa", "tense"},
-        {Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
-        {Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
-        {Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
-    };
+    static const MoodLadder k = withVariants(heroineLaterImpatience(), {"WithHiddenBrisa"});
     return k;
 }
 
@@ -224,7 +212,7 @@ void Step8_Marshlet::decideFirstAction() {
     if (visit_ == 0) {
         canPick = true;
         setFigure(D, "dad1");
-        demand(D, "giveSteelRake", 310, 89, 0, true);
+        ask(D, "giveSteelRake", {.at = {310, 89}, .keepScale = true});
     } else if (visit_ == 2 || visit_ == 3) {
         H.nextAction = visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga";
         setFigure(H, "pomsy1");
@@ -244,27 +232,6 @@ void Step8_Marshlet::decideFirstAction() {
 }
 
 // --- demands ------------------------------------------------------------------------------------
-
-void Step8_Marshlet::demand(DemandChannel& ch, const std::string& what, double x, double y, int scaleX,
-                            bool liveNow) {
-    Clip& b = part(ch.setup.bubble);
-    b.x = x;
-    b.y = y;
-    // 0 keeps the scale the picture gives the bubble.
-    if (scaleX != 0) {
-        b.scaleX = scaleX;
-        b.scaleY = 1;
-    }
-    ch.nextAction = what;
-    ch.showBubble = true;
-    if (liveNow) {
-        ch.isWaiting = false;
-        ch.waitingTime = 0;
-    } else {
-        ch.isWaiting = true;
-        ch.waitingTime = 0;
-    }
-}
 
 bool Step8_Marshlet::handAt(const std::string& label) const {
     Clip* h = partIf("hand1");
@@ -370,7 +337,7 @@ void Step8_Marshlet::nextActivity() {
         playEffects("stoptapWater");
         to("pomsy1", "normal");
         to("brisa1", "normal");
-        demand(H, "pickFrBackPos", 51, 175, -1, false);
+        ask(H, "pickFrBackPos", {.at = {51, 175, true}, .calmUntilLive = true});
     } else if (currentDemand == "pickStick") {
         to("pomsy", "normalWithHiddenBrisa");
         canPick = true;
@@ -417,7 +384,7 @@ void Step8_Marshlet::cheerTable() {
         to("pomsy", "normal");
         to("dad2", "normal");
         H.nextAction = "wantTubFrhole";
-        demand(D, "wantTubFrhole", 159, 88, -1, true);
+        ask(D, "wantTubFrhole", {.at = {159, 88, true}});
         Clip& trolley = part("trollyMc");
         trolley.mouseEnabled = true;
         trolley.mouseChildren = true;
@@ -488,7 +455,7 @@ void Step8_Marshlet::dadSoilRemovedDone() {
     show("soilMc");
     playFrom("knock", 2);
     H.nextAction = "comePomsy";
-    demand(D, "openDoor", 310, 89, 0, true);
+    ask(D, "openDoor", {.at = {310, 89}, .keepScale = true});
 }
 
 void Step8_Marshlet::pomsyEntry() { playFrom("pomsy3", 2); }
@@ -501,7 +468,7 @@ void Step8_Marshlet::comeWithTrollyDone() {
     to("pomsy3", "blank");
     to("pomsy5", "ExpNormalpomsyHoldingTrolly");
     on("pomsy5");
-    demand(H, "pickWithTrolly", 594, 126, 1, true);
+    ask(H, "pickWithTrolly", {.at = {594, 126, false}});
 }
 
 void Step8_Marshlet::pomsySayYes() {
@@ -525,7 +492,7 @@ void Step8_Marshlet::dadDropBehind() {
     part("bubbleD").scaleX = 1;
     part("bubbleD").scaleY = 1;
     H.nextAction = "";
-    demand(D, "dropBehind", part("bubbleD").x, part("bubbleD").y, 0, true);
+    ask(D, "dropBehind");
     on("hitDad");
     to("pomsy", "normal");
 }
@@ -541,7 +508,7 @@ void Step8_Marshlet::soilDiggAnimDone() {
     to("soilDiggAnim", 1);
     hide("soilDiggAnim");
     show("soilMc");
-    demand(H, "wantBlankTub", 665, 105, 1, false);
+    ask(H, "wantBlankTub", {.at = {665, 105, false}, .calmUntilLive = true});
 }
 
 // --- visit 1 -------------------------------------------------------------------------------------
@@ -580,7 +547,7 @@ void Step8_Marshlet::hintForWaterPipe() {
 
 void Step8_Marshlet::someOneAtDoorDone() {
     to("pomsy", "normal");
-    demand(H, "openYardDoor", 660, 120, 1, false);
+    ask(H, "openYardDoor", {.at = {660, 120, false}, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::brisaComeInDone() {
@@ -606,7 +573,7 @@ void Step8_Marshlet::nicePondDone() {
     setFigure(H, "pomsy");
     K.nextAction = "";
     D.nextAction = "";
-    demand(H, "wantWhitePipe", 687, 135, 0, false);
+    ask(H, "wantWhitePipe", {.at = {687, 135}, .keepScale = true, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::flipBrisaDone() {
@@ -614,7 +581,7 @@ void Step8_Marshlet::flipBrisaDone() {
     setFigure(K, "brisa1");
     setFigure(H, "pomsy1");
     to("brisa1", "normal");
-    demand(K, "wantCapFrTub", 570, 129, 0, false);
+    ask(K, "wantCapFrTub", {.at = {570, 129}, .keepScale = true, .calmUntilLive = true});
     noTaps("tubMc");
     part("trollyMc").mouseChildren = false;
 }
@@ -624,7 +591,7 @@ void Step8_Marshlet::capApplyAnimDone() {
     to("brisa1", "normal");
     canPick = true;
     D.nextAction = "";
-    demand(H, "wantWoodenStick", 301, 138, 0, false);
+    ask(H, "wantWoodenStick", {.at = {301, 138}, .keepScale = true, .calmUntilLive = true});
 }
 
 }  // namespace activities::level7

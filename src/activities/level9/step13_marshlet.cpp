@@ -159,7 +159,7 @@ void Step13_Marshlet::buildCases() {
              to("switchMc", 1);
              to("lighMc", "blank");
              to("pomsy2", "normal");
-             askOnceLive(H, "pickHerself", kHallBubble);
+             ask(H, "pickHerself", {.at = kHallBubble, .calmUntilLive = true});
          }},
         {.on = "pomsy2", .demand = {&H, {"pickHerself"}, true}, .when = pomsyIs("pomsy2"), .proxy = "Dpomsy3",
          .then = [this] {
@@ -212,7 +212,7 @@ void Step13_Marshlet::buildCases() {
              part("hitPomsyPlace").mouseEnabled = false;
              to("pomsy", "normal");
              setFigure(H, "pomsy");
-             askOnceLive(H, "wantDuckHose", kHouseBubble);
+             ask(H, "wantDuckHose", {.at = kHouseBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckALL"}, .area = "hitBackPlace",
          .then = [this] {
@@ -242,7 +242,7 @@ void Step13_Marshlet::comeInHallDone() {
     setFigure(H, "pomsy2");
     on("pomsy2");
     to("pomsy2", "normal");
-    askOnceLive(H, "wantSwitchOn", kHallBubble);
+    ask(H, "wantSwitchOn", {.at = kHallBubble, .calmUntilLive = true});
 }
 
 void Step13_Marshlet::knockAnimDone() { to("pomsy", "cmOutsideTalk"); }
@@ -300,7 +300,7 @@ void Step13_Marshlet::wishGdMrngDone() {
 void Step13_Marshlet::okSayDone() {
     to("dad", "normal");
     to("pomsy", "normal");
-    askOnceLive(D, "wantDucHome", kDadBubble);
+    ask(D, "wantDucHome", {.at = kDadBubble, .calmUntilLive = true});
 }
 
 void Step13_Marshlet::goOutTalkDone() {

@@ -185,7 +185,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("dad");
              to("dad", "dLookAtPond");
              to("pomsy", "normal");
-             askOnceLive(H, "wantMudDuck1", kLawnBubble);
+             ask(H, "wantMudDuck1", {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck2"}, .when = handAt("toSlider"), .area = "hitSlider",
          .then = [this] {
@@ -213,7 +213,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("pomsy", "normal");
              setFigure(D, "dad");
              to("dad", "normal");
-             askOnceLive(H, "wantDuckFrShower1", kLawnBubble);
+             ask(H, "wantDuckFrShower1", {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {"wantDuckFrShower1"}, true}, .when = pomsyOnLawn, .area = "hitDuck8place",
          .then = [this] {
@@ -222,7 +222,7 @@ void Step14_Marshlet::buildChoreCases() {
              D.nextAction = "";
              for (const char* n : {"duck8", "dad", "pomsy"}) to(n, "normal");
              swapChildren(&part("duck8"), &part("pipe"));
-             askOnceLive(H, "clickShower", kLawnBubble);
+             ask(H, "clickShower", {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckAll"}, .demand = {&H, {"clickBothDucks"}}, .when = pomsyOnLawn, .area = "hitInWaterPlace",
          .then = [this] {
@@ -250,7 +250,7 @@ void Step14_Marshlet::okGiftSayDone() {
     to("pomsy", "normal");
     to("dad", "normal");
     on("dad");
-    askOnceLive(D, "pickDad");
+    ask(D, "pickDad", {.calmUntilLive = true});
 }
 
 void Step14_Marshlet::goInsideAnimDone() {
@@ -261,10 +261,10 @@ void Step14_Marshlet::goInsideAnimDone() {
     if (D.is("pickDad")) {
         loopCntH = 0;
         D.nextAction = "";
-        askOnceLive(H, "putDucksOnPond", kLawnBubble);
+        ask(H, "putDucksOnPond", {.at = kLawnBubble, .calmUntilLive = true});
     } else {
         // Dad has left for the office; his last wish stays, silent.
-        askOnceLive(H, "clickShower1", kLawnBubble);
+        ask(H, "clickShower1", {.at = kLawnBubble, .calmUntilLive = true});
     }
 }
 
@@ -285,7 +285,7 @@ void Step14_Marshlet::pomsySayThankU() {
 void Step14_Marshlet::shwrLockAnimDone() {
     to("dad2", "ExpNormalSit");
     to("pomsy", "normal");
-    askOnceLive(D, "pickFrBackPos", {84, 165, true});
+    ask(D, "pickFrBackPos", {.at = {84, 165, true}, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::sayWowDone() {
@@ -303,7 +303,7 @@ void Step14_Marshlet::uPlaySayDone() {
 void Step14_Marshlet::byeSayAnimDone() {
     for (const char* n : {"duck1", "pomsy", "dad"}) to(n, "normal");
     on("dad");
-    askOnceLive(D, "pickDad1", {219, 88, true});
+    ask(D, "pickDad1", {.at = {219, 88, true}, .calmUntilLive = true});
 }
 
 // --- the splash, the mother duck and the runaway ducklings -------------------------------------
@@ -332,7 +332,7 @@ void Step14_Marshlet::afterBabyReact() {
     } else if (label == "sayStop") {
         to("pomsy", "normal");
         part("bubbleH").scaleY = 1;
-        askOnceLive(H, "wantMudDuck", kLawnBubble);
+        ask(H, "wantMudDuck", {.at = kLawnBubble, .calmUntilLive = true});
     } else if (label == "noSayAnim") {
         pomsy->gotoAndStop("normal");
     } else if (label == "lastDialogHurray") {

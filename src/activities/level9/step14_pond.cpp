@@ -93,7 +93,7 @@ void Step14_Marshlet::buildPondCases() {
              served(H);
              to("duck2", "normal");
              to("pomsy1", "ExpNormalDuck");
-             askOnceLive(H, "wantFlag", kPondBubble);
+             ask(H, "wantFlag", {.at = kPondBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DflagMc"}, .demand = {&H, {"wantFlag"}, true}, .when = byPond, .area = "hitFlagPlace",
          .then = [this] {
@@ -112,7 +112,7 @@ void Step14_Marshlet::buildPondCases() {
              served(H);
              to("pomsy1", "pomsyWearFloat");
              waveFlag();
-             askOnceLive(H, "wantHandDuck", kPondBubble);
+             ask(H, "wantHandDuck", {.at = kPondBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {"wantHandDuck"}, true}, .when = byPond, .area = "hitDuck10place",
          .then = [this] {
@@ -149,7 +149,7 @@ void Step14_Marshlet::talkWithDuckDone() {
     to("pomsy1", "ExpNormalDuck");
     on("hitDuck9place");
     hand1Position("duck9Lbl");
-    askOnceLive(H, "wantDuck9", kPondBubble);
+    ask(H, "wantDuck9", {.at = kPondBubble, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::duckNoSayDone() {
@@ -194,7 +194,7 @@ void Step14_Marshlet::afterCureDialog() {
     canPick = true;
     setFigure(H, "pomsy1");
     to("pomsy1", "ExpNormalDuck");
-    askOnceLive(H, "wantFloat", kPondBubble);
+    ask(H, "wantFloat", {.at = kPondBubble, .calmUntilLive = true});
 }
 
 // --- the flag and float panels ---------------------------------------------------------------------
@@ -260,7 +260,7 @@ void Step14_Marshlet::choose(const std::string& item, const std::string& panel, 
 
 void Step14_Marshlet::afterFlagPanel() {
     b9_.flagColor = labelOf("flagMc");
-    askOnceLive(H, "wantFlag", kPondBubble);
+    ask(H, "wantFlag", {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(379, 451);
     playEffects("objectAppear");
     isSelected = false;
@@ -268,7 +268,7 @@ void Step14_Marshlet::afterFlagPanel() {
 
 void Step14_Marshlet::afterFloatPanel() {
     b9_.floatColor = labelOf("floatMc");
-    askOnceLive(H, "wantFloat", kPondBubble);
+    ask(H, "wantFloat", {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(326, 464);
     playEffects("objectAppear");
     isSelected = false;
