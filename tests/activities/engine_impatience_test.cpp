@@ -70,7 +70,7 @@ TEST_F(Waiting, AFigureInAPoseFamilyWalksItsFramesForwardThenBack) {
 }
 
 TEST_F(Waiting, ThePetsLadderGoesWatchTenseWatchWithKeysInItsName) {
-    run.step->H.isWaiting = true;
+    run.step->H.pauseWaiting();
     run.step->askPet("wantBall");
     run.tick(5);
     ASSERT_TRUE(run.step->isLive(run.step->P));
@@ -91,13 +91,13 @@ TEST_F(Waiting, ALabelOutsideTheLadderStaysButTheCountRestarts) {
     run.step->to("heroine", "happy");
     liveFrames(60);
     EXPECT_EQ(run.label("heroine"), "happy");
-    EXPECT_EQ(run.step->H.waitingTime, 11) << "stepped (and restarted) on the 51st live frame";
+    EXPECT_EQ(run.step->H.waited(), 11) << "stepped (and restarted) on the 51st live frame";
 }
 
 TEST_F(Waiting, NoImpatienceWithoutAFigureOrOnceTheBubbleIsBackAtRest) {
-    run.step->H.figure = platform::NodeRef();
+    run.step->setFigure(run.step->H, static_cast<platform::Clip*>(nullptr));
     liveFrames(120);
-    EXPECT_EQ(run.step->H.waitingTime, 1) << "the count stands still without a figure";
+    EXPECT_EQ(run.step->H.waited(), 1) << "the count stands still without a figure";
     run.step->setFigure(run.step->H, run.clip("heroine"));
     run.clip("bubbleH")->gotoAndStop(1);
     liveFrames(120);
@@ -136,7 +136,7 @@ TEST_F(Waiting, ANewDemandWaitsForItsBubbleToComeBackToRest) {
 
 TEST_F(Waiting, APauseFreezesEveryCounterWhileTheClipsPlayOn) {
     liveFrames(30);
-    const int waited = run.step->H.waitingTime;
+    const int waited = run.step->H.waited();
     run.step->askPet("wantBall");
     platform::Clip* dropDown = run.clip("container/BtnSetting");
     ASSERT_TRUE(run.tap("container/BtnSetting"));
@@ -151,15 +151,15 @@ TEST_F(Waiting, APauseFreezesEveryCounterWhileTheClipsPlayOn) {
     run.tick(2);
     EXPECT_EQ(hint->currentFrame(), 4) << "clips play on under the pause";
     run.tick(198);
-    EXPECT_EQ(run.step->H.waitingTime, waited);
-    EXPECT_EQ(run.step->P.bubbleCnt, 0);
+    EXPECT_EQ(run.step->H.waited(), waited);
+    EXPECT_EQ(run.step->P.bubbleFrames(), 0);
     EXPECT_EQ(run.clip("bubbleP")->currentFrame(), 1) << "no bubble shows";
     EXPECT_EQ(run.label("heroine"), "normal");
 
     run.board.Paused = false;
     run.tick(1);
-    EXPECT_EQ(run.step->H.waitingTime, waited + 1) << "the count goes on where it stopped";
-    EXPECT_EQ(run.step->P.bubbleCnt, 1);
+    EXPECT_EQ(run.step->H.waited(), waited + 1) << "the count goes on where it stopped";
+    EXPECT_EQ(run.step->P.bubbleFrames(), 1);
 }
 
 TEST(EnginePause, AStepThatKeepsItsSettingsOpenStillParksTheHand) {
@@ -176,9 +176,9 @@ TEST(EnginePause, AStepThatKeepsItsSettingsOpenStillParksTheHand) {
 
 TEST_F(Waiting, OnceHandedOnNothingCountsAnyMore) {
     run.step->levelPop = true;
-    const int waited = run.step->H.waitingTime;
+    const int waited = run.step->H.waited();
     run.tick(100);
-    EXPECT_EQ(run.step->H.waitingTime, waited);
+    EXPECT_EQ(run.step->H.waited(), waited);
 }
 
 TEST_F(Waiting, EachAskOptionChangesOnlyWhatItNames) {
@@ -195,7 +195,7 @@ TEST_F(Waiting, EachAskOptionChangesOnlyWhatItNames) {
          {},
          [](EngineRun& run) {
              EXPECT_DOUBLE_EQ(run.clip("bubbleH")->x, 200);
-             EXPECT_FALSE(run.step->H.isWaiting);
+             EXPECT_FALSE(run.step->H.isCalm());
              run.clip("bubbleH")->gotoAndStop(1);
              run.tick(56);
              EXPECT_EQ(run.label("heroine"), "watch") << "the channel's own ladder";
@@ -226,8 +226,8 @@ TEST_F(Waiting, EachAskOptionChangesOnlyWhatItNames) {
         {"calm until live: live or not, nothing frets until the story starts the wait",
          {.calmUntilLive = true},
          [](EngineRun& run) {
-             EXPECT_TRUE(run.step->H.isWaiting);
-             EXPECT_TRUE(run.step->H.showBubble);
+             EXPECT_TRUE(run.step->H.isCalm());
+             EXPECT_TRUE(run.step->H.bubbleAsked());
              run.clip("bubbleH")->gotoAndStop(1);
              run.tick(120);
              EXPECT_EQ(run.label("bubbleH"), "canAct");

@@ -75,7 +75,7 @@ inline Played play(const std::string& commands, const EarlierChoices& choices = 
             std::string line = g->stateLine() + " food9=" + b.currentFColor9 + " flag=" + b.flagColor +
                                " float=" + b.floatColor + " coins=" + std::to_string(g->host().gameData.TotalDiamonds);
             if (auto* yard = backyard(g->runtime().stage()))
-                line += " H=" + yard->H.nextAction + " D=" + yard->D.nextAction;
+                line += " H=" + yard->H.demand() + " D=" + yard->D.demand();
             return line;
         };
         s.hooks.record = [g] { return g->recordText(); };

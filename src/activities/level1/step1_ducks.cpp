@@ -9,7 +9,7 @@ namespace activities::level1 {
 // straight to "tense".
 void Step1_Marshlet::pomsyAskPets() {
     placeBubble(H, {295, 93, false});
-    P.nextAction.clear();
+    P.serve();
     to("pomsy1", "lookAtDucksSad");
     ask(H, "gotoPets");
 }
@@ -22,8 +22,8 @@ void Step1_Marshlet::petsGoAway() {
     to("rabbit4", "endsob");
     setFigure(H, "pomsy3");
     to("pomsy3", "normal");
-    H.nextAction = "dirtyducks";
-    P.nextAction.clear();
+    H.wish("dirtyducks");
+    P.serve();
     ask(H, "dirtyducks", {.at = {475, 90, false}});
 }
 

@@ -34,7 +34,7 @@ void Step1_Marshlet::appearFoodOnTable() {
     canPick = true;
     show("foodPlate");
     to("foodPlate", foodItem);
-    P.nextAction.clear();
+    P.serve();
     // Each treat has its own picture in the bubble.
     ask(H, "ask" + foodItem, {.at = {300, 95, false}});
 }

@@ -12,9 +12,9 @@ void Step1_Marshlet::decideFirstAction() {
 }
 
 void Step1_Marshlet::petsAskSeasaw() {
-    P.nextAction = "pickBothPets";
+    P.wish("pickBothPets");
     // A marker: no bubble shows it and no tap tests it.
-    H.nextAction = "petsAskSeasaw";
+    H.wish("petsAskSeasaw");
     setFigure(P, "rabbit1", "bunny");
     ask(P, "pickBothPets");
     on("hitPickBoth");

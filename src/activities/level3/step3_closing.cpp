@@ -70,7 +70,7 @@ void Step3_Marshlet::afterWipe() {
     for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) to(d, "normal");
     to("pomsy1", "normal");
     stopSound(S::SOUND_CLAP);
-    ask(H, H.nextAction);
+    ask(H, H.demand());
 }
 
 void Step3_Marshlet::endLaughDucksPomsy() {
@@ -81,7 +81,7 @@ void Step3_Marshlet::endLaughDucksPomsy() {
     playEffects("laugh");
     playEffects("quack");
     isHappy = true;
-    H.nextAction = "endLevel3";
+    H.wish("endLevel3");
 }
 
 }  // namespace activities::level3

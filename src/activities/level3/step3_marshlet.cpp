@@ -180,15 +180,13 @@ void Step3_Marshlet::buildHappyEndings() {
     // Pomsy's cheers end, and the last laugh hands the level on.
     auto calm = [this](int loop) {
         stopSound(loop);
-        H.waitingTime = 0;
-        H.isWaiting = true;
+        H.calm();
         to("pomsy1", "normal");
     };
     happyEndings.push_back({{"pomsy1"}, "laugh100", [calm] { calm(S::SOUND_LAUGH); }});
     happyEndings.push_back({{"pomsy1"}, "clap100", [calm] { calm(S::SOUND_CLAP); }});
     happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
-                                H.waitingTime = 0;
-                                H.isWaiting = true;
+                                H.calm();
                                 levelPop = true;
                                 showMouse();
                                 showLevelUp();

@@ -74,8 +74,7 @@ void Step3_Marshlet::rubShower() {
     if (!area || !area->hitTestPoint(pointerAt())) return;
     // She is calm while the child rinses.
     to("pomsy1", "normal");
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     if (++showerCount < kShowerRubs) return;
     off("hitshowerduck");
     showerCount = 0;
@@ -115,7 +114,7 @@ void Step3_Marshlet::rubSponge() {
         c->gotoAndStop(c->currentFrame() + 1);
         part("bubbleH").gotoAndStop(1);
         to("pomsy1", "normal");
-        H.isWaiting = true;
+        H.pauseWaiting();
     }
     for (const auto& path : kDucklingFoam)
         if (Clip* c = partIf(path); c && !full(*c)) c->gotoAndStop(c->currentFrame() + 1);
@@ -212,12 +211,12 @@ void Step3_Marshlet::rubTowel(const std::string& over) {
     pointHand(1);
     part("bubbleH").gotoAndStop(1);
     to("pomsy1", "lookAtShelf");
-    H.showBubble = false;
-    H.isWaiting = true;
+    H.cancelBubble();
+    H.pauseWaiting();
     show("towel2");
     on("towel2");
     to("MDuck1", "momDucksWings");
-    H.nextAction = "ducksonbasket";
+    H.wish("ducksonbasket");
 }
 
 }  // namespace activities::level3

@@ -40,9 +40,8 @@ void Step3_Marshlet::chooseSoap(const std::string& soap) {
 void Step3_Marshlet::soapPanelClosed() {
     if (soapLabel.empty()) {
         // Closed without a choice: the bubble still asks for the soap.
-        H.nextAction = "soapBottle";
-        H.isWaiting = false;
-        H.waitingTime = 0;
+        H.wish("soapBottle");
+        H.startWaiting();
         to("soapOptions", 1);
     } else {
         showSoapFlavour();
@@ -50,7 +49,7 @@ void Step3_Marshlet::soapPanelClosed() {
 }
 
 void Step3_Marshlet::showSoapFlavour() {
-    H.nextAction = "chooseSoap";
+    H.wish("chooseSoap");
     show("soapBottleAnim");
     playFrom("soapBottleAnim", 2);
     to("pomsy1", "normal");
@@ -98,7 +97,7 @@ void Step3_Marshlet::tubWaterGetsColored() {
 void Step3_Marshlet::appearBubbles() {
     to("pomsy1", "normal");
     show("tub");
-    H.nextAction = "blastbubble";
+    H.wish("blastbubble");
     to("MDuck3", "burstBubble");
     burstFlag = true;
 }

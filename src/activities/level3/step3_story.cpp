@@ -48,7 +48,7 @@ void Step3_Marshlet::closeDoor() {
 
 void Step3_Marshlet::waitOutside() {
     // She is out: the door is the next tap, with no bubble to wait for.
-    H.nextAction = "clickDoor";
+    H.wish("clickDoor");
     pointHand(3);
 }
 

@@ -80,7 +80,7 @@ void Step4_Marshlet::buildTapCases() {
              hush();
              to("pomsy", "ExpNormalDuckOne");
              show("duckZoom");
-             H.nextAction = "startTreatment";
+             H.wish("startTreatment");
              gotoAndStop(2);
              to("duckZoom", 2);
              off("duckZoom/cottonHit");
@@ -184,7 +184,7 @@ void Step4_Marshlet::buildTapCases() {
         {.on = "foodBox", .demand = {&H, {"selectFood"}, true}, .then = [this] {
              hush();
              to("pomsy", "normal");
-             H.nextAction = "foodSelectionActivity";
+             H.wish("foodSelectionActivity");
              show("foodOptns");
              playFrom("foodOptns", 2);
              for (const char* f : kFoods) to(std::string("foodOptns/foodPanel/") + f, f);
@@ -222,7 +222,7 @@ void Step4_Marshlet::buildTapCases() {
         {.on = "hitPomsy", .demand = {&H, {"callMom"}, true}, .then = [this] {
              to("pomsy", "callMom");
              hush();
-             H.nextAction = "";
+             H.serve();
          }},
     };
     for (const char* b : kBandages) {
@@ -257,14 +257,14 @@ void Step4_Marshlet::buildDropCases() {
             playEffects("hairDryer");
             to("pomsy", "dryDucks");
             to(figure, "dryer");
-            H.nextAction = next;
+            H.wish(next);
         };
     };
     auto backInBasket = [this](const std::string& duck, const std::string& next) {
         return [this, duck, next] {
             updateScore();
             pointHand(1);
-            H.nextAction = next;
+            H.wish(next);
             to("pomsy", "Expnormaldryer");
             to(duck, "normal");
             ask(H, next, {.fromRest = true});
@@ -311,13 +311,13 @@ void Step4_Marshlet::buildDropCases() {
              playEffects("hairDryer");
              to("pomsy", "dryDucks");
              to("BDuck1", "sayno");
-             H.nextAction = "giveInjDuck";
+             H.wish("giveInjDuck");
          }},
         {.proxies = {"DInjDuck"}, .demand = {&H, {"giveInjDuck"}}, .area = "pomsy/hitPomsy", .then = [this] {
              updateScore();
              hush();
              pointHand(1);
-             H.nextAction = "removebandage";
+             H.wish("removebandage");
              to("pomsy", "removeBandage");
          }},
         {.proxies = {"DfirstAidKit"}, .demand = {&H, {"firstAidKit"}}, .area = "firstAidKitHit", .then = [this] {
@@ -333,7 +333,7 @@ void Step4_Marshlet::buildDropCases() {
              updateScore();
              to("duckZoom/legMc", "opt1");
              pointHand(1);
-             H.nextAction = "cottonBall";
+             H.wish("cottonBall");
          }},
         {.proxies = {"Dointment"}, .demand = {&H, {"ointment"}}, .area = "duckZoom/opt4", .then = [this] {
              pointHand(1);
@@ -341,7 +341,7 @@ void Step4_Marshlet::buildDropCases() {
              glowOff();
              to("duckZoom/opt4", "addCream");
              // No tap case knows this demand, so this very tap picks nothing.
-             H.nextAction = "swabs";
+             H.wish("swabs");
          }},
         {.proxies = {"Dbandage"}, .demand = {&H, {"bandage"}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
@@ -406,7 +406,7 @@ void Step4_Marshlet::buildDropCases() {
              pointHand(1);
              hush();
              off("pillowHit");
-             H.nextAction = "clickDuck";
+             H.wish("clickDuck");
          }},
         // Any other drop of a prop that flies back: the guiding hand hides as
         // the prop leaves the finger. (Tests nothing, takes no drop.)

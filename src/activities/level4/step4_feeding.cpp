@@ -14,9 +14,8 @@ void Step4_Marshlet::afterFoodThink() {
     stopSound(S::SOUND_EAT_PILLOW);
     to("pomsy", "normal");
     // The held "pomsyKitchen" bubble shows now.
-    H.showBubble = true;
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.raiseBubble();
+    H.startWaiting();
 }
 
 void Step4_Marshlet::duckFood() {

@@ -123,7 +123,7 @@ void Step4_Marshlet::setUpScene() {
 void Step4_Marshlet::decideFirstAction() {
     pointHand(16);
     playFrom("knock", 2);
-    H.nextAction = "clickDoor";
+    H.wish("clickDoor");
     on("hitDoor");
 }
 
@@ -194,11 +194,10 @@ void Step4_Marshlet::removePopup() {
         blink("duckZoom/opt5");
         bandages->gotoAndPlay("goBack");
     } else if (foods && foods->currentLabel() == "selectFood") {
-        H.nextAction = "selectFood";
+        H.wish("selectFood");
         to("pomsy", "normal");
-        H.showBubble = true;
-        H.isWaiting = false;
-        H.waitingTime = 0;
+        H.raiseBubble();
+        H.startWaiting();
         foods->gotoAndPlay("goBack");
     }
 }

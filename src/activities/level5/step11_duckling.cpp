@@ -69,8 +69,8 @@ void Step11_Marshlet::addDucklingCases() {
                             to("pomsy", "cheeckkiss");
                             off("pomsyHit");
                             to("bubbleH", 1);
-                            H.nextAction.clear();
-                            H.showBubble = false;
+                            H.serve();
+                            H.cancelBubble();
                         }});
     // Either small duckling is set down on the floor.
     tapCases.push_back({.on = "pomsyHandHit", .demand = {&H, {"pickDuck"}, true}, .when = [this] { return duckFound; },

@@ -42,7 +42,7 @@ void Step5_Marshlet::buildEntranceCases() {
              to("mom", "takeOutPhone");
              closeBubble(M, true);
              // Asked now; the bubble waits until Pomsy has said OK.
-             M.nextAction = "talkPick";
+             M.wish("talkPick");
          }},
         // She talks on (and later again): she is carried to the counter.
         {.on = "mom", .demand = {&M, {"talkPick", "againclickMom"}, true}, .proxy = "DMom", .then = [this] {
@@ -72,7 +72,7 @@ void Step5_Marshlet::buildEntranceCases() {
              setFigure(H, "pomsy3");
              on("pomsy3");
              to("pomsy3", "walkingAnim");
-             H.nextAction.clear();
+             H.serve();
          }},
     };
     dropCases = {
@@ -107,7 +107,7 @@ void Step5_Marshlet::buildEntranceCases() {
              to("pomsy1", "normal");
              setFigure(H, "pomsy1");
              // No bubble: the hand alone sends her off to shop.
-             H.nextAction = "clickFrShop";
+             H.wish("clickFrShop");
              hand1Position("babyFlipLbl");
          }},
     };
@@ -126,7 +126,7 @@ void Step5_Marshlet::nowPhoneRing() {
     to("mom", "ExpNormalmomMobile");
     setFigure(M, "mom");
     on("mom");
-    H.nextAction.clear();
+    H.serve();
     ask(M, "clickMom", {.at = kAtMom});
 }
 
@@ -152,7 +152,7 @@ void Step5_Marshlet::afterPomsyReact() {
         setFigure(M, "mom1");
         on("mom1");
         to("pomsy1", "getsad");
-        H.nextAction.clear();
+        H.serve();
         ask(M, "callmom", {.at = {345, 100, false}});
     }
 }
@@ -163,7 +163,7 @@ void Step5_Marshlet::againClickMom() {
     // Blanked when she was carried to the counter: she takes presses again.
     on("mom");
     to("pomsy1", "normal");
-    H.nextAction.clear();
+    H.serve();
     ask(M, "againclickMom", {.at = kAtMom});
 }
 

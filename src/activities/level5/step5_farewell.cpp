@@ -30,14 +30,14 @@ void Step5_Marshlet::buildFarewellCases() {
     dropCases = {
         {.proxies = {"DbagMc"}, .area = "mom1", .then = [this] {
              closeBubble(M, true);
-             M.nextAction.clear();
+             M.serve();
              to("hand1", 1);
              to("mom1", "ExpNormalBag");
              later("askForBasket");
          }},
         {.proxies = {"DBasketDuck"}, .area = "pomsy4", .then = [this] {
              closeBubble(H, true);
-             H.nextAction.clear();
+             H.serve();
              to("hand1", 1);
              to("pomsy4", "ExpNormalBN");
              later("byeRec");

@@ -131,7 +131,7 @@ level::Level6Board* Step7_Marshlet::level6() const { return static_cast<level::L
 // --- start ---------------------------------------------------------------------------
 
 void Step7_Marshlet::setScreen() {
-    H.nextAction = "shopping";
+    H.wish("shopping");
     shelf1Activity = true;
     for (const char* slot : {"cat11", "cat22", "cat33", "dog11", "dog22", "dog33", "bird11", "bird22", "bird33",
                              "homeMc1", "plateMc1", "tableMc1", "fugaMc1"})
@@ -170,8 +170,7 @@ const MoodLadder& Step7_Marshlet::impatienceFor(const std::string& demand) {
 }
 
 void Step7_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     if (level::Level6Board* b = level6(); b && (H.is("pickMeFrTrolly") || H.is("shelfPick")))
         if (Clip* wood = partIf("bubbleH/hint/wood")) wood->gotoAndStop(b->currentColor);
     if (H.is("pickMeFrTrolly")) hand1Position("pomsyLbl");
@@ -273,10 +272,10 @@ void Step7_Marshlet::flyBack(platform::Point target, bool wrongObject) {
 
 void Step7_Marshlet::missedDropReaction() {
     Clip* figure = H.figureClip();
-    if (H.isWaiting || !figure || !live(H)) return;
+    if (H.isCalm() || !figure || !live(H)) return;
     if (const MoodStep* step = findMoodStep(missedDropLadder(), figure->currentLabel()))
-        playEffects(takeMoodStep(*figure, *step, H.figureName));
-    H.waitingTime = 0;
+        playEffects(takeMoodStep(*figure, *step, H.figureKeyName()));
+    H.restartWait();
 }
 
 void Step7_Marshlet::onMotionFinish0() {
@@ -334,8 +333,7 @@ void Step7_Marshlet::showLevelUp() {
 
 void Step7_Marshlet::goWithTrollyDone() {
     if (levelPop) return;
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     hand1Position("blank");
     to("bubbleH", 1);
     levelPop = true;

@@ -165,14 +165,14 @@ void Step7_Marshlet::afterExpression() {
     stopSound(S::SOUND_LAUGH);
     if (taskUpOn) {
         taskUpOn = false;
-        H.nextAction = "inBetweenAct";
+        H.wish("inBetweenAct");
         to("trollyMc", "trollyGoBack");
         playFrom("trollyMc/mc", 2);
     } else if (taskUpOn1) {
         afterTaskUp2();
         taskUpOn1 = false;
     } else {
-        ask(H, H.nextAction, {.at = kBubbleAt, .impatience = &impatienceFor(H.nextAction)});
+        ask(H, H.demand(), {.at = kBubbleAt, .impatience = &impatienceFor(H.demand())});
         if (shelf2Activity && panelClosed()) restartShakeClock();
     }
 }
@@ -190,12 +190,11 @@ void Step7_Marshlet::letsCollectDone() {
 }
 
 void Step7_Marshlet::readList() {
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     hand1Position("blank");
     to("bubbleH", 1);
     to("pomsy", "productListAnim");
-    H.nextAction = "shelfPick";
+    H.wish("shelfPick");
 }
 
 void Step7_Marshlet::productListAnimDone() {

@@ -47,8 +47,7 @@ void Step7_Marshlet::trollyComeInAnim() {
     startS2Cnt = 0;
     // Pomsy is ready for the tools; the first time, the scene opens up.
     to("pomsy", "normal");
-    H.waitingTime = 0;
-    H.isWaiting = false;
+    H.startWaiting();
     if (isFirst) {
         isFirst = false;
         canPick = true;
@@ -79,7 +78,7 @@ void Step7_Marshlet::pickLoose() {
         on("hitDropTrolly");
         hand1Position("trollyDropLbl");
         iconFlag = false;
-        H.isWaiting = false;
+        H.resumeWaiting();
     } else if (str.find("wrong") != std::string::npos) {
         wrongObjectTalkngDone();
         if (home) flyBack({home->x, home->y}, true);
@@ -99,7 +98,7 @@ void Step7_Marshlet::wrongObjectTalkngDone() {
 
 void Step7_Marshlet::wrongReactionDone() {
     canPick = true;
-    H.waitingTime = 0;
+    H.restartWait();
     if (shelf2Activity && panelClosed()) restartShakeClock();
     if (Clip* figure = H.figureClip()) figure->gotoAndStop("normal");
 }
@@ -153,7 +152,7 @@ bool Step7_Marshlet::dropTool() {
     platform::Runtime* rt = runtime();
     if (!proxy || !rt || proxy->name != "dragMc") return false;
     const std::string tool = proxy->currentLabel();
-    if (!isTool(tool) || !H.figure.refersTo(partIf("pomsy"))) return false;
+    if (!isTool(tool) || !H.figureIs(partIf("pomsy"))) return false;
     if (!part("hitDropTrolly").hitTestPoint(rt->pointer().position())) return false;
     level::Level6Board* b = level6();
     if (b) b->productName = tool;
@@ -220,8 +219,7 @@ void Step7_Marshlet::carryPomsy() {
     to("pomsy", "blank");
     off("pomsy");
     to("bubbleH", 1);
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     hand1Position("pomsy1Lbl");
     on("hitPomsy1Place");
 }

@@ -32,8 +32,8 @@ void Step8_Marshlet::buildCases() {
                             stopSound(S::SOUND_KNOCK);
                             to("dad1", "normal");
                             playEffects("openDoor");
-                            D.nextAction = "";
-                            H.nextAction = "pomsyEnter";
+                            D.serve();
+                            H.wish("pomsyEnter");
                         }});
     tapCases.push_back({.on = "hitPomsy5Place", .demand = {&H, {"pickWithTrolly"}, true},
                         .when = [this] { return isFigure(H, "pomsy5"); }, .proxy = "DPomsy", .then = [this] {
@@ -134,7 +134,7 @@ void Step8_Marshlet::buildCases() {
                              to("bubbleH", 1);
                              hand1Position("blank");
                              to("tubMc", "withPipe");
-                             K.nextAction = "";
+                             K.serve();
                              ask(H, "pickFrTub");
                          }});
     dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickFrTub"}}, .area = "hitPomsy1Place",
@@ -158,14 +158,14 @@ void Step8_Marshlet::buildCases() {
                              to("dad1", "removeSoil");
                              serve(D);
                              hand1Position("blank");
-                             D.nextAction = "";
+                             D.serve();
                          }});
     dropCases.push_back({.proxies = {"Ddad"}, .demand = {&D, {"dropBehind"}}, .area = "hitDad", .then = [this] {
                              noTaps("hitDad");
                              to("hand1", 1);
                              setFigure(D, "dad2");
                              to("dad2", "normal");
-                             D.nextAction = "";
+                             D.serve();
                              soilDiggAnimDone();
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&D, {"wantTubFrhole"}}, .area = "tubMc", .then = [this] {
@@ -173,7 +173,7 @@ void Step8_Marshlet::buildCases() {
                              serve(D);
                              hand1Position("blank");
                              to("pomsy", "normal");
-                             D.nextAction = "";
+                             D.serve();
                              handOver();
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantBlankTub"}, true},

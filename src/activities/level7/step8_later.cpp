@@ -44,10 +44,10 @@ void Step8_Marshlet::buildLaterCases() {
                             to("pipeWater", 2);
                             to("pomsy1", "ExpNormalPipe");
                             on("hitTapPlace");
-                            H.nextAction = "openTap";
+                            H.wish("openTap");
                         }});
     tapCases.push_back({.on = "hitTapPlace", .demand = {&H, {"openTap"}}, .when = atTub, .then = [this] {
-                            H.nextAction = "";
+                            H.serve();
                             noTaps("hitTapPlace");
                             serve(H);
                             hand1Position("blank");
@@ -67,7 +67,7 @@ void Step8_Marshlet::buildLaterCases() {
                         }});
     tapCases.push_back({.on = "hitEagle", .demand = {&H, {"clickEagle"}, true}, .then = [this] {
                             noTaps("hitEagle");
-                            H.nextAction = "clickEagleDone";
+                            H.wish("clickEagleDone");
                             to("egaleMc", "eagleBack");
                             playFrom("egaleMc/innerEagle", "go");
                             serve(H);
@@ -128,7 +128,7 @@ void Step8_Marshlet::buildLaterCases() {
                              noTaps("hitPomsyPlace");
                              serve(H);
                              hand1Position("blank");
-                             H.nextAction = "";
+                             H.serve();
                              canPick = false;
                              loopCntH = 0;
                              to("pomsy", "stickAnim");
@@ -297,7 +297,7 @@ void Step8_Marshlet::pomsyLaugh() {
     isQuackBig = false;
     to("pomsy", "laugh");
     playEffects("laugh");
-    H.nextAction = "duckHouseHint1";
+    H.wish("duckHouseHint1");
     cheering = true;
     to("brisa", "lookAtPomsy");
 }

@@ -214,7 +214,7 @@ void Step8_Marshlet::decideFirstAction() {
         setFigure(D, "dad1");
         ask(D, "giveSteelRake", {.at = {310, 89}, .keepScale = true});
     } else if (visit_ == 2 || visit_ == 3) {
-        H.nextAction = visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga";
+        H.wish(visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga");
         setFigure(H, "pomsy1");
         on("pomsy1");
         to("pomsy1", "clap");
@@ -227,7 +227,7 @@ void Step8_Marshlet::decideFirstAction() {
         to("pomsy", "clap");
         playEffects("clap");
         cheering = true;
-        H.nextAction = "afterTubHole";
+        H.wish("afterTubHole");
     }
 }
 
@@ -243,8 +243,7 @@ bool Step8_Marshlet::isFigure(const DemandChannel& ch, const std::string& instan
 }
 
 void Step8_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     if (H.is("pickWithTrolly")) {
         on("hitPomsy5Place");
         hand1Position("pomsy5Lbl");
@@ -267,8 +266,7 @@ void Step8_Marshlet::actHintH() {
 }
 
 void Step8_Marshlet::actHintK() {
-    K.isWaiting = false;
-    K.waitingTime = 0;
+    K.startWaiting();
     if (K.is("wantCapFrTub")) {
         on("hitDropTrolly");
         hand1Position("showNut");
@@ -342,7 +340,7 @@ void Step8_Marshlet::nextActivity() {
         to("pomsy", "normalWithHiddenBrisa");
         canPick = true;
         hand1Position("toPickStick");
-        H.nextAction = "wantSticks";
+        H.wish("wantSticks");
         on("hitStickPlace");
     } else if (currentDemand == "makeHouseTalk") {
         to("pomsy", "makeHouseTalk");
@@ -358,8 +356,7 @@ void Step8_Marshlet::endCheer() {
     stopCheerSounds();
     cheering = false;
     cheerCnt = 0;
-    H.waitingTime = 0;
-    H.isWaiting = true;
+    H.calm();
 }
 
 void Step8_Marshlet::cheerTable() {
@@ -374,7 +371,7 @@ void Step8_Marshlet::cheerTable() {
             playEffects("stopClap");
             to("brisa1", "normal");
             to("pomsy1", "normal");
-            H.nextAction = "";
+            H.serve();
             slide ? yesSayDone() : hintForWater();
         }
         return;
@@ -383,7 +380,7 @@ void Step8_Marshlet::cheerTable() {
         setFigure(D, "dad2");
         to("pomsy", "normal");
         to("dad2", "normal");
-        H.nextAction = "wantTubFrhole";
+        H.wish("wantTubFrhole");
         ask(D, "wantTubFrhole", {.at = {159, 88, true}});
         Clip& trolley = part("trollyMc");
         trolley.mouseEnabled = true;
@@ -393,7 +390,7 @@ void Step8_Marshlet::cheerTable() {
         dadGoesInside();
     } else if (visit_ == 3 && label == "laugh" && H.is("duckHouseHint1")) {
         playEffects("stopClap");
-        H.nextAction = "duckHouseHint";
+        H.wish("duckHouseHint");
         stopCheerSounds();
         to("pomsy", "Hthink");
         to("brisa", "normalLookAtEagle");
@@ -454,7 +451,7 @@ void Step8_Marshlet::dadSoilRemovedDone() {
     show("steelRake");
     show("soilMc");
     playFrom("knock", 2);
-    H.nextAction = "comePomsy";
+    H.wish("comePomsy");
     ask(D, "openDoor", {.at = {310, 89}, .keepScale = true});
 }
 
@@ -491,7 +488,7 @@ void Step8_Marshlet::dadDropBehind() {
     setFigure(D, "dad1");
     part("bubbleD").scaleX = 1;
     part("bubbleD").scaleY = 1;
-    H.nextAction = "";
+    H.serve();
     ask(D, "dropBehind");
     on("hitDad");
     to("pomsy", "normal");
@@ -519,8 +516,8 @@ void Step8_Marshlet::dadGoesInside() {
     to("dad2", "phoneComing");
     playEffects("mobileRing");
     hand1Position("dadClickPhone");
-    D.nextAction = "talkOnPhone";
-    H.nextAction = "";
+    D.wish("talkOnPhone");
+    H.serve();
 }
 
 void Step8_Marshlet::dadGoInHomePomsyOk() {
@@ -571,8 +568,8 @@ void Step8_Marshlet::nicePondDone() {
     to("brisa", "normal");
     to("pomsy", "normal");
     setFigure(H, "pomsy");
-    K.nextAction = "";
-    D.nextAction = "";
+    K.serve();
+    D.serve();
     ask(H, "wantWhitePipe", {.at = {687, 135}, .keepScale = true, .calmUntilLive = true});
 }
 
@@ -590,7 +587,7 @@ void Step8_Marshlet::capApplyAnimDone() {
     to("pomsy1", "normal");
     to("brisa1", "normal");
     canPick = true;
-    D.nextAction = "";
+    D.serve();
     ask(H, "wantWoodenStick", {.at = {301, 138}, .keepScale = true, .calmUntilLive = true});
 }
 

@@ -226,9 +226,8 @@ void Step10_Marshlet::decideFirstAction() {
 void Step10_Marshlet::served(DemandChannel& ch) { closeBubble(ch, true); }
 
 void Step10_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
-    const std::string& d = H.nextAction;
+    H.startWaiting();
+    const std::string& d = H.demand();
     if (d == "wantWoodSheet") on("shhetMc");
     else if (d == "wantPaper") { on("paperMc"); to("duckNewDuck", "roamAround1"); }
     else if (d == "wantDuckFrPamper") { on("hitduck20Place"); hand1Position("duck02Lbl"); }
@@ -246,9 +245,8 @@ void Step10_Marshlet::actHintH() {
 }
 
 void Step10_Marshlet::actHintK() {
-    K.isWaiting = false;
-    K.waitingTime = 0;
-    const std::string& d = K.nextAction;
+    K.startWaiting();
+    const std::string& d = K.demand();
     if (d == "wantSofa") hand1Position("brisaLbl");
     else if (d == "brisaWantDuck") { on("hitDuck21Place"); hand1Position("duck210Lbl"); }
     else if (d == "foodForDuck") on("foodBoxMc");
@@ -386,8 +384,7 @@ void Step10_Marshlet::happyWait() {
     };
     if (labelOf("pomsy") == "dwnLaugh") {
         endLaugh();
-        H.isWaiting = true;
-        H.waitingTime = 0;
+        H.calm();
         to("pomsy", "ntStarted");
     } else if (labelOf("pomsy") == "lookDwnLaugh") {
         endLaugh();
@@ -395,7 +392,7 @@ void Step10_Marshlet::happyWait() {
         ask(H, "wantWaterDuck", {.calmUntilLive = true});
     } else if (labelOf("pomsy1") == "laughEnd") {
         endLaugh();
-        H.isWaiting = true;
+        H.pauseWaiting();
         levelPop = true;
         showHand = false;
         hide("bigHand");

@@ -34,7 +34,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitDownDuckPlace", .demand = {&H, {"clickFrGoOutDuck"}, false},
          .then = [this] {
              off("hitDownDuckPlace");
-             H.nextAction.clear();
+             H.serve();
              served(H);
              hand1Position("blank");
              swapChildren(&part("swapMc"), &part("duck31"));
@@ -60,7 +60,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitBrisaPlace", .demand = {&K, {"pickPhone"}},
          .when = [this] { return labelOf("hand1") == "toHer"; },
          .then = [this] {
-             K.nextAction.clear();
+             K.serve();
              served(K);
              hand1Position("blank");
              to("brisa", "ringingPhone");
@@ -98,7 +98,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitTbleLight", .demand = {&H, {"clickFrBrLight"}, true},
          .then = [this] {
              off("hitTbleLight");
-             H.nextAction.clear();
+             H.serve();
              served(H);
              hand1Position("blank");
              to("brinseaMc", 2);
@@ -107,7 +107,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitSwitchPlace", .demand = {&H, {"wantLighOff"}, true},
          .then = [this] {
              off("hitSwitchPlace");
-             H.nextAction.clear();
+             H.serve();
              served(H);
              hand1Position("blank");
              playEffects("switch");
@@ -241,8 +241,8 @@ void Step10_Marshlet::buildVisit1Cases() {
 
 void Step10_Marshlet::openFoodPanel() {
     part("bubbleK").gotoAndStop(1);
-    K.isWaiting = true;
-    K.showBubble = false;
+    K.pauseWaiting();
+    K.cancelBubble();
     to("brisa", "normalSit");
     playFrom("foodOptns", 2);
     for (int i = 1; i <= 6; ++i) to("foodOptns/foodPanel/food" + std::to_string(i), i);
@@ -286,10 +286,7 @@ void Step10_Marshlet::afterFoodActivity() {
 
 void Step10_Marshlet::removePopup() {
     if (labelOf("foodOptns") != "selectFood") return;
-    K.nextAction = "foodForDuck";
-    K.showBubble = true;
-    K.isWaiting = false;
-    K.waitingTime = 0;
+    ask(K, "foodForDuck");
     to("brisa", "normalSit");
     playFrom("foodOptns", "goBack");
 }
@@ -309,8 +306,8 @@ void Step10_Marshlet::inDwnTblDone() {
 void Step10_Marshlet::ntStartedDone() {
     to("pomsy", "hLookAtDuck");
     // Only the hand shows this wish: no bubble, no impatience.
-    H.nextAction = "clickFrGoOutDuck";
-    H.isWaiting = true;
+    H.wish("clickFrGoOutDuck");
+    H.pauseWaiting();
     on("hitDownDuckPlace");
     hand1Position("frOutDuckLbl");
 }
@@ -368,7 +365,7 @@ void Step10_Marshlet::ringingPhoneDone() {
 
 void Step10_Marshlet::lookingAtPhoneDone() {
     genCnt = 0;
-    K.nextAction.clear();
+    K.serve();
     to("brisa", "goingDialog");
     to("pomsy", "hLookAtBrisa");
 }

@@ -75,7 +75,7 @@ void Step14_Marshlet::buildChoreCases() {
          .then = [this] {
              off("hitDuck10place");
              closeBubble(H, true);
-             H.nextAction = "";
+             H.serve();
              hand1Position("blank");
              to("duck16", "comeOutFromTub");
              H.figureClip()->gotoAndStop("hLookAtPond");
@@ -133,7 +133,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("duck7", "normal");
              to("duck8", "normal");
              to("pomsy", "hLookAtPond");
-             H.nextAction = "clickBothDucks";
+             H.wish("clickBothDucks");
              on("hitBothDuck");
              hand1Position("pickDucksLbl");
          }},
@@ -219,7 +219,7 @@ void Step14_Marshlet::buildChoreCases() {
          .then = [this] {
              off("hitDuck8place");
              served(H);
-             D.nextAction = "";
+             D.serve();
              for (const char* n : {"duck8", "dad", "pomsy"}) to(n, "normal");
              swapChildren(&part("duck8"), &part("pipe"));
              ask(H, "clickShower", {.at = kLawnBubble, .calmUntilLive = true});
@@ -260,7 +260,7 @@ void Step14_Marshlet::goInsideAnimDone() {
     to("pomsy", "normal");
     if (D.is("pickDad")) {
         loopCntH = 0;
-        D.nextAction = "";
+        D.serve();
         ask(H, "putDucksOnPond", {.at = kLawnBubble, .calmUntilLive = true});
     } else {
         // Dad has left for the office; his last wish stays, silent.
@@ -271,7 +271,7 @@ void Step14_Marshlet::goInsideAnimDone() {
 void Step14_Marshlet::comeWithShowerDone() {
     playEffects("closeDoor");
     to("dad1", "ExpNormalShwr");
-    D.nextAction = "wantPondFrShwr";
+    D.wish("wantPondFrShwr");
     on("hitDad1Place");
     nextScene("pickDad");
 }
@@ -325,10 +325,7 @@ void Step14_Marshlet::afterBabyReact() {
         pomsy->gotoAndStop("normal");
         on("duck16");
         // Her impatience runs before the bubble shows.
-        H.nextAction = "clickMummaDuck";
-        H.isWaiting = false;
-        H.waitingTime = 0;
-        H.showBubble = true;
+        ask(H, "clickMummaDuck");
     } else if (label == "sayStop") {
         to("pomsy", "normal");
         part("bubbleH").scaleY = 1;

@@ -290,8 +290,7 @@ void Step14_Marshlet::bubbleShown(DemandChannel& ch) {
 }
 
 void Step14_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     struct Live {
         const char* demand;
         const char* area;  // "" leaves the areas as they are
@@ -321,8 +320,7 @@ void Step14_Marshlet::actHintH() {
 }
 
 void Step14_Marshlet::actHintD() {
-    D.isWaiting = false;
-    D.waitingTime = 0;
+    D.startWaiting();
     if (D.is("wantDuckHome")) {
         part("hitHomePlace").mouseEnabled = true;
         hand1Position("duckHomeLbl");

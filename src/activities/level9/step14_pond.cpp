@@ -101,7 +101,7 @@ void Step14_Marshlet::buildPondCases() {
              served(H);
              to("pomsy1", "ExpNormalDuck");
              waveFlag();
-             H.nextAction = "";
+             H.serve();
              loopCntH = 0;
              isCan2 = true;
          }},
@@ -178,7 +178,7 @@ void Step14_Marshlet::onMove(platform::Event& e) {
     if (e.targetName != "legHit" || !H.is("wantForBandage") || labelOf("duckLegZoom") != "treatment") return;
     if (++moveCnt < kRubsToHeal) return;
     moveCnt = 0;
-    H.nextAction = "bandageRemoved";
+    H.wish("bandageRemoved");
     Clip& arrow = part("duckLegZoom/legMc/arrowAnim");
     arrow.gotoAndStop(1);
     arrow.visible = false;
@@ -238,8 +238,7 @@ void Step14_Marshlet::buildChoice(const std::string& item, const std::string& pa
 }
 
 void Step14_Marshlet::openPanel(const std::string& panel, const std::string& item, const std::string& picture) {
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     to("bubbleH", 1);
     to("pomsy1", "ExpNormalDuck");
     playFrom(panel, 2);
@@ -252,10 +251,9 @@ void Step14_Marshlet::choose(const std::string& item, const std::string& panel, 
     playFrom(panel, "goBack");
     part(picture).mouseEnabled = true;
     isSelected = true;
-    H.showBubble = false;
+    H.cancelBubble();
     // Her impatience runs while the panel closes.
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
 }
 
 void Step14_Marshlet::afterFlagPanel() {
