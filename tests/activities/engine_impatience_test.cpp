@@ -273,4 +273,17 @@ TEST(EngineMoodLadder, AVariantClimbsTheSameRungsOnTheSuffixedPoses) {
     EXPECT_EQ(activities::findMoodStep(ladder, "1normal"), nullptr);
 }
 
+TEST(EngineMoodLadder, RowsPutFirstOverrideTheLadderForTheirLabelsOnly) {
+    const activities::MoodLadder ladder = activities::joined(
+        {{activities::LabelTest::Is, {"normal"}, activities::MoodMove::ToLabel, "tense", "tense"}},
+        activities::heroineImpatience());
+    for (const auto& [label, to] : {std::pair<const char*, const char*>{"normal", "tense"}, {"watch", "tense"},
+                                    {"tense", "sobbing"}, {"sobbing", "tense"}}) {
+        SCOPED_TRACE(label);
+        const activities::MoodStep* step = activities::findMoodStep(ladder, label);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->to, to);
+    }
+}
+
 }  // namespace

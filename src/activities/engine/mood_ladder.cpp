@@ -122,12 +122,14 @@ MoodLadder withSuffix(const MoodLadder& ladder, const std::string& suffix) {
     return out;
 }
 
+MoodLadder joined(MoodLadder first, const MoodLadder& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 MoodLadder withVariants(const MoodLadder& ladder, const std::vector<std::string>& suffixes) {
     MoodLadder out = ladder;
-    for (const auto& suffix : suffixes) {
-        MoodLadder variant = withSuffix(ladder, suffix);
-        out.insert(out.end(), variant.begin(), variant.end());
-    }
+    for (const auto& suffix : suffixes) out = joined(std::move(out), withSuffix(ladder, suffix));
     return out;
 }
 

@@ -58,6 +58,9 @@ const MoodLadder& petWrongDrop();
 // label they test and move to. Pose-family rows are left out, as a family
 // row already matches the suffixed poses of its family.
 MoodLadder withSuffix(const MoodLadder& ladder, const std::string& suffix);
+// A ladder's rows, then another's: the first row that matches wins, so rows
+// put first override the later ones for their labels.
+MoodLadder joined(MoodLadder first, const MoodLadder& then);
 // A ladder's rows, then each suffixed variant of them.
 MoodLadder withVariants(const MoodLadder& ladder, const std::vector<std::string>& suffixes);
 

@@ -83,15 +83,8 @@ const char* const kTrollyArray[] = {"foodDogMc", "beltMc", "plateMc", "nailCutte
 
 // Pomsy's impatience at the rack: she looks at the shelf while she waits.
 const MoodLadder& rackImpatience() {
-    static const MoodLadder kLadder{
-        {LabelTest::Is, {"normal", "lookAtShef"}, MoodMove::ToLabel, "watch", "watch"},
-        {LabelTest::Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {LabelTest::Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
-        {LabelTest::Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
-        {LabelTest::Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
-        {LabelTest::Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
-    };
+    static const MoodLadder kLadder =
+        joined({{LabelTest::Is, {"lookAtShef"}, MoodMove::ToLabel, "watch", "watch"}}, heroineLaterImpatience());
     return kLadder;
 }
 

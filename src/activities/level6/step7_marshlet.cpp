@@ -28,12 +28,7 @@ MoodStep family(std::string part, MoodMove move, std::string key) {
 // While Pomsy waits for the shopping or the tools she skips "watch": the
 // first row that matches wins, so hers goes before the usual ladder.
 const MoodLadder& busyImpatience() {
-    static const MoodLadder ladder = [] {
-        MoodLadder l{is({"normal"}, "tense", "tense")};
-        const MoodLadder& usual = heroineLaterImpatience();
-        l.insert(l.end(), usual.begin(), usual.end());
-        return l;
-    }();
+    static const MoodLadder ladder = joined({is({"normal"}, "tense", "tense")}, heroineLaterImpatience());
     return ladder;
 }
 
