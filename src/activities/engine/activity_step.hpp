@@ -27,7 +27,7 @@
 //           dropCases = {{.proxies = {"Dsponge"}, .demand = {&H, {"sponge"}}, .area = "duckHit",
 //                         .then = [this] { closeBubble(H, true); to("duck", "wash"); }}};
 //       }
-//       void decideFirstAction() override { ask(H, "sponge", {300, 100, false}); }
+//       void decideFirstAction() override { ask(H, "sponge", {.at = {300, 100, false}}); }
 //       void actHintH() { canPick = true; pointHand(2); }  // its bubble's "canAct" frame calls it
 //   };
 //
