@@ -7,7 +7,7 @@
 namespace activities {
 
 void ActivityStep::pickAtPointer(const std::string& proxy) {
-    targetObject = platform::NodeRef();
+    returnNowhere();
     platform::Clip& p = part(proxy);
     if (platform::Runtime* rt = runtime()) {
         const platform::Point at = stageToLocal(rt->pointer().position());

@@ -134,7 +134,7 @@ constexpr double kCopyParkedX = -3000;
 
 StepParams Step11_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     // The first good is asked on the 10th frame, its bubble 5 frames later.
     p.startDelay = 10;
     p.bubbleDelay = 5;
@@ -145,8 +145,9 @@ StepParams Step11_Marshlet::stepParams() {
     p.wrongDropKey = "";
     p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
-    // What the child carries stays in hand until it is put down right.
-    p.characterProxies = {"Dsmall", "Dbow"};
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
+    p.characterProxies = {"Dsmall"};
     return p;
 }
 
@@ -213,7 +214,7 @@ bool Step11_Marshlet::isRandom(const std::string& d) const {
 // --- the wishes ------------------------------------------------------------------------
 
 void Step11_Marshlet::decideFirstAction() {
-    canPick = false;
+    holdPicks();
     if (itemArray.empty()) {
         later("callScr");
         return;
@@ -267,10 +268,10 @@ void Step11_Marshlet::actHintH() {
             on("rack/" + std::string(r->good));
             H.startWaiting();
         }
-        canPick = true;
+        allowPicks();
         return;
     }
-    canPick = true;
+    allowPicks();
     H.startWaiting();
 }
 
@@ -291,7 +292,7 @@ void Step11_Marshlet::buildCases() {
             tapCases.push_back({.on = e, .when = free, .then = [this, e, s] {
                                     if (isRandom(H.demand())) {
                                         H.cancelBubble();
-                                        canPick = false;
+                                        holdPicks();
                                         to("bubbleH", 1);
                                         startFlight(e);
                                     } else if (H.is(s->duckGood)) {
@@ -332,7 +333,7 @@ void Step11_Marshlet::takeGood(const std::string& item) {
     if (item == "pinjara") {
         if (Clip* t = partIf("tool")) t->x = -1000;
     }
-    canPick = false;
+    holdPicks();
     canSelect = false;
     startFlight(item);
     H.cancelBubble();
@@ -341,7 +342,7 @@ void Step11_Marshlet::takeGood(const std::string& item) {
 }
 
 void Step11_Marshlet::wrongGood() {
-    canPick = false;
+    holdPicks();
     isWaitExp = false;
     waitExpTime = 0;
     wrngTalkCnt += 1;
@@ -414,7 +415,7 @@ void Step11_Marshlet::orderCage() {
 
 void Step11_Marshlet::orderBow() {
     H.wish("bowlPinkMc1");
-    canPick = true;
+    allowPicks();
     pinkBowInHand = true;
     to("pomsy", "normal");
     dropBowInCart();
@@ -432,7 +433,7 @@ void Step11_Marshlet::wrongReactionDone() {
     waitExpTime = 0;
     isWaitExp = true;
     to("pomsy", "lookAtShef");
-    canPick = true;
+    allowPicks();
 }
 
 void Step11_Marshlet::endOfWait() {
