@@ -20,7 +20,8 @@ using Step = void (St::*)();
 
 namespace {
 
-using depth::kStep;  // a pose inside a figure of the step
+using depth::kOwnStep;  // one of the step's own children (the panel, the crab)
+using depth::kStep;     // a pose inside a figure of the step
 
 ScriptAction gateOff() {
     return onOwner<St>(kStep, [](St& s, Clip&) { s.canPick = false; });
@@ -225,7 +226,7 @@ void bindToys(ClassSpace& space, level::Level3Board& b) {
                         })}}});
     // The crab is the step's own child.
     space.bindScripts("suikey_toy_disAppear_447",
-                      {{1, {stop(), childrenTakeNoPresses()}}, {15, {stop(), callOwner<St>(depth::kOwnStep, &St::crabGone)}}});
+                      {{1, {stop(), childrenTakeNoPresses()}}, {15, {stop(), callOwner<St>(kOwnStep, &St::crabGone)}}});
     space.bindScripts("mc_duckbaby_scared_goback_452", {endsWith(17, &St::Toy_5_Activity_2)});
     space.bindScripts("mc_duckbaby_toypassing_453",
                       {{1, {gateOff()}},
@@ -272,12 +273,12 @@ void bindPanelAndScene(ClassSpace& space) {
     // the kind page (11-15), away (16-19). Closed, it shows nothing.
     space.bindScripts("item_shelf1_608",
                       {{1, {stop(), childShown("option1", false)}},
-                       {2, {cue<St>(1, "appear"), childShown("option1", true)}},
-                       {5, {stop(), setStepField<St>(1, &St::takeClk, true)}},
-                       {6, {cue<St>(1, "appear")}},
-                       {10, {callOwner<St>(1, &St::optionsItemsUp)}},
-                       {15, {callOwner<St>(1, &St::optionsKindsAgain)}},
-                       {19, {callOwner<St>(1, &St::optionsGone)}}});
+                       {2, {cue<St>(kOwnStep, "appear"), childShown("option1", true)}},
+                       {5, {stop(), setStepField<St>(kOwnStep, &St::takeClk, true)}},
+                       {6, {cue<St>(kOwnStep, "appear")}},
+                       {10, {callOwner<St>(kOwnStep, &St::optionsItemsUp)}},
+                       {15, {callOwner<St>(kOwnStep, &St::optionsKindsAgain)}},
+                       {19, {callOwner<St>(kOwnStep, &St::optionsGone)}}});
     space.bindScripts("care_items_step3", {{1, {stop()}}});
     space.bindScripts("care_tick_step3", {{1, {stop()}}});
     space.bindScripts("care_button_step3", {{1, {stop(), childrenTakeNoPresses(), showsAsButton()}}});

@@ -37,7 +37,7 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
     });
     space.bindScripts("BubbleH_step5", {{1, {stop(), hintAtRest}},
                                         {3, {stop(), callOwner<St>(kOwnStep, &St::actHintH),
-                                             callOwner<Step11_Marshlet>(1, &Step11_Marshlet::actHintH)}}});
+                                             callOwner<Step11_Marshlet>(kOwnStep, &Step11_Marshlet::actHintH)}}});
     space.bindScripts("BubbleM_step5", {{1, {stop(), hintAtRest}}, {3, {stop(), callOwner<St>(kOwnStep, &St::actHintM)}}});
     // Pictures, hands, proxies and figures that only show what they are sent to.
     for (const char* cls : {"BubbleHint_step5", "Hand1_step5", "DPomsy_step5", "DMom_step5", "Basket_step5",

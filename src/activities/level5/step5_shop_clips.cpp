@@ -51,8 +51,8 @@ void bindStep5ShopClips(ClassSpace& space, level::Level5Board& b) {
     space.bindScripts("TaskUpCounter_Level5", {{1, {stop()}}});
     space.bindScripts("Symbol240_691", {{1, {stop(), childShown("btnNextTaskUp", false)}}});
     space.bindScripts("Babyfront_TROWINGDIMONDScopy_695",
-                      {{8, {cue<St>(5, "coinsAdded")}},
-                       {14, {stop(), onOwner<St>(5, [&b](St& hub, Clip& c) {
+                      {{8, {cue<St>(depth::kTaskUpThrow, "coinsAdded")}},
+                       {14, {stop(), onOwner<St>(depth::kTaskUpThrow, [&b](St& hub, Clip& c) {
                                  hub.isLevelDiamond = true;
                                  if (b.soundController) b.soundController->playSound(S::SOUND_WELLAUGH);
                                  if (Node* panel = c.ancestor(3))

@@ -174,7 +174,7 @@ void bindStep10FigureClips(ClassSpace& space, level::Level8Board& b) {
     // Brisa's box tips its food out (one clip per food look), four levels below the hub.
     for (auto [cls, last] : {std::pair{"Symbol15copy13_217", 15}, std::pair{"Symbol15copy20_222", 22},
                              std::pair{"Symbol15copy16_238", 23}, std::pair{"Symbol15copy17_245", 24}})
-        space.bindScripts(cls, {{last, {stop(), callOwner<St>(4, &St::showFoodBox)}}});
+        space.bindScripts(cls, {{last, {stop(), callOwner<St>(depth::kInPosePart, &St::showFoodBox)}}});
 }
 
 }  // namespace activities::level8
