@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level3/step3_clips.hpp"
+#include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
@@ -66,14 +66,14 @@ struct BathroomRun : BasicActivityRun<level::Level3Board, audio::SoundController
         step->H.showBubble = false;
         step->H.isWaiting = true;
         step->H.nextAction = "";
-        step->canPick = false;
+        step->holdPicks();
     }
     // A care item on the finger, as the panel's item tap leaves it.
     void carryItem(const std::string& proxy, const std::string& demand, const std::string& item, bool Step3_Marshlet::*flag) {
         step->H.nextAction = demand;
         step->dragLabel = item;
         step->*flag = true;
-        step->canPick = true;
+        step->allowPicks();
         inStep([&] {
             step->attachDragObject({.proxy = proxy});
             part(proxy).gotoAndStop(item);

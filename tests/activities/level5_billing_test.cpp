@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level5/level5_module.hpp"
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
@@ -322,7 +322,7 @@ TEST(Billing, TheCardGoesFromTheBagToTheMachineAndBackThenTheHubIsAskedFor) {
     ASSERT_TRUE(run.tickUntil([&] { return run.counter->carrying("dragMc"); }, 10));
     EXPECT_EQ(run.label("moneyMachin"), "normal");
     EXPECT_EQ(run.label("hand1"), "pomsyLbl");
-    EXPECT_FALSE(run.counter->canPick);
+    EXPECT_FALSE(run.counter->picksAllowed());
     run.tapIn("hitMoneyBoxPlace");
     EXPECT_TRUE(run.counter->carrying("dragMc")) << "over the machine the card stays in hand on its way back";
 

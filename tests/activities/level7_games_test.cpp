@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activities/level7/level7_module.hpp"
+#include "activities/level_modules.hpp"
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
@@ -25,7 +25,7 @@ struct PondRun : ActivityRun {
         board.soundController->setSoundVolume(100);
         loadArt(modulesFolder() / "Level7.json");
         loadArt(modulesFolder() / "Level7.activity.json");
-        activities::level7::bindLevel7Module(rt.classes());
+        activities::level7Module().bind(rt.classes());
     }
 
     // The mini-game that follows `gamesBefore` games.
@@ -63,9 +63,9 @@ TEST(Level7Games, TheToolIsLiveOnThe29thFrameAndNotBefore) {
     Step9_Marshlet* g = run.game(0);
     run.tick(28);
     EXPECT_FALSE(run.tap("drillMc"));
-    EXPECT_FALSE(g->canPick);
+    EXPECT_FALSE(g->picksAllowed());
     run.tick();
-    EXPECT_TRUE(g->canPick);
+    EXPECT_TRUE(g->picksAllowed());
     ASSERT_TRUE(run.tap("drillMc"));
     EXPECT_EQ(run.label("dragMc"), "drillMc");
     // A drop beside the hole leaves the drill on the finger, silently.

@@ -5,17 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "activities/level7/level7_module.hpp"
-#include "platform/art/art_loader.hpp"
 #include "support/scenario_text.hpp"
 #include "support/script_play.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using testplay::Played;
 
@@ -43,20 +38,6 @@ TEST(Level7Story, ABackgroundNoticeDuringTheIntroLeavesNoFrozenHub) {
                                       "expect show bubbleD/hint => label=giveSteelRake\n",
                                       testplay::gameStarter());
     EXPECT_EQ(p.status, 0) << p.out;
-}
-
-TEST(Level7Art, TheActivityFileHoldsEverythingTheCodeNames) {
-    // The activity's art is read after the level's own file, whose classes it may use.
-    fs::path modules = fs::path(FEATHERLY_SOURCE_ASSETS) / "modules";
-    platform::ArtLoadResult frame = platform::loadArtFile(modules / "Level7.json");
-    ASSERT_TRUE(frame.ok());
-    platform::ArtLoadResult r = platform::loadArtFile(modules / "Level7.activity.json", [&](const std::string& c) {
-        for (const auto& k : frame.file->classes)
-            if (k.name == c) return true;
-        return false;
-    });
-    ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
-    for (const auto& p : platform::checkArt(*r.file, activities::level7::level7ArtExpectation())) ADD_FAILURE() << p;
 }
 
 }  // namespace

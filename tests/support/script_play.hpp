@@ -16,7 +16,7 @@
 
 #include "app/driver/headless_run.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 
 namespace testplay {
 
@@ -28,7 +28,7 @@ struct Played {
 
 // The game a test plays: the game's own modules unless it names others.
 struct GameSetup {
-    shell::ModuleRegistry modules = shell::gameModules();
+    shell::ModuleRegistry modules = app::gameModules();
     // Words added to the `state` answer (fields the script wants to read);
     // an empty answer adds none.
     std::function<std::string(shell::Game&)> moreState = {};

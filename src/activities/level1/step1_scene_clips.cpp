@@ -3,7 +3,7 @@
 // holders that only rest where the step sends them.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level1/step1_clips.hpp"
+#include "activities/level1/level1_binders.hpp"
 #include "activities/level1/step1_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level1.hpp"
 #include "audio/sound_toggle.hpp"
@@ -59,10 +59,10 @@ void bindStep1SceneClips(ClassSpace& space, level::LevelBoard& b) {
                                               {18, {cue<St>(kStep, "canonAirPress")}}});
     space.bindScripts("treet_panel_572",
                       {{1, {stop()}},
-                       {2, {setStepField<ActivityStep>(kOwnStep, &ActivityStep::canPick, false),
+                       {2, {callOwner<ActivityStep>(kOwnStep, &ActivityStep::holdPicks),
                             callOwner<St>(kOwnStep, &St::unlockThing)}},
-                       {"showPanel", {stop(), setStepField<ActivityStep>(kOwnStep, &ActivityStep::canPick, true)}},
-                       {"foodPanelDisappear", {setStepField<ActivityStep>(kOwnStep, &ActivityStep::canPick, false),
+                       {"showPanel", {stop(), callOwner<ActivityStep>(kOwnStep, &ActivityStep::allowPicks)}},
+                       {"foodPanelDisappear", {callOwner<ActivityStep>(kOwnStep, &ActivityStep::holdPicks),
                                                setGameState(b, "game")}},
                        {"end", {stop(), callOwner<St>(kOwnStep, &St::appearFoodOnTable)}}});
 

@@ -4,7 +4,7 @@
 // `frame: actions`, in the order they run.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level3/step3_clips.hpp"
+#include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
 #include "level/levels/level3.hpp"
@@ -24,7 +24,7 @@ using depth::kOwnStep;  // one of the step's own children (the panel, the crab)
 using depth::kStep;     // a pose inside a figure of the step
 
 ScriptAction gateOff() {
-    return onOwner<St>(kStep, [](St& s, Clip&) { s.canPick = false; });
+    return onOwner<St>(kStep, [](St& s, Clip&) { s.holdPicks(); });
 }
 ScriptAction brushSound() { return cue<St>(kStep, "brush"); }
 ScriptAction eatSound() { return cue<St>(kStep, "duckeat"); }

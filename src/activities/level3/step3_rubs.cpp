@@ -6,9 +6,9 @@
 
 #include <map>
 
-#include "activities/level3/color_adjust.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
+#include "platform/color_adjust.hpp"
 
 namespace activities::level3 {
 
@@ -142,7 +142,7 @@ void Step3_Marshlet::rubSponge() {
 void Step3_Marshlet::spongeRests() {
     if (spongeTints().count(spongeLabel) == 0) return;
     pointHand(14);
-    canPick = true;
+    allowPicks();
     off("freeUserHit");
     to("MDuck3", "duck_" + spongeLabel + "_foam_normal");
     to("ADuck3", "cleanDuckFoam");
@@ -165,7 +165,7 @@ void Step3_Marshlet::shakingColor() {
 
 void Step3_Marshlet::afterDuckShake() {
     if (skipAllOptions) {
-        canPick = true;
+        allowPicks();
         for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
         skipAllOptions = false;
         to("pomsy1", "normal");
