@@ -1,5 +1,7 @@
 #include "level/level_frame.hpp"
 
+#include <map>
+
 #include "level/intro_screen.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_up_clips.hpp"
@@ -11,6 +13,10 @@
 namespace level {
 
 namespace {
+
+struct ModuleBoards {
+    std::map<std::string, LevelBoard*, std::less<>> byModule;
+};
 
 template <class Screen>
 void bindScreen(platform::ClassSpace& space, const std::string& className, const LevelProfile& profile,
@@ -32,6 +38,7 @@ void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, Le
     bindScreen<IntroScreen>(space, profile.intro.className, profile, board);
     bindScreen<PauseScreen>(space, profile.pause.className, profile, board);
     bindScreen<LevelUpScreen>(space, profile.levelUp.className, profile, board);
+    keepModuleBoard(space, profile.mainClass, board);
     bindLevelUpClips(space, profile);
     links::bindCircleLogo(space);
 
@@ -43,6 +50,17 @@ void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, Le
     space.bindScripts(profile.art("HintHand"), {{1, {stop()}}, {"diamond", {stop()}}});
     space.bindScripts(profile.art("LevelUpPomsy"), {{1, {stop()}}});
     space.bindScripts(profile.art("CoinTray"), {{1, {stop()}}});
+}
+
+void keepModuleBoard(platform::ClassSpace& space, const std::string& module, LevelBoard& board) {
+    space.shared<ModuleBoards>().byModule[module] = &board;
+}
+
+LevelBoard* moduleBoardOf(platform::ClassSpace& space, const std::string& className) {
+    const auto& boards = space.shared<ModuleBoards>().byModule;
+    const std::string file = space.moduleOf(className);
+    auto it = boards.find(std::string_view(file).substr(0, file.find('.')));
+    return it == boards.end() ? nullptr : it->second;
 }
 
 }  // namespace level

@@ -173,6 +173,8 @@ protected:
     virtual void storyTimers() {}
     // An option panel is open: the per-frame work freezes.
     virtual bool optionPanelOpen() const { return false; }
+    // Home has been pressed and the level is about to be left.
+    virtual void beforeHome() {}
     // Buttons of the level's panels, tested with the top bar; true: handled.
     virtual bool panelButton(const std::string& /*name*/) { return false; }
     // Runs before the drop cases of every press while carrying.
@@ -181,8 +183,6 @@ protected:
     virtual void undoPick() {}
     // The carry has ended after a snap-back: point the guiding hand again.
     virtual void afterSnapBack() {}
-    // The hand-off to the level-complete screen; the engine's by default.
-    virtual void showLevelUp();
     // A bubble has just come up showing its demand (its picture can be dressed).
     virtual void bubbleShown(DemandChannel& /*ch*/) {}
     // Story timers that run after the bubbles and the impatience of the frame.
@@ -193,11 +193,14 @@ protected:
     std::vector<TapCase> tapCases;
     std::vector<DropCase> dropCases;
     // Endings of the happy pause tried in order once it has lasted happyWait
-    // frames; none: the pause hands the level on (happyFigure, happyLabel).
+    // frames (StepParams::happyEndingsWait says what happens when none matches).
     std::vector<HappyEnding> happyEndings;
     void setSoundCues(SoundCueTable cues) { cues_ = std::move(cues); }
 
     // --- the story's vocabulary ------------------------------------------------------------
+    // The level is done: the per-frame work stops, the cursor hand goes and
+    // the level-complete screen follows, as StepParams' hand-off settings say.
+    void finish();
     // Asks a demand: its text, its bubble's place and its figure; the bubble
     // shows after the bubble delay and the impatience is armed.
     void ask(DemandChannel& ch, const std::string& demand, BubblePlace at);
@@ -238,10 +241,8 @@ protected:
     audio::SoundCatalogue* sounds() const;
     void playSound(int id);
     void stopSound(int id);
+    // The level's board, also while the step is being made.
     level::LevelBoard* board() const;
-    // The level's board is its class-wide field: a step that plays or reads
-    // it while it is being made, before it is attached, names it here.
-    void setLevelBoard(level::LevelBoard& board) { ownBoard_ = &board; }
     shell::SWCClass* host() const;
     // A uniform number in [0, 1) from the device's chance source.
     double chance() const;
@@ -259,7 +260,8 @@ private:
     void happyPause();
     // The story's timers, then the start delay.
     void timers();
-    void happyEndingPause();
+    // The hand-off to the level-complete screen.
+    void showLevelUp();
     const HappyEnding* matchingEnding();
     void bubbleDelay(DemandChannel& ch);
     void impatience(DemandChannel& ch);
@@ -271,7 +273,6 @@ private:
     std::vector<std::unique_ptr<DemandChannel>> channels_;
     SoundCueTable cues_;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added
-    level::LevelBoard* ownBoard_ = nullptr;   // the level's board, when the step named it
 };
 
 }  // namespace activities

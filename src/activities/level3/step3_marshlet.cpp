@@ -17,6 +17,8 @@ StepParams Step3_Marshlet::stepParams() {
     p.gate = GateAt::First;
     p.startDelay = 10;
     p.happyWait = 40;
+    // Every pause ends at its count; the endings calm whom they must.
+    p.happyEndingsWait = false;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
@@ -189,9 +191,7 @@ void Step3_Marshlet::buildHappyEndings() {
     happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
                                 H.waitingTime = 0;
                                 H.isWaiting = true;
-                                levelPop = true;
-                                showMouse();
-                                showLevelUp();
+                                finish();
                             }});
 }
 

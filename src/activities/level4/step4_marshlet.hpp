@@ -100,7 +100,6 @@ protected:
     bool panelButton(const std::string& name) override;
     void beforeDropTests() override;
     void undoPick() override;
-    void showLevelUp() override;
 
 private:
     // Demand helpers: the bubble asked for (impatience from 0) or hushed.

@@ -150,7 +150,6 @@ StepParams Step11_Marshlet::stepParams() {
     p.parkedX = -300;
     p.pickKey = "";
     p.wrongDropKey = "";
-    p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
     // What the child carries stays in hand until it is put down right.
     p.characterProxies = {"Dsmall", "Dbow"};

@@ -93,11 +93,4 @@ void Step5_Marshlet::watUWantDone() {
     to("pomsy1", "okSay");
 }
 
-void Step5_Marshlet::showLevelUp() {
-    stopSound(S::SOUND_CLAP);
-    stopSound(S::SOUND_LAUGH);
-    b5_.L5Score = gameScore;
-    ActivityStep::showLevelUp();
-}
-
 }  // namespace activities::level5

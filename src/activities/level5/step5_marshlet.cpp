@@ -132,8 +132,7 @@ StepParams Step5_Marshlet::stepParams() {
     // The farewell's laugh: the level-complete screen after 30 frames at
     // the earliest, once Pomsy shows her last laugh.
     p.happyWait = 30;
-    p.happyFigure = "pomsy4";
-    p.happyLabel = "endLaugh";
+    p.levelUpStopsFirst = {S::SOUND_CLAP, S::SOUND_LAUGH};
     p.levelUpSaves = false;
     p.levelUpSound = S::SOUND_LEVELUP;
     p.selectionSound = S::SOUND_SELECTION;
@@ -147,6 +146,10 @@ StepParams Step5_Marshlet::stepParams() {
 Step5_Marshlet::Step5_Marshlet(level::Level5Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), M(addChannel(mother())), b5_(board) {
     setSoundCues(soundCueTable());
+    happyEndings = {{{"pomsy4"}, "endLaugh", [this] {
+                         b5_.L5Score = gameScore;
+                         finish();
+                     }}};
     canPick = true;
 }
 

@@ -59,7 +59,6 @@ StepParams Step6_Marshlet::stepParams() {
     p.parkedX = -3000;
     p.pickKey = "";
     p.wrongDropKey = "";
-    p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
     // The scanner and the card stay in hand until they are put down right.
     p.characterProxies = {"DscanMachineMc", "dragMc"};
@@ -68,7 +67,6 @@ StepParams Step6_Marshlet::stepParams() {
 }
 
 Step6_Marshlet::Step6_Marshlet(level::Level5Board& board) : ActivityStep(stepParams()), b5_(board) {
-    setLevelBoard(board);
     setSoundCues(soundCueTable());
     canPick = true;
 }

@@ -109,13 +109,13 @@ protected:
     void storyTimers() override;
     bool panelButton(const std::string& name) override;
     void beforeDropTests() override;
-    void showLevelUp() override;
+    // Left by Home, the level is marked so that the map shows where it was left.
+    void beforeHome() override;
 
 private:
     level::Level6Board* level6() const;
     // Asks a demand of Pomsy, with the impatience ladder the demand calls for.
     void askPomsy(const std::string& demand);
-    void homeFirst(platform::Event& e);
 
     // Shelving (step7_shelving.cpp).
     void pickShopping();

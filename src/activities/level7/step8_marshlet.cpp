@@ -60,6 +60,9 @@ StepParams Step8_Marshlet::stepParams() {
     p.pickKey = "pick";
     p.wrongDropKey = "tween";
     p.selectionSound = S::SOUND_SELECTION;
+    // The level-complete screen saves.
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_LEVEL_UP;
     // Only the rake flies back (beforeDropTests); everything else stays on
     // the finger until it is put in its place.
     p.characterProxies = {"DPomsy", "Ddad", "dragMc"};
@@ -438,26 +441,8 @@ void Step8_Marshlet::cheerTable() {
         playEffects("gComeDone");
     } else if (visit_ == 3 && label == "laughEnd") {
         endCheer();
-        levelPop = true;
-        showHand = false;
-        hide("bigHand");
-        showMouse();
-        showLevelUp();
-        endGame = true;
+        finish();
     }
-}
-
-void Step8_Marshlet::showLevelUp() {
-    showHand = false;
-    if (Clip* hand = partIf("bigHand")) hand->x = -300;
-    showMouse();
-    endGame = true;
-    // The catalogue outlives the hub, which the level takes down below.
-    audio::SoundCatalogue* s = board7_.soundController.get();
-    if (s) s->stopAllSoundEffects();
-    board7_.isLevelUp = true;
-    if (level::LevelController* level = controller()) level->createLevelUp();
-    if (s) s->playSound(S::SOUND_LEVEL_UP);
 }
 
 // --- hand-over ----------------------------------------------------------------------------------

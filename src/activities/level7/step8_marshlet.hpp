@@ -122,7 +122,6 @@ protected:
     void decideFirstAction() override;
     void storyTimers() override;
     void beforeDropTests() override;
-    void showLevelUp() override;
 
 private:
     void cheerTable();

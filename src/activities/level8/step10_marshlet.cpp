@@ -153,18 +153,19 @@ StepParams Step10_Marshlet::stepParams() {
     // Props click in pickProp: the same proxy also carries ducklings, which pick silently.
     p.pickKey = "";
     p.wrongDropKey = "drop";
-    // The hub's own happy wait has three endings (happyWait below).
-    p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
+    // The level-complete screen saves; the level's counter shows the coins.
+    p.levelUpSaves = false;
+    p.levelUpScore = LevelUpScore::LevelCounter;
+    p.levelUpSound = S::SOUND_LEVEL_UP;
     p.characterProxies = {"DPomsy", "DBrisa", "DDuckALL"};
     return p;
 }
 
 Step10_Marshlet::Step10_Marshlet(level::Level8Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), b8_(board) {
-    // Visit 1's layout already plays the duckling on the sofa.
-    setLevelBoard(board);
     setSoundCues(soundCueTable());
+    buildHappyEndings();
 }
 
 // --- the two layouts ---------------------------------------------------------------------
@@ -378,43 +379,34 @@ void Step10_Marshlet::storyTimers() {
     }
     if (carried()) on("soundPannel");
     else off("soundPannel");
-    happyWait();
-    if (levelPop) return;
     if (isQuack) {
         ++quackCnt;
         if (quackCnt % 25 == 0) playEffects("smallDuck");
     }
 }
 
-void Step10_Marshlet::happyWait() {
-    if (!isHappy) return;
-    ++happyCount;
-    if (happyCount < 40) return;
+// Forty frames of laughing at the least; each ending stops the cheer's
+// loops and calms Pomsy.
+void Step10_Marshlet::buildHappyEndings() {
     auto endLaugh = [this] {
         stopSound(S::SOUND_CLAP);
         stopSound(S::SOUND_LAUGH);
-        isHappy = false;
-        happyCount = 0;
     };
-    if (labelOf("pomsy") == "dwnLaugh") {
-        endLaugh();
-        H.isWaiting = true;
-        H.waitingTime = 0;
-        to("pomsy", "ntStarted");
-    } else if (labelOf("pomsy") == "lookDwnLaugh") {
-        endLaugh();
-        to("pomsy", "hLookAtDuck");
-        askOnceLive(H, "wantWaterDuck");
-    } else if (labelOf("pomsy1") == "laughEnd") {
-        endLaugh();
-        H.isWaiting = true;
-        levelPop = true;
-        showHand = false;
-        hide("bigHand");
-        showMouse();
-        showLevelUp();
-        endGame = true;
-    }
+    happyEndings = {
+        {{"pomsy"}, "dwnLaugh", [this, endLaugh] {
+             endLaugh();
+             to("pomsy", "ntStarted");
+         }},
+        {{"pomsy"}, "lookDwnLaugh", [this, endLaugh] {
+             endLaugh();
+             to("pomsy", "hLookAtDuck");
+             askOnceLive(H, "wantWaterDuck");
+         }},
+        {{"pomsy1"}, "laughEnd", [this, endLaugh] {
+             endLaugh();
+             finish();
+         }},
+    };
 }
 
 void Step10_Marshlet::nextActivity() {
@@ -428,7 +420,7 @@ void Step10_Marshlet::nextActivity() {
         to("pomsy1", "laughEnd");
         playEffects("laugh");
         isHappy = true;
-        happyCount = 0;
+        happyCnt = 0;
     }
 }
 

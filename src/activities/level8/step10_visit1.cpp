@@ -303,7 +303,7 @@ void Step10_Marshlet::inDwnTblDone() {
     to("pomsy", "dwnLaugh");
     playEffects("laugh");
     isHappy = true;
-    happyCount = 0;
+    happyCnt = 0;
 }
 
 void Step10_Marshlet::ntStartedDone() {
@@ -416,7 +416,7 @@ void Step10_Marshlet::drinkLaugh() {
     playEffects("laugh");
     playEffects("duckDrink");
     isHappy = true;
-    happyCount = 0;
+    happyCnt = 0;
 }
 
 void Step10_Marshlet::dropBrewAnimDone() {
@@ -490,24 +490,6 @@ void Step10_Marshlet::onMove(platform::Event& e) {
         return;
     }
     tool.x = -500;
-}
-
-// --- the level end -------------------------------------------------------------------------------
-
-void Step10_Marshlet::showLevelUp() {
-    showHand = false;
-    if (Clip* hand = partIf("bigHand")) hand->x = params().parkedX;
-    showMouse();
-    endGame = true;
-    audio::SoundCatalogue* s = sounds();
-    if (s) s->stopAllSoundEffects();
-    level::LevelController* level = controller();
-    if (!level) return;
-    level->board().isLevelUp = true;
-    level->updateScore();
-    // The hub is taken down here; the catalogue outlives it.
-    level->createLevelUp();
-    if (s) s->playSound(S::SOUND_LEVEL_UP);
 }
 
 }  // namespace activities::level8

@@ -170,12 +170,8 @@ void Step14_Marshlet::endActivity() {
 }
 
 void Step14_Marshlet::endLevel() {
-    levelPop = true;
-    showHand = false;
-    hide("bigHand");
-    showMouse();
     off("hitPickDuck");
-    showLevelUp();
+    finish();
 }
 
 }  // namespace activities::level9

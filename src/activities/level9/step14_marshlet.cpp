@@ -123,7 +123,6 @@ StepParams Step14_Marshlet::stepParams() {
     p.pickKey = "click";
     p.wrongDropKey = "drop";
     p.happyWait = 50;
-    p.happyEndingsWait = true;
     p.selectionSound = S::SOUND_SELECTION;
     // The level-complete screen saves the record when it pays.
     p.levelUpSaves = false;
@@ -142,8 +141,6 @@ StepParams Step14_Marshlet::stepParams() {
 Step14_Marshlet::Step14_Marshlet(level::Level9Board& board)
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), D(addChannel(dadChannel())), b9_(board) {
     firstPass_ = !b9_.isPrevBackYard;
-    // The second pass plays its first squeak while it is being built.
-    setLevelBoard(board);
     setSoundCues(soundCueTable());
     buildChoreCases();
     buildPondCases();
