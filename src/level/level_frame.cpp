@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "audio/sound_toggle.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_up_clips.hpp"
@@ -40,6 +41,13 @@ void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, Le
     bindScreen<LevelUpScreen>(space, profile.levelUp.className, profile, board);
     keepModuleBoard(space, profile.mainClass, board);
     bindLevelUpClips(space, profile);
+    // The top bar's drop-down toggles play through the level's catalogue and
+    // keep the level's own mute flags; the circle logo sits on every screen.
+    audio::bindSoundToggles(space, profile.mainClass,
+                            {[&board](platform::ClassSpace&) { return board.soundController.get(); },
+                             [&board](platform::ClassSpace&, audio::ToggleKind k) {
+                                 return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff;
+                             }});
     links::bindCircleLogo(space);
 
     // Art of these screens that rests where the code sends it.

@@ -6,7 +6,6 @@
 #include "activities/level5/level5_module.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step11_marshlet.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level5.hpp"
 #include "platform/class_space.hpp"
 
@@ -50,7 +49,6 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
                                                    {9, {stop(), callOwner<St>(2, &St::panelAppear)}},
                                                    {10, {callOwner<St>(2, &St::setPanelVisibility)}},
                                                    {12, {stop()}}});
-    audio::bindSoundToggles(space, "Level5", audio::reachStatics<level::Level5Board>());
 }
 
 }  // namespace activities::level5

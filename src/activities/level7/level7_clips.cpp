@@ -8,9 +8,7 @@
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level7.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level7.hpp"
-#include "links/circle_logo.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level7 {
@@ -174,12 +172,6 @@ void bindLevel7Module(ClassSpace& space) {
     bindLevel7Clips(space, board);
     bindLevel7LaterClips(space, board);
     bindLevel7Resting(space);
-    audio::ToggleReach reach{
-        [&board](ClassSpace&) { return board.soundController.get(); },
-        [&board](ClassSpace&, audio::ToggleKind k) { return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff; },
-    };
-    audio::bindSoundToggles(space, "Level7", reach);
-    links::bindCircleLogo(space);
 }
 
 }  // namespace activities::level7
