@@ -115,7 +115,7 @@ TEST(HappyEndings, WithoutWaitingThePauseEndsAtItsCountWithTheFirstMatch) {
         EXPECT_TRUE(ran.empty());
         run.tick(1);
         EXPECT_EQ(ran, c.ran);
-        EXPECT_FALSE(run.step->isHappy);
+        EXPECT_FALSE(run.step->inHappyPause());
         EXPECT_EQ(run.level->levelUps, 0) << "the endings replace the hand-off";
     }
 }
@@ -130,11 +130,20 @@ TEST_F(HandOff, TheHandOffWaitsForTheHeroinesLastLabelHoweverLongTheCount) {
     EXPECT_EQ(run.level->levelUps, 1);
 }
 
+// From the moment the hand-off starts, while the step still stands.
 TEST_F(HandOff, AfterTheHandOffNoPressPicksAndNothingCounts) {
     activities::ActivityStep& step = *run.step;
-    step.endGame = true;
-    ASSERT_TRUE(run.tap("toy"));
-    EXPECT_FALSE(step.carried()) << "no pick after the end";
+    bool picked = true;
+    run.level->atLevelUp = [&] {
+        ASSERT_TRUE(step.finished());
+        step.attachDragObject(run.step->taps().front());
+        picked = step.carried() != nullptr;
+    };
+    run.step->to("heroine", "happy");
+    run.step->beHappy();
+    run.tick(40);
+    ASSERT_EQ(run.level->levelUps, 1);
+    EXPECT_FALSE(picked) << "no pick after the end";
 }
 
 TEST_F(HandOff, APausedLevelHoldsTheHappyCount) {
@@ -143,7 +152,7 @@ TEST_F(HandOff, APausedLevelHoldsTheHappyCount) {
     run.tick(20);
     run.board.Paused = true;
     run.tick(100);
-    EXPECT_EQ(run.step->happyCnt, 20);
+    EXPECT_EQ(run.step->happyFrames(), 20);
     run.board.Paused = false;
     run.tick(20);
     EXPECT_EQ(run.level->levelUps, 1);

@@ -173,7 +173,7 @@ TEST(EnginePause, AStepThatKeepsItsSettingsOpenStillParksTheHand) {
 }
 
 TEST_F(Waiting, OnceHandedOnNothingCountsAnyMore) {
-    run.step->levelPop = true;
+    run.step->handOn();
     const int waited = run.step->H.waitingTime;
     run.tick(100);
     EXPECT_EQ(run.step->H.waitingTime, waited);

@@ -23,7 +23,8 @@ void ActivityStep::onEnter() {
 
     updateScore();
     attachHand();
-    if (!params_.timersAfterBubbles) timers();
+    storyTimers();
+    if (!params_.startDelayAfterBubbles) startDelay();
     // A story's own timer may hand the step back to the level (a mini-game
     // asking for the next visit): nothing of the step is left to touch.
     if (removed()) return;
@@ -39,13 +40,12 @@ void ActivityStep::onEnter() {
 
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
-    if (params_.timersAfterBubbles) timers();
     if (removed()) return;
     timersAfterDemands();
+    if (params_.startDelayAfterBubbles && !removed()) startDelay();
 }
 
-void ActivityStep::timers() {
-    storyTimers();
+void ActivityStep::startDelay() {
     if (!canShow) return;
     ++orderWait;
     if (orderWait >= params_.startDelay) {

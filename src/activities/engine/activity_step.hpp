@@ -41,7 +41,9 @@
 //   4. the coin counter; 5. the cursor hand; 6. the story's own timers;
 //   7. the start delay; 8. while carrying, the cursor hand hides;
 //   9. the happy pause; 10. the bubble delay of every channel, in order;
-//  11. the impatience of every channel, in order.
+//  11. the impatience of every channel, in order; 12. the story's timers
+//      after the demands (and here the start delay, with
+//      StepParams::startDelayAfterBubbles, rather than at 7).
 //
 // The press handler (onDown), with the gate first:
 //   1. gate closed: the press is dropped; else str := the target's name;
@@ -135,13 +137,31 @@ public:
     platform::NodeRef targetObject;  // where a carried prop flies back to
     int t1 = 0;                 // the snap-back tweens on x (watched) and y
     int t2 = 0;
-    bool showHand = true;       // the cursor hand follows the pointer
-    bool endGame = false;       // finished: no more picks
-    bool levelPop = false;      // handed on: the per-frame work stops
-    bool canShow = false;       // the start delay runs
-    int orderWait = 0;
-    bool isHappy = false;       // the happy pause runs
-    int happyCnt = 0;
+
+    // --- the step's flow ----------------------------------------------------------------
+    // The happy pause after a success: its endings are tried once it has
+    // lasted happyWait frames. Begun while it runs, it goes on counting;
+    // restarted, it counts from the start again.
+    void beginHappyPause() { isHappy = true; }
+    void restartHappyPause() {
+        isHappy = true;
+        happyCnt = 0;
+    }
+    bool inHappyPause() const { return isHappy; }
+    int happyFrames() const { return happyCnt; }
+    // The step hands the level on to another scene or screen: its per-frame
+    // work stops at once.
+    void handOn() { levelPop = true; }
+    bool handedOn() const { return levelPop; }
+    // The level is done (finish): no more picks.
+    bool finished() const { return endGame; }
+    // The first demand comes once the start delay is over; skipped, it never comes.
+    bool firstDemandPending() const { return canShow; }
+    void skipFirstDemand() { canShow = false; }
+    // The cursor hand follows the pointer (it stops while something is carried).
+    bool cursorHandFollows() const { return showHand; }
+    void stopCursorHand() { showHand = false; }
+    void letCursorHandFollow() { showHand = true; }
 
     // Tests and levels without a host give the chance choices here.
     platform::RandomSource* randomSource = nullptr;
@@ -169,7 +189,8 @@ protected:
     virtual void setUpScene() {}
     // The first demand, once the start delay is over.
     virtual void decideFirstAction() = 0;
-    // Per-frame timers of the story (they stop with the rest of the frame).
+    // Per-frame timers of the story (they stop with the rest of the frame),
+    // before the bubbles and the impatience of the frame.
     virtual void storyTimers() {}
     // An option panel is open: the per-frame work freezes.
     virtual bool optionPanelOpen() const { return false; }
@@ -185,7 +206,8 @@ protected:
     virtual void afterSnapBack() {}
     // A bubble has just come up showing its demand (its picture can be dressed).
     virtual void bubbleShown(DemandChannel& /*ch*/) {}
-    // Story timers that run after the bubbles and the impatience of the frame.
+    // Story timers that run after the bubbles and the impatience of the
+    // frame, so that a demand they ask counts its bubble delay from the next.
     virtual void timersAfterDemands() {}
 
     // --- data the level brings -----------------------------------------------------------
@@ -258,8 +280,8 @@ private:
     bool matches(const DemandTest& t) const;
     void wrongDropReaction();
     void happyPause();
-    // The story's timers, then the start delay.
-    void timers();
+    // The first demand once the start delay is over.
+    void startDelay();
     // The hand-off to the level-complete screen.
     void showLevelUp();
     const HappyEnding* matchingEnding();
@@ -273,6 +295,13 @@ private:
     std::vector<std::unique_ptr<DemandChannel>> channels_;
     SoundCueTable cues_;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added
+    bool showHand = true;  // the cursor hand follows the pointer
+    bool endGame = false;  // finished: no more picks
+    bool levelPop = false; // handed on: the per-frame work stops
+    bool canShow = false;  // the start delay runs
+    int orderWait = 0;
+    bool isHappy = false;  // the happy pause runs
+    int happyCnt = 0;
 };
 
 }  // namespace activities

@@ -62,10 +62,10 @@ struct StepParams {
     // Proxies that stay on the finger until dropped right; every other proxy
     // is a prop, which clicks when picked and flies back when dropped wrong.
     std::vector<std::string> characterProxies;
-    // The start delay and the story's timers run after the bubbles and the
-    // impatience rather than before them, so a demand they ask counts its
-    // bubble delay from the next frame.
-    bool timersAfterBubbles = false;
+    // The start delay counts after the bubbles and the impatience rather than
+    // before them, so the first demand counts its bubble delay from the next
+    // frame (story timers choose their place by their hook).
+    bool startDelayAfterBubbles = false;
     // The step follows strokes: it listens for the release too.
     bool tracesStrokes = false;
     // The guiding hand that points by frame number (pointHand); "" for a

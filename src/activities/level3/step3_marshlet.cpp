@@ -116,7 +116,7 @@ void Step3_Marshlet::setScreen() {
         if (Clip* c = partIf(n)) c->mouseEnabled = false;
     if (Clip* c = partIf("pomsy1")) c->gotoAndStop("ExpNormalbasket");
     // No cursor hand follows the finger in the bathroom.
-    showHand = false;
+    stopCursorHand();
 }
 
 void Step3_Marshlet::decideFirstAction() {

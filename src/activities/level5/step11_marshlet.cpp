@@ -145,7 +145,7 @@ StepParams Step11_Marshlet::stepParams() {
     // The first good is asked on the 10th frame, its bubble 5 frames later.
     p.startDelay = 10;
     p.bubbleDelay = 5;
-    p.timersAfterBubbles = true;
+    p.startDelayAfterBubbles = true;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
     p.pickKey = "";
@@ -464,7 +464,7 @@ void Step11_Marshlet::endOfWait() {
 
 // --- the frame ----------------------------------------------------------------------------
 
-void Step11_Marshlet::storyTimers() {
+void Step11_Marshlet::timersAfterDemands() {
     if (auto* t = dynamic_cast<platform::TextField*>(childByName("scoreText")))
         t->text = std::to_string(static_cast<long long>(gameScore));
     waitingAnimations();

@@ -82,8 +82,7 @@ void Step5_Marshlet::afterByebye() {
     playEffects("laugh");
     to("mom1", "laughLast");
     playEffects("momLaugh");
-    happyCnt = 0;
-    isHappy = true;
+    restartHappyPause();
 }
 
 void Step5_Marshlet::permissionTalkDone() { to("mom", "lookAtPomsy"); }

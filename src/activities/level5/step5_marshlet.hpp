@@ -139,7 +139,7 @@ protected:
     void setScreen() override;
     void setUpScene() override;
     void decideFirstAction() override;
-    void storyTimers() override;
+    void timersAfterDemands() override;
 
 private:
     static StepParams stepParams();

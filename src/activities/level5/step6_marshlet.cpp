@@ -201,7 +201,7 @@ void Step6_Marshlet::tvObjectMcDone() {
 void Step6_Marshlet::storyTimers() {
     to("btnPause", 1);
     returnDelay();
-    if (levelPop) return;
+    if (handedOn()) return;
     Clip& panel = part("soundPannel");
     panel.mouseEnabled = carried() != nullptr;
     if (isMove) slide();
@@ -300,7 +300,7 @@ void Step6_Marshlet::pausePressed() {
     Clip& hand = part("bigHand");
     hand.visible = false;
     hand.x = kPausedHandX;
-    showHand = false;
+    stopCursorHand();
     level::LevelBoard* b = board();
     // With the scanner or the card in hand the press only hides the hand:
     // the counter must not stand still without a pause screen over it.
@@ -308,7 +308,7 @@ void Step6_Marshlet::pausePressed() {
     to("btnPause", 2);
     if (level::LevelController* level = controller()) level->pauseGame();
     if (b) b->Paused = true;
-    showHand = true;
+    letCursorHandFollow();
 }
 
 }  // namespace activities::level5

@@ -325,7 +325,7 @@ void Step7_Marshlet::onMotionFinish1() {
 // --- the end ---------------------------------------------------------------------------------
 
 void Step7_Marshlet::goWithTrollyDone() {
-    if (levelPop) return;
+    if (handedOn()) return;
     H.isWaiting = true;
     H.waitingTime = 0;
     hand1Position("blank");

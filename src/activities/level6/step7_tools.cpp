@@ -242,7 +242,7 @@ bool Step7_Marshlet::checkAct() {
     hide("trollyMc");
     playEffects("endlaugh");
     to("pomsy1", "happy");
-    isHappy = true;
+    beginHappyPause();
     return true;
 }
 

@@ -345,7 +345,7 @@ void Step8_Marshlet::storyTimers() {
     }
     if (cheering && ++cheerCnt >= kCheerWait) cheerTable();
     // The hand-off may have taken the hub down.
-    if (levelPop) return;
+    if (handedOn()) return;
     ambientSounds();
 }
 

@@ -353,7 +353,7 @@ void Step10_Marshlet::storyTimers() {
             nextAct1 = false;
             waitTime = 0;
             nextActivity();
-            if (levelPop) return;
+            if (handedOn()) return;
         }
     }
     if (isCan1) {
@@ -419,8 +419,7 @@ void Step10_Marshlet::nextActivity() {
     } else if (currentDemand == "callLevelup") {
         to("pomsy1", "laughEnd");
         playEffects("laugh");
-        isHappy = true;
-        happyCnt = 0;
+        restartHappyPause();
     }
 }
 

@@ -302,8 +302,7 @@ void Step10_Marshlet::inDwnTblDone() {
     isQuack = false;
     to("pomsy", "dwnLaugh");
     playEffects("laugh");
-    isHappy = true;
-    happyCnt = 0;
+    restartHappyPause();
 }
 
 void Step10_Marshlet::ntStartedDone() {
@@ -415,8 +414,7 @@ void Step10_Marshlet::drinkLaugh() {
     to("pomsy", "lookDwnLaugh");
     playEffects("laugh");
     playEffects("duckDrink");
-    isHappy = true;
-    happyCnt = 0;
+    restartHappyPause();
 }
 
 void Step10_Marshlet::dropBrewAnimDone() {
@@ -472,7 +470,7 @@ void Step10_Marshlet::gdNightSayDone() {
 // --- hover tips ---------------------------------------------------------------------------------
 
 void Step10_Marshlet::onMove(platform::Event& e) {
-    if (carried() || endGame) return;
+    if (carried() || finished()) return;
     struct Tip {
         const char* over;
         const char* label;

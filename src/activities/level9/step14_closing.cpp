@@ -52,8 +52,7 @@ void Step14_Marshlet::startClosing() {
     to("pomsy1", "clap");
     playEffects("laugh");
     playSound(S::SOUND_CLAP);
-    isHappy = true;
-    happyCnt = 0;
+    restartHappyPause();
 }
 
 void Step14_Marshlet::buildClosingCases() {
@@ -165,8 +164,7 @@ void Step14_Marshlet::endActivity() {
     playEffects("allDuckSqueak");
     to("pomsy1", "endLaugh");
     playEffects("laugh");
-    isHappy = true;
-    happyCnt = 0;
+    restartHappyPause();
 }
 
 void Step14_Marshlet::endLevel() {

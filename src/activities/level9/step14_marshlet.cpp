@@ -246,7 +246,7 @@ void Step14_Marshlet::timersAfterDemands() {
         nextAct = false;
         runNextScene();
         // The lesson has taken the scene down.
-        if (levelPop) return;
+        if (handedOn()) return;
     }
     if (isQuack && ++quackCnt % kQuackEvery == 0) playEffects("smallDuck");
 }
@@ -270,7 +270,7 @@ void Step14_Marshlet::runNextScene() {
 
 void Step14_Marshlet::callSwimmingScreen() {
     if (auto* s = sounds()) s->stopAllSoundEffects();
-    levelPop = true;
+    handOn();
     if (auto* level = dynamic_cast<level::Level9*>(controller())) level->startLevel2();
 }
 

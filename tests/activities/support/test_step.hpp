@@ -96,7 +96,7 @@ public:
         setFigure(P, "pet", "cat");
         ask(P, demand, {600, 150, true});
     }
-    void beHappy() { isHappy = true; }
+    void beHappy() { beginHappyPause(); }
     bool isLive(const activities::DemandChannel& ch) const { return live(ch); }
     using ActivityStep::to;
     using ActivityStep::setFigure;
