@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "app/game_modules.hpp"
 #include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/offscreen_render.hpp"
@@ -89,7 +90,9 @@ void BM_PreloaderFrameOffscreen(benchmark::State& state) {
         auto services = makeHeadlessServices(dir.string(), 1);
         Runtime rt;
         rt.quietErrors = true;
-        shell::Game game(rt, services->services(), services->sound);
+        shell::GameOptions options;
+        options.modules = app::gameModules();
+        shell::Game game(rt, services->services(), services->sound, std::move(options));
         for (int i = 0; i < 130; ++i) rt.tick();
         OffscreenCanvas canvas;
         if (!canvas.ok()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/game_modules.hpp"
 #include "shell/build_platform.hpp"
 #include "shell/game.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 shell::GameOptions optionsFor(const std::string& buildPlatform) {
     shell::GameOptions options;
     options.platform = shell::parseBuildPlatform(buildPlatform).value_or(shell::defaultBuildPlatform());
+    options.modules = gameModules();
     return options;
 }
 

@@ -7,7 +7,6 @@
 #include "platform/art/art_loader.hpp"
 #include "links/url_handler.hpp"
 #include "shell/build_settings.hpp"
-#include "shell/game_modules.hpp"
 #include "shell/host_clips.hpp"
 #include "shell/module_loader.hpp"
 #include "shell/screen_module.hpp"
@@ -18,7 +17,7 @@ Game::Game(platform::Runtime& runtime, const platform::Services& services, platf
            GameOptions options)
     : runtime_(runtime),
       services_(services),
-      modules_(options.modules ? std::move(*options.modules) : gameModules()) {
+      modules_(std::move(options.modules)) {
     std::filesystem::path folder = options.modulesFolder.empty() ? defaultModulesFolder() : options.modulesFolder;
     reader_ = options.reader ? std::move(options.reader) : std::make_unique<FolderModuleReader>(folder);
 

@@ -33,8 +33,9 @@ struct GameOptions {
     std::filesystem::path modulesFolder;
     // How module files are read; null: from modulesFolder.
     std::unique_ptr<ModuleFileReader> reader;
-    // The code of the screen modules; none: the game's own (gameModules()).
-    std::optional<ModuleRegistry> modules;
+    // The code of the screen modules, by main class (the program's own list
+    // is app::gameModules()); a module it does not name cannot be loaded.
+    ModuleRegistry modules;
     // Where load and save failures are written; null: standard error.
     std::ostream* errors = nullptr;
 };

@@ -2,8 +2,8 @@
 // The C++ behaviour of each screen module, by main-class name: the function
 // that binds the module's clip classes (its main class first among them) into
 // the run's class space. The loader calls it once, when the module's file is
-// first read. The game's own modules are listed in game_modules.cpp; tests
-// bring registries of their own.
+// first read. The game's own modules are listed where the program is put
+// together (app/game_modules.cpp); tests bring registries of their own.
 
 #include <functional>
 #include <map>

@@ -10,10 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "activities/level1/level1_module.hpp"
 #include "support/script_play.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level3/step3_clips.hpp"
+#include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"

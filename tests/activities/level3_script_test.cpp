@@ -15,10 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/level3/level3_module.hpp"
 #include "support/script_play.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 
 namespace {
 

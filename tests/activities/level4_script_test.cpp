@@ -10,10 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "activities/level4/level4_module.hpp"
 #include "support/script_play.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 #include "shell/swc_class.hpp"
 
 namespace {
@@ -24,7 +23,7 @@ using testplay::Played;
 
 // The state line also tells the food the host remembers.
 Played play(const fs::path& script) {
-    return testplay::playScript(script, testplay::gameStarter(shell::gameModules(), [](shell::Game& g) {
+    return testplay::playScript(script, testplay::gameStarter(app::gameModules(), [](shell::Game& g) {
                                     return "food=" + g.host().currentFoodColor;
                                 }));
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "activities/level4/step4_clips.hpp"
+#include "activities/level4/level4_binders.hpp"
 #include "activities/level4/step4_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 #include "audio/catalogues/sound_controller_level4.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level5/level5_module.hpp"
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 #include "activities/support/activity_run.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level5/level5_module.hpp"
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step11_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 #include "level/levels/level5.hpp"

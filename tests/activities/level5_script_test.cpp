@@ -17,7 +17,7 @@
 #include "level/levels/level5.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 #include "support/script_play.hpp"
 
 namespace {
@@ -40,7 +40,7 @@ std::string boardWords(shell::Game& g) {
            b.birdProduct;
 }
 
-const app::GameStarter startShop = testplay::gameStarter(shell::gameModules(), boardWords);
+const app::GameStarter startShop = testplay::gameStarter(app::gameModules(), boardWords);
 
 struct Played {
     int status;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level6/step7_clips.hpp"
+#include "activities/level6/level6_binders.hpp"
 #include "activities/level6/step7_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 #include "audio/catalogues/sound_controller_level6.hpp"

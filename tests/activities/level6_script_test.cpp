@@ -11,10 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "activities/level6/level6_module.hpp"
 #include "app/driver/headless_run.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 #include "shell/swc_class.hpp"
 
 namespace {
@@ -28,8 +27,7 @@ struct HostSeen {
 };
 
 shell::ModuleRegistry shelvesModules() {
-    shell::ModuleRegistry modules = shell::gameModules();
-    modules.add("Level6", activities::level6::bindLevel6Module);
+    shell::ModuleRegistry modules = app::gameModules();
     return modules;
 }
 

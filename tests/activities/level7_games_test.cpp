@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activities/level7/level7_module.hpp"
+#include "activities/level_modules.hpp"
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
@@ -25,7 +25,7 @@ struct PondRun : ActivityRun {
         board.soundController->setSoundVolume(100);
         loadArt(modulesFolder() / "Level7.json");
         loadArt(modulesFolder() / "Level7.activity.json");
-        activities::level7::bindLevel7Module(rt.classes());
+        activities::level7Module().bind(rt.classes());
     }
 
     // The mini-game that follows `gamesBefore` games.

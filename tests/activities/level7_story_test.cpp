@@ -10,11 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "activities/level7/level7_module.hpp"
 #include "app/driver/headless_run.hpp"
-#include "platform/art/art_loader.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 
 namespace {
 
@@ -22,8 +20,7 @@ namespace fs = std::filesystem;
 
 void startPond(app::Session& s) {
     shell::GameOptions options;
-    shell::ModuleRegistry modules = shell::gameModules();
-    modules.add("Level7", activities::level7::bindLevel7Module);
+    shell::ModuleRegistry modules = app::gameModules();
     options.modules = std::move(modules);
     auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
     shell::Game* g = game.get();
@@ -85,20 +82,6 @@ TEST(Level7Story, ABackgroundNoticeDuringTheIntroLeavesNoFrozenHub) {
                     "until 15 show bubbleD => label=canAct\n"
                     "expect show bubbleD/hint => label=giveSteelRake\n");
     EXPECT_EQ(p.status, 0) << p.out;
-}
-
-TEST(Level7Art, TheActivityFileHoldsEverythingTheCodeNames) {
-    // The activity's art is read after the level's own file, whose classes it may use.
-    fs::path modules = fs::path(FEATHERLY_SOURCE_ASSETS) / "modules";
-    platform::ArtLoadResult frame = platform::loadArtFile(modules / "Level7.json");
-    ASSERT_TRUE(frame.ok());
-    platform::ArtLoadResult r = platform::loadArtFile(modules / "Level7.activity.json", [&](const std::string& c) {
-        for (const auto& k : frame.file->classes)
-            if (k.name == c) return true;
-        return false;
-    });
-    ASSERT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
-    for (const auto& p : platform::checkArt(*r.file, activities::level7::level7ArtExpectation())) ADD_FAILURE() << p;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activities/level8/level8_module.hpp"
+#include "activities/level_modules.hpp"
 #include "activities/level8/step10_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 #include "level/levels/level8.hpp"
@@ -19,7 +19,7 @@ struct HouseRun : ActivityRun {
     HouseRun() : board8(rt.classes().shared<level::Level8Board>()) {
         loadArt(modulesFolder() / "Level8.json");
         loadArt(modulesFolder() / "Level8.activity.json");
-        activities::level8::bindLevel8Module(rt.classes());
+        activities::level8Module().bind(rt.classes());
     }
     // The second visit, with the food the child chose.
     Step10_Marshlet* secondVisit(const std::string& food) {

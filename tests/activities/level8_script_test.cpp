@@ -14,12 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "activities/level8/level8_module.hpp"
 #include "app/driver/headless_run.hpp"
 #include "level/levels/level8.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 #include "shell/swc_class.hpp"
 
 namespace {
@@ -28,8 +27,7 @@ namespace fs = std::filesystem;
 
 void startHouse(app::Session& s) {
     shell::GameOptions options;
-    shell::ModuleRegistry modules = shell::gameModules();
-    modules.add("Level8", activities::level8::bindLevel8Module);
+    shell::ModuleRegistry modules = app::gameModules();
     options.modules = std::move(modules);
     auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
     shell::Game* g = game.get();

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "activities/level9/level9_module.hpp"
+#include "activities/level9/level9_binders.hpp"
 #include "activities/level9/step15_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 #include "audio/catalogues/sound_controller_level9.hpp"

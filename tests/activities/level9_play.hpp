@@ -18,7 +18,7 @@
 #include "level/levels/level9.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 #include "shell/swc_class.hpp"
 
 namespace level9test {
@@ -60,7 +60,7 @@ inline Played play(const std::string& commands, const EarlierChoices& choices = 
     std::ostringstream out, err;
     int status = app::runHeadless(options, in, out, err, [&choices](app::Session& s) {
         shell::GameOptions o;
-        o.modules = shell::gameModules();
+        o.modules = app::gameModules();
         auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(o));
         shell::Game* g = game.get();
         shell::SWCClass& host = g->host();

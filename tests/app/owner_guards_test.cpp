@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "app/game_modules.hpp"
 #include "platform/headless/headless_services.hpp"
 #include "platform/owner_check.hpp"
 #include "platform/runtime.hpp"
@@ -20,7 +21,9 @@ TEST(GameArt, EveryOwnerGuardOfEveryModuleCanMatch) {
         auto hs = platform::makeHeadlessServices(dir, 1);
         platform::Runtime rt;
         rt.quietErrors = true;
-        shell::Game game(rt, hs->services(), hs->sound);
+        shell::GameOptions options;
+        options.modules = app::gameModules();
+        shell::Game game(rt, hs->services(), hs->sound, std::move(options));
         // Each module's file read and its code bound, as a visit does.
         for (const char* module : {"welcome", "selection", "level1", "Level2", "Level3", "Level4", "Level5", "Level6",
                                    "Level7", "Level8", "Level9"}) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/driver/name_resolver.hpp"
+#include "app/game_modules.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
 #include "level/support/level_run.hpp"
@@ -55,7 +56,9 @@ struct GameRun {
         fs::create_directories(dir);
         hs = platform::makeHeadlessServices(dir, 11);
         rt->quietErrors = true;
-        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound);
+        shell::GameOptions options;
+        options.modules = app::gameModules();
+        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
     }
     ~GameRun() {
         game.reset();

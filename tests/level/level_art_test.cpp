@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "app/game_modules.hpp"
 #include "level/level_art.hpp"
-#include "level/level_modules.hpp"
 #include "level/level_profile.hpp"
 #include "platform/art/art_loader.hpp"
 
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(loaded.ok());
         file = *loaded.file;
     }
-    const level::LevelProfile& profile() const { return level::levelProfile(GetParam()); }
+    const level::LevelProfile& profile() const { return app::levelModules().at(GetParam() - 1)->profile; }
     const platform::ArtClass& cls(const std::string& name) {
         const platform::ArtClass* c = find(file, name);
         if (!c) throw std::runtime_error("Level" + std::to_string(GetParam()) + ".json has no class " + name);

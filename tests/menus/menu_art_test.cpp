@@ -1,13 +1,10 @@
-// The title menu's and the map's art hold every instance, label and frame
-// their code names, and the map's speech clip holds each spoken pose under
-// its label.
+// The map's speech clip holds each spoken pose under its label (what the
+// menus' code names in their art is checked with every module's, in
+// tests/activities/module_art_test.cpp).
 
 #include <gtest/gtest.h>
 
-#include "menus/map/bind_selection.hpp"
 #include "menus/map/selection.hpp"
-#include "menus/title/bind_welcome.hpp"
-#include "platform/art/art_check.hpp"
 #include "platform/art/art_loader.hpp"
 #include "shell/module_file_reader.hpp"
 
@@ -18,20 +15,6 @@ platform::ArtFile load(const std::string& module) {
     auto r = platform::loadArtFile(shell::defaultModulesFolder() / (module + ".json"));
     EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
     return r.file.value_or(platform::ArtFile{});
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
-}
-
-TEST(MenuArt, TheTitleMenusArtHoldsWhatItsCodeNames) {
-    EXPECT_EQ(joined(platform::checkArt(load("Welcome"), welcomeArtExpectation())), "");
-}
-
-TEST(MenuArt, TheMapsArtHoldsWhatItsCodeNames) {
-    EXPECT_EQ(joined(platform::checkArt(load("Selection"), selectionArtExpectation())), "");
 }
 
 TEST(MenuArt, EachSpokenPoseStandsUnderItsLabel) {

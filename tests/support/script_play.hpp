@@ -15,7 +15,7 @@
 
 #include "app/driver/headless_run.hpp"
 #include "shell/game.hpp"
-#include "shell/game_modules.hpp"
+#include "app/game_modules.hpp"
 
 namespace testplay {
 
@@ -28,7 +28,7 @@ struct Played {
 // The game on the session with the driver's hooks pointing at it; the
 // modules default to the game's own, and `moreState` adds words to the
 // `state` answer (a host field the script wants to read).
-inline app::GameStarter gameStarter(shell::ModuleRegistry modules = shell::gameModules(),
+inline app::GameStarter gameStarter(shell::ModuleRegistry modules = app::gameModules(),
                                     std::function<std::string(shell::Game&)> moreState = {}) {
     return [modules = std::move(modules), moreState = std::move(moreState)](app::Session& s) {
         shell::GameOptions options;

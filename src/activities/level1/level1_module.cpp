@@ -1,14 +1,23 @@
-#include "activities/level1/level1_module.hpp"
+// Level 1, the garden: one activity.
 
-#include "activities/level1/step1_clips.hpp"
+#include "activities/level1/level1_binders.hpp"
+#include "activities/level_modules.hpp"
 #include "level/levels/level1.hpp"
-#include "platform/class_space.hpp"
 
-namespace activities::level1 {
+namespace activities {
 
-void bindLevel1Module(platform::ClassSpace& space) {
-    level::bindLevel1(space);
-    bindStep1(space, space.shared<level::Level1Board>());
+const level::LevelModule& level1Module() {
+    using namespace level1;
+    static const level::LevelModule kModule{
+        .profile = level::level1Profile(),
+        .board = level::boardOf<level::Level1Board>,
+        .bindFrame = level::bindLevel1,
+        .activities = {"Step1_Marshlet"},
+        .clipBinders = {bindStep1},
+        .art = {level1ArtExpectation},
+        .scenario = "level1.txt",
+    };
+    return kModule;
 }
 
-}  // namespace activities::level1
+}  // namespace activities

@@ -3,7 +3,7 @@
 // row is `frame: actions`, in the order they run.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level1/step1_clips.hpp"
+#include "activities/level1/level1_binders.hpp"
 #include "activities/level1/step1_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level1.hpp"
 #include "platform/class_space.hpp"

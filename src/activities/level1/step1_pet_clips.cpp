@@ -1,7 +1,7 @@
 // The cat's and the bunny's animations, and the ducklings'.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level1/step1_clips.hpp"
+#include "activities/level1/level1_binders.hpp"
 #include "activities/level1/step1_marshlet.hpp"
 #include "platform/class_space.hpp"
 

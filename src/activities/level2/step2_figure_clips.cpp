@@ -5,7 +5,7 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level2/step2_actions.hpp"
-#include "activities/level2/step2_clips.hpp"
+#include "activities/level2/level2_binders.hpp"
 #include "activities/level2/step2_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level2.hpp"
 #include "platform/class_space.hpp"

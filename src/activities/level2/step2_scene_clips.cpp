@@ -4,7 +4,7 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level2/step2_actions.hpp"
-#include "activities/level2/step2_clips.hpp"
+#include "activities/level2/level2_binders.hpp"
 #include "activities/level2/step2_marshlet.hpp"
 #include "platform/class_space.hpp"
 

@@ -1,14 +1,23 @@
-#include "activities/level3/level3_module.hpp"
+// Level 3, bath and care: one activity.
 
-#include "activities/level3/step3_clips.hpp"
+#include "activities/level3/level3_binders.hpp"
+#include "activities/level_modules.hpp"
 #include "level/levels/level3.hpp"
-#include "platform/class_space.hpp"
 
-namespace activities::level3 {
+namespace activities {
 
-void bindLevel3Module(platform::ClassSpace& space) {
-    level::bindLevel3(space);
-    bindStep3(space, space.shared<level::Level3Board>());
+const level::LevelModule& level3Module() {
+    using namespace level3;
+    static const level::LevelModule kModule{
+        .profile = level::level3Profile(),
+        .board = level::boardOf<level::Level3Board>,
+        .bindFrame = level::bindLevel3,
+        .activities = {"Step3_Marshlet"},
+        .clipBinders = {level::clipsOf(bindStep3)},
+        .art = {level3ArtExpectation},
+        .scenario = "level3.txt",
+    };
+    return kModule;
 }
 
-}  // namespace activities::level3
+}  // namespace activities

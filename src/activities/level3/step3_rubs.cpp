@@ -6,9 +6,9 @@
 
 #include <map>
 
-#include "activities/level3/color_adjust.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
+#include "platform/color_adjust.hpp"
 
 namespace activities::level3 {
 

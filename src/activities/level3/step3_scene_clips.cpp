@@ -3,7 +3,7 @@
 // the demand bubble, the hand, the care options panel and the top bar.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level3/step3_clips.hpp"
+#include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
 #include "level/levels/level3.hpp"

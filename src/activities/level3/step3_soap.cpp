@@ -5,15 +5,16 @@
 
 #include <map>
 
-#include "activities/level3/color_adjust.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
+#include "platform/color_adjust.hpp"
 #include "shell/swc_class.hpp"
 
 namespace activities::level3 {
 
 using S = audio::SoundController_Level3;
 using platform::Clip;
+using platform::ColorAdjust;
 
 namespace {
 

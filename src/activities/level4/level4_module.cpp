@@ -1,14 +1,23 @@
-#include "activities/level4/level4_module.hpp"
+// Level 4, the first-aid room: one activity.
 
-#include "activities/level4/step4_clips.hpp"
+#include "activities/level4/level4_binders.hpp"
+#include "activities/level_modules.hpp"
 #include "level/levels/level4.hpp"
-#include "platform/class_space.hpp"
 
-namespace activities::level4 {
+namespace activities {
 
-void bindLevel4Module(platform::ClassSpace& space) {
-    level::bindLevel4(space);
-    bindStep4(space, space.shared<level::Level4Board>());
+const level::LevelModule& level4Module() {
+    using namespace level4;
+    static const level::LevelModule kModule{
+        .profile = level::level4Profile(),
+        .board = level::boardOf<level::Level4Board>,
+        .bindFrame = level::bindLevel4,
+        .activities = {"Step4_Marshlet"},
+        .clipBinders = {bindStep4},
+        .art = {level4ArtExpectation},
+        .scenario = "level4.txt",
+    };
+    return kModule;
 }
 
-}  // namespace activities::level4
+}  // namespace activities

@@ -3,7 +3,7 @@
 // `frame: actions`, in the order they run.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level4/step4_clips.hpp"
+#include "activities/level4/level4_binders.hpp"
 #include "activities/level4/step4_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level4.hpp"
 #include "platform/class_space.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level5/level5_module.hpp"
+#include "activities/level5/level5_binders.hpp"
 
 namespace activities::level5 {
 

@@ -1,20 +1,27 @@
-#include "activities/level5/level5_module.hpp"
+// Level 5, the pet shop: the shop hub, the pet-section rack and the billing
+// counter.
 
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step6_marshlet.hpp"
-
+#include "activities/level_modules.hpp"
 #include "level/levels/level5.hpp"
-#include "platform/class_space.hpp"
 
-namespace activities::level5 {
+namespace activities {
 
-void bindLevel5Module(platform::ClassSpace& space) {
-    level::bindLevel5(space);
-    level::Level5Board& board = space.shared<level::Level5Board>();
-    bindStep5(space, board);
-    bindStep5FigureClips(space, board);
-    bindStep5ShopClips(space, board);
-    bindStep11(space, board);
-    bindStep6(space, board);
+const level::LevelModule& level5Module() {
+    using namespace level5;
+    using level::clipsOf;
+    static const level::LevelModule kModule{
+        .profile = level::level5Profile(),
+        .board = level::boardOf<level::Level5Board>,
+        .bindFrame = level::bindLevel5,
+        .activities = {"Step5_Marshlet", "Step11_Marshlet", "Step6_Marshlet"},
+        .clipBinders = {clipsOf(bindStep5), clipsOf(bindStep5FigureClips), clipsOf(bindStep5ShopClips),
+                        clipsOf(bindStep11), clipsOf(bindStep6)},
+        .art = {level5ArtExpectation, step6ArtExpectation},
+        .scenario = "level5.txt",
+    };
+    return kModule;
 }
 
-}  // namespace activities::level5
+}  // namespace activities

@@ -3,7 +3,7 @@
 // row is `frame: actions`, in the order they run.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level5/level5_module.hpp"
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step11_marshlet.hpp"
 #include "level/levels/level5.hpp"

@@ -4,7 +4,7 @@
 // the hub is two parents up. Each row is `frame: actions`.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level5/level5_module.hpp"
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level5.hpp"
 #include "level/levels/level5.hpp"

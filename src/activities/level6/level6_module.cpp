@@ -1,14 +1,23 @@
-#include "activities/level6/level6_module.hpp"
+// Level 6, the shelves and the tools: one activity.
 
-#include "activities/level6/step7_clips.hpp"
+#include "activities/level6/level6_binders.hpp"
+#include "activities/level_modules.hpp"
 #include "level/levels/level6.hpp"
-#include "platform/class_space.hpp"
 
-namespace activities::level6 {
+namespace activities {
 
-void bindLevel6Module(platform::ClassSpace& space) {
-    level::bindLevel6(space);
-    bindStep7(space, space.shared<level::Level6Board>());
+const level::LevelModule& level6Module() {
+    using namespace level6;
+    static const level::LevelModule kModule{
+        .profile = level::level6Profile(),
+        .board = level::boardOf<level::Level6Board>,
+        .bindFrame = level::bindLevel6,
+        .activities = {"Step7_Marshlet"},
+        .clipBinders = {level::clipsOf(bindStep7)},
+        .art = {level6ArtExpectation},
+        .scenario = "level6.txt",
+    };
+    return kModule;
 }
 
-}  // namespace activities::level6
+}  // namespace activities

@@ -3,7 +3,7 @@
 // `frame: actions`, in the order they run.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level6/step7_clips.hpp"
+#include "activities/level6/level6_binders.hpp"
 #include "activities/level6/step7_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level6.hpp"
 #include "level/levels/level6.hpp"

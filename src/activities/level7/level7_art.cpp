@@ -1,7 +1,7 @@
 // What level 7's activity code names in its art, so that a test can hold
 // the art file against it.
 
-#include "activities/level7/level7_module.hpp"
+#include "activities/level7/level7_binders.hpp"
 
 namespace activities::level7 {
 

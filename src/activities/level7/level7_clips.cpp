@@ -4,7 +4,7 @@
 // slide skins.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level7/level7_module.hpp"
+#include "activities/level7/level7_binders.hpp"
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level7.hpp"
@@ -160,18 +160,6 @@ void bindLevel7Clips(ClassSpace& space, level::Level7Board& b) {
     space.bindScripts("mc_Wood_196", {{1, {showColour(&b.currentWColor)}}});
     space.bindScripts("ghf_612", {{1, {showColour(&b.currentSColor), childrenTakeNoPresses()}}});
     space.bindScripts("mc_slider_1_200", {{1, {showColour(&b.currentSColor)}}});
-}
-
-void bindLevel7Module(ClassSpace& space) {
-    level::bindLevel7(space);
-    level::Level7Board& board = space.shared<level::Level7Board>();
-    space.bind("Step8_Marshlet", {[&board] { return std::unique_ptr<Clip>(new Step8_Marshlet(board)); }, {}});
-    // Each of the game's three frames holds: the game stays on the frame init chose.
-    space.bind("Step9_Marshlet", {[&board] { return std::unique_ptr<Clip>(new Step9_Marshlet(board)); },
-                                  {{1, {stop()}}, {2, {stop()}}, {3, {stop()}}}});
-    bindLevel7Clips(space, board);
-    bindLevel7LaterClips(space, board);
-    bindLevel7Resting(space);
 }
 
 }  // namespace activities::level7

@@ -3,7 +3,7 @@
 // eagle and the tub filling up.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level7/level7_module.hpp"
+#include "activities/level7/level7_binders.hpp"
 #include "activities/level7/step8_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level7.hpp"
 #include "level/levels/level7.hpp"

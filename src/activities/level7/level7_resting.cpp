@@ -1,7 +1,7 @@
 // Level 7's figures, holders and props whose labels are poses the code
 // sends them to: they rest on their first frame until then.
 
-#include "activities/level7/level7_module.hpp"
+#include "activities/level7/level7_binders.hpp"
 #include "activities/engine/step_actions.hpp"
 #include "platform/class_space.hpp"
 

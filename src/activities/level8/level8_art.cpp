@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level8/level8_module.hpp"
+#include "activities/level8/level8_binders.hpp"
 
 namespace activities::level8 {
 

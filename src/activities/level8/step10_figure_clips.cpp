@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level8/level8_module.hpp"
+#include "activities/level8/level8_binders.hpp"
 #include "activities/level8/step10_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level8.hpp"
 #include "level/levels/level8.hpp"

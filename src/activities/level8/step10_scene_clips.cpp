@@ -3,7 +3,7 @@
 // toggles. Each row is `frame: actions`, in the order they run.
 
 #include "activities/engine/step_actions.hpp"
-#include "activities/level8/level8_module.hpp"
+#include "activities/level8/level8_binders.hpp"
 #include "activities/level8/step10_marshlet.hpp"
 #include "level/levels/level8.hpp"
 #include "platform/class_space.hpp"

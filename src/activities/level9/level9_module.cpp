@@ -1,21 +1,37 @@
-#include "activities/level9/level9_module.hpp"
+// Level 9, the backyard and the swimming lesson: the morning at home, the
+// backyard's first pass, the lesson, the backyard's second pass.
 
+#include "activities/level9/level9_binders.hpp"
 #include "activities/level9/step15_marshlet.hpp"
-
+#include "activities/level_modules.hpp"
 #include "level/levels/level9.hpp"
-#include "platform/class_space.hpp"
 
-namespace activities::level9 {
+namespace activities {
 
-void bindLevel9Module(platform::ClassSpace& space) {
-    level::bindLevel9(space);
-    level::Level9Board& board = space.shared<level::Level9Board>();
-    bindStep13(space, board);
-    bindStep14(space, board);
+namespace {
+
+void bindLesson(platform::ClassSpace& space, level::Level9Board& board) {
     // The lesson hands back to the backyard for its second pass.
-    bindStep15(space, board, [](level::LevelController& c) {
+    level9::bindStep15(space, board, [](level::LevelController& c) {
         if (auto* l = dynamic_cast<level::Level9*>(&c)) l->startLevel1_again();
     });
 }
 
-}  // namespace activities::level9
+}  // namespace
+
+const level::LevelModule& level9Module() {
+    using namespace level9;
+    using level::clipsOf;
+    static const level::LevelModule kModule{
+        .profile = level::level9Profile(),
+        .board = level::boardOf<level::Level9Board>,
+        .bindFrame = level::bindLevel9,
+        .activities = {"Step13_Marshlet", "Step14_Marshlet", "Step15_Marshlet"},
+        .clipBinders = {clipsOf(bindStep13), clipsOf(bindStep14), clipsOf(bindLesson)},
+        .art = {level9ArtExpectation},
+        .scenario = "level9.txt",
+    };
+    return kModule;
+}
+
+}  // namespace activities

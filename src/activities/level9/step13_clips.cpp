@@ -5,7 +5,7 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level9/level9_clip_actions.hpp"
-#include "activities/level9/level9_module.hpp"
+#include "activities/level9/level9_binders.hpp"
 #include "activities/level9/step13_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level9.hpp"
 #include "level/levels/level9.hpp"

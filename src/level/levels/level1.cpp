@@ -4,6 +4,7 @@
 
 #include "audio/catalogues/sound_controller_level1.hpp"
 #include "level/level_frame.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
 
@@ -12,10 +13,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level1;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
 
 bool takeMusicRestart(LevelBoard& board) {
     auto& b = static_cast<Level1Board&>(board);
@@ -48,7 +45,7 @@ const LevelProfile& level1Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
+        .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Tutorial_Level1", .startOn = StartOn::Press, .counterEveryFrame = true},
         .pause =
@@ -93,7 +90,6 @@ const LevelProfile& level1Profile() {
 
 void bindLevel1(platform::ClassSpace& space) {
     bindLevelFrame(space, level1Profile(), space.shared<Level1Board>());
-    // The level's activities are bound here as they are written.
 }
 
 }  // namespace level

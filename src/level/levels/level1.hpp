@@ -17,8 +17,8 @@ struct Level1Board : LevelBoard {
 
 const LevelProfile& level1Profile();
 
-// Binds the level-1 module's classes; the loader calls it when Level1.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel1(platform::ClassSpace& space);
 
 }  // namespace level

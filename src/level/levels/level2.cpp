@@ -1,11 +1,11 @@
 #include "level/levels/level2.hpp"
 
-#include "activities/level2/step2_clips.hpp"
 #include "audio/catalogues/sound_controller_level2.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
 #include "level/level_up_screen.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 
 namespace level {
@@ -13,15 +13,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level2;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
-
-bool takeMusicRestart(LevelBoard& /*board*/) {
-    // Every start plays the music: a running track goes on, a stopped one starts again.
-    return true;
-}
 
 }  // namespace
 
@@ -45,8 +36,8 @@ const LevelProfile& level2Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
-        .takeMusicRestart = takeMusicRestart,
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level2", .startOn = StartOn::Press, .counterEveryFrame = true},
         .pause =
             {
@@ -136,7 +127,6 @@ void bindLevel2(platform::ClassSpace& space) {
     Level2Board& board = space.shared<Level2Board>();
     bindLevelFrame(space, level2Profile(), board,
                    [&board] { return std::make_unique<Level2>(level2Profile(), board); });
-    activities::level2::bindStep2(space, board);
 }
 
 }  // namespace level

@@ -38,8 +38,8 @@ protected:
     std::string stateAfterPause() const override;
 };
 
-// Binds the level-2 module's classes; the loader calls it when Level2.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel2(platform::ClassSpace& space);
 
 }  // namespace level

@@ -4,6 +4,7 @@
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 
 namespace level {
@@ -11,15 +12,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level3;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
-
-bool takeMusicRestart(LevelBoard& /*board*/) {
-    // Every start plays the music: a running track goes on, a stopped one starts again.
-    return true;
-}
 
 // The bathroom's controller: every start shows the basket full again, and
 // the soap panel left open under a pause is open again after it.
@@ -67,8 +59,8 @@ const LevelProfile& level3Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
-        .takeMusicRestart = takeMusicRestart,
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level3", .startOn = StartOn::Press, .counterEveryFrame = false},
         .pause =
             {
@@ -114,7 +106,6 @@ void bindLevel3(platform::ClassSpace& space) {
     Level3Board& board = space.shared<Level3Board>();
     bindLevelFrame(space, level3Profile(), board,
                    [&board] { return std::make_unique<Level3Controller>(level3Profile(), board); });
-    // The bathroom activity is bound by its module (activities/level3).
 }
 
 }  // namespace level

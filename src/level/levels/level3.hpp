@@ -18,8 +18,8 @@ struct Level3Board : LevelBoard {
 
 const LevelProfile& level3Profile();
 
-// Binds the level-3 module's classes; the loader calls it when Level3.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel3(platform::ClassSpace& space);
 
 }  // namespace level

@@ -4,6 +4,7 @@
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
 
@@ -12,15 +13,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level4;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
-
-bool takeMusicRestart(LevelBoard& /*board*/) {
-    // Every start plays the music: a running track goes on, a stopped one starts again.
-    return true;
-}
 
 void replayResets(LevelBoard& /*board*/, shell::SWCClass* host) {
     if (host) host->currentFoodColor = "food1";
@@ -84,8 +76,8 @@ const LevelProfile& level4Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
-        .takeMusicRestart = takeMusicRestart,
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level4", .startOn = StartOn::Press, .counterEveryFrame = false},
         .pause =
             {

@@ -16,8 +16,8 @@ struct Level4Board : LevelBoard {
 
 const LevelProfile& level4Profile();
 
-// Binds the level-4 module's classes; the loader calls it when Level4.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel4(platform::ClassSpace& space);
 
 }  // namespace level

@@ -5,6 +5,7 @@
 #include "audio/catalogues/sound_controller_level5.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/clip.hpp"
 #include "shell/swc_class.hpp"
@@ -14,10 +15,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level5;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
 
 bool takeMusicRestart(LevelBoard& board) {
     auto& b = static_cast<Level5Board&>(board);
@@ -53,7 +50,7 @@ const LevelProfile& level5Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
+        .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Tutorial_Level5", .startOn = StartOn::Press, .counterEveryFrame = false},
         .pause =

@@ -80,8 +80,8 @@ private:
 
 const LevelProfile& level5Profile();
 
-// Binds the level-5 module's frame; the loader calls it when Level5.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel5(platform::ClassSpace& space);
 
 }  // namespace level

@@ -6,6 +6,7 @@
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/services/services.hpp"
 #include "shell/swc_class.hpp"
@@ -15,10 +16,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level6;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
 
 bool takeMusicRestart(LevelBoard& board) {
     return std::exchange(static_cast<Level6Board&>(board).isReplay, false);
@@ -81,7 +78,7 @@ const LevelProfile& level6Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
+        .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level6", .startOn = StartOn::Click, .counterEveryFrame = false},
         .pause =

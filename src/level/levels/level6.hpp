@@ -27,8 +27,8 @@ struct Level6Board : LevelBoard {
 
 const LevelProfile& level6Profile();
 
-// Binds the level-6 module's classes; the loader calls it when Level6.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel6(platform::ClassSpace& space);
 
 }  // namespace level

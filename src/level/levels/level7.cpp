@@ -4,6 +4,7 @@
 #include "level/level_frame.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
@@ -13,15 +14,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level7;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
-
-bool takeMusicRestart(LevelBoard& /*board*/) {
-    // Every start plays the music: a running track goes on, a stopped one starts again.
-    return true;
-}
 
 void replayResets(LevelBoard& board, shell::SWCClass* host) {
     static_cast<Level7Board&>(board).isReplay = true;
@@ -50,8 +42,8 @@ const LevelProfile& level7Profile() {
                 .wellaugh = -1,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
-        .takeMusicRestart = takeMusicRestart,
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Instruction_Level7", .startOn = StartOn::Click, .counterEveryFrame = false},
         .pause =
             {

@@ -55,8 +55,8 @@ private:
 
 const LevelProfile& level7Profile();
 
-// Binds the level-7 module's frame; the loader calls it when Level7.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel7(platform::ClassSpace& space);
 
 }  // namespace level

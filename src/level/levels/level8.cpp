@@ -4,6 +4,7 @@
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
@@ -13,10 +14,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level8;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
 
 bool takeMusicRestart(LevelBoard& board) {
     // Once set, the flag stays set for the rest of the run.
@@ -53,7 +50,7 @@ const LevelProfile& level8Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
+        .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level8", .startOn = StartOn::Click, .counterEveryFrame = false},
         .pause =

@@ -59,8 +59,8 @@ private:
 
 const LevelProfile& level8Profile();
 
-// Binds the level-8 module's frame; the loader calls it when Level8.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel8(platform::ClassSpace& space);
 
 }  // namespace level

@@ -5,6 +5,7 @@
 #include "audio/catalogues/sound_controller_level9.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
+#include "level/levels/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
@@ -14,10 +15,6 @@ namespace level {
 namespace {
 
 using Sounds = audio::SoundController_Level9;
-
-std::unique_ptr<audio::SoundCatalogue> makeCatalogue(platform::SoundMixer& mixer) {
-    return std::make_unique<Sounds>(mixer);
-}
 
 bool takeMusicRestart(LevelBoard& board) {
     return std::exchange(static_cast<Level9Board&>(board).isReplay, false);
@@ -52,7 +49,7 @@ const LevelProfile& level9Profile() {
                 .wellaugh = Sounds::SOUND_WELLAUGH,
                 .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
             },
-        .makeCatalogue = makeCatalogue,
+        .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level9", .startOn = StartOn::Click, .counterEveryFrame = false},
         .pause =

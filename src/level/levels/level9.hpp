@@ -64,8 +64,8 @@ private:
 
 const LevelProfile& level9Profile();
 
-// Binds the level-9 module's classes; the loader calls it when Level9.json
-// is first read.
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
 void bindLevel9(platform::ClassSpace& space);
 
 }  // namespace level

@@ -18,6 +18,7 @@
 
 #include "activities/level2/step2_marshlet.hpp"
 #include "app/driver/name_resolver.hpp"
+#include "app/game_modules.hpp"
 #include "level/level_controller.hpp"
 #include "level/levels/level2.hpp"
 #include "platform/headless/headless_services.hpp"
@@ -55,6 +56,7 @@ struct DuckBath {
     explicit DuckBath(bool start = true) {
         rt->quietErrors = true;
         shell::GameOptions options;
+        options.modules = app::gameModules();
         options.errors = &errors;
         game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
         game->load("Level2");

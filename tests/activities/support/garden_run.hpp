@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "activities/level1/step1_clips.hpp"
+#include "activities/level1/level1_binders.hpp"
 #include "activities/level1/step1_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
 

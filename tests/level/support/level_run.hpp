@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_modules.hpp"
 #include "level/level_controller.hpp"
-#include "level/level_modules.hpp"
 #include "level/level_profile.hpp"
 #include "level/level_up_screen.hpp"
 #include "level/pause_screen.hpp"
@@ -74,13 +74,10 @@ private:
 
 inline shell::ModuleRegistry levelTestModules() {
     shell::ModuleRegistry modules;
-    for (int n = 1; n <= 9; ++n) {
-        const level::LevelProfile& p = level::levelProfile(n);
-        modules.add(p.mainClass, [&p](platform::ClassSpace& space) {
-            shell::ModuleRegistry game;
-            level::addLevelModules(game);
-            game.bind(p.mainClass, space);
-            bindTestActivity(space, p.firstActivity);
+    for (const level::LevelModule* m : app::levelModules()) {
+        modules.add(m->mainClass(), [m](platform::ClassSpace& space) {
+            m->bindFrame(space);
+            bindTestActivity(space, m->profile.firstActivity);
         });
     }
     for (const char* menu : {"Welcome", "Selection"})
@@ -113,7 +110,7 @@ struct LevelRun {
     LevelRun() {
         rt->quietErrors = true;
         std::vector<std::string> activities;
-        for (int n = 1; n <= 9; ++n) activities.push_back(level::levelProfile(n).firstActivity);
+        for (const level::LevelModule* m : app::levelModules()) activities.push_back(m->profile.firstActivity);
         // Defined first, so these win over any art of the same names.
         rt->classes().define(activityArt(activities));
         shell::GameOptions options;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level6/step7_clips.hpp"
+#include "activities/level6/level6_binders.hpp"
 #include "activities/level6/step7_marshlet.hpp"
 
 namespace activities::level6 {
@@ -36,7 +36,7 @@ const std::vector<std::string> kLoose{"nailingMc", "wrong1", "wrong2", "wrong3"}
 
 }  // namespace
 
-platform::ArtExpectation step7ArtExpectation() {
+platform::ArtExpectation level6ArtExpectation() {
     using platform::ClassExpectation;
     const auto& tools = Step7_Marshlet::tools();
     std::vector<ClassExpectation> c;

@@ -1,15 +1,15 @@
-// The bathroom's colour-adjust tint: the matrix each setting gives.
+// The colour-adjust tint: the matrix each setting gives.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
-#include "activities/level3/color_adjust.hpp"
+#include "platform/color_adjust.hpp"
 #include "platform/clip.hpp"
 
-using activities::level3::adjustColorMatrix;
-using activities::level3::ColorAdjust;
+using platform::adjustColorMatrix;
+using platform::ColorAdjust;
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Case {
     std::array<double, 3> out;
 };
 
-TEST(BathroomTint, EachSettingMovesColoursAsItsNameSays) {
+TEST(ColorAdjust, EachSettingMovesColoursAsItsNameSays) {
     const Case cases[] = {
         {"all zero keeps every colour", {0, 0, 0, 0}, {200, 30, 90}, {200, 30, 90}},
         {"full brightness lifts by 255", {100, 0, 0, 0}, {0, 10, 20}, {255, 265, 275}},
@@ -48,22 +48,22 @@ TEST(BathroomTint, EachSettingMovesColoursAsItsNameSays) {
     }
 }
 
-TEST(BathroomTint, HueTurnsColoursAndAlphaIsNeverTouched) {
+TEST(ColorAdjust, HueTurnsColoursAndAlphaIsNeverTouched) {
     const Matrix m = adjustColorMatrix({0, 0, 0, 180});
     auto red = apply(m, 255, 0, 0);
     EXPECT_LT(red[0], red[1]) << "half a turn takes red towards cyan";
     for (int c = 0; c < 5; ++c) EXPECT_EQ(at(m, 3, c), c == 3 ? 1 : 0);
 }
 
-TEST(BathroomTint, TheTintReplacesWhateverFilterTheClipHad) {
+TEST(ColorAdjust, TheTintReplacesWhateverFilterTheClipHad) {
     platform::Clip clip;
     clip.filters = {platform::GlowFilter{}, platform::GlowFilter{}};
-    activities::level3::setAdjustColor(clip, 0, 0, 52, 147);
+    platform::setAdjustColor(clip, 0, 0, 52, 147);
     ASSERT_EQ(clip.filters.size(), 1u);
     const auto* f = std::get_if<platform::ColorMatrixFilter>(&clip.filters[0]);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->matrix, adjustColorMatrix({0, 0, 52, 147}));
-    activities::level3::removeAdjustColor(clip);
+    platform::removeAdjustColor(clip);
     EXPECT_TRUE(clip.filters.empty());
 }
 

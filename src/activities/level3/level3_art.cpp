@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level3/step3_clips.hpp"
+#include "activities/level3/level3_binders.hpp"
 
 namespace activities::level3 {
 
@@ -161,7 +161,7 @@ void addCareExpectations(std::vector<platform::ClassExpectation>& c) {
 
 }  // namespace
 
-platform::ArtExpectation step3ArtExpectation() {
+platform::ArtExpectation level3ArtExpectation() {
     using platform::ClassExpectation;
     std::vector<ClassExpectation> c;
 

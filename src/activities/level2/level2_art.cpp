@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level2/step2_clips.hpp"
+#include "activities/level2/level2_binders.hpp"
 #include "links/circle_logo.hpp"
 
 namespace activities::level2 {
@@ -15,7 +15,7 @@ const std::vector<std::string> kTunes{"m1", "m2", "m3", "m4", "m5", "m6"};
 
 }  // namespace
 
-platform::ArtExpectation step2ArtExpectation() {
+platform::ArtExpectation level2ArtExpectation() {
     using platform::ClassExpectation;
     std::vector<ClassExpectation> c;
 

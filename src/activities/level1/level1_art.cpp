@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level1/step1_clips.hpp"
+#include "activities/level1/level1_binders.hpp"
 #include "links/circle_logo.hpp"
 
 namespace activities::level1 {
@@ -27,7 +27,7 @@ const std::vector<std::string> kPetMoods{"normal", "watch", "tense"};
 
 }  // namespace
 
-platform::ArtExpectation step1ArtExpectation() {
+platform::ArtExpectation level1ArtExpectation() {
     using platform::ClassExpectation;
     std::vector<ClassExpectation> c;
 

@@ -1,4 +1,4 @@
-#include "activities/level3/color_adjust.hpp"
+#include "platform/color_adjust.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/filters.hpp"
 #include "platform/node.hpp"
 
-namespace activities::level3 {
+namespace platform {
 
 namespace {
 
@@ -89,12 +89,12 @@ std::array<double, 20> adjustColorMatrix(const ColorAdjust& adjust) {
     return out;
 }
 
-void setAdjustColor(platform::Node& clip, double brightness, double contrast, double saturation, double hue) {
-    platform::ColorMatrixFilter f;
+void setAdjustColor(Node& clip, double brightness, double contrast, double saturation, double hue) {
+    ColorMatrixFilter f;
     f.matrix = adjustColorMatrix({brightness, contrast, saturation, hue});
     clip.filters = {f};
 }
 
-void removeAdjustColor(platform::Node& clip) { clip.filters.clear(); }
+void removeAdjustColor(Node& clip) { clip.filters.clear(); }
 
-}  // namespace activities::level3
+}  // namespace platform

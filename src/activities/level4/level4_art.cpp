@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/level4/step4_clips.hpp"
+#include "activities/level4/level4_binders.hpp"
 
 namespace activities::level4 {
 
@@ -23,7 +23,7 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 
 }  // namespace
 
-platform::ArtExpectation step4ArtExpectation() {
+platform::ArtExpectation level4ArtExpectation() {
     using platform::ClassExpectation;
     std::vector<ClassExpectation> c;
     const auto foods = numbered("food", 6);
