@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/engine/flight.hpp"
 #include "activities/support/test_step.hpp"
 
 using namespace activitytest;
@@ -33,7 +34,7 @@ TEST_F(Carrying, APickFollowsTheFingerOnTopAndLetsPressesThrough) {
     ASSERT_TRUE(run.tap("toy"));
     platform::Clip& d = proxy("Dtoy");
     EXPECT_TRUE(run.step->carrying("Dtoy"));
-    EXPECT_TRUE(run.step->targetObject.refersTo(run.find("toy")));
+    EXPECT_TRUE(run.step->takenFrom() == run.find("toy"));
     EXPECT_FALSE(d.mouseEnabled);
     EXPECT_FALSE(d.mouseChildren);
     EXPECT_EQ(run.step->childAt(run.step->numChildren() - 1), &d) << "brought to the top";
@@ -88,7 +89,7 @@ TEST_F(Carrying, AnOverlapDropCountsWhenTheCarriedBoxTouchesTheAreaWhereverTheFi
 // (the card the machine returns); the carry is the pick's, and a second
 // carry while one runs changes nothing.
 TEST_F(Carrying, ACarryTheStoryStartsIgnoresTheGateButNotACarryUnderWay) {
-    run.step->canPick = false;
+    run.step->holdPicks();
     run.step->carry(proxy("Dtoy"));
     EXPECT_TRUE(run.step->carrying("Dtoy"));
     EXPECT_FALSE(proxy("Dtoy").mouseEnabled);
@@ -130,7 +131,7 @@ TEST_F(Carrying, AWrongDropFliesThePropBackInPointFourSeconds) {
     EXPECT_TRUE(toy->visible);
     EXPECT_TRUE(toy->mouseEnabled);
     EXPECT_FALSE(toy->mouseChildren) << "back as one target";
-    EXPECT_EQ(run.step->targetObject.get(), nullptr);
+    EXPECT_EQ(run.step->takenFrom(), nullptr);
     EXPECT_TRUE(run.tap("toy")) << "and it can be picked again";
     EXPECT_TRUE(run.step->carrying("Dtoy"));
 }
@@ -146,6 +147,22 @@ TEST_F(Carrying, DuringTheSnapBackScenePressesAndHomeAreIgnored) {
     EXPECT_TRUE(run.level->left.empty());
     run.tick(kSnapBackTicks);
     EXPECT_FALSE(run.step->carried());
+}
+
+TEST_F(Carrying, PressesWaitForEveryFlightNotOnlyTheLatest) {
+    // A longer flight of a copy, then a fly-back that ends first.
+    ASSERT_TRUE(run.tap("toy"));
+    activities::flyTo(*run.step, proxy("Dball"), {0, 0}, {400, 300}, 1.0, {});
+    run.step->setTweenValue();
+    run.tick(kSnapBackTicks);
+    ASSERT_FALSE(run.step->carried()) << "the fly-back has landed";
+    EXPECT_TRUE(run.step->snappingBack()) << "the copy still flies";
+    ASSERT_TRUE(run.tap("toy"));
+    EXPECT_FALSE(run.step->carried()) << "no pick while it flies";
+    run.tick(30);
+    EXPECT_FALSE(run.step->snappingBack());
+    ASSERT_TRUE(run.tap("toy"));
+    EXPECT_TRUE(run.step->carrying("Dtoy"));
 }
 
 TEST_F(Carrying, TheSnapBackUndoesWhatThePickChanged) {

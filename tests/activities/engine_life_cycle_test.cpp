@@ -33,7 +33,7 @@ TEST(EngineStart, EveryPressIsIgnoredUntilTheFirstBubbleIsLiveTopBarIncluded) {
     EXPECT_EQ(run.clip("container/BtnSetting")->currentFrame(), 1);
     EXPECT_TRUE(run.level->left.empty());
     EXPECT_TRUE(run.sounds().empty());
-    EXPECT_EQ(run.step->str, "") << "a press at the closed gate is not even named";
+    EXPECT_EQ(run.step->pressedName(), "BtnHome") << "a press at the closed gate is named, and does nothing more";
 
     run.tick(1);
     ASSERT_TRUE(run.tap("BtnSetting"));
@@ -43,15 +43,15 @@ TEST(EngineStart, EveryPressIsIgnoredUntilTheFirstBubbleIsLiveTopBarIncluded) {
 
 TEST(EngineStart, WithTheGateBeforeThePicksTheTopBarWorksBeforeTheFirstBubble) {
     activities::StepParams p = TestStep::params();
-    p.gate = activities::GateAt::BeforePicks;
+    p.gate = activities::GateHolds::Picks;
     EngineRun run(p);
     run.tick(3);
     ASSERT_TRUE(run.tap("container/BtnSetting"));
     EXPECT_EQ(run.clip("container/BtnSetting")->currentFrame(), 2);
-    EXPECT_EQ(run.step->str, "BtnSetting");
+    EXPECT_EQ(run.step->pressedName(), "BtnSetting");
     run.step->to("heroine", "normal");
     run.clip("bubbleH")->gotoAndStop(2);  // live, with the gate still closed
-    run.step->canPick = false;
+    run.step->holdPicks();
     ASSERT_TRUE(run.tap("toy"));
     EXPECT_FALSE(run.step->carried()) << "the picks still wait for the gate";
 }
@@ -60,7 +60,7 @@ TEST(EngineStart, InitCountsTheCoinCounterAndPutsTheSceneInPlace) {
     EngineRun run;
     EXPECT_EQ(run.clip("diamondMc")->currentFrame(), 2);
     EXPECT_FALSE(run.clip("dropArea")->mouseEnabled);
-    EXPECT_EQ(run.step->canPick, false);
+    EXPECT_EQ(run.step->picksAllowed(), false);
     EXPECT_TRUE(run.step->firstDemandPending());
 }
 

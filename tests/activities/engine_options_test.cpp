@@ -1,8 +1,9 @@
 // The engine's options that a step may take beside its defaults: no
 // numbered guiding hand, mood steps that play a catalogue id, a table of
 // endings for the happy pause, a hook when a bubble comes up, story timers
-// that run after the bubbles, demands that stay calm until they are live and
-// picks that have nowhere to fly back to.
+// that run after the bubbles, demands that stay calm until they are live,
+// picks that have nowhere to fly back to, where a pick flies back and what
+// the input gate holds.
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,113 @@ TEST(EngineOptions, EachOptionChangesOnlyWhatItNames) {
              EXPECT_TRUE(run.step->carrying("Dtoy"));
              EXPECT_EQ(run.clip("Dtoy")->x, 500);
              EXPECT_FALSE(ActivityRun::has(run.sounds(), "play:DropSound"));
+         }},
+        {"a pick that flies home takes even a character home at a missed drop",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.step->taps()[2].flyBack = activities::FlyBack::Home;
+             run.tick(7);
+             run.step->askHeroine("moveMe");
+             run.tick(5);
+             ASSERT_TRUE(run.tap("heroine"));
+             run.tapAt(700, 450);
+             EXPECT_TRUE(run.step->snappingBack());
+             run.tick(11);
+             EXPECT_NEAR(run.clip("Dheroine")->x, run.find("heroine")->x, 5);
+             run.tick(1);
+             EXPECT_FALSE(run.step->carried());
+         }},
+        {"a pick that flies to a point takes the prop there, and then its home shows again",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.step->taps().front().flyBack = activities::FlyBack::ToPoint;
+             run.step->taps().front().flyBackTo = {120, 420};
+             run.tick(7);
+             ASSERT_TRUE(run.tap("toy"));
+             run.tapAt(500, 100);
+             run.tick(11);
+             EXPECT_NEAR(run.clip("Dtoy")->x, 120, 5);
+             EXPECT_NEAR(run.clip("Dtoy")->y, 420, 5);
+             EXPECT_FALSE(run.find("toy")->visible);
+             run.tick(1);
+             EXPECT_FALSE(run.step->carried());
+             EXPECT_TRUE(run.find("toy")->visible);
+         }},
+        {"a pick that stays keeps a prop on the finger at a missed drop",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.step->taps().front().flyBack = activities::FlyBack::Stays;
+             run.tick(7);
+             ASSERT_TRUE(run.tap("toy"));
+             run.sounds();
+             run.tapAt(500, 100);
+             EXPECT_FALSE(run.step->snappingBack());
+             EXPECT_TRUE(run.step->carrying("Dtoy"));
+             EXPECT_TRUE(run.sounds().empty()) << "no fly-back sound, no reaction";
+             run.tapIn("dropArea");
+             EXPECT_EQ(run.step->servedLog, std::vector<std::string>{"toy"});
+         }},
+        {"ordered slots: the first listed slot under the finger that fits takes the drop",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             platform::Node* pet = run.find("pet");
+             pet->x = run.find("dropArea")->x;
+             pet->y = run.find("dropArea")->y;
+             auto& drop = run.step->drops().front();
+             drop.area = "";
+             struct Order {
+                 std::vector<std::string> slots;
+                 bool petFits;
+                 std::string takes;
+             };
+             for (const Order& o : {Order{{"pet", "dropArea"}, true, "pet"}, Order{{"dropArea", "pet"}, true, "dropArea"},
+                                    Order{{"pet", "dropArea"}, false, "dropArea"}}) {
+                 drop.slots = o.slots;
+                 drop.fits = [&o](platform::Clip& place) { return o.petFits || place.name != "pet"; };
+                 run.tick(7);
+                 run.step->askHeroine("wantToy");
+                 run.tick(6);
+                 ASSERT_TRUE(run.tap("toy"));
+                 run.tapIn("dropArea");
+                 EXPECT_FALSE(run.step->carried());
+                 EXPECT_EQ(run.step->droppedOn(), o.takes);
+                 run.find("toy")->visible = true;
+             }
+         }},
+        {"a drop that keeps carrying leaves the proxy on the finger for the next place",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.step->drops().front().keepsCarrying = true;
+             run.tick(7);
+             ASSERT_TRUE(run.tap("toy"));
+             run.tapIn("dropArea");
+             EXPECT_EQ(run.step->servedLog, std::vector<std::string>{"toy"});
+             EXPECT_TRUE(run.step->carrying("Dtoy"));
+             EXPECT_EQ(run.rt.pointer().dragged(), run.clip("Dtoy"));
+         }},
+        {"a quiet fly-back sends the prop home without the missed-drop sound or reaction",
+         [](activities::StepParams&) {},
+         [](OptionRun& run) {
+             run.tick(7);
+             ASSERT_TRUE(run.tap("toy"));
+             run.sounds();
+             run.step->flyBackQuietly();
+             EXPECT_TRUE(run.step->snappingBack());
+             EXPECT_TRUE(run.sounds().empty());
+             EXPECT_EQ(run.label("heroine"), "normal");
+             run.tick(12);
+             EXPECT_FALSE(run.step->carried());
+             EXPECT_TRUE(run.find("toy")->visible);
+         }},
+        {"a gate that holds only the picks lets the top bar through; every press is named",
+         [](activities::StepParams& p) { p.gate = activities::GateHolds::Picks; },
+         [](OptionRun& run) {
+             run.tick(3);
+             ASSERT_TRUE(run.tap("toy"));
+             EXPECT_EQ(run.step->pressedName(), "toy");
+             EXPECT_FALSE(run.step->carried());
+             ASSERT_TRUE(run.tap("container/BtnSetting"));
+             EXPECT_EQ(run.clip("container/BtnSetting")->currentFrame(), 2);
          }},
         {"a silent pick of a prop plays no pick key",
          [](activities::StepParams&) {},

@@ -24,9 +24,9 @@ TEST_F(AtTheTable, TheBasketOpensThePanelBeforeItsBubbleShows) {
     ASSERT_FALSE(g.live("bubbleH"));
     ASSERT_TRUE(g.tap("foodbasket"));
     EXPECT_EQ(g.label("foodbasket"), "open");
-    EXPECT_FALSE(g.step->canPick) << "the opening panel closes the input";
+    EXPECT_FALSE(g.step->picksAllowed()) << "the opening panel closes the input";
     ASSERT_TRUE(g.until("foodPanel", "showPanel", 5));
-    EXPECT_TRUE(g.step->canPick);
+    EXPECT_TRUE(g.step->picksAllowed());
     EXPECT_EQ(g.board.GameState, "popup");
 }
 
@@ -50,7 +50,7 @@ TEST_F(AtTheTable, ClosedByItsButtonThePanelRestsAndTheBasketIsClosed) {
     EXPECT_EQ(g.label("foodbasket"), "close");
     EXPECT_EQ(g.step->foodItem, "");
     EXPECT_EQ(g.board.GameState, "game");
-    EXPECT_TRUE(g.step->canPick);
+    EXPECT_TRUE(g.step->picksAllowed());
     EXPECT_TRUE(ActivityRun::has(g.sounds(), "play:SelectionSound"));
     EXPECT_EQ(g.step->H.nextAction, "askFoodBasket") << "she still asks for the basket";
     ASSERT_TRUE(g.tap("foodbasket"));

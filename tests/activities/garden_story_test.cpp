@@ -52,13 +52,13 @@ TEST(GardenStart, ThePetsBubbleStartsPlayingOnTheSeventhTickAfterInit) {
     ASSERT_TRUE(g.tap("hitPickBoth") || true);  // before anything, no press counts
     g.tick(6);
     EXPECT_EQ(g.clip("bubbleP")->currentFrame(), 1);
-    EXPECT_FALSE(g.step->canPick);
+    EXPECT_FALSE(g.step->picksAllowed());
     g.tick(1);
     EXPECT_EQ(g.label("bubbleP"), "canAct");
     EXPECT_EQ(g.label("bubbleP/hint"), "pickBothPets");
     EXPECT_EQ(g.clip("bubbleP")->x, 350);
     EXPECT_EQ(g.clip("bubbleP")->scaleX, -1);
-    EXPECT_TRUE(g.step->canPick);
+    EXPECT_TRUE(g.step->picksAllowed());
     EXPECT_FALSE(g.step->carried()) << "the early tap picked nothing";
 }
 

@@ -30,11 +30,11 @@ TEST(BathroomCare, EveryBrushEndsWithTheTickTheFoodDemandAndThePanelOpen) {
         run.carryItem("Dbrush", "brush", item, &Step3_Marshlet::brushOn);
         run.tapIn("freeUserHit");
         EXPECT_FALSE(run.step->carried());
-        EXPECT_FALSE(run.step->canPick) << "taps are off while the ducks are brushed";
+        EXPECT_FALSE(run.step->picksAllowed()) << "taps are off while the ducks are brushed";
         run.sounds();
         ASSERT_TRUE(run.tickUntil([&] { return run.step->H.is("food"); }, 400));
         const auto heard = run.sounds();
-        EXPECT_TRUE(run.step->canPick);
+        EXPECT_TRUE(run.step->picksAllowed());
         EXPECT_EQ(run.label("MDuck3"), "cleanDuck");
         EXPECT_EQ(run.frame("options/option1/brushChk"), 2);
         EXPECT_EQ(run.frame("options"), 2) << "the panel opens on its kind page";
@@ -53,14 +53,14 @@ TEST(BathroomCare, EveryFoodEndsWithTheDucklingOnTheElephantAndPomsyAskingForATo
         BathroomRun run;
         run.pastTheStart();
         run.carryItem("Dfood", "food", item, &Step3_Marshlet::foodOn);
-        EXPECT_TRUE(run.step->canPick) << "a food can be let go at once";
+        EXPECT_TRUE(run.step->picksAllowed()) << "a food can be let go at once";
         run.tapIn("freeUserHit");
         EXPECT_EQ(run.label("MDuck3"), std::string("duck_") + item + "_food");
         ASSERT_TRUE(run.tickUntil([&] { return run.label("ADuck3") == "jumpelephant"; }, 400));
         // The tomato goes straight to the jump; the others eat three passes together.
         EXPECT_EQ(run.step->loopCntH, 0);
         ASSERT_TRUE(run.tickUntil([&] { return run.step->H.is("toy"); }, 400));
-        EXPECT_TRUE(run.step->canPick);
+        EXPECT_TRUE(run.step->picksAllowed());
         EXPECT_TRUE(run.step->takeClk);
         EXPECT_EQ(run.frame("options"), 2);
     }
@@ -72,8 +72,8 @@ TEST(BathroomCare, EveryToyEndsWithTheFamilyBackAndPomsyAskingForTheElephantShow
         BathroomRun run;
         run.pastTheStart();
         run.sendTo("MDuck3", "goAway");
-        run.step->canPick = false;
-        ASSERT_TRUE(run.tickUntil([&] { return run.step->canPick; }, 20)) << "the family has swum off";
+        run.step->holdPicks();
+        ASSERT_TRUE(run.tickUntil([&] { return run.step->picksAllowed(); }, 20)) << "the family has swum off";
         run.carryItem("Dtoy", "toy", item, &Step3_Marshlet::toyOn);
         run.tapIn("freeUserHit");
         EXPECT_FALSE(run.step->carried());
@@ -87,7 +87,7 @@ TEST(BathroomCare, EveryToyEndsWithTheFamilyBackAndPomsyAskingForTheElephantShow
         EXPECT_EQ(run.label("MDuck3"), "comeClose");
         EXPECT_FALSE(run.part("MDuck2").visible);
         ASSERT_TRUE(run.tickUntil([&] { return run.step->H.is("elephantShower"); }, 60));
-        EXPECT_TRUE(run.step->canPick);
+        EXPECT_TRUE(run.step->picksAllowed());
         // Only the whale puts the panel away for good.
         EXPECT_EQ(run.part("options").visible, std::string(item) != "p1");
     }
@@ -103,7 +103,7 @@ TEST(BathroomCare, EverySpongeFoamsTheMotherInFifteenStrokesAndItsShakeAsksForTh
         run.sendTo("ADuck3", "spongeL");
         run.sendTo("BDuck3", "spongeL");
         run.carryItem("Dsponge", "sponge", item, &Step3_Marshlet::spongeOn);
-        run.step->canPick = false;  // as the sponge's pick leaves it
+        run.step->holdPicks();  // as the sponge's pick leaves it
         const platform::Rect mother = run.step->findPath("MDuck3")->stageBounds();
         const platform::Rect duckling = run.step->findPath("ADuck3")->stageBounds();
         // Over a duckling the sponge does nothing.
@@ -116,7 +116,7 @@ TEST(BathroomCare, EverySpongeFoamsTheMotherInFifteenStrokesAndItsShakeAsksForTh
         EXPECT_EQ(run.label("MDuck3"), std::string("duck_") + item + "_foam_laugh");
         EXPECT_FALSE(run.part("MDuck3/innerDuck1/foam3").filters.empty()) << "the laugh is tinted";
         run.tick(39);
-        EXPECT_FALSE(run.step->canPick);
+        EXPECT_FALSE(run.step->picksAllowed());
         run.tick();
         EXPECT_EQ(run.label("MDuck3"), std::string("duck_") + item + "_foam_normal");
         EXPECT_EQ(run.frame("hand"), 14);
@@ -135,7 +135,7 @@ struct OpenPanel : BathroomRun {
         step->H.nextAction = demand;
         step->chooseOpt = true;
         step->takeClk = true;
-        step->canPick = true;
+        step->allowPicks();
         inStep([&] { part("options").gotoAndPlay(2); });
         EXPECT_TRUE(tickUntil([&] { return frame("options") == 5; }, 10));
     }
@@ -181,7 +181,7 @@ TEST(BathroomCare, BackToTheKindPageKeepsTheSuggestionSoTheSameKindAnswersAtOnce
 TEST(BathroomCare, TheSkipButtonOfFreePlaySendsThePanelAwayAndTheNextShakeAsksForTheDuckling) {
     BathroomRun run;
     run.pastTheStart();
-    run.step->canPick = true;
+    run.step->allowPicks();
     run.inStep([&] { run.step->pomsyClapDone(); });
     ASSERT_TRUE(run.tickUntil([&] { return run.frame("options") == 5; }, 10));
     // No kind answers in free play.
@@ -220,7 +220,7 @@ TEST(BathroomCare, TheTowelDriesTheMotherFromAnyDuckButADucklingOnlyFromItself) 
     run.pastTheStart();
     for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) run.sendTo(d, "wetDuckShelf");
     run.step->H.nextAction = "wipeAllDucks";
-    run.step->canPick = true;
+    run.step->allowPicks();
     run.inStep([&] { run.step->attachDragObject({.proxy = "Dtowel"}); });
     auto over = [&](const char* d) {
         platform::Rect b = run.step->findPath(d)->stageBounds();
@@ -300,7 +300,7 @@ TEST(BathroomCare, TheElephantsWaterRunsThirtyFramesThenPomsyAsksForTheShelf) {
     BathroomRun run;
     run.pastTheStart();
     run.step->H.nextAction = "clickShower";
-    run.step->canPick = true;
+    run.step->allowPicks();
     run.inStep([&] { run.part("bubbleH").gotoAndStop("canAct"); });
     run.inStep([&] { run.part("elephShower").mouseEnabled = false; });
     // Its bubble going live gives the elephant back its taps.

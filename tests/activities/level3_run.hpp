@@ -117,14 +117,14 @@ struct BathroomRun {
         step->H.showBubble = false;
         step->H.isWaiting = true;
         step->H.nextAction = "";
-        step->canPick = false;
+        step->holdPicks();
     }
     // A care item on the finger, as the panel's item tap leaves it.
     void carryItem(const std::string& proxy, const std::string& demand, const std::string& item, bool Step3_Marshlet::*flag) {
         step->H.nextAction = demand;
         step->dragLabel = item;
         step->*flag = true;
-        step->canPick = true;
+        step->allowPicks();
         inStep([&] {
             step->attachDragObject({.proxy = proxy});
             part(proxy).gotoAndStop(item);

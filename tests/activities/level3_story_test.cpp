@@ -31,7 +31,7 @@ TEST(BathroomStory, NothingAnswersUntilTheFirstBubbleStopsFifteenFramesAfterStar
     run.tick(2);
     EXPECT_TRUE(run.live());
     EXPECT_EQ(run.frame("hand"), 23);
-    EXPECT_TRUE(run.step->canPick);
+    EXPECT_TRUE(run.step->picksAllowed());
 }
 
 TEST(BathroomStory, PomsyGrowsImpatientOnTheFiftyFirstLiveFrameAlongHerPoseFamily) {

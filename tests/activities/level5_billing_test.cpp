@@ -322,7 +322,7 @@ TEST(Billing, TheCardGoesFromTheBagToTheMachineAndBackThenTheHubIsAskedFor) {
     ASSERT_TRUE(run.tickUntil([&] { return run.counter->carrying("dragMc"); }, 10));
     EXPECT_EQ(run.label("moneyMachin"), "normal");
     EXPECT_EQ(run.label("hand1"), "pomsyLbl");
-    EXPECT_FALSE(run.counter->canPick);
+    EXPECT_FALSE(run.counter->picksAllowed());
     run.tapIn("hitMoneyBoxPlace");
     EXPECT_TRUE(run.counter->carrying("dragMc")) << "over the machine the card stays in hand on its way back";
 

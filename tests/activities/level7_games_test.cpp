@@ -63,9 +63,9 @@ TEST(Level7Games, TheToolIsLiveOnThe29thFrameAndNotBefore) {
     Step9_Marshlet* g = run.game(0);
     run.tick(28);
     EXPECT_FALSE(run.tap("drillMc"));
-    EXPECT_FALSE(g->canPick);
+    EXPECT_FALSE(g->picksAllowed());
     run.tick();
-    EXPECT_TRUE(g->canPick);
+    EXPECT_TRUE(g->picksAllowed());
     ASSERT_TRUE(run.tap("drillMc"));
     EXPECT_EQ(run.label("dragMc"), "drillMc");
     // A drop beside the hole leaves the drill on the finger, silently.

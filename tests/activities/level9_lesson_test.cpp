@@ -158,7 +158,7 @@ TEST(LessonStrokes, ThreeStrokesCrossThePondInTheChosenFloatWithNinePaddles) {
         paddles += l.paddles(l.run.sounds());
         EXPECT_EQ(paddles, 3 * (i + 1)) << "two taps and the stroke";
         EXPECT_EQ(l.step->isGlowLeftCir, i < 2) << "the left circle pulses again, except after the last stroke";
-        EXPECT_EQ(l.step->canPick, i < 2);
+        EXPECT_EQ(l.step->picksAllowed(), i < 2);
     }
     EXPECT_EQ(l.handBacks, 0);
     EXPECT_EQ(l.at("flagAnim/flag").currentLabel(), "flag2");

@@ -113,9 +113,8 @@ void ActivityStep::removeListeners() {
 }
 
 void ActivityStep::prepareTweens() {
-    // The snap-back tweens exist only while a prop flies back.
-    t1 = 0;
-    t2 = 0;
+    // The fly-back tweens exist only while a prop flies back.
+    flights_.clear();
 }
 
 // --- the press handler ---------------------------------------------------------------------
@@ -132,16 +131,17 @@ bool ActivityStep::isProp(const std::string& proxy) const {
 
 bool ActivityStep::snappingBack() const {
     platform::Runtime* rt = runtime();
-    return rt && t1 != 0 && rt->tweens().isRunning(t1);
+    if (!rt) return false;
+    return std::any_of(flights_.begin(), flights_.end(), [rt](int id) { return rt->tweens().isRunning(id); });
 }
 
 void ActivityStep::onDown(platform::Event& e) {
-    const bool gateFirst = params_.gate == GateAt::First;
-    if (gateFirst) {
-        if (!canPick) return;
-        str = e.targetName;
+    pressed_ = e.targetName;
+    const std::string& str = pressed_;
+    const bool holdsEverything = params_.gate == GateHolds::Everything;
+    if (holdsEverything) {
+        if (!picksAllowed_) return;
     } else {
-        str = e.targetName;
         if (snappingBack()) return;
     }
 
@@ -159,18 +159,20 @@ void ActivityStep::onDown(platform::Event& e) {
 
     closeDropDownUnlessOn(str);
 
-    if (gateFirst && snappingBack()) return;
+    if (holdsEverything && snappingBack()) return;
 
+    bool dropped = false;
     if (carried()) {
         beforeDropTests();
-        runDropCases();
+        dropped = runDropCases();
     }
 
-    if (Clip* c = carried(); c && targetObject && isProp(c->name)) setTweenValue();
+    // A drop that keeps carrying took the press too.
+    if (!dropped && fliesBack()) setTweenValue();
 
     // Also after a drop in this very press: a drop and a pick are tested in
     // one pass, and the story makes sure no pick follows its drops.
-    if (!carried() && canPick) runTapCases();
+    if (!carried() && picksAllowed_) runTapCases();
 }
 
 bool ActivityStep::matches(const DemandTest& t) const {
@@ -183,7 +185,7 @@ bool ActivityStep::matches(const DemandTest& t) const {
 
 bool ActivityStep::runTapCases() {
     for (const auto& c : tapCases) {
-        if (c.on != str || !matches(c.demand) || (c.when && !c.when())) continue;
+        if (c.on != pressed_ || !matches(c.demand) || (c.when && !c.when())) continue;
         if (c.proxy.empty()) {
             if (c.then) c.then();
         } else {
@@ -201,13 +203,21 @@ bool ActivityStep::runDropCases() {
     const platform::Point at = pointer();
     for (const auto& c : dropCases) {
         if (std::find(c.proxies.begin(), c.proxies.end(), name) == c.proxies.end()) continue;
-        if (!c.pressedOn.empty() && c.pressedOn != str) continue;
+        if (!c.pressedOn.empty() && c.pressedOn != pressed_) continue;
         if (!matches(c.demand) || (c.when && !c.when())) continue;
-        Clip* area = partIf(c.area);
-        // A point test against the area's box as it lies on the stage, not
+        // A point test against the place's box as it lies on the stage, not
         // against its drawn shape.
-        if (!area || !(c.overlap ? proxy->hitTestObject(*area) : area->hitTestPoint(at))) continue;
-        removeDragObject();
+        auto takes = [&](const std::string& path) {
+            Clip* place = partIf(path);
+            return place && (c.overlap ? proxy->hitTestObject(*place) : place->hitTestPoint(at)) &&
+                   (!c.fits || c.fits(*place));
+        };
+        const std::vector<std::string> one{c.area};
+        const auto& places = c.area.empty() ? c.slots : one;
+        const auto took = std::find_if(places.begin(), places.end(), takes);
+        if (took == places.end()) continue;
+        droppedOn_ = *took;
+        if (!c.keepsCarrying) removeDragObject();
         if (c.then) c.then();
         return true;
     }

@@ -28,7 +28,7 @@
 //                         .then = [this] { closeBubble(H, true); to("duck", "wash"); }}};
 //       }
 //       void decideFirstAction() override { ask(H, "sponge", {300, 100, false}); }
-//       void actHintH() { canPick = true; pointHand(2); }  // its bubble's "canAct" frame calls it
+//       void actHintH() { allowPicks(); pointHand(2); }  // its bubble's "canAct" frame calls it
 //   };
 //
 // and its binder binds the class and its clips' frame-script tables (the
@@ -45,14 +45,19 @@
 //      after the demands (and here the start delay, with
 //      StepParams::startDelayAfterBubbles, rather than at 7).
 //
-// The press handler (onDown), with the gate first:
-//   1. gate closed: the press is dropped; else str := the target's name;
-//   2. top bar (BtnSetting, BtnHome) and the level's panel buttons;
-//   3. an open drop-down closes unless the press is on it;
-//   4. a snap-back under way: stop here;
-//   5. drop cases of the carried proxy;
-//   6. still carrying a prop (with somewhere to return to): it flies back;
-//   7. nothing carried and the gate open: the tap and pick cases.
+// The press handler (onDown):
+//   1. the pressed name is recorded (pressedName), whatever the gate;
+//   2. a gate that holds every press, closed: the press stops here;
+//   3. top bar (BtnSetting, BtnHome) and the level's panel buttons;
+//   4. an open drop-down closes unless the press is on it;
+//   5. a fly-back under way: stop here;
+//   6. drop cases of the carried proxy;
+//   7. still carrying a prop (with somewhere to return to): it flies back,
+//      as its pick's case says (home, to a point, or not at all);
+//   8. nothing carried and the gate open: the tap and pick cases.
+// A gate that holds only the picks (GateHolds::Picks) lets steps 3 to 7 run
+// while it is closed; with it a fly-back under way stops the press before
+// the top bar.
 
 #include <functional>
 #include <memory>
@@ -120,23 +125,45 @@ public:
     // to the child (a card the machine returns). Nothing when already carrying.
     void carry(platform::Clip& proxy);
     void removeDragObject();
-    // A prop dropped in the wrong place flies back to where it was taken.
+    // A missed drop: the carried prop flies back as its pick's case says,
+    // with the missed-drop sound and the figures' reaction (missedDrop).
     void setTweenValue();
     void onMotionFinish();
     void attachHand();
 
-    platform::Clip* carried() const { return dragObject.as<platform::Clip>(); }
+    // Puts a proxy on the finger where the pointer is, leaving the cursor
+    // hand as it is (the story lifts a figure that stood in the scene).
+    void carryAtPointer(platform::Clip& proxy);
+
+    platform::Clip* carried() const { return carried_.as<platform::Clip>(); }
     bool carrying(const std::string& proxy) const;
     bool isProp(const std::string& proxy) const;
+    // Whether the carried proxy flies back at a press no drop case takes.
+    bool fliesBack() const;
+    // A fly-back (or a flight of flight.hpp) under way: presses wait.
     bool snappingBack() const;
+    // Where the carried prop was taken from: what a fly-back returns to
+    // (null: nowhere, it stays on the finger).
+    platform::Node* takenFrom() const { return takenFrom_.get(); }
+    void returnTo(platform::Node& home) { takenFrom_ = home.ref(); }
+    void returnNowhere() { takenFrom_ = platform::NodeRef(); }
+    // The area or slot (its path below the step) that took the last drop.
+    const std::string& droppedOn() const { return droppedOn_; }
+    // The carried prop flies back as after a missed drop, without its sound
+    // or reaction (a pick the story refuses at once).
+    void flyBackQuietly();
+    // Flies `thing` from where it is to `to` (the step's coordinates) in
+    // `seconds` on the x and y tweens; presses wait until both have ended.
+    // `landed` runs when the x tween ends, unless the step has gone by then.
+    void fly(platform::Clip& thing, platform::Point to, double seconds, std::function<void()> landed);
 
-    // --- engine fields ---------------------------------------------------------------
-    std::string str;            // name of the last press target past the gate
-    bool canPick = false;       // the input gate
-    platform::NodeRef dragObject;    // the proxy being carried
-    platform::NodeRef targetObject;  // where a carried prop flies back to
-    int t1 = 0;                 // the snap-back tweens on x (watched) and y
-    int t2 = 0;
+    // --- the input gate ------------------------------------------------------------
+    // What the gate holds is the step's GateHolds; open, every press counts.
+    void allowPicks() { picksAllowed_ = true; }
+    void holdPicks() { picksAllowed_ = false; }
+    bool picksAllowed() const { return picksAllowed_; }
+    // The instance name of the last press, recorded before the gate is asked.
+    const std::string& pressedName() const { return pressed_; }
 
     // --- the step's flow ----------------------------------------------------------------
     // The happy pause after a success: its endings are tried once it has
@@ -204,6 +231,9 @@ protected:
     virtual void undoPick() {}
     // The carry has ended after a snap-back: point the guiding hand again.
     virtual void afterSnapBack() {}
+    // A missed drop as the figures take it; by default the first channel
+    // that can react steps up its wrong-drop ladder.
+    virtual void missedDrop() { wrongDropReaction(); }
     // A bubble has just come up showing its demand (its picture can be dressed).
     virtual void bubbleShown(DemandChannel& /*ch*/) {}
     // Story timers that run after the bubbles and the impatience of the
@@ -292,6 +322,14 @@ private:
     platform::Point pointer() const;
 
     StepParams params_;
+    std::string pressed_;                 // name of the last press target
+    bool picksAllowed_ = false;           // the input gate
+    platform::NodeRef carried_;           // the proxy on the finger
+    platform::NodeRef takenFrom_;         // where a carried prop flies back to
+    std::string droppedOn_;               // the place that took the last drop
+    std::vector<int> flights_;            // the tweens of the fly-backs under way
+    FlyBack flyBack_ = FlyBack::AsProxy;     // where the carried prop goes at a missed drop
+    platform::Point flyBackTo_{};
     std::vector<std::unique_ptr<DemandChannel>> channels_;
     SoundCueTable cues_;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added

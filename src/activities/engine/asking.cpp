@@ -20,7 +20,7 @@ void ActivityStep::askOnceLive(DemandChannel& ch, const std::string& demand, Bub
 }
 
 void ActivityStep::pickAtPointer(const std::string& proxy) {
-    targetObject = platform::NodeRef();
+    returnNowhere();
     platform::Clip& p = part(proxy);
     if (platform::Runtime* rt = runtime()) {
         const platform::Point at = stageToLocal(rt->pointer().position());

@@ -10,13 +10,15 @@ namespace activities {
 using platform::Clip;
 
 void ActivityStep::attachDragObject(const TapCase& pick) {
-    if (carried() || endGame || !canPick) return;
+    if (carried() || endGame || !picksAllowed_) return;
     Clip& proxy = part(pick.proxy);
     // Only the step's own children can take a prop back; a pick through a
     // hit area inside a figure leaves nowhere to return to.
-    platform::Node* tapped = childByName(str);
-    targetObject = tapped ? tapped->ref() : platform::NodeRef();
+    platform::Node* tapped = childByName(pressed_);
+    takenFrom_ = tapped ? tapped->ref() : platform::NodeRef();
     carry(proxy);
+    flyBack_ = pick.flyBack;
+    flyBackTo_ = pick.flyBackTo;
     if (pick.then) pick.then();
     if (isProp(proxy.name) && !pick.silent) playEffects(params_.pickKey);
 }
@@ -26,8 +28,23 @@ void ActivityStep::carry(Clip& proxy) {
     hide("bigHand");
     proxy.mouseEnabled = false;
     proxy.mouseChildren = false;
-    dragObject = proxy.ref();
+    carried_ = proxy.ref();
+    flyBack_ = FlyBack::AsProxy;
     if (platform::Runtime* rt = runtime()) rt->pointer().startDrag(proxy);
+    bringToFront(&proxy);
+}
+
+void ActivityStep::carryAtPointer(Clip& proxy) {
+    proxy.mouseEnabled = false;
+    proxy.mouseChildren = false;
+    carried_ = proxy.ref();
+    flyBack_ = FlyBack::AsProxy;
+    if (platform::Runtime* rt = runtime()) {
+        rt->pointer().startDrag(proxy);
+        const platform::Point p = stageToLocal(rt->pointer().position());
+        proxy.x = p.x;
+        proxy.y = p.y;
+    }
     bringToFront(&proxy);
 }
 
@@ -38,30 +55,52 @@ void ActivityStep::removeDragObject() {
     if (rt && rt->pointer().dragged() == proxy) rt->pointer().stopDrag();
     pointHand(1);
     proxy->x = params_.parkedX;
-    dragObject = platform::NodeRef();
+    carried_ = platform::NodeRef();
     showHand = true;
     attachHand();
 }
 
+bool ActivityStep::fliesBack() const {
+    Clip* c = carried();
+    if (!c || !takenFrom_) return false;
+    return flyBack_ == FlyBack::AsProxy ? isProp(c->name) : flyBack_ != FlyBack::Stays;
+}
+
 void ActivityStep::setTweenValue() {
+    if (!carried()) return;
+    flyBackQuietly();
+    playEffects(params_.wrongDropKey);
+    missedDrop();
+}
+
+void ActivityStep::flyBackQuietly() {
     Clip* proxy = carried();
     if (!proxy) return;
     platform::Runtime* rt = runtime();
     if (rt && rt->pointer().dragged() == proxy) rt->pointer().stopDrag();
-    platform::Node* home = targetObject.get();
+    platform::Node* home = takenFrom_.get();
     if (rt && home) {
         const platform::Point from = stageToLocal(pointer());
         proxy->x = from.x;
         proxy->y = from.y;
-        auto& tw = rt->tweens();
-        t1 = tw.to(*proxy, {{platform::TweenProp::X, home->x}}, params_.snapBackSeconds, platform::Ease::QuadOut,
-                   [self = ref()] {
-                       if (auto* s = self.as<ActivityStep>()) s->onMotionFinish();
-                   });
-        t2 = tw.to(*proxy, {{platform::TweenProp::Y, home->y}}, params_.snapBackSeconds, platform::Ease::QuadOut);
+        const platform::Point to = flyBack_ == FlyBack::ToPoint ? flyBackTo_ : platform::Point{home->x, home->y};
+        fly(*proxy, to, params_.snapBackSeconds, [self = ref()] {
+            if (auto* s = self.as<ActivityStep>()) s->onMotionFinish();
+        });
     }
-    playEffects(params_.wrongDropKey);
-    wrongDropReaction();
+}
+
+void ActivityStep::fly(Clip& thing, platform::Point to, double seconds, std::function<void()> landed) {
+    platform::Runtime* rt = runtime();
+    if (!rt) return;
+    auto& tw = rt->tweens();
+    // Ended flights are let go, so the list holds only the ones under way.
+    std::erase_if(flights_, [&tw](int id) { return !tw.isRunning(id); });
+    flights_.push_back(tw.to(thing, {{platform::TweenProp::X, to.x}}, seconds, platform::Ease::QuadOut,
+                             [landed = std::move(landed)] {
+                                 if (landed) landed();
+                             }));
+    flights_.push_back(tw.to(thing, {{platform::TweenProp::Y, to.y}}, seconds, platform::Ease::QuadOut));
 }
 
 void ActivityStep::wrongDropReaction() {
@@ -78,13 +117,13 @@ void ActivityStep::wrongDropReaction() {
 }
 
 void ActivityStep::onMotionFinish() {
-    platform::Node* home = targetObject.get();
+    platform::Node* home = takenFrom_.get();
     if (!home || !carried()) return;
     home->visible = true;
     home->mouseEnabled = true;
     home->mouseChildren = false;
     undoPick();
-    targetObject = platform::NodeRef();
+    takenFrom_ = platform::NodeRef();
     removeDragObject();
     afterSnapBack();
 }

@@ -16,12 +16,9 @@ void flyTo(ActivityStep& step, platform::Clip& copy, platform::Point from, platf
         if (landed) landed(step);
         return;
     }
-    auto& tw = rt->tweens();
-    step.t1 = tw.to(copy, {{platform::TweenProp::X, to.x}}, seconds, platform::Ease::QuadOut,
-                    [self = step.ref(), landed = std::move(landed)] {
-                        if (auto* s = self.as<ActivityStep>(); s && landed) landed(*s);
-                    });
-    step.t2 = tw.to(copy, {{platform::TweenProp::Y, to.y}}, seconds, platform::Ease::QuadOut);
+    step.fly(copy, to, seconds, [self = step.ref(), landed = std::move(landed)] {
+        if (auto* s = self.as<ActivityStep>(); s && landed) landed(*s);
+    });
 }
 
 }  // namespace activities

@@ -44,7 +44,7 @@ ScriptAction stepChildShown(int depth, std::string child) {
     });
 }
 
-// A field of the activity set to a value (the gate canPick ...).
+// A field of the activity set to a value (a flag of the story ...).
 template <class Step, class T>
 ScriptAction setStepField(int depth, T Step::*field, T value) {
     return platform::onOwner<Step>(depth, [field, value](Step& s, Clip&) { s.*field = value; });

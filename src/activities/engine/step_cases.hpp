@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.hpp"
+
+namespace platform {
+class Clip;
+}
+
 namespace activities {
 
 struct DemandChannel;
@@ -19,6 +25,15 @@ struct DemandTest {
     DemandChannel* channel = nullptr;     // null: no demand test
     std::vector<std::string> demands{};   // the demand must be one of these
     bool live = false;                    // and its bubble must show "canAct"
+};
+
+// Where a picked proxy goes when a press while it is carried meets no drop
+// case. It flies only when it has somewhere it was taken from.
+enum class FlyBack {
+    AsProxy,  // a prop flies home, a character (StepParams::characterProxies) stays
+    Home,     // back to where it was taken, character or not
+    ToPoint,  // to the case's flyBackTo, and then home as after any fly-back
+    Stays,    // it stays on the finger until a drop case takes it
 };
 
 struct TapCase {
@@ -31,6 +46,8 @@ struct TapCase {
     // A pick the story makes rather than the child's grab of a prop: no
     // pick key, whatever the proxy.
     bool silent = false;
+    FlyBack flyBack = FlyBack::AsProxy;
+    platform::Point flyBackTo{};      // the step's coordinates, for FlyBack::ToPoint
     std::function<void()> then{};
 };
 
@@ -45,6 +62,14 @@ struct DropCase {
     // The carried proxy's box overlapping the area's box is enough, wherever
     // the pointer lies (a big armful dropped at its edge).
     bool overlap = false;
+    // Places tried in this order where `area` is empty (shelf slots): the
+    // first that the test above finds and that `fits` accepts takes the
+    // drop, and droppedOn() names it.
+    std::vector<std::string> slots{};
+    std::function<bool(platform::Clip& place)> fits{};
+    // The drop does not end the carry: the proxy stays on the finger (a
+    // dropper filled at the bottle goes on to the leg).
+    bool keepsCarrying = false;
     std::function<void()> then{};      // the reaction, after the carry has ended
 };
 

@@ -8,10 +8,11 @@
 
 namespace activities {
 
-// Where the press handler tests its input gate (canPick).
-enum class GateAt {
-    First,        // before anything else: a closed gate drops the press, top bar included
-    BeforePicks,  // snap-back and top bar first, the gate only before the pick cases
+// What the input gate (allowPicks / holdPicks) holds while it is closed.
+// Either way the press's name is recorded first.
+enum class GateHolds {
+    Everything,  // every press, the top bar's included
+    Picks,       // only the tap and pick cases: the top bar, drops and fly-backs still work
 };
 
 // What the hand-off does with the coin counters.
@@ -22,7 +23,7 @@ enum class LevelUpScore {
 };
 
 struct StepParams {
-    GateAt gate = GateAt::First;
+    GateHolds gate = GateHolds::Everything;
     // Frames from init to the first demand.
     int startDelay = 3;
     // Frames from asking a demand (with the bubble at rest) to its bubble.
@@ -60,7 +61,8 @@ struct StepParams {
     // The catalogue id the top bar plays directly (SOUND_SELECTION).
     int selectionSound = -1;
     // Proxies that stay on the finger until dropped right; every other proxy
-    // is a prop, which clicks when picked and flies back when dropped wrong.
+    // is a prop, which clicks when picked and flies back when dropped wrong
+    // (a pick's case may choose otherwise: TapCase::flyBack).
     std::vector<std::string> characterProxies;
     // The start delay counts after the bubbles and the impatience rather than
     // before them, so the first demand counts its bubble delay from the next
@@ -68,8 +70,8 @@ struct StepParams {
     bool startDelayAfterBubbles = false;
     // The step follows strokes: it listens for the release too.
     bool tracesStrokes = false;
-    // The guiding hand that points by frame number (pointHand); "" for a
-    // step whose only guide is a hand driven by labels.
+    // The guiding hand that points by frame number (pointHand); "" for
+    // none, in a step whose only guide is a hand driven by labels (hand1).
     std::string guidingHand = "hand";
     // A pause closes an open settings drop-down (false: it stays open).
     bool pauseClosesDropDown = true;

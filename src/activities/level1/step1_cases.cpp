@@ -100,7 +100,7 @@ void Step1_Marshlet::buildTapCases() {
                                 if (level::LevelBoard* b = board()) b->GameState = "game";
                                 closeBubble(H);
                                 playFrom("foodPanel", "foodPanelDisappear");
-                                foodItem = str;
+                                foodItem = pressedName();
                                 to("foodbasket", "close");
                             }});
     }

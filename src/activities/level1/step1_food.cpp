@@ -31,7 +31,7 @@ void Step1_Marshlet::appearFoodOnTable() {
     closeBubble(H);
     to("pomsy1", "normal");
     off("foodbasket");
-    canPick = true;
+    allowPicks();
     show("foodPlate");
     to("foodPlate", foodItem);
     P.nextAction.clear();

@@ -88,7 +88,7 @@ void Step1_Marshlet::actHintH() {
     } else if (P.is("pickBothPets")) {
         on("rabbit1");
         // The first live bubble opens the input.
-        canPick = true;
+        allowPicks();
     } else if (H.is("table1")) {
         pointHand(23);
     } else if (H.is("videogame")) {
@@ -128,7 +128,7 @@ bool Step1_Marshlet::panelButton(const std::string& name) {
     foodItem = kClosedUnanswered;
     removePopup();
     playSound(S::SOUND_SELECTION);
-    canPick = true;
+    allowPicks();
     return true;
 }
 
@@ -140,7 +140,7 @@ void Step1_Marshlet::beforeDropTests() {
 
 void Step1_Marshlet::undoPick() {
     // What the pick changed on the instance the prop flew back to.
-    platform::Node* home = targetObject.get();
+    platform::Node* home = takenFrom();
     if (!home) return;
     if (home->name == "foodPlate") part("foodPlate").clip(foodItem).gotoAndStop(1);
     else if (home->name == "basket1") to("basket1", "start");

@@ -57,10 +57,10 @@ void bindStep1SceneClips(ClassSpace& space, level::LevelBoard& b) {
                                               {18, {cue<St>(kStep, "canonAirPress")}}});
     space.bindScripts("treet_panel_572",
                       {{1, {stop()}},
-                       {2, {setStepField<ActivityStep>(kOwnStep, &ActivityStep::canPick, false),
+                       {2, {callOwner<ActivityStep>(kOwnStep, &ActivityStep::holdPicks),
                             callOwner<St>(kOwnStep, &St::unlockThing)}},
-                       {"showPanel", {stop(), setStepField<ActivityStep>(kOwnStep, &ActivityStep::canPick, true)}},
-                       {"foodPanelDisappear", {setStepField<ActivityStep>(kOwnStep, &ActivityStep::canPick, false),
+                       {"showPanel", {stop(), callOwner<ActivityStep>(kOwnStep, &ActivityStep::allowPicks)}},
+                       {"foodPanelDisappear", {callOwner<ActivityStep>(kOwnStep, &ActivityStep::holdPicks),
                                                setGameState(b, "game")}},
                        {"end", {stop(), callOwner<St>(kOwnStep, &St::appearFoodOnTable)}}});
 

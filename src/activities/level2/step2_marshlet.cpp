@@ -14,7 +14,7 @@ using S = audio::SoundController_Level2;
 
 StepParams Step2_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 60;
     p.parkedX = -3000;
@@ -64,7 +64,7 @@ Step2_Marshlet::Step2_Marshlet()
     buildTapCases();
     buildDropCases();
     // Presses count from the first frame.
-    canPick = true;
+    allowPicks();
 }
 
 level::Level2Board& Step2_Marshlet::statics() const {

@@ -51,10 +51,10 @@ void Step2_Marshlet::unlockThing() {
 }
 
 void Step2_Marshlet::chooseMusic() {
-    musicOpt = str;
+    musicOpt = pressedName();
     if (level::LevelBoard* b = board()) b->GameState = statics().prevGameState;
     to("pomsy1", "Expnormalduck");
-    to("musicString/MusicIcon", str);
+    to("musicString/MusicIcon", pressedName());
     playFrom("MusicOptns", "goBack");
     to("dustbin", "dustbinLookAtShelf");
 }

@@ -46,7 +46,7 @@ void Step3_Marshlet::motherBrushed(const std::string& pose) {
 
 void Step3_Marshlet::brushDone() {
     to("pomsy1", "normal");
-    canPick = true;
+    allowPicks();
     if (platform::Clip* tick = partIf("options/option1/brushChk")) tick->gotoAndStop(2);
     askH("food");
     playFrom("options", 2);

@@ -90,7 +90,7 @@ void Step3_Marshlet::optionsItemsUp() {
     startRndmHint = true;
     takeClk = true;
     if (skipOptions) {
-        canPick = false;
+        holdPicks();
         return;
     }
     panel.stop();
@@ -172,7 +172,7 @@ void Step3_Marshlet::takeItem(const std::string& item) {
                           if (k->flag == &Step3_Marshlet::brushOn) ++brushGivenCnt;
                           if (k->flag == &Step3_Marshlet::toyOn) {
                               part("bubbleH").gotoAndStop(1);
-                              canPick = false;
+                              holdPicks();
                               to("MDuck3", "goAway");
                               to("ADuck3", "goAwayA");
                               to("BDuck3", "goAwayB");
@@ -188,7 +188,7 @@ void Step3_Marshlet::takeItem(const std::string& item) {
                               to("MDuck3", "duck_" + spongeLabel + "_foam");
                               to("ADuck3", "spongeL");
                               to("BDuck3", "spongeL");
-                              canPick = false;
+                              holdPicks();
                           }
                       }});
     // The sponge is set up on the finger once more at the end of the tap.
@@ -198,14 +198,14 @@ void Step3_Marshlet::takeItem(const std::string& item) {
 // --- letting an item go over the ducks -------------------------------------------------------
 
 bool Step3_Marshlet::checkFreeActivity() {
-    if (!canPick || !(brushOn || toyOn || foodOn)) return false;
+    if (!picksAllowed() || !(brushOn || toyOn || foodOn)) return false;
     Clip* area = partIf("freeUserHit");
     if (!area || !area->hitTestPoint(pointerAt())) return false;
     const bool brush = brushOn, food = foodOn;
     brushOn = toyOn = foodOn = false;
     removeDragObject();
     pointHand(1);
-    canPick = false;
+    holdPicks();
     if (brush) {
         startBrush(dragLabel);
     } else if (food) {
@@ -254,7 +254,7 @@ bool Step3_Marshlet::careButton(const std::string& name) {
         playFrom("toy5", 2);
         pointHand(1);
         on("freeUserHit");
-        canPick = false;
+        holdPicks();
         closeBubble(H, true);
         canClickCrab = false;
         return true;

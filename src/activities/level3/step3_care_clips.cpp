@@ -25,7 +25,7 @@ constexpr int kStep = 2;  // a pose inside a figure of the step
 
 ScriptAction gateOff() {
     return [](Clip& c) {
-        if (auto* s = c.ancestorAs<St>(kStep)) s->canPick = false;
+        if (auto* s = c.ancestorAs<St>(kStep)) s->holdPicks();
     };
 }
 ScriptAction brushSound() { return cue<St>(kStep, "brush"); }

@@ -24,7 +24,7 @@ void Step3_Marshlet::pomsyAskForToy() {
     to("ADuck3", "cleanDuck");
     askH("toy");
     takeClk = true;
-    canPick = true;
+    allowPicks();
     playFrom("options", 2);
 }
 
@@ -40,7 +40,7 @@ void Step3_Marshlet::askShower() {
 
 void Step3_Marshlet::pomsyNormal() {
     to("pomsy1", "normal");
-    canPick = true;
+    allowPicks();
     pomsyAskShelfDuck();
 }
 

@@ -47,7 +47,7 @@ void Step3_Marshlet::feedMother() {
 void Step3_Marshlet::familyEats() {
     stopSound(S::SOUND_DUCKEAT);
     to("MDuck3", "eatLoop");
-    canPick = true;
+    allowPicks();
 }
 
 void Step3_Marshlet::Food_4_Activity_1() {
@@ -67,7 +67,7 @@ void Step3_Marshlet::Food_4_Activity_1() {
 void Step3_Marshlet::Food_4_Activity_2() {
     stopSound(S::SOUND_DUCKEAT);
     for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
-    canPick = true;
+    allowPicks();
     to("pomsy1", "normal");
 }
 
@@ -79,7 +79,7 @@ void Step3_Marshlet::pomsyAskForFood() {
     playEffects("duckFunny");
     to("BDuck3", "cleanDuck");
     to("MDuck3", "cleanDuck");
-    canPick = true;
+    allowPicks();
     takeClk = true;
 }
 

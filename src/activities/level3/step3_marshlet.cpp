@@ -14,7 +14,7 @@ using platform::Clip;
 
 StepParams Step3_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     p.startDelay = 10;
     p.happyWait = 40;
     // Every pause ends at its count; the endings calm whom they must.
@@ -131,7 +131,7 @@ void Step3_Marshlet::actHintH() {
         on("hitpickbasket");
         pointHand(23);
         // The first live demand opens the input.
-        canPick = true;
+        allowPicks();
     } else if (H.is("h_basket2")) {
         on("hitpickbasket2");
         pointHand(23);
@@ -151,7 +151,7 @@ void Step3_Marshlet::actHintH() {
         pointHand(15);
     } else if (H.is("food") || H.is("sponge") || H.is("brush") || H.is("toy")) {
         chooseOpt = true;
-        if (H.is("toy")) canPick = true;
+        if (H.is("toy")) allowPicks();
     } else if (H.is("clickShower")) {
         // A tap in free play may have switched the elephant off; its demand needs it.
         on("elephShower");

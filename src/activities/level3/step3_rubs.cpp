@@ -142,7 +142,7 @@ void Step3_Marshlet::rubSponge() {
 void Step3_Marshlet::spongeRests() {
     if (spongeTints().count(spongeLabel) == 0) return;
     pointHand(14);
-    canPick = true;
+    allowPicks();
     off("freeUserHit");
     to("MDuck3", "duck_" + spongeLabel + "_foam_normal");
     to("ADuck3", "cleanDuckFoam");
@@ -165,7 +165,7 @@ void Step3_Marshlet::shakingColor() {
 
 void Step3_Marshlet::afterDuckShake() {
     if (skipAllOptions) {
-        canPick = true;
+        allowPicks();
         for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
         skipAllOptions = false;
         to("pomsy1", "normal");

@@ -17,7 +17,7 @@ const char* const kTub[] = {"MDuck3", "ADuck3", "BDuck3"};
 }  // namespace
 
 void Step3_Marshlet::allToysCommonActivity() {
-    canPick = true;
+    allowPicks();
     for (const char* d : kPond) {
         show(d);
         to(d, "cleanDuck");
@@ -92,7 +92,7 @@ void Step3_Marshlet::Toy_6_Activity_3() {
 
 void Step3_Marshlet::clickCrab() {
     H.nextAction = "crabClick";
-    canPick = true;
+    allowPicks();
     show("toy5");
     off("freeUserHit");
     to("pomsy1", "normal");
@@ -108,7 +108,7 @@ void Step3_Marshlet::crabGone() {
 }
 
 void Step3_Marshlet::Toy_5_Activity_2() {
-    canPick = true;
+    allowPicks();
     swimBack();
 }
 
@@ -126,6 +126,6 @@ void Step3_Marshlet::swimBack() {
     tellAbtFirstAid();
 }
 
-void Step3_Marshlet::comeCloseMDuck3() { canPick = true; }
+void Step3_Marshlet::comeCloseMDuck3() { allowPicks(); }
 
 }  // namespace activities::level3

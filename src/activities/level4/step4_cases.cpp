@@ -71,7 +71,7 @@ void Step4_Marshlet::buildTapCases() {
          }},
         {.on = "firstAidKit1", .demand = {&H, {"firstAidKit"}, true}, .proxy = "DfirstAidKit", .then = [this] {
              // The kit flies back into the shelf, which stands at the origin.
-             targetObject = part("shelf/firstAidKit1").ref();
+             returnTo(part("shelf/firstAidKit1"));
              hide("shelf/firstAidKit1");
              pointHand(6);
          }},
@@ -192,20 +192,20 @@ void Step4_Marshlet::buildTapCases() {
          }},
         {.on = "foodBox", .demand = {&H, {"fillBowl"}, true}, .proxy = "DfoodBox", .then = [this] {
              // The box flies back into the tray, which stands at the origin.
-             targetObject = part("tray/foodBox").ref();
+             returnTo(part("tray/foodBox"));
              to("DfoodBox", fBox);
              pointHand(18);
              off("tray/foodA");
              part("tray/foodBox").nextFrame();
          }},
         {.on = "foodA", .demand = {&H, {"food1"}, true}, .proxy = "Dfood1", .then = [this] {
-             targetObject = part("tray/foodA").ref();
+             returnTo(part("tray/foodA"));
              to("Dfood1", fBox);
              hide("tray/foodA");
              pointHand(10);
          }},
         {.on = "water1", .demand = {&H, {"water1"}, true}, .proxy = "Dwater1", .then = [this] {
-             targetObject = part("tray/water1").ref();
+             returnTo(part("tray/water1"));
              hide("tray/water1");
              pointHand(11);
              on("pillowHit");
@@ -271,6 +271,15 @@ void Step4_Marshlet::buildDropCases() {
         };
     };
     dropCases = {
+        // The undipped dropper touching the iodine bottle is filled, and
+        // stays on the finger for the leg.
+        {.proxies = {"Ddropper"}, .demand = {&H, {"iodineBottle"}},
+         .when = [this] { return part("Ddropper").currentFrame() == 2; }, .area = "duckZoom/opt1", .keepsCarrying = true,
+         .then = [this] {
+             to("Ddropper", 1);
+             pointHand(8);
+             H.nextAction = "addIodine";
+         }},
         {.proxies = {"Dpomsy"}, .demand = {&H, {"pickPomsyFromDoor"}}, .area = "pomsyHit", .then = [this] {
              to("pomsy", "normal");
              show("basket");

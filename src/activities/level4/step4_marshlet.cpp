@@ -75,7 +75,7 @@ ChannelSetup pomsyChannel() {
 
 StepParams Step4_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     p.startDelay = 3;
     p.bubbleDelay = 3;
     p.impatiencePeriod = 50;
@@ -121,7 +121,7 @@ void Step4_Marshlet::setScreen() {
 
 void Step4_Marshlet::setUpScene() {
     // Nothing in this level closes the input gate.
-    canPick = true;
+    allowPicks();
     setScreen();
 }
 
@@ -172,7 +172,7 @@ bool Step4_Marshlet::panelButton(const std::string& name) {
 
 void Step4_Marshlet::undoPick() {
     // The food box showed its lifted frame during the flight.
-    platform::Node* home = targetObject.get();
+    platform::Node* home = takenFrom();
     if (home && home->name == "foodBox") part("tray/foodBox").prevFrame();
 }
 

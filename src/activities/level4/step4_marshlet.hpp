@@ -98,7 +98,6 @@ protected:
     void decideFirstAction() override;
     void storyTimers() override;
     bool panelButton(const std::string& name) override;
-    void beforeDropTests() override;
     void undoPick() override;
 
 private:

@@ -67,18 +67,6 @@ void Step4_Marshlet::glowOptions() {
     H.nextAction = "iodineBottle";
 }
 
-void Step4_Marshlet::beforeDropTests() {
-    // The undipped dropper touching the iodine bottle is filled, and stays
-    // on the finger for the leg.
-    if (!carrying("Ddropper") || !H.is("iodineBottle") || part("Ddropper").currentFrame() != 2) return;
-    platform::Runtime* rt = runtime();
-    platform::Clip& bottle = part("duckZoom/opt1");
-    if (!rt || !bottle.hitTestPoint(rt->pointer().position())) return;
-    to("Ddropper", 1);
-    pointHand(8);
-    H.nextAction = "addIodine";
-}
-
 void Step4_Marshlet::setScreenAfterIodine() {
     off("duckZoom/opt1");
     playEffects("duckshout");

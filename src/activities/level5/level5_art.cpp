@@ -21,7 +21,7 @@ platform::ArtExpectation level5ArtExpectation() {
                                "tableMc", "table", "tool", "hitPomsyPlace", "hitPomsy1Place", "hitPomsyNearRec",
                                "hitMiddle", "hitMom", "hitTrolly", "hitBasket", "hitPicMom", "hitNearBasket",
                                "hitNearMom", "btnhit", "DPomsy", "DMom", "bubbleH", "bubbleH/hint", "bubbleM",
-                               "bubbleM/hint", "hand1", "hand", "bigHand", "BtnSetting", "BtnSetting/BtnSetting",
+                               "bubbleM/hint", "hand1", "bigHand", "BtnSetting", "BtnSetting/BtnSetting",
                                "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
                                "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo", "panel",
                                "panel/panel", "DduckSmallMc", "DduckMc", "Dtrolly", "DBook", "Dobj", "DbagMc",
@@ -58,7 +58,7 @@ platform::ArtExpectation level5ArtExpectation() {
                  .labels = {"blank", "normal", "entreInRoom", "quackAnim11", "roaming", "dance"}});
     c.push_back({.className = "Step11_Marshlet", .usedBy = "the pet-section rack",
                  .instances = {"rack", "trollyMc", "trollyhit", "sectionDrag", "pomsy", "bubbleH", "bubbleH/hint",
-                               "hand1", "hand", "bigHand", "pomsyHit", "pomsyHandHit", "duckHit", "floorHit", "btnhit",
+                               "hand1", "bigHand", "pomsyHit", "pomsyHandHit", "duckHit", "floorHit", "btnhit",
                                "duck1", "duck2", "duck3", "duck4", "quackAnim", "jumpingDuck", "Dsmall",
                                "Dbow", "tool", "BtnSetting", "BtnHome", "diamondMc", "circleLogo"},
                  .textFields = {"diamondMc/txtDiamonds", "scoreText"}});

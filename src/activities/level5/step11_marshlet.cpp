@@ -141,7 +141,7 @@ constexpr double kCopyParkedX = -3000;
 
 StepParams Step11_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     // The first good is asked on the 10th frame, its bubble 5 frames later.
     p.startDelay = 10;
     p.bubbleDelay = 5;
@@ -151,8 +151,9 @@ StepParams Step11_Marshlet::stepParams() {
     p.pickKey = "";
     p.wrongDropKey = "";
     p.selectionSound = S::SOUND_SELECTION;
-    // What the child carries stays in hand until it is put down right.
-    p.characterProxies = {"Dsmall", "Dbow"};
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
+    p.characterProxies = {"Dsmall"};
     return p;
 }
 
@@ -226,7 +227,7 @@ void Step11_Marshlet::demand(const std::string& what) {
 }
 
 void Step11_Marshlet::decideFirstAction() {
-    canPick = false;
+    holdPicks();
     if (itemArray.empty()) {
         later("callScr");
         return;
@@ -281,10 +282,10 @@ void Step11_Marshlet::actHintH() {
             H.isWaiting = false;
             H.waitingTime = 0;
         }
-        canPick = true;
+        allowPicks();
         return;
     }
-    canPick = true;
+    allowPicks();
     H.isWaiting = false;
     H.waitingTime = 0;
 }
@@ -306,7 +307,7 @@ void Step11_Marshlet::buildCases() {
             tapCases.push_back({.on = e, .when = free, .then = [this, e, s] {
                                     if (isRandom(H.nextAction)) {
                                         H.showBubble = false;
-                                        canPick = false;
+                                        holdPicks();
                                         to("bubbleH", 1);
                                         startFlight(e);
                                     } else if (H.is(s->duckGood)) {
@@ -347,7 +348,7 @@ void Step11_Marshlet::takeGood(const std::string& item) {
     if (item == "pinjara") {
         if (Clip* t = partIf("tool")) t->x = -1000;
     }
-    canPick = false;
+    holdPicks();
     canSelect = false;
     startFlight(item);
     H.showBubble = false;
@@ -356,7 +357,7 @@ void Step11_Marshlet::takeGood(const std::string& item) {
 }
 
 void Step11_Marshlet::wrongGood() {
-    canPick = false;
+    holdPicks();
     isWaitExp = false;
     waitExpTime = 0;
     wrngTalkCnt += 1;
@@ -430,7 +431,7 @@ void Step11_Marshlet::orderCage() {
 
 void Step11_Marshlet::orderBow() {
     H.nextAction = "bowlPinkMc1";
-    canPick = true;
+    allowPicks();
     pinkBowInHand = true;
     to("pomsy", "normal");
     dropBowInCart();
@@ -449,7 +450,7 @@ void Step11_Marshlet::wrongReactionDone() {
     waitExpTime = 0;
     isWaitExp = true;
     to("pomsy", "lookAtShef");
-    canPick = true;
+    allowPicks();
 }
 
 void Step11_Marshlet::endOfWait() {

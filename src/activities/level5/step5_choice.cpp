@@ -110,7 +110,7 @@ void Step5_Marshlet::setPanelVisibility() {
 }
 
 void Step5_Marshlet::panelAppear() {
-    canPick = false;
+    holdPicks();
     if (Clip* f = H.figureClip()) f->gotoAndStop("lookPartAnim");
     later("H_letsSelect");
 }
@@ -150,7 +150,7 @@ void Step5_Marshlet::clickOnBtn() {
     isCan = isGlow = false;
     isGlowDogSec = isGlowCatSec = isGlowBirdSec = false;
     // From here every tap waits for the rack.
-    canPick = false;
+    holdPicks();
     playEffects("buttonClick");
 }
 

@@ -119,7 +119,7 @@ const char* const kHitAreas[] = {"hitBook",   "hitPomsyNearRec", "hitTrolly",   
 
 StepParams Step5_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     p.startDelay = 3;
     p.bubbleDelay = 3;
     // A scene the scene timer starts asks for its bubble from the next frame.
@@ -136,10 +136,11 @@ StepParams Step5_Marshlet::stepParams() {
     p.levelUpSaves = false;
     p.levelUpSound = S::SOUND_LEVELUP;
     p.selectionSound = S::SOUND_SELECTION;
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
     // Every release moves the prop `tool` off the stage.
     p.tracesStrokes = true;
-    p.characterProxies = {"DPomsy", "DMom", "DBasketDuck", "DbagMc", "DBook",
-                          "DduckMc", "DduckSmallMc", "Dobj", "Dtrolly"};
+    p.characterProxies = {"DPomsy", "DMom", "DBasketDuck", "DduckMc", "DduckSmallMc"};
     return p;
 }
 
@@ -150,7 +151,7 @@ Step5_Marshlet::Step5_Marshlet(level::Level5Board& board)
                          b5_.L5Score = gameScore;
                          finish();
                      }}};
-    canPick = true;
+    allowPicks();
 }
 
 void Step5_Marshlet::blank(const std::string& instance) {
@@ -279,7 +280,7 @@ void Step5_Marshlet::timersAfterDemands() {
     if (isCan && ++loopCntH >= 10) {
         loopCntH = 0;
         isCan = false;
-        canPick = true;
+        allowPicks();
         isGlow = true;
         isGlowBirdSec = b5_.birdSeObject == "normal";
         isGlowCatSec = b5_.catSeObject == "normal";
@@ -300,13 +301,13 @@ void Step5_Marshlet::later(const std::string& scene) {
 
 void Step5_Marshlet::nextActivity() {
     // Every scene opens the gate first.
-    canPick = true;
+    allowPicks();
     if (currentDemand == "H_letsSelect") {
         if (Clip* f = H.figureClip()) f->gotoAndStop("selectCounter");
         return;
     }
     if (currentDemand == "callScanScr") {
-        canPick = false;
+        holdPicks();
         if (audio::SoundCatalogue* s = sounds()) s->stopAllSoundEffects();
         b5_.currentLevel = 6;
         b5_.levelChanged = true;

@@ -49,7 +49,7 @@ public:
     void selectCounterDone();
     void selectAnyOptionDone();
     void goOutFromScr();
-    void enablePanelClick() { canPick = true; }
+    void enablePanelClick() { allowPicks(); }
     // The rack goods of the sections visited so far in the current trolley.
     void setTrollyVisibility();
 

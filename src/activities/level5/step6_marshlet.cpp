@@ -54,21 +54,19 @@ SoundCueTable soundCueTable() {
 StepParams Step6_Marshlet::stepParams() {
     StepParams p;
     // The top bar and the pause button answer whatever the gate holds.
-    p.gate = GateAt::BeforePicks;
+    p.gate = GateHolds::Picks;
     p.startDelay = kStartDelay;
     p.parkedX = -3000;
     p.pickKey = "";
     p.wrongDropKey = "";
     p.selectionSound = S::SOUND_SELECTION;
-    // The scanner and the card stay in hand until they are put down right.
-    p.characterProxies = {"DscanMachineMc", "dragMc"};
     p.offAtStart = {"hitScanner", "hitpurse", "hitMoneyBoxPlace"};
     return p;
 }
 
 Step6_Marshlet::Step6_Marshlet(level::Level5Board& board) : ActivityStep(stepParams()), b5_(board) {
     setSoundCues(soundCueTable());
-    canPick = true;
+    allowPicks();
 }
 
 void Step6_Marshlet::setScreen() {
@@ -136,13 +134,13 @@ void Step6_Marshlet::buildCases() {
 // --- the start and the scanner -----------------------------------------------------------
 
 void Step6_Marshlet::decideFirstAction() {
-    canPick = false;
+    holdPicks();
     randomOrderProduct();
 }
 
 void Step6_Marshlet::randomOrderProduct() {
     if (itemArray1.empty()) return;
-    canPick = true;
+    allowPicks();
     Clip& tap = part("tapHand1");
     tap.x = 512.65;
     tap.y = 281.15;

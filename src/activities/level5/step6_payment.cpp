@@ -26,7 +26,7 @@ void Step6_Marshlet::cardIntoMachine() {
     playEffects("stopArrow");
     off("hitMoneyBoxPlace");
     hand1Position("blank");
-    canPick = false;
+    holdPicks();
     // The level can no longer be paused from here to the hand-back.
     off("btnPause");
     to("moneyMachin", "payMoney");
@@ -34,7 +34,7 @@ void Step6_Marshlet::cardIntoMachine() {
 }
 
 void Step6_Marshlet::cardSwapAnimDone() {
-    canPick = false;
+    holdPicks();
     to("moneyMachin", "normal");
     to("dragMc", "cardAnim");
     // The machine gives the card back to the finger; the gate stays closed,

@@ -45,7 +45,7 @@ platform::ArtExpectation level6ArtExpectation() {
                  .usedBy = "the shelves-and-tools step",
                  .instances = plus(plus(plus(kSlots, tools), kLoose),
                                    {"pomsy", "pomsy1", "DPomsy", "Dobj", "Dobj/obj1", "dragMc", "bubbleH",
-                                    "bubbleH/hint", "hand", "hand1", "bigHand", "trollyMc", "productList",
+                                    "bubbleH/hint", "hand1", "bigHand", "trollyMc", "productList",
                                     "hitDropTrolly", "hitPomsy1Place", "duckHomeOptions", "sparkle1", "sparkle2",
                                     "sparkle3", "starSparkle", "lightFocus", "BtnSetting", "BtnSetting/BtnSetting",
                                     "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",

@@ -1,5 +1,5 @@
-// The scene's taps and picks. Drops are tested by the step itself
-// (beforeDropTests), in the order the shelves and the trolley offer places.
+// The scene's taps, picks and drops. A missed shopping item flies back to
+// the trolley, a missed loose object to where it lay.
 
 #include "activities/level6/step7_marshlet.hpp"
 
@@ -10,6 +10,7 @@ void Step7_Marshlet::buildTapCases() {
     for (const char* item : {"cat1", "cat2", "cat3", "dog1", "dog2", "dog3", "bird1", "bird2", "bird3", "homeMc",
                              "plateMc", "tableMc", "fugaMc"})
         tapCases.push_back({.on = item, .demand = {&H, {"shopping"}}, .proxy = "Dobj",
+                            .flyBack = FlyBack::ToPoint, .flyBackTo = {kShopBackX, kShopBackY},
                             .then = [this] { pickShopping(); }});
     // The loose objects of the tools phase (they take taps only then); the
     // board is served apart, since it first asks for its wood.
@@ -27,6 +28,22 @@ void Step7_Marshlet::buildTapCases() {
                         .then = [this] { readList(); }});
     tapCases.push_back({.on = "pomsy", .demand = {&H, {"pickMeFrTrolly"}, true}, .when = onPomsy,
                         .then = [this] { carryPomsy(); }});
+}
+
+void Step7_Marshlet::buildDropCases() {
+    // Nothing is put down while the input waits.
+    auto open = [this] { return picksAllowed(); };
+    dropCases = {
+        {.proxies = {"DPomsy"}, .demand = {&H, {"pickMeFrTrolly"}}, .when = open, .area = "hitPomsy1Place",
+         .then = [this] { checkAct(); }},
+        // The first slot under the finger that fits the item takes it.
+        {.proxies = {"Dobj"}, .demand = {&H, {"shopping"}}, .when = open, .slots = shelfSlots(),
+         .fits = [this](platform::Clip& slot) { return slotFits(slot); },
+         .then = [this] { shelve(part(droppedOn())); }},
+        {.proxies = {"dragMc"},
+         .when = [this, open] { return open() && isTool(labelOf("dragMc")) && H.figure.refersTo(partIf("pomsy")); },
+         .area = "hitDropTrolly", .then = [this] { dropTool(); }},
+    };
 }
 
 }  // namespace activities::level6

@@ -84,7 +84,7 @@ ChannelSetup pomsyChannel() {
 StepParams Step7_Marshlet::stepParams() {
     StepParams p;
     // The fly-back gate and the top bar come before the input gate.
-    p.gate = GateAt::BeforePicks;
+    p.gate = GateHolds::Picks;
     p.startDelay = 5;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
@@ -96,6 +96,8 @@ StepParams Step7_Marshlet::stepParams() {
     p.levelUpScore = LevelUpScore::CounterOnTop;
     p.levelUpSound = S::SOUND_LEVEL_UP;
     p.selectionSound = S::SOUND_SELECTION;
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
     p.characterProxies = {"DPomsy"};
     p.offAtStart = {"hitDropTrolly", "hitPomsy1Place"};
     return p;
@@ -142,6 +144,7 @@ Step7_Marshlet::Step7_Marshlet() : ActivityStep(stepParams()), H(addChannel(poms
     happyEndings = {{{"pomsy1"}, "happy", [this] { finish(); }}};
     sparklesAnimArr = {"sparkle1", "sparkle2", "sparkle3"};
     buildTapCases();
+    buildDropCases();
 }
 
 level::Level6Board* Step7_Marshlet::level6() const { return static_cast<level::Level6Board*>(board()); }
@@ -151,9 +154,7 @@ level::Level6Board* Step7_Marshlet::level6() const { return static_cast<level::L
 void Step7_Marshlet::setScreen() {
     H.nextAction = "shopping";
     shelf1Activity = true;
-    for (const char* slot : {"cat11", "cat22", "cat33", "dog11", "dog22", "dog33", "bird11", "bird22", "bird33",
-                             "homeMc1", "plateMc1", "tableMc1", "fugaMc1"})
-        part(slot).alpha = 0;
+    for (const auto& slot : shelfSlots()) part(slot).alpha = 0;
     to("pomsy1", "blank");
     off("pomsy1");
     off("lightFocus");
@@ -169,13 +170,13 @@ void Step7_Marshlet::setUpScene() {
     if (level::LevelBoard* b = board()) b->isLevelUp = false;
     positiveExpArr = {"laugh", "clap", "thumbsUp"};
     setFigure(H, "pomsy");
-    canPick = true;
+    allowPicks();
 }
 
 void Step7_Marshlet::decideFirstAction() {
     to("pomsy", "comeInGarg");
     playEffects("pomsyAppear");
-    canPick = false;
+    holdPicks();
 }
 
 void Step7_Marshlet::askPomsy(const std::string& demand) {
@@ -229,21 +230,6 @@ void Step7_Marshlet::beforeHome() {
     if (shell::SWCClass* h = host()) h->gameData.isReturnL6 = true;
 }
 
-void Step7_Marshlet::beforeDropTests() {
-    // All of this level's drops are tested here; the engine's own drop
-    // cases stay empty and it never flies a proxy back itself.
-    if (!canPick) return;
-    if (carrying("DPomsy")) checkAct();
-    if (carried() && !dropShopping()) dropTool();
-    Clip* proxy = carried();
-    if (!proxy || proxy->name == "DPomsy" || !carriedFrom) return;
-    if (proxy->name == "Dobj") {
-        flyBack({kShopBackX, kShopBackY}, false);
-    } else if (platform::Node* home = carriedFrom.get()) {
-        flyBack({home->x, home->y}, false);
-    }
-}
-
 void Step7_Marshlet::removeListeners() {
     ActivityStep::removeListeners();
     stopShake();
@@ -253,36 +239,10 @@ void Step7_Marshlet::removePopup() {
     if (labelOf("duckHomeOptions") == "selectOptions") playFrom("duckHomeOptions", "goBack");
 }
 
-// --- fly-backs -----------------------------------------------------------------------------
+// --- missed drops -------------------------------------------------------------------------
 
-void Step7_Marshlet::flyBack(platform::Point target, bool wrongObject) {
-    Clip* proxy = carried();
-    platform::Runtime* rt = runtime();
-    if (!proxy || !rt) return;
-    if (rt->pointer().dragged() == proxy) rt->pointer().stopDrag();
-    const platform::Point from = stageToLocal(rt->pointer().position());
-    proxy->x = from.x;
-    proxy->y = from.y;
-    auto& tw = rt->tweens();
-    const double secs = params().snapBackSeconds;
-    auto done = [self = ref(), wrongObject] {
-        if (auto* s = self.as<Step7_Marshlet>()) wrongObject ? s->onMotionFinish1() : s->onMotionFinish0();
-    };
-    const int x = tw.to(*proxy, {{platform::TweenProp::X, target.x}}, secs, platform::Ease::QuadOut, done);
-    const int y = tw.to(*proxy, {{platform::TweenProp::Y, target.y}}, secs, platform::Ease::QuadOut);
-    // The engine's gate watches t1: no press counts while either flight runs.
-    t1 = x;
-    if (wrongObject) {
-        t3 = x;
-        t4 = y;
-        return;
-    }
-    t2 = y;
-    playEffects("tween");
-    missedDropReaction();
-}
-
-void Step7_Marshlet::missedDropReaction() {
+void Step7_Marshlet::missedDrop() {
+    // While she waits with her bubble up: one step up her ladder.
     Clip* figure = H.figureClip();
     if (H.isWaiting || !figure || !live(H)) return;
     if (const MoodStep* step = findMoodStep(missedDropLadder(), figure->currentLabel()))
@@ -290,36 +250,18 @@ void Step7_Marshlet::missedDropReaction() {
     H.waitingTime = 0;
 }
 
-void Step7_Marshlet::onMotionFinish0() {
-    platform::Node* home = carriedFrom.get();
+void Step7_Marshlet::undoPick() {
+    // A tool or a refused object lands: the trolley's drop place and its
+    // pointer go; a shopping item lands: the slots stop glowing.
     Clip* proxy = carried();
-    if (!home || !proxy) return;
-    home->mouseEnabled = true;
-    home->mouseChildren = false;
-    home->visible = true;
-    if (proxy->name == "dragMc" && isTool(proxy->currentLabel())) {
+    const std::string label = proxy ? proxy->currentLabel() : "";
+    const bool loose = proxy && proxy->name == "dragMc";
+    if (loose && (isTool(label) || label.find("wrong") != std::string::npos)) {
         off("hitDropTrolly");
         hand1Position("blank");
     } else {
         clearGhosts();
     }
-    carriedFrom = platform::NodeRef();
-    removeDragObject();
-}
-
-void Step7_Marshlet::onMotionFinish1() {
-    platform::Node* home = carriedFrom.get();
-    Clip* proxy = carried();
-    if (!home || !proxy) return;
-    home->mouseEnabled = true;
-    home->mouseChildren = false;
-    home->visible = true;
-    if (proxy->currentLabel().find("wrong") != std::string::npos) {
-        off("hitDropTrolly");
-        hand1Position("blank");
-    }
-    carriedFrom = platform::NodeRef();
-    removeDragObject();
 }
 
 // --- the end ---------------------------------------------------------------------------------
@@ -330,7 +272,7 @@ void Step7_Marshlet::goWithTrollyDone() {
     H.waitingTime = 0;
     hand1Position("blank");
     to("bubbleH", 1);
-    canPick = false;
+    holdPicks();
     finish();
 }
 

@@ -88,15 +88,11 @@ public:
     // Pass counters that the praise and cheer animations bump.
     int expCnt = 0;
     int genCnt = 0;
-    // The wrong object's fly-back (x watched, y alongside).
-    int t3 = 0;
-    int t4 = 0;
-    // What the carried proxy stands for: a bag item or a loose object.
-    platform::NodeRef carriedFrom;
-
     // Seven tools, in the order the shake pool lists them.
     static const std::vector<std::string>& tools();
     static bool isTool(const std::string& name);
+    // The shelf slots, in the order they are offered a dropped item.
+    static const std::vector<std::string>& shelfSlots();
     // Where a missed shopping item flies to.
     static constexpr double kShopBackX = 444;
     static constexpr double kShopBackY = 364;
@@ -108,7 +104,8 @@ protected:
     void decideFirstAction() override;
     void storyTimers() override;
     bool panelButton(const std::string& name) override;
-    void beforeDropTests() override;
+    void undoPick() override;
+    void missedDrop() override;
     // Left by Home, the level is marked so that the map shows where it was left.
     void beforeHome() override;
 
@@ -119,7 +116,8 @@ private:
 
     // Shelving (step7_shelving.cpp).
     void pickShopping();
-    bool dropShopping();
+    bool slotFits(const platform::Clip& slot) const;
+    void shelve(platform::Clip& slot);
     void lightGhosts();
     void clearGhosts();
     void showSparkles(platform::Node& at);
@@ -130,11 +128,11 @@ private:
     void pickLoose();
     void tapBoard();
     void chooseWood(const std::string& key);
-    bool dropTool();
+    void dropTool();
     void wrongObjectTalkngDone();
     void carryPomsy();
     void readList();
-    bool checkAct();
+    void checkAct();
     void afterTaskUp2();
     void looseObjectsTakeTaps(bool take, bool boardToo);
     void restartShakeClock();
@@ -145,13 +143,8 @@ private:
     void shakeMc(platform::Clip& tool);
     void stopShake();
 
-    // Fly-backs.
-    void flyBack(platform::Point to, bool wrongObject);
-    void onMotionFinish0();
-    void onMotionFinish1();
-    void missedDropReaction();
-
     void buildTapCases();
+    void buildDropCases();
     static SoundCueTable soundCueTable();
     static StepParams stepParams();
 };

@@ -59,15 +59,23 @@ void Step7_Marshlet::setShoppingTrolly() {
     to("trollyMc/bag/dog1", "foodDogMc");
     to("trollyMc/bag/bird1", "food");
     to("trollyMc/bag/bird2", "pinjara");
-    canPick = true;
+    allowPicks();
 }
 
 // --- pick and drop -------------------------------------------------------------------------
 
+const std::vector<std::string>& Step7_Marshlet::shelfSlots() {
+    static const std::vector<std::string> kSlots{"cat11",   "cat22",   "cat33",   "bird11",  "bird22",
+                                                 "bird33",  "dog11",   "dog22",   "dog33",   "homeMc1",
+                                                 "plateMc1", "fugaMc1", "tableMc1"};
+    return kSlots;
+}
+
 void Step7_Marshlet::pickShopping() {
-    Clip& item = part("trollyMc/bag/" + str);
-    carriedFrom = item.ref();
-    to("Dobj", str);
+    // The bag's item is no child of the step: name it as the way back.
+    Clip& item = part("trollyMc/bag/" + pressedName());
+    returnTo(item);
+    to("Dobj", pressedName());
     obj1Label = item.currentLabel();
     to("Dobj/obj1", obj1Label);
     item.visible = false;
@@ -76,7 +84,7 @@ void Step7_Marshlet::pickShopping() {
 
 void Step7_Marshlet::lightGhosts() {
     for (const char* kind : kKinds) {
-        if (str.find(kind) == std::string::npos) continue;
+        if (pressedName().find(kind) == std::string::npos) continue;
         for (const auto& slot : slotsOf(kind)) {
             Clip& s = part(slot);
             if (s.alpha != 0) continue;
@@ -84,45 +92,36 @@ void Step7_Marshlet::lightGhosts() {
             s.gotoAndStop(obj1Label);
         }
     }
-    if (std::string single = singleSlot(str); !single.empty()) part(single).alpha = 0.5;
+    if (std::string single = singleSlot(pressedName()); !single.empty()) part(single).alpha = 0.5;
 }
 
 void Step7_Marshlet::clearGhosts() {
-    for (const char* slot : {"cat11", "cat22", "cat33", "dog11", "dog22", "dog33", "bird11", "bird22", "bird33",
-                             "homeMc1", "plateMc1", "tableMc1", "fugaMc1"})
+    for (const auto& slot : shelfSlots())
         if (Clip& s = part(slot); s.alpha == 0.5) s.alpha = 0;
 }
 
-bool Step7_Marshlet::dropShopping() {
-    if (!carrying("Dobj") || !H.is("shopping")) return false;
-    platform::Runtime* rt = runtime();
-    if (!rt) return false;
-    const platform::Point at = rt->pointer().position();
-    const std::string carriedName = part("Dobj").currentLabel();
-    // Offered in the order of the shelves; the first slot that fits takes it.
-    for (const char* slot : {"cat11", "cat22", "cat33", "bird11", "bird22", "bird33", "dog11", "dog22", "dog33",
-                             "homeMc1", "plateMc1", "fugaMc1", "tableMc1"}) {
-        Clip& s = part(slot);
-        if (!s.hitTestPoint(at)) continue;
-        const std::string name = slot;
-        const std::string kind = name.substr(0, name.size() - 2);
-        const bool single = name.back() == '1' && name[name.size() - 2] != '1';
-        if (single ? carriedName != name.substr(0, name.size() - 1)
-                   : (s.alpha != 0.5 || carriedName.find(kind) == std::string::npos))
-            continue;
-        showSparkles(s);
-        removeDragObject();
-        carriedFrom = platform::NodeRef();
-        closeBubble(H, true);
-        ++shopCnt;
-        giveExpressions();
-        s.alpha = 1;
-        if (!single)
-            for (const auto& other : slotsOf(kind))
-                if (Clip& o = part(other); o.alpha == 0.5) o.alpha = 0;
-        return true;
-    }
-    return false;
+bool Step7_Marshlet::slotFits(const Clip& s) const {
+    const std::string& name = s.name;
+    const std::string carriedName = labelOf("Dobj");
+    const std::string kind = name.substr(0, name.size() - 2);
+    const bool single = name.back() == '1' && name[name.size() - 2] != '1';
+    return single ? carriedName == name.substr(0, name.size() - 1)
+                  : (s.alpha == 0.5 && carriedName.find(kind) != std::string::npos);
+}
+
+void Step7_Marshlet::shelve(Clip& s) {
+    const std::string& name = s.name;
+    const std::string kind = name.substr(0, name.size() - 2);
+    const bool single = name.back() == '1' && name[name.size() - 2] != '1';
+    showSparkles(s);
+    returnNowhere();
+    closeBubble(H, true);
+    ++shopCnt;
+    giveExpressions();
+    s.alpha = 1;
+    if (!single)
+        for (const auto& other : slotsOf(kind))
+            if (Clip& o = part(other); o.alpha == 0.5) o.alpha = 0;
 }
 
 // --- sparkles and praise ----------------------------------------------------------------------
@@ -185,7 +184,7 @@ void Step7_Marshlet::finished1Part() {
 
 void Step7_Marshlet::letsCollectDone() {
     to("pomsy", "normal");
-    canPick = true;
+    allowPicks();
     Clip& bubble = part("bubbleH");
     bubble.scaleX = 1;
     bubble.scaleY = 1;

@@ -51,7 +51,7 @@ void Step7_Marshlet::trollyComeInAnim() {
     H.isWaiting = false;
     if (isFirst) {
         isFirst = false;
-        canPick = true;
+        allowPicks();
         looseObjectsTakeTaps(true, true);
     }
     // The trolley comes back empty.
@@ -64,32 +64,29 @@ void Step7_Marshlet::trollyComeInAnim() {
 // --- picks -----------------------------------------------------------------------------------
 
 void Step7_Marshlet::pickLoose() {
-    // The engine left the tapped instance as the target; this level keeps
-    // its own record and flies proxies back itself.
-    carriedFrom = targetObject;
-    targetObject = platform::NodeRef();
     isRepeat = false;
     shakeCnt2 = 0;
-    Clip* home = carriedFrom.as<Clip>();
+    platform::Node* home = takenFrom();
     if (home) home->visible = false;
-    to("dragMc", str);
-    if (str == "woodenMc")
+    to("dragMc", pressedName());
+    if (pressedName() == "woodenMc")
         if (level::Level6Board* b = level6()) to("dragMc/wood", b->woodColor);
-    if (isTool(str)) {
+    if (isTool(pressedName())) {
         on("hitDropTrolly");
         hand1Position("trollyDropLbl");
         iconFlag = false;
         H.isWaiting = false;
-    } else if (str.find("wrong") != std::string::npos) {
+    } else if (pressedName().find("wrong") != std::string::npos) {
+        // Refused at once: it flies back as it was taken.
         wrongObjectTalkngDone();
-        if (home) flyBack({home->x, home->y}, true);
+        flyBackQuietly();
     }
 }
 
 void Step7_Marshlet::wrongObjectTalkngDone() {
     stopSound(S::SOUND_CLAP);
     stopSound(S::SOUND_LAUGH);
-    canPick = false;
+    holdPicks();
     ++wrngTalkCnt;
     if (wrngTalkCnt == 1) {
         wrngTalkCnt = 0;
@@ -98,7 +95,7 @@ void Step7_Marshlet::wrongObjectTalkngDone() {
 }
 
 void Step7_Marshlet::wrongReactionDone() {
-    canPick = true;
+    allowPicks();
     H.waitingTime = 0;
     if (shelf2Activity && panelClosed()) restartShakeClock();
     if (Clip* figure = H.figureClip()) figure->gotoAndStop("normal");
@@ -148,28 +145,22 @@ void Step7_Marshlet::updateData() {
 
 // --- a tool into the trolley ---------------------------------------------------------------------
 
-bool Step7_Marshlet::dropTool() {
-    Clip* proxy = carried();
-    platform::Runtime* rt = runtime();
-    if (!proxy || !rt || proxy->name != "dragMc") return false;
-    const std::string tool = proxy->currentLabel();
-    if (!isTool(tool) || !H.figure.refersTo(partIf("pomsy"))) return false;
-    if (!part("hitDropTrolly").hitTestPoint(rt->pointer().position())) return false;
+void Step7_Marshlet::dropTool() {
+    const std::string tool = labelOf("dragMc");
     level::Level6Board* b = level6();
     if (b) b->productName = tool;
     const std::string entry = "productList/" + tool;
     showSparkles(part(entry));
     closeBubble(H, true);
     off("hitDropTrolly");
-    removeDragObject();
-    carriedFrom = platform::NodeRef();
+    returnNowhere();
     ++productCount;
     if (productCount < 7) {
         giveExpressions();
     } else {
         for (const char* o : {"wrong1", "wrong2", "wrong3"}) off(o);
         iconFlag = false;
-        canPick = false;
+        holdPicks();
         to("pomsy", "hurray");
         taskUpOn1 = true;
         startS2Anim = false;
@@ -185,7 +176,6 @@ bool Step7_Marshlet::dropTool() {
     playEffects("rightClick");
     std::erase(tiltArr11, tool);
     tiltArr1 = tiltArr11;
-    return true;
 }
 
 // --- the cheer and the last demand -----------------------------------------------------------------
@@ -197,7 +187,7 @@ void Step7_Marshlet::afterHurray() {
 
 void Step7_Marshlet::iconZoomDone() {
     to("productList", "blank");
-    canPick = true;
+    allowPicks();
 }
 
 void Step7_Marshlet::afterTaskUp2() {
@@ -210,16 +200,7 @@ void Step7_Marshlet::afterTaskUp2() {
 void Step7_Marshlet::carryPomsy() {
     Clip& proxy = part("DPomsy");
     proxy.gotoAndStop(1);
-    proxy.mouseEnabled = false;
-    proxy.mouseChildren = false;
-    dragObject = proxy.ref();
-    if (platform::Runtime* rt = runtime()) {
-        rt->pointer().startDrag(proxy);
-        const platform::Point p = stageToLocal(rt->pointer().position());
-        proxy.x = p.x;
-        proxy.y = p.y;
-    }
-    bringToFront(&proxy);
+    carryAtPointer(proxy);
     to("pomsy", "blank");
     off("pomsy");
     to("bubbleH", 1);
@@ -229,21 +210,16 @@ void Step7_Marshlet::carryPomsy() {
     on("hitPomsy1Place");
 }
 
-bool Step7_Marshlet::checkAct() {
-    platform::Runtime* rt = runtime();
-    if (!rt || !H.is("pickMeFrTrolly")) return false;
-    if (!part("hitPomsy1Place").hitTestPoint(rt->pointer().position())) return false;
-    removeDragObject();
+void Step7_Marshlet::checkAct() {
     off("hitPomsy1Place");
     hand1Position("blank");
     setFigure(H, "pomsy1");
     on("pomsy1");
-    canPick = false;
+    holdPicks();
     hide("trollyMc");
     playEffects("endlaugh");
     to("pomsy1", "happy");
     beginHappyPause();
-    return true;
 }
 
 }  // namespace activities::level6

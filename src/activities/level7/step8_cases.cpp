@@ -17,8 +17,10 @@ void Step8_Marshlet::buildCases() {
     };
 
     // --- picks ---------------------------------------------------------------------------------
+    // The rake is the one carried thing that flies back when it misses Dad.
     tapCases.push_back({.on = "steelRake", .demand = {&D, {"giveSteelRake"}, true},
-                        .when = [this] { return H.is(""); }, .proxy = "dragMc", .then = [=, this] {
+                        .when = [this] { return H.is(""); }, .proxy = "dragMc", .flyBack = FlyBack::Home,
+                        .then = [=, this] {
                             carryProp("steelRake");
                             hide("steelRake");
                             playEffects("pick");
@@ -123,7 +125,7 @@ void Step8_Marshlet::buildCases() {
                              hand1Position("blank");
                              setFigure(H, "pomsy");
                              on("pomsy");
-                             canPick = true;
+                             allowPicks();
                              to("pomsy", "lookAtDoor");
                              show("trollyMc");
                          }});
@@ -194,7 +196,7 @@ void Step8_Marshlet::buildCases() {
                          .area = "pomsy1", .then = [this] {
                              serve(K);
                              hand1Position("blank");
-                             canPick = false;
+                             holdPicks();
                              to("brisa1", "lookAtpomsyK");
                              to("pomsy1", "capApplyAnim");
                          }});

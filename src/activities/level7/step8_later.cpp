@@ -91,7 +91,7 @@ void Step8_Marshlet::buildLaterCases() {
                              hand1Position("blank");
                              setFigure(H, "pomsy");
                              on("pomsy");
-                             canPick = false;
+                             holdPicks();
                              duckCallingDone();
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantSlider"}, true},
@@ -113,7 +113,7 @@ void Step8_Marshlet::buildLaterCases() {
                              noTaps("hitBlowerPlace");
                              serve(K);
                              hand1Position("blank");
-                             canPick = false;
+                             holdPicks();
                              to("pomsy1", "normal");
                              to("brisa1", "normal");
                              show("tubMc/slider/pumpMc");
@@ -129,7 +129,7 @@ void Step8_Marshlet::buildLaterCases() {
                              serve(H);
                              hand1Position("blank");
                              H.nextAction = "";
-                             canPick = false;
+                             holdPicks();
                              loopCntH = 0;
                              to("pomsy", "stickAnim");
                          }});
@@ -260,7 +260,7 @@ void Step8_Marshlet::goNearPomsy3() {
     setFigure(H, "pomsy");
     to("pomsy", "normalWithHiddenBrisa");
     demand(H, "clickEagle", 675, 115, 1, false);
-    canPick = true;
+    allowPicks();
     on("hitEagle");
 }
 
@@ -308,7 +308,7 @@ void Step8_Marshlet::thinkingAnimDone1() {
 }
 
 void Step8_Marshlet::makeHouseTalkDone() {
-    canPick = false;
+    holdPicks();
     to("pomsy", "laughEnd");
     to("brisa", "laughEnd");
     playEffects("brisaLaugh");

@@ -52,7 +52,7 @@ const MoodLadder& dadLadder() {
 
 StepParams Step8_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::BeforePicks;
+    p.gate = GateHolds::Picks;
     p.startDelay = 5;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
@@ -63,7 +63,9 @@ StepParams Step8_Marshlet::stepParams() {
     // The level-complete screen saves.
     p.levelUpSaves = false;
     p.levelUpSound = S::SOUND_LEVEL_UP;
-    // Only the rake flies back (beforeDropTests); everything else stays on
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
+    // Only the rake flies back (its pick says so); everything else stays on
     // the finger until it is put in its place.
     p.characterProxies = {"DPomsy", "Ddad", "dragMc"};
     p.offAtStart = {"hitPomsy5Place", "hitPomsyPlace", "hitDad",       "hitTubPlace",   "hitBackYardDoor",
@@ -134,7 +136,7 @@ Step8_Marshlet::Step8_Marshlet(level::Level7Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), D(addChannel(dad())),
       board7_(board) {
     setSoundCues(soundCueTable());
-    canPick = true;
+    allowPicks();
     buildCases();
     buildLaterCases();
 }
@@ -225,7 +227,7 @@ void Step8_Marshlet::setUpScene() { board7_.starFlag = false; }
 
 void Step8_Marshlet::decideFirstAction() {
     if (visit_ == 0) {
-        canPick = true;
+        allowPicks();
         setFigure(D, "dad1");
         demand(D, "giveSteelRake", 310, 89, 0, true);
     } else if (visit_ == 2 || visit_ == 3) {
@@ -376,7 +378,7 @@ void Step8_Marshlet::nextActivity() {
         demand(H, "pickFrBackPos", 51, 175, -1, false);
     } else if (currentDemand == "pickStick") {
         to("pomsy", "normalWithHiddenBrisa");
-        canPick = true;
+        allowPicks();
         hand1Position("toPickStick");
         H.nextAction = "wantSticks";
         on("hitStickPlace");
@@ -448,21 +450,11 @@ void Step8_Marshlet::cheerTable() {
 // --- hand-over ----------------------------------------------------------------------------------
 
 void Step8_Marshlet::handOver() {
-    canPick = false;
+    holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
     // The level takes this hub down at once and builds the mini-game; the
     // rest of this press must touch nothing of the hub.
     if (auto* level = dynamic_cast<level::Level7*>(controller())) level->startLevel1();
-}
-
-void Step8_Marshlet::beforeDropTests() {
-    // The rake is the one prop that flies back when it misses Dad.
-    Clip* c = carried();
-    if (!c || c->name != "dragMc" || c->currentLabel() != "steelRake" || !targetObject) return;
-    Clip* dad1 = partIf("dad1");
-    platform::Runtime* rt = runtime();
-    if (dad1 && rt && dad1->hitTestPoint(rt->pointer().position())) return;
-    setTweenValue();
 }
 
 // --- visit 0 -------------------------------------------------------------------------------------
@@ -481,7 +473,7 @@ void Step8_Marshlet::pomsyEntry() { playFrom("pomsy3", 2); }
 void Step8_Marshlet::comeWithTrollyDone() {
     playEffects("closeDoor");
     to("homeDoor", 1);
-    canPick = true;
+    allowPicks();
     setFigure(H, "pomsy5");
     to("pomsy3", "blank");
     to("pomsy5", "ExpNormalpomsyHoldingTrolly");
@@ -560,7 +552,7 @@ void Step8_Marshlet::hintForWaterPipe() {
     to("pomsy", "lookAtDoor");
     loopCntH = 0;
     startWait("someOneAtDoor");
-    canPick = true;
+    allowPicks();
 }
 
 void Step8_Marshlet::someOneAtDoorDone() {
@@ -607,7 +599,7 @@ void Step8_Marshlet::flipBrisaDone() {
 void Step8_Marshlet::capApplyAnimDone() {
     to("pomsy1", "normal");
     to("brisa1", "normal");
-    canPick = true;
+    allowPicks();
     D.nextAction = "";
     demand(H, "wantWoodenStick", 301, 138, 0, false);
 }

@@ -25,11 +25,13 @@ const char* const kPlanks[] = {"wood1Mc", "wood2Mc"};
 
 StepParams Step9_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::BeforePicks;
+    p.gate = GateHolds::Picks;
     p.startDelay = kStartCount;
     p.parkedX = -300;
     p.pickKey = "click";
     p.selectionSound = S::SOUND_SELECTION;
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
     // Nothing flies back here: a carried tool or plank stays on the finger
     // until it is put in its place.
     p.characterProxies = {"dragMc"};
@@ -49,7 +51,7 @@ SoundCueTable Step9_Marshlet::soundCueTable() {
 
 Step9_Marshlet::Step9_Marshlet(level::Level7Board& board) : ActivityStep(stepParams()), board7_(board) {
     setSoundCues(soundCueTable());
-    canPick = true;
+    allowPicks();
     buildCases();
 }
 
@@ -93,7 +95,7 @@ void Step9_Marshlet::setUpScene() {
 }
 
 void Step9_Marshlet::decideFirstAction() {
-    canPick = false;
+    holdPicks();
     loopCntH = 0;
     isCan = true;
     // The wait counts already in the frame the start count ends in.
@@ -109,14 +111,14 @@ void Step9_Marshlet::storyTimers() {
         loopCntH = 0;
         isNail = false;
         isGlow = true;
-        canPick = true;
+        allowPicks();
         off("hammerMc");
         activatedNailStuff();
     }
     if (isCan1 && ++loopCntH >= kWait) {
         loopCntH = 0;
         isCan1 = false;
-        canPick = false;
+        holdPicks();
         if (auto* s = sounds()) s->stopAllSoundEffects();
         board7_.lTime = 0;
         // The level takes this step down and builds the hub's next visit.
@@ -128,7 +130,7 @@ void Step9_Marshlet::toolWaitTick() {
     if (!isCan || ++loopCntH < kWait) return;
     loopCntH = 0;
     isCan = false;
-    canPick = true;
+    allowPicks();
     isGlow = true;
     isGlowMachine = true;
     if (game_ == 1) on("drillMc");
@@ -142,7 +144,7 @@ void Step9_Marshlet::startToolWait() {
 }
 
 void Step9_Marshlet::startEndWait() {
-    canPick = false;
+    holdPicks();
     loopCntH = 0;
     isCan1 = true;
 }
@@ -294,7 +296,7 @@ void Step9_Marshlet::buildCases() {
     auto toolDrop = [this](const char* area) {
         off(area);
         hand1Position("blank");
-        canPick = false;
+        holdPicks();
     };
     dropCases.push_back({.proxies = {"dragMc"},
                          .when = [=, this] { return carriedIs("drillMc")() && handAt("holeLbl"); },
@@ -378,7 +380,7 @@ void Step9_Marshlet::gluGunMcAnimDone() {
         part(ghost).alpha = 0.3;
     }
     woodItemArray1 = {"hitWood1", "hitWood2"};
-    canPick = true;
+    allowPicks();
     activatedWoodStuff();
 }
 
@@ -398,7 +400,7 @@ void Step9_Marshlet::activatedWoodStuff() {
     hide("gluGunMc");
     show("hammerMc");
     off("woodenBox");
-    canPick = false;
+    holdPicks();
     loopCntH = 0;
     isNail = true;
 }
@@ -426,7 +428,7 @@ void Step9_Marshlet::checkGlow() {
     hide("gluGunMc");
     show("hammerMc");
     off("woodenBox");
-    canPick = false;
+    holdPicks();
     startToolWait();
 }
 

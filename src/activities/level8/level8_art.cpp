@@ -18,7 +18,7 @@ std::vector<std::string> keys(const std::string& prefix) {
 
 const std::vector<std::string> kTopBar{"BtnSetting", "BtnSetting/BtnSetting", "BtnSetting/inbtns",
                                        "BtnSetting/inbtns/musicBnEffects", "BtnSetting/inbtns/soundBnEffects",
-                                       "BtnHome", "diamondMc", "circleLogo", "bigHand", "hand"};
+                                       "BtnHome", "diamondMc", "circleLogo", "bigHand"};
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());

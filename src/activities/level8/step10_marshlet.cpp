@@ -145,7 +145,7 @@ const char* const kHitAreas[] = {
 
 StepParams Step10_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     p.startDelay = 5;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
@@ -158,6 +158,8 @@ StepParams Step10_Marshlet::stepParams() {
     p.levelUpSaves = false;
     p.levelUpScore = LevelUpScore::LevelCounter;
     p.levelUpSound = S::SOUND_LEVEL_UP;
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
     p.characterProxies = {"DPomsy", "DBrisa", "DDuckALL"};
     return p;
 }
@@ -213,7 +215,7 @@ void Step10_Marshlet::setScreen() {
 
 void Step10_Marshlet::setUpScene() {
     b8_.starFlag = false;
-    canPick = true;
+    allowPicks();
     setFigure(H, "pomsy");
     setFigure(K, "brisa");
     for (const char* n : kHitAreas) off(n);
@@ -293,7 +295,7 @@ constexpr PropRow kPropRows[] = {
 }  // namespace
 
 void Step10_Marshlet::pickProp(const std::string& label) {
-    hide(str);
+    hide(pressedName());
     part("tool").x = 1000;
     to("dragMc", label);
     if (label == "foodBoxMc") to("dragMc/foodBoxMcDrag", b8_.duckFood);
@@ -364,7 +366,7 @@ void Step10_Marshlet::storyTimers() {
             to("quackMc", "blank");
             to("duck11", "normal");
             to("duck32", "normal");
-            canPick = true;
+            allowPicks();
             to("pomsy1", "normal1");
             askOnceLive(H, "wantLighOff");
         }

@@ -57,7 +57,7 @@ void Step10_Marshlet::buildVisit0Cases() {
          }},
         {.on = "hitBagPack", .demand = {&H, {"wantPlastickBag"}, true},
          .then = [this] {
-             canPick = false;
+             holdPicks();
              off("hitBagPack");
              served(H);
              hand1Position("blank");

@@ -113,7 +113,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              playEffects("switch");
              to("switchMc", 2);
              to("lightAnim", 1);
-             canPick = false;
+             holdPicks();
              to("pomsy1", "normal1");
              for (const char* d : {"duck11", "duck32", "duck31"}) to(d, "sleeping");
              currentDemand = "callLevelup";

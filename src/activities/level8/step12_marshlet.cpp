@@ -32,29 +32,30 @@ SoundCueTable soundCueTable() {
 StepParams Step12_Marshlet::stepParams() {
     StepParams p;
     // The top bar works whatever the gate says.
-    p.gate = GateAt::BeforePicks;
+    p.gate = GateHolds::Picks;
     p.startDelay = 10;
     p.parkedX = -300;
-    // The click is played by id at the pick; a missed bunch stays on the finger.
+    // The click is played by id at the pick.
     p.pickKey = "";
-    p.characterProxies = {"dragMc"};
     p.selectionSound = S::SOUND_SELECTION;
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
     p.tracesStrokes = true;
     return p;
 }
 
 Step12_Marshlet::Step12_Marshlet(level::Level8Board& board) : ActivityStep(stepParams()), b8_(board) {
     setSoundCues(soundCueTable());
-    canPick = true;
+    allowPicks();
     // Every mini-game built moves the story on by one hub visit.
     ++b8_.activityDoneCnt1;
 
-    tapCases = {{.on = "grassMc", .proxy = "dragMc", .then = [this] {
+    // A missed bunch stays on the finger.
+    tapCases = {{.on = "grassMc", .proxy = "dragMc", .flyBack = FlyBack::Stays, .then = [this] {
                      Clip& grass = part("grassMc");
                      grass.gotoAndStop(grass.currentFrame() + 1);
                      off("grassMc");
                      to("dragMc", "grassMc");
-                     targetObject = platform::NodeRef();
                      playSound(S::SOUND_CLICK);
                      on("packetMc");
                      to("hand1", "pocketLbl");
@@ -82,7 +83,7 @@ Step12_Marshlet::Step12_Marshlet(level::Level8Board& board) : ActivityStep(stepP
                       to("hand1", "blank");
                       // The bag's next frame holds the animation of this bunch going in.
                       bag.gotoAndStop(bag.currentFrame() + 1);
-                      canPick = false;
+                      holdPicks();
                       loopCntH = 0;
                   }}};
 }
@@ -98,7 +99,7 @@ void Step12_Marshlet::setUpScene() {
 
 void Step12_Marshlet::decideFirstAction() {
     if (b8_.activityDoneCnt1 != 1) return;
-    canPick = false;
+    holdPicks();
     loopCntH = 0;
     isCan = true;
     // The wait counts this very frame.
@@ -114,7 +115,7 @@ void Step12_Marshlet::waits() {
     if (isCan && ++loopCntH >= kWait) {
         isCan = false;
         loopCntH = 0;
-        canPick = true;
+        allowPicks();
         isGlow = true;
         isGlowGrass = true;
         if (b8_.activityDoneCnt1 == 1) on("grassMc");
@@ -122,7 +123,7 @@ void Step12_Marshlet::waits() {
     if (isCan1 && ++loopCntH >= kWait) {
         isCan1 = false;
         loopCntH = 0;
-        canPick = false;
+        holdPicks();
         playFrom("screenGoes", 2);
     }
     if (isCan2 && ++loopCntH >= kWait) {
@@ -161,11 +162,11 @@ void Step12_Marshlet::setGlow() {
 
 void Step12_Marshlet::leafGoesInDone() {
     if (grassCnt == 2) {
-        canPick = false;
+        holdPicks();
         loopCntH = 0;
         isCan1 = true;
     } else {
-        canPick = true;
+        allowPicks();
         isGlow = true;
         isGlowGrass = true;
         on("grassMc");
@@ -173,7 +174,7 @@ void Step12_Marshlet::leafGoesInDone() {
 }
 
 void Step12_Marshlet::screenChangeDone() {
-    canPick = true;
+    allowPicks();
     loopCntH = 0;
     gotoAndStop(1);
     isLine = true;
@@ -204,7 +205,7 @@ void Step12_Marshlet::onUp(platform::Event&) {
     h1 = h2 = h3 = false;
     checkArrHit = false;
     playFrom("machine/niddleMc", 2);
-    canPick = false;
+    holdPicks();
     playFrom("silaiAnim", 2);
 }
 
@@ -221,7 +222,7 @@ void Step12_Marshlet::keepTalkDone() {
 }
 
 void Step12_Marshlet::handBack() {
-    canPick = false;
+    holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
     b8_.isReplay = true;
     // Nothing of this step runs after the level has taken it down.

@@ -70,16 +70,17 @@ const char* const kHitAreas[] = {"hitAllDuckPlace", "hitBackPlace", "hitHomeBox"
 StepParams Step13_Marshlet::stepParams() {
     StepParams p;
     // The top bar works whatever the gate says; the gate stays open all along.
-    p.gate = GateAt::BeforePicks;
+    p.gate = GateHolds::Picks;
     p.startDelay = 10;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
     // Only the duck house clicks, and it says so itself.
     p.pickKey = "";
-    // A missed drop leaves the proxy on the finger: nothing flies back here.
-    p.characterProxies = {"Dpomsy3", "DDuckALL", "dragMc"};
+    p.characterProxies = {"Dpomsy3", "DDuckALL"};
     p.selectionSound = S::SOUND_SELECTION;
+    // hand1 guides by its labels; there is no numbered hand.
+    p.guidingHand = "";
     return p;
 }
 
@@ -108,7 +109,7 @@ void Step13_Marshlet::setScreen() {
 
 void Step13_Marshlet::setUpScene() {
     b9_.isLevelUp = false;
-    canPick = true;
+    allowPicks();
     setFigure(H, "pomsy2");
     setFigure(D, "dad");
     for (const char* n : kHitAreas) part(n).mouseEnabled = false;

@@ -148,7 +148,7 @@ void Step14_Marshlet::afterHurray() {
 void Step14_Marshlet::finalSwimDone() {
     to("duck9", "normalInWater");
     H.nextAction = "wantDuck90";
-    canPick = true;
+    allowPicks();
     on("hitDuck9place");
 }
 

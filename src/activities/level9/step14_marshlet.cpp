@@ -114,7 +114,7 @@ const char* const kBlankAtFirst[] = {"pomsy1", "dad1",   "dad2",   "duck4",  "du
 StepParams Step14_Marshlet::stepParams() {
     StepParams p;
     // A closed gate drops every press, the top bar's too.
-    p.gate = GateAt::First;
+    p.gate = GateHolds::Everything;
     p.startDelay = 10;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
@@ -179,7 +179,7 @@ void Step14_Marshlet::setScreen() {
 
 void Step14_Marshlet::setUpScene() {
     b9_.isLevelUp = false;
-    canPick = true;
+    allowPicks();
     if (platform::Runtime* rt = runtime()) {
         sparkleHeld_ = rt->classes().create("ChoiceSparkle_Level9");
         sparkleHeld_->name = "choiceSparkle";

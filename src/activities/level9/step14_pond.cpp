@@ -123,7 +123,7 @@ void Step14_Marshlet::buildPondCases() {
                  if (Clip* c = partIf(f)) c->gotoAndStop(b9_.floatColor);
              to("pomsy1", "normal");
              // From here on every press is ignored, the top bar's too.
-             canPick = false;
+             holdPicks();
              nextScene("callSwimmingScreen");
          }},
     });
@@ -191,7 +191,7 @@ void Step14_Marshlet::afterZoomOut() { to("pomsy1", "woundCured"); }
 
 void Step14_Marshlet::afterCureDialog() {
     on("pomsy1");
-    canPick = true;
+    allowPicks();
     setFigure(H, "pomsy1");
     to("pomsy1", "ExpNormalDuck");
     askOnceLive(H, "wantFloat", kPondBubble);

@@ -57,7 +57,7 @@ const Step15_Marshlet::Stroke Step15_Marshlet::kStrokes[kStrokeCount] = {
 StepParams Step15_Marshlet::stepParams() {
     StepParams p;
     // The top bar answers at any time, also while a leg or a stroke plays.
-    p.gate = GateAt::BeforePicks;
+    p.gate = GateHolds::Picks;
     p.startDelay = kStartDelay;
     p.parkedX = -300;
     p.pickKey = "";
@@ -91,7 +91,7 @@ void Step15_Marshlet::setScreen() {
 
 void Step15_Marshlet::decideFirstAction() {
     on(kLeft);
-    canPick = true;
+    allowPicks();
     nextActionH = kTurn;
     isGlow = true;
     isGlowLeftCir = true;
@@ -112,7 +112,7 @@ void Step15_Marshlet::legTapped(const std::string& circle, const std::string& du
     off(circle);
     playEffects("paddle1");
     part(circle).filters.clear();
-    canPick = false;
+    holdPicks();
     to(duckLeg, 2);
 }
 
@@ -123,7 +123,7 @@ void Step15_Marshlet::leftLegAnimDone() {
         isGlow = true;
         isGlowRightCir = true;
         to("duck/leftLeg", 1);
-        canPick = true;
+        allowPicks();
         return;
     }
     if (legCnt != 2) return;
@@ -167,10 +167,10 @@ void Step15_Marshlet::strokeDone(const Stroke& s) {
     if (!s.last) {
         isGlow = true;
         isGlowLeftCir = true;
-        canPick = true;
+        allowPicks();
         return;
     }
-    canPick = false;
+    holdPicks();
     loopCntH = 0;
     isCan = true;
 }
@@ -194,7 +194,7 @@ void Step15_Marshlet::closingWait() {
     loopCntH = 0;
     isCan = false;
     b9_.isPrevBackYard = true;
-    canPick = false;
+    holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
     // Nothing of the lesson runs after the level has taken it down.
     handOn();

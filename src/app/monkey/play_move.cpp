@@ -273,7 +273,8 @@ std::optional<PlayMove> restOver(ActivityStep& step, Dice& dice, const PlayMemor
 // child brings it there.
 std::optional<PlayMove> followHand(ActivityStep& step) {
     const platform::Rect stageRect{0, 0, platform::Stage::kWidth, platform::Stage::kHeight};
-    for (const char* name : {"hand", "hand1"}) {
+    for (const std::string& name : {step.params().guidingHand, std::string("hand1")}) {
+        if (name.empty()) continue;
         auto* hand = dynamic_cast<platform::Clip*>(step.childByName(name));
         if (!hand || !hand->visible || hand->currentFrame() == 1) continue;
         if (platform::Clip* named = step.carried() ? step.partBelow(hand->currentLabel()) : nullptr;
@@ -335,7 +336,7 @@ PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice, PlayMemory& memory) {
             // Whether a stroke is awaited is the story's own secret: a
             // stroke now and then, a tap otherwise.
             out.move = sweep(dice);
-        } else if (step.canPick && !step.finished()) {
+        } else if (step.picksAllowed() && !step.finished()) {
             out.move = tapMove(rt, step, dice, memory.unanswered);
             if (!out.move && dice.coin()) out.move = followHand(step);
             // Nothing asked for answers a tap: now and then the child pokes

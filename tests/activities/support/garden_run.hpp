@@ -73,7 +73,7 @@ inline void toTheFloorAndTheTable(GardenRun& g) {
     ASSERT_TRUE(g.untilLive("bubbleH"));
     ASSERT_EQ(g.step->H.nextAction, "table1");
     ASSERT_TRUE(g.tap("pomsy2/hitPomsy"));
-    EXPECT_FALSE(g.step->targetObject) << "a pick through her own tap area has nowhere to fly back to";
+    EXPECT_FALSE(g.step->takenFrom()) << "a pick through her own tap area has nowhere to fly back to";
     g.tapIn("pomsyTableHit");
     ASSERT_EQ(g.label("pomsy1"), "normal");
     ASSERT_EQ(g.step->H.nextAction, "askFoodBasket");

@@ -81,7 +81,7 @@ public:
     // The bubble's live frame calls this, for both channels.
     void goneLive() {
         ++liveCalls;
-        canPick = true;
+        allowPicks();
         pointHand(2);
     }
 
@@ -115,7 +115,7 @@ protected:
         if (!firstDemand.empty()) askHeroine(firstDemand);
     }
     void undoPick() override {
-        if (targetObject.refersTo(childByName("ball"))) to("ball", "shown");
+        if (takenFrom() == childByName("ball")) to("ball", "shown");
     }
 
 private:
