@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "platform/sdl/draw_signature.hpp"
 #include "platform/sdl/drawing_cache.hpp"
+#include "platform/sdl/game_looks.hpp"
 #include "platform/sdl/ink_contrast.hpp"
 #include "platform/sdl/look_table.hpp"
 #include "platform/sdl/motion.hpp"
@@ -32,11 +34,15 @@ const char* kTable = R"({
     {"hint": ["*laugh*"], "show": ["face-laugh"], "hide": ["face-happy"], "motion": "hop"},
     {"hint": ["*mud*"], "show": ["mud"]}
   ],
+  "bar": ["diamondMc"],
   "rules": [
     {"class": "hitarea*", "draw": "nothing"},
+    {"class": "shade_*", "draw": "box", "hidesBarBelow": true},
+    {"class": "night_*", "draw": "box", "colour": "#000080", "opacity": 0.5},
     {"class": "*", "label": "blank", "draw": "nothing"},
     {"class": "hint_picture_*", "parentLabel": "askBall", "drawing": "ball"},
     {"class": "hint_picture_*", "parentLabel": ["askFood*", "eat"], "drawing": "plate"},
+    {"class": "body_*", "parentName": "mcDog", "drawing": "dog"},
     {"class": "Mc_pomsy_*", "label": "*cheer*", "drawing": "pomsy", "show": ["arms-up"], "motion": "hop"},
     {"class": "Mc_pomsy_*", "drawing": "pomsy"},
     {"class": "btn*", "name": "start1", "drawing": "feather"},
@@ -62,6 +68,7 @@ TEST(LookTable, TheFirstMatchingRuleGivesTheLook) {
         const char* label;
         const char* parentLabel;
         const char* drawing;  // "" for no rule, "-" for nothing drawn, "=" for the plain box
+        const char* parentName = "";
     };
     const Case cases[] = {
         {"hitarea_26", "tableHit", "", "", "-"},
@@ -76,20 +83,22 @@ TEST(LookTable, TheFirstMatchingRuleGivesTheLook) {
         {"btnPlay", "start2", "", "", "button"},
         {"backdrop", "", "", "", "="},
         {"Mc_duck", "duck1", "", "", ""},
+        {"body_green", "body", "", "", "dog", "mcDog"},
+        {"body_green", "body", "", "", "", "mcCat"},
     };
     for (const auto& c : cases) {
-        const Look* look = t.find({c.cls, c.name, c.label, "", c.parentLabel});
+        const Look* look = t.find({c.cls, c.name, c.label, "", c.parentLabel, c.parentName});
         std::string got = !look                                   ? ""
                           : look->kind == Look::Kind::Nothing     ? "-"
                           : look->kind == Look::Kind::Placeholder ? "="
                                                                   : look->drawing;
-        EXPECT_EQ(got, c.drawing) << c.cls << " " << c.name << " " << c.label << " under " << c.parentLabel;
+        EXPECT_EQ(got, c.drawing) << c.cls << " " << c.name << " " << c.label << " under " << c.parentName << " at " << c.parentLabel;
     }
     const Look* cheer = t.find({"Mc_pomsy_x", "p", "cheer", "", ""});
     ASSERT_NE(cheer, nullptr);
     EXPECT_EQ(cheer->show, std::vector<std::string>{"arms-up"});
     ASSERT_NE(cheer->motion, nullptr);
-    EXPECT_EQ(t.drawingNames(), (std::vector<std::string>{"ball", "button", "cat", "feather", "plate", "pomsy"}));
+    EXPECT_EQ(t.drawingNames(), (std::vector<std::string>{"ball", "button", "cat", "dog", "feather", "plate", "pomsy"}));
 }
 
 TEST(LookTable, AFigureIsFoundByItsClassOrItsPoseHolderAndPosedByTheFirstMatchingHint) {
@@ -282,27 +291,63 @@ TEST_F(DrawnLooks, ADrawingStandsForItsBoxAndHitAreasDrawNothing) {
 TEST_F(DrawnLooks, ALookWithItsOwnColourTellsApartClipsOfOneClass) {
     std::vector<DrawItem> items = {clip("shelf", "shelf", 0, 0, 0, 0),
                                    clip("shelf/p1", "btnItem", 100, 100, 100, 100, 0x00C000),
-                                   clip("shelf/p2", "btnItem", 300, 100, 100, 100, 0x00C000)};
+                                   clip("shelf/p2", "btnItem", 300, 100, 100, 100, 0x00C000),
+                                   clip("night", "night_1", 500, 300, 100, 100, 0xFF0000)};
     items[0].frame = 5;  // the buttons act
     paint(items);
     EXPECT_EQ(at(105, 105), 0x00C000u) << "tinted by its box";
     EXPECT_EQ(at(305, 105), 0xAA00AAu) << "in the look's own colour, whatever its box says";
+    std::uint32_t night = at(550, 350);  // navy at half strength over white
+    EXPECT_NEAR(int(night >> 16), 0x80, 2) << std::hex << night;
+    EXPECT_NEAR(int(night & 0xFF), 0xC0, 2) << std::hex << night;
 }
 
 TEST_F(DrawnLooks, ASeeThroughFillBlendedInMemoryLooksAsSdlBlendsIt) {
+    // The second fill is not a whole number of eight pixels wide.
     std::vector<DrawItem> items = {clip("under", "backdrop", 100, 100, 300, 200, 0xE04020),
-                                   clip("dim", "backdrop", 0, 0, 800, 400, 0x3366CC)};
+                                   clip("dim", "backdrop", 0, 0, 800, 400, 0x3366CC),
+                                   clip("strip", "backdrop", 3, 402, 301, 70, 0x20C040)};
     items[1].alpha = 0.55;
+    items[2].alpha = 0.3;
     paint(items);
-    const std::uint32_t bySdl[] = {at(200, 200), at(600, 200), at(600, 450)};
+    const std::uint32_t bySdl[] = {at(200, 200), at(600, 200), at(600, 450), at(3, 440), at(303, 440)};
     painter->setTarget([this] { return surface; });
     paint(items);
-    const std::uint32_t inMemory[] = {at(200, 200), at(600, 200), at(600, 450)};
-    for (int i = 0; i < 3; ++i)
+    const std::uint32_t inMemory[] = {at(200, 200), at(600, 200), at(600, 450), at(3, 440), at(303, 440)};
+    for (int i = 0; i < 5; ++i)
         for (int shift : {16, 8, 0})
             EXPECT_LE(std::abs(int((bySdl[i] >> shift) & 0xFF) - int((inMemory[i] >> shift) & 0xFF)), 1)
                 << i << ": " << std::hex << bySdl[i] << " " << inMemory[i];
     EXPECT_EQ(inMemory[2], 0xFFFFFFu) << "below the fill nothing changes";
+}
+
+TEST_F(DrawnLooks, AScreenOverTheLevelLeavesOutTheLevelsBarButNotItsOwn) {
+    auto counter = [](const std::string& path, double y) { return clip(path, "Mc_counter", 10, y, 100, 40, 0xFF0000); };
+    std::vector<DrawItem> level = {counter("level/diamondMc", 10), clip("level/diamondMc/coin", "Mc_coin", 20, 20, 20, 20, 0x00FF00),
+                                   clip("level/table", "Mc_table", 300, 10, 100, 40, 0xFF0000)};
+    paint(level);
+    EXPECT_EQ(at(50, 45), 0xFF0000u) << "no screen over the level: its bar shows";
+
+    DrawItem shade = clip("over/shade", "shade_1", 0, 0, 800, 480, 0x000000);
+    shade.alpha = 0.5;
+    std::vector<DrawItem> covered = level;
+    covered.push_back(shade);
+    covered.push_back(counter("over/diamondMc", 100));
+    paint(covered);
+    auto grey = [](std::uint32_t c) { return (c >> 16) == ((c >> 8) & 0xFF) && (c >> 16) == (c & 0xFF); };
+    EXPECT_TRUE(grey(at(50, 45))) << std::hex << at(50, 45) << ": the level's counter is left out";
+    EXPECT_TRUE(grey(at(25, 25))) << std::hex << at(25, 25) << ": and what it holds";
+    EXPECT_FALSE(grey(at(350, 30))) << "the rest of the level shows dimmed";
+    EXPECT_EQ(at(50, 120), 0xFF0000u) << "the screen's own counter";
+
+    // A picture of the level kept behind the screen leaves it out the same way.
+    DrawItem picture = clip("level", "", 0, 0, 0, 0);
+    picture.kind = DrawItem::Kind::Snapshot;
+    picture.snapshot = std::make_shared<const std::vector<DrawItem>>(level);
+    std::vector<DrawItem> overPicture = {picture, shade, counter("over/diamondMc", 100)};
+    paint(overPicture);
+    EXPECT_TRUE(grey(at(50, 45))) << std::hex << at(50, 45);
+    EXPECT_FALSE(grey(at(350, 30)));
 }
 
 TEST_F(DrawnLooks, AMotionMovesTheDrawingButAStillClipStaysPut) {
@@ -387,6 +432,28 @@ TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {
         auto s = scene();
         changes[i](s);
         EXPECT_NE(drawSignature(s), still) << "change " << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own table: a drawing it names but the folder lacks would leave
+// its clips as plain boxes without a word.
+TEST(GameLooks, EveryDrawingTheTableNamesIsInTheDrawingsFolderAndDraws) {
+    const LookTable& looks = gameLooks();
+    ASSERT_FALSE(looks.empty());
+    std::filesystem::path folder = gameDrawingsFolder();
+    for (const auto& name : looks.drawingNames()) {
+        std::filesystem::path file = folder / (name + ".svg");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+        ASSERT_NE(rw, nullptr) << file;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 40, 40);
+        SDL_RWclose(rw);
+        EXPECT_NE(s, nullptr) << file << ": " << IMG_GetError();
+        if (s) SDL_FreeSurface(s);
     }
 }
 

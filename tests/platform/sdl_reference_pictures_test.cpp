@@ -75,7 +75,8 @@ Shots levelShots(int level, const fs::path& out) {
     bool started = false, bubble = false, complete = false;
     const std::string completeShot = "screenshot " + (out / (name + "_complete.png")).string() + "\n";
     while (std::getline(in, line)) {
-        if (started && !complete && line.rfind("tap btnNext", 0) == 0) {
+        // Next itself, not a popup's own next button (btnNextTaskUp).
+        if (started && !complete && (line == "tap btnNext" || line.rfind("tap btnNext ", 0) == 0)) {
             complete = true;
             s.script += completeShot;
         }
@@ -159,7 +160,7 @@ TEST_P(ReferencePictures, TheGameLooksAsItsReferencePictures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictures, ::testing::Values(0, 1, 2, 3, 4, 6, 7, 8, 9),
+INSTANTIATE_TEST_SUITE_P(Scenes, ReferencePictures, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9),
                          [](const ::testing::TestParamInfo<int>& p) {
                              return p.param == 0 ? std::string("Menus") : "Level" + std::to_string(p.param);
                          });

@@ -133,6 +133,7 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
             pose.motion = motionNamed(p);
             table.poses_.push_back(std::move(pose));
         }
+        table.barNames_ = words(doc, "bar");
         for (const auto& r : doc.at("rules")) {
             ++ruleIndex;
             Rule rule;
@@ -141,6 +142,7 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
             rule.label = patterns(r, "label");
             rule.parentClass = patterns(r, "parentClass");
             rule.parentLabel = patterns(r, "parentLabel");
+            rule.parentName = patterns(r, "parentName");
             for (const auto& h : patterns(r, "hint")) rule.hint.push_back(lower(h));
             for (const auto& h : patterns(r, "who")) rule.who.push_back(lower(h));
             rule.figure = r.contains("figure");
@@ -165,7 +167,9 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
                 look.tinted = true;
             }
             look.word = r.value("word", std::string());
+            look.opacity = std::clamp(r.value("opacity", 1.0), 0.0, 1.0);
             look.inactiveBeforeParentFrame = r.value("inactiveBeforeParentFrame", 0);
+            look.hidesBarBelow = r.value("hidesBarBelow", false);
             if (r.contains("box")) {
                 const json& b = r.at("box");
                 look.box = ArtBox{b.at(0).get<double>(), b.at(1).get<double>(), b.at(2).get<double>(),
@@ -201,8 +205,9 @@ LookTable LookTable::load(const std::string& path, std::string* error) {
 
 const Look* LookTable::find(const LookQuery& q) const {
     std::string key;
-    key.reserve(q.className.size() + q.name.size() + q.label.size() + q.parentClass.size() + q.parentLabel.size() + 4);
-    for (auto part : {q.className, q.name, q.label, q.parentClass, q.parentLabel}) {
+    key.reserve(q.className.size() + q.name.size() + q.label.size() + q.parentClass.size() + q.parentLabel.size() +
+                q.parentName.size() + 6);
+    for (auto part : {q.className, q.name, q.label, q.parentClass, q.parentLabel, q.parentName}) {
         key += part;
         key += '\x1f';
     }
@@ -220,7 +225,8 @@ const Look* LookTable::find(const LookQuery& q) const {
     for (std::size_t i = 0; i < rules_.size(); ++i) {
         const Rule& r = rules_[i];
         if (anyMatch(r.className, q.className) && anyMatch(r.name, q.name) && anyMatch(r.label, q.label) &&
-            anyMatch(r.parentClass, q.parentClass) && anyMatch(r.parentLabel, q.parentLabel) && hinted(r.hint) &&
+            anyMatch(r.parentClass, q.parentClass) && anyMatch(r.parentLabel, q.parentLabel) &&
+            anyMatch(r.parentName, q.parentName) && hinted(r.hint) &&
             whoMatches(r.who)) {
             found = r.figure ? figureLook(i, cls, label, parentLabel) : &r.look;
             break;
@@ -250,6 +256,10 @@ const Look* LookTable::figureLook(std::size_t rule, const std::string& cls, cons
         if (p.motion) look.motion = p.motion;
     }
     return &figureLooks_.emplace(key, std::move(look)).first->second;
+}
+
+bool LookTable::isBarName(std::string_view name) const {
+    return std::find(barNames_.begin(), barNames_.end(), name) != barNames_.end();
 }
 
 std::vector<std::string> LookTable::drawingNames() const {

@@ -1,8 +1,9 @@
 #pragma once
 // Which drawing a clip shows: an ordered table of rules read from
 // assets/drawings/looks.json. A rule matches on glob patterns ('*', '?') of
-// the clip's class, instance name and label, and of its parent's class and
-// label (a bubble's picture follows the bubble's label); a "hint" pattern
+// the clip's class, instance name and label, and of its parent's class,
+// label and name (a bubble's picture follows the bubble's label, a shop
+// good's drawing its holder's name); a "hint" pattern
 // matches any of the class, label and parent's label, in any case (what a
 // pose does is told by either); the first rule that matches wins.
 //
@@ -41,6 +42,8 @@ struct Look {
     // The FILL colour instead of the box's: things of one kind that share a
     // clip class but must be told apart (six sponges on one shelf).
     std::optional<std::uint32_t> colour;
+    // How opaque a plain box of this look is, times the clip's own opacity.
+    double opacity = 1;
     std::string word;               // a word written large over the drawing
     const Motion* motion = nullptr;
     // Where the drawing lies instead of the clip's own box: for a clip with
@@ -50,6 +53,11 @@ struct Look {
     // Looks greyed out while the parent has not reached this frame (a button
     // that only acts from there on).
     int inactiveBeforeParentFrame = 0;
+    // A screen laid over the level (the level-complete screen's dim): the
+    // level's own top bar painted before it is left out, since the screen
+    // brings its own counter and buttons where the level's would show
+    // through or lie under them.
+    bool hidesBarBelow = false;
 
     // What tells two rasterisations of one drawing apart (without the size).
     std::string variantKey() const;
@@ -64,6 +72,7 @@ struct LookQuery {
     std::string_view label;
     std::string_view parentClass;
     std::string_view parentLabel;
+    std::string_view parentName = {};
 };
 
 bool globMatch(std::string_view pattern, std::string_view text);
@@ -86,10 +95,12 @@ public:
     bool empty() const { return rules_.empty(); }
     // Every drawing file a rule names, once each.
     std::vector<std::string> drawingNames() const;
+    // Whether an instance of this name belongs to a level's top bar.
+    bool isBarName(std::string_view name) const;
 
 private:
     struct Rule {
-        std::vector<std::string> className, name, label, parentClass, parentLabel, hint, who;
+        std::vector<std::string> className, name, label, parentClass, parentLabel, parentName, hint, who;
         Look look;
         bool figure = false;
     };
@@ -103,6 +114,7 @@ private:
 
     std::vector<Rule> rules_;
     std::vector<Pose> poses_;
+    std::vector<std::string> barNames_;
     mutable std::map<std::pair<std::size_t, std::size_t>, Look> figureLooks_;
     std::map<std::string, Motion> motions_;
     mutable std::unordered_map<std::string, const Look*> memo_;

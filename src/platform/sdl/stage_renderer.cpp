@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/game_looks.hpp"
 #include "platform/sdl/ink_contrast.hpp"
@@ -96,6 +97,17 @@ void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int hei
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     ancestors_.clear();
+    barList_ = &items;
+    barCover_ = 0;
+    snapshotUnderCover_ = false;
+    leftOut_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
+        // Only a clip over (nearly) the whole stage can cover the bar.
+        if (it.kind != DrawItem::Kind::Box || it.box.width < 700 || it.box.height < 400 || it.className.empty()) continue;
+        const Look* look = looks_.find({it.className, it.name, it.label, "", ""});
+        if (look && look->hidesBarBelow) barCover_ = i;
+    }
     paintList(items, Layer{});
     flush();
     setClip(nullptr);
@@ -111,6 +123,14 @@ void StageRenderer::paintList(const std::vector<DrawItem>& items, const Layer& l
 void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer) {
     const DrawItem& item = items[index];
     while (!ancestors_.empty() && !isDescendantPath(item.path, ancestors_.back().item->path)) ancestors_.pop_back();
+    bool underCover = &items == barList_ ? index < barCover_ : snapshotUnderCover_;
+    if (underCover) {
+        if (!leftOut_.empty() && isDescendantPath(item.path, leftOut_)) return;
+        if (looks_.isBarName(item.name)) {
+            leftOut_ = item.path;
+            return;
+        }
+    }
     const DrawItem* parent = ancestors_.empty() ? nullptr : ancestors_.back().item;
     ancestors_.push_back({&item});
     Matrix m = layer.toStage * item.toStage;
@@ -150,7 +170,7 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
                 const Look* look = lookOf(item, parent);
                 bool drawn = look && look->kind == Look::Kind::Nothing;
                 if (look && look->kind == Look::Kind::Drawing) drawn = paintDrawing(item, *look, parent, m, alpha);
-                if (!drawn) paintBox(item, q, alpha);
+                if (!drawn) paintBox(item, q, alpha, look);
                 if (item.glow) paintGlow(q, item.glowColor, alpha);
                 if (debugNames_) {
                     // Where a drawing (or nothing) stands for the box, its outline shows where it lies.
@@ -186,7 +206,15 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
             }
             auto outer = std::move(ancestors_);
             ancestors_.clear();
+            // A picture of the level kept behind the screen over it leaves
+            // out the level's bar as the level itself would.
+            bool wasUnder = snapshotUnderCover_;
+            std::string leftOut = std::move(leftOut_);
+            snapshotUnderCover_ = underCover;
+            leftOut_.clear();
             paintList(*item.snapshot, inner);
+            snapshotUnderCover_ = wasUnder;
+            leftOut_ = std::move(leftOut);
             ancestors_ = std::move(outer);
             break;
         }
@@ -196,7 +224,7 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
 const Look* StageRenderer::lookOf(const DrawItem& item, const DrawItem* parent) const {
     if (item.className.empty()) return nullptr;
     LookQuery q{item.className, item.name, item.label, parent ? std::string_view(parent->className) : "",
-                parent ? std::string_view(parent->label) : ""};
+                parent ? std::string_view(parent->label) : "", parent ? std::string_view(parent->name) : ""};
     return looks_.find(q);
 }
 
@@ -229,8 +257,11 @@ void StageRenderer::paintWord(const std::string& word, const Quad& q, double alp
     texturedQuad(t->texture, p, static_cast<Uint8>(std::lround(alpha * 255)));
 }
 
-void StageRenderer::paintBox(const DrawItem& item, const Quad& q, double alpha) {
-    fillQuad(q, rgba(item.box.color, alpha));
+void StageRenderer::paintBox(const DrawItem& item, const Quad& q, double alpha, const Look* look) {
+    // A plain box may take the look's own colour and opacity (a room's
+    // dusk, lighter than the art's own shade).
+    bool own = look && look->kind == Look::Kind::Placeholder;
+    fillQuad(q, rgba(own && look->colour ? *look->colour : item.box.color, own ? alpha * look->opacity : alpha));
     if (debugNames_ && item.takesPresses) {
         float edge = static_cast<float>(std::clamp(2 * std::min(fit_.scaleX, fit_.scaleY), 1.0, 4.0));
         edgeBands(q, 0, edge, rgba(darker(item.box.color), alpha));
@@ -421,21 +452,36 @@ void StageRenderer::texturedQuad(SDL_Texture* tex, const SDL_FPoint p[4], Uint8 
 
 bool StageRenderer::blendInPlace(SDL_Surface* target, SDL_Color c, const SDL_Rect& area) {
     // Each channel becomes channel * (1 - a) + colour * a, in 16 bits a
-    // channel (the sum never passes 255 * 256), which the compiler runs
-    // many pixels at a time; the alpha byte is left as it is.
+    // channel (the sum never passes 255 * 256); the alpha byte is kept by a
+    // weight of 256 and nothing added. Eight pixels go at once as 16-bit
+    // vector lanes, which every SIMD unit multiplies natively.
     const std::uint16_t keep = static_cast<std::uint16_t>(256 - c.a - (c.a > 127 ? 1 : 0));
     const std::uint16_t give = static_cast<std::uint16_t>(256 - keep);
-    const std::uint16_t add[3] = {static_cast<std::uint16_t>(c.b * give), static_cast<std::uint16_t>(c.g * give),
-                                  static_cast<std::uint16_t>(c.r * give)};
+    // Little-endian ARGB8888 bytes: blue, green, red, alpha.
+    const std::uint16_t weight[4] = {keep, keep, keep, 256};
+    const std::uint16_t add[4] = {static_cast<std::uint16_t>(c.b * give), static_cast<std::uint16_t>(c.g * give),
+                                  static_cast<std::uint16_t>(c.r * give), 0};
+    using Bytes = std::uint8_t __attribute__((vector_size(32)));
+    using Lanes = std::uint16_t __attribute__((vector_size(64)));
+    Lanes weights, adds;
+    for (int i = 0; i < 32; ++i) {
+        weights[i] = weight[i % 4];
+        adds[i] = add[i % 4];
+    }
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
     for (int y = area.y; y < area.y + area.h; ++y) {
         Uint8* px = static_cast<Uint8*>(target->pixels) + y * target->pitch + area.x * 4;
-        for (int x = 0; x < area.w; ++x, px += 4) {
-            // Little-endian ARGB8888: blue, green, red, alpha.
-            px[0] = static_cast<Uint8>((px[0] * keep + add[0]) >> 8);
-            px[1] = static_cast<Uint8>((px[1] * keep + add[1]) >> 8);
-            px[2] = static_cast<Uint8>((px[2] * keep + add[2]) >> 8);
+        int x = 0;
+        for (; x + 8 <= area.w; x += 8, px += 32) {
+            Bytes in;
+            std::memcpy(&in, px, sizeof in);
+            Lanes wide = __builtin_convertvector(in, Lanes);
+            wide = (wide * weights + adds) >> 8;
+            Bytes out = __builtin_convertvector(wide, Bytes);
+            std::memcpy(px, &out, sizeof out);
         }
+        for (; x < area.w; ++x, px += 4)
+            for (int k = 0; k < 4; ++k) px[k] = static_cast<Uint8>((px[k] * weight[k] + add[k]) >> 8);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     return true;

@@ -70,7 +70,7 @@ private:
     const Look* lookOf(const DrawItem& item, const DrawItem* parent) const;
     bool paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m, double alpha);
     void paintWord(const std::string& word, const Quad& q, double alpha);
-    void paintBox(const DrawItem& item, const Quad& q, double alpha);
+    void paintBox(const DrawItem& item, const Quad& q, double alpha, const Look* look = nullptr);
     void paintNames(const DrawItem& item, const Quad& q, double alpha, const SDL_Rect* clip);
     void paintText(const DrawItem& item, const Matrix& m, double alpha);
     void paintGlow(const Quad& q, std::uint32_t rgb, double alpha);
@@ -96,6 +96,12 @@ private:
     TextPainter words_;
     bool debugNames_ = false;
     std::vector<Ancestor> ancestors_;
+    // The level's top bar is left out below this item of the top list (a
+    // screen over the level that brings its own); the subtree being left out.
+    const std::vector<DrawItem>* barList_ = nullptr;
+    std::size_t barCover_ = 0;
+    bool snapshotUnderCover_ = false;
+    std::string leftOut_;
     StageFit fit_;
     int width_ = 0;
     int height_ = 0;
