@@ -12,6 +12,14 @@ using platform::Clip;
 using platform::ScriptAction;
 using SoundOf = int LevelSoundIds::*;
 
+// How far up the screen's clips find the screen: it holds its panel, the
+// panel the duck, the duck Pomsy's holder, the holder Pomsy, Pomsy her
+// throw and the tray of coins.
+constexpr int kDropToScreen = 3;   // a coin's drop in the counter
+constexpr int kEndToScreen = 4;    // the end-of-game clip
+constexpr int kThrowToScreen = 5;  // Pomsy's throw
+constexpr int kCoinToOwner = 6;    // a coin in her tray (the screen, or the step whose task-up throws it)
+
 // The level's own sound for a role, through the controller above the clip.
 audio::SoundCatalogue* levelSounds(const Clip& c, int& id, SoundOf which) {
     LevelController* level = levelAbove(c);
@@ -36,10 +44,8 @@ ScriptAction stopLevelSound(SoundOf which) {
 
 // The throw's last frame: everything after it becomes live.
 ScriptAction throwEnds(bool laughs) {
-    return [laughs](Clip& c) {
-        auto* screen = c.ancestorAs<LevelUpScreen>(5);
-        if (!screen) return;
-        screen->isLevelDiamond = true;
+    return platform::onOwner<LevelUpScreen>(kThrowToScreen, [laughs](LevelUpScreen& screen, Clip& c) {
+        screen.isLevelDiamond = true;
         if (laughs) playLevelSound(&LevelSoundIds::wellaugh)(c);
         if (platform::Node* panel = c.ancestor(4))
             for (const char* b : {"btnHome", "btnReplay", "btnNext"})
@@ -49,12 +55,13 @@ ScriptAction throwEnds(bool laughs) {
         // The coins come into being here and arm themselves at once.
         if (auto* tray = pomsy->childAs<Clip>("lvlDiamond")) tray->gotoAndStop("diamond");
         pomsy->gotoAndStop("normal");
-    };
+    });
 }
 
-// A coin listens for clicks only when it appears with its tray at "diamond".
+// A coin listens for clicks only when it appears with its tray at "diamond";
+// a click takes it to its owner.
 ScriptAction armCoin(bool servesTaskPopup) {
-    return [servesTaskPopup](Clip& coin) {
+    ScriptAction arm = [servesTaskPopup](Clip& coin) {
         coin.mouseChildren = false;
         auto* tray = coin.ancestorAs<Clip>(1);
         if (!tray || tray->currentLabel() != "diamond") return;
@@ -64,21 +71,22 @@ ScriptAction armCoin(bool servesTaskPopup) {
                                   if (!c) return;
                                   CoinCollector* owner = nullptr;
                                   if (servesTaskPopup)
-                                      owner = c->ancestorAs<CoinCollector>(6);
+                                      owner = c->ancestorAs<CoinCollector>(kCoinToOwner);
                                   else
-                                      owner = c->ancestorAs<LevelUpScreen>(6);
+                                      owner = c->ancestorAs<LevelUpScreen>(kCoinToOwner);
                                   if (owner) owner->clickLevelupDiamonds(c->name);
                               });
     };
+    if (servesTaskPopup) return platform::looksFor<CoinCollector>(kCoinToOwner, std::move(arm));
+    return platform::looksFor<LevelUpScreen>(kCoinToOwner, std::move(arm));
 }
 
 ScriptAction endGameOnce() {
-    return [](Clip& c) {
-        auto* screen = c.ancestorAs<LevelUpScreen>(4);
-        if (!screen || !screen->endGame) return;
-        screen->endGame = false;
+    return platform::onOwner<LevelUpScreen>(kEndToScreen, [](LevelUpScreen& screen, Clip& c) {
+        if (!screen.endGame) return;
+        screen.endGame = false;
         c.gotoAndStop(2);
-    };
+    });
 }
 
 ScriptAction hideButtons() {
@@ -108,7 +116,7 @@ void bindLevelUpClips(platform::ClassSpace& space, const LevelProfile& p) {
     space.bindScripts(k.coinDrop, {
         {1, {stop()}},
         {k.coinDropLastFrame, {stop(), stopLevelSound(&LevelSoundIds::coin),
-                               platform::callOwner<LevelUpScreen>(3, &LevelUpScreen::afterLevelEnd)}},
+                               platform::callOwner<LevelUpScreen>(kDropToScreen, &LevelUpScreen::afterLevelEnd)}},
     });
     space.bindScripts(k.endGame, {
         {1, {stop(), endGameOnce()}},

@@ -165,6 +165,47 @@ ScriptAction countedLoop(int depth, int Owner::*counter, int count, int fromFram
         std::move(nested));
 }
 
+// One pass more on the owner's counter; when it equals `count` exactly it
+// goes back to 0 and `onDone` runs, otherwise `otherwise` runs. For counters
+// that several clips share: one already past the count never matches again.
+template <class Owner>
+ScriptAction countTo(int depth, int Owner::*counter, int count, std::vector<ScriptAction> onDone,
+                     std::vector<ScriptAction> otherwise = {}) {
+    auto nested = withNested({}, {&onDone, &otherwise});
+    return onOwner<Owner>(
+        depth,
+        [counter, count, onDone = std::move(onDone), otherwise = std::move(otherwise)](Owner& o, Clip& c) {
+            o.*counter += 1;
+            const bool done = o.*counter == count;
+            if (done) o.*counter = 0;
+            for (auto& a : done ? onDone : otherwise) a(c);
+        },
+        std::move(nested));
+}
+
+// The actions run only where the clip finds its owner of class Owner
+// `depth` parents up (a pose shown outside its figure does nothing there).
+template <class Owner>
+ScriptAction inOwner(int depth, std::vector<ScriptAction> actions) {
+    auto nested = withNested({}, {&actions});
+    return onOwner<Owner>(
+        depth,
+        [actions = std::move(actions)](Owner&, Clip& c) {
+            for (auto& a : actions) a(c);
+        },
+        std::move(nested));
+}
+
+// An action whose own code looks for its owner of class Owner `depth`
+// parents up (a member of a clip class, or a listener it leaves behind to
+// look when it fires): the guard is named here so that the art check sees it.
+template <class Owner>
+ScriptAction looksFor(int depth, ScriptAction action) {
+    std::vector<OwnerGuard> guards = action.guards();
+    guards.push_back(ownerGuard<Owner>(depth));
+    return ScriptAction([action = std::move(action)](Clip& c) { action(c); }, std::move(guards));
+}
+
 // Runs `then` while the holder shows `label`, else `otherwise`.
 inline ScriptAction ifHolderLabel(std::string label, std::vector<ScriptAction> then,
                                   std::vector<ScriptAction> otherwise = {}) {

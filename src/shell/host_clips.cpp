@@ -9,6 +9,10 @@ using namespace platform;
 
 namespace {
 
+// How far up the host's clips find the host.
+constexpr int kIntroToHost = 1;  // the intro, on the host
+constexpr int kBarToHost = 2;    // the preloader's bar display, in the preloader, on the host
+
 ScriptAction playChild(std::string child) {
     return [child = std::move(child)](Clip& c) {
         if (auto* k = c.childAs<Clip>(child)) k->play();
@@ -31,7 +35,7 @@ void PreloaderBarDisplay::armStart() {
 void PreloaderBarDisplay::playGame(Event& e) {
     // The start button reaches the host as the owner of its owner.
     NodeRef start = e.currentTarget ? e.currentTarget->ref() : NodeRef();
-    if (auto* host = ancestorAs<SWCClass>(2)) host->removePreloaderCompletly();
+    if (auto* host = ancestorAs<SWCClass>(kBarToHost)) host->removePreloaderCompletly();
     if (Node* s = start.get()) s->removeEventListener(EventType::Click, this, &PreloaderBarDisplay::playGame);
 }
 
@@ -49,7 +53,7 @@ void bindHostClasses(ClassSpace& space, std::function<std::unique_ptr<Clip>()> m
     space.bind(hostclass::kHost, {std::move(makeHost), {{1, {stop()}}}});
 
     space.bindScripts(hostclass::kIntro, {
-        {68, {stop(), stopJingle(), callOwner<SWCClass>(1, &SWCClass::removeIntroZandor)}},
+        {68, {stop(), stopJingle(), callOwner<SWCClass>(kIntroToHost, &SWCClass::removeIntroZandor)}},
     });
     space.bindScripts(hostclass::kPreloader, {
         {1, {stop()}},
@@ -57,7 +61,8 @@ void bindHostClasses(ClassSpace& space, std::function<std::unique_ptr<Clip>()> m
     });
     space.bindClass<PreloaderBarDisplay>(hostclass::kBarDisplay, {
         {1, {stop()}},
-        {50, {stop(), callSelf(&PreloaderBarDisplay::armStart)}},
+        // The start button it arms calls the host when pressed.
+        {50, {stop(), looksFor<SWCClass>(kBarToHost, callSelf(&PreloaderBarDisplay::armStart))}},
     });
     space.bindClass<LogoLink>(hostclass::kLogoLink, {{1, {callSelf(&LogoLink::showAsButton)}}});
     space.bindClass<LogoLink>(hostclass::kTitleLink, {{1, {callSelf(&LogoLink::showAsButton)}}});

@@ -3,16 +3,14 @@
 // intro, the garden and the level-complete screen.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <regex>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/scenario_text.hpp"
 #include "support/script_play.hpp"
-#include "shell/game.hpp"
-#include "app/game_modules.hpp"
 
 namespace {
 
@@ -34,7 +32,7 @@ std::vector<int> coinTotals(const std::string& out) {
 }
 
 TEST(GardenScript, PlaysFromTheIntrosStartToTheLevelCompleteScreensCoins) {
-    Played p = play(fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level1.txt", 1);
+    Played p = play(testplay::scenarioFile("level1"), 1);
     ASSERT_EQ(p.status, 0) << p.out << p.err;
     // The script shows the total before the level and after the landing.
     std::vector<int> totals = coinTotals(p.out);

@@ -21,50 +21,19 @@ namespace activitytest {
 
 using activities::level3::Step3_Marshlet;
 
-// ActivityRun's pieces, with the level's own board (the basket flag lives
-// there) and its catalogue.
-struct BathroomRun {
-    platform::Runtime rt;
-    platform::RecordingMixer mixer;
-    level::Level3Board board;
-    level::LevelProfile profile;
-    StandInLevel* level = nullptr;
+// ActivityRun over the level's own board (the basket flag lives there) and
+// its catalogue; the activity takes the runtime's chance, and names are
+// looked up below the step.
+struct BathroomRun : BasicActivityRun<level::Level3Board, audio::SoundController_Level3> {
     Step3_Marshlet* step = nullptr;
 
-    BathroomRun() {
-        rt.quietErrors = true;
-        board.soundController = std::make_unique<audio::SoundController_Level3>(mixer);
-        board.soundController->setSoundVolume(100);
-        auto made = std::make_unique<StandInLevel>(profile, board);
-        made->name = "level";
-        level = rt.stage().add(std::move(made));
-        platform::ArtLoadResult r = platform::loadArtFile(
-            modulesFolder() / "Level3.activity.json", [this](const std::string& c) { return rt.classes().isKnown(c); });
-        EXPECT_TRUE(r.ok());
-        rt.classes().define(*r.file);
+    BathroomRun() : BasicActivityRun(std::nullopt) {
+        chance = nullptr;
+        loadArt(modulesFolder() / "Level3.activity.json");
         activities::level3::bindStep3(rt.classes(), board);
-        rt.runHandler([&] {
-            auto s = rt.create<Step3_Marshlet>("Step3_Marshlet");
-            s->name = "container";
-            step = level->add(std::move(s));
-            level->hold(*step);
-            board.GameState = "game";
-            step->init();
-        });
-        rt.safePoint();
-        mixer.takeEvents();
+        step = start<Step3_Marshlet>("Step3_Marshlet");
     }
 
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) rt.tick();
-    }
-    bool tickUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            tick();
-        }
-        return done();
-    }
     platform::Clip& clip(const std::string& path) const { return step->clip(path); }
     platform::Clip& part(const std::string& path) const {
         return *dynamic_cast<platform::Clip*>(step->findPath(path));
@@ -80,28 +49,8 @@ struct BathroomRun {
     }
 
     // A press and release where a finger reaches the instance.
-    bool tap(const std::string& path) {
-        platform::Node* n = step->findPath(path);
-        if (!n) return false;
-        auto at = rt.pointer().reachablePoint(*n);
-        if (!at) return false;
-        tapAt(at->x, at->y);
-        return true;
-    }
-    void tapIn(const std::string& path) {
-        platform::Point c = step->findPath(path)->stageBounds().centre();
-        tapAt(c.x, c.y);
-    }
-    void tapAt(double x, double y) {
-        rt.pointer().press(x, y);
-        rt.pointer().release(x, y);
-        rt.safePoint();
-    }
-    void moveTo(double x, double y) {
-        rt.pointer().move(x, y);
-        rt.safePoint();
-    }
-    std::vector<std::string> sounds() { return mixer.takeEvents(); }
+    bool tap(const std::string& path) { return tapNode(step->findPath(path)); }
+    void tapIn(const std::string& path) { tapInNode(step->findPath(path), path); }
     // Story code run as the step's own handlers run it.
     void inStep(const std::function<void()>& fn) {
         rt.runHandler(fn);
@@ -129,9 +78,6 @@ struct BathroomRun {
             step->attachDragObject({.proxy = proxy});
             part(proxy).gotoAndStop(item);
         });
-    }
-    static bool has(const std::vector<std::string>& events, const std::string& e) {
-        return std::find(events.begin(), events.end(), e) != events.end();
     }
 
     // --- the road, as a child plays it ----------------------------------------------------------

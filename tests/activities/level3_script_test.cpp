@@ -4,10 +4,9 @@
 // a pause, the back key or Home in the middle of the care turns.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -15,47 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "support/scenario_text.hpp"
 #include "support/script_play.hpp"
-#include "shell/game.hpp"
-#include "app/game_modules.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using testplay::Played;
-
-fs::path playThrough() { return fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level3.txt"; }
-
-Played play(const fs::path& script, std::uint64_t seed = 1) {
-    return testplay::playScript(script, testplay::gameStarter(), seed);
-}
-
-std::string tail(const std::string& s) { return s.substr(s.size() > 4000 ? s.size() - 4000 : 0); }
+using testplay::tail;
 
 // The play-through's lines up to and including the `nth` line `last`, each
-// passed through `edit`, then `more`; played from a file of its own.
+// passed through `edit`, then `more`.
 Played playPrefix(const std::string& last, const std::string& more,
                   const std::function<std::string(const std::string&)>& edit = {}, int nth = 1) {
-    std::ifstream in(playThrough());
-    std::ostringstream script;
-    bool found = false;
-    for (std::string line; std::getline(in, line);) {
-        script << (edit ? edit(line) : line) << "\n";
-        if (line == last && --nth == 0) {
-            found = true;
-            break;
-        }
-    }
-    EXPECT_TRUE(found) << "the play-through has no line: " << last;
-    script << more;
-    static int runs = 0;
-    fs::path file = fs::path(::testing::TempDir()) /
-                    ("featherly_bathroom_" + std::to_string(::getpid()) + "_" + std::to_string(runs++) + ".txt");
-    std::ofstream(file) << script.str();
-    Played p = play(file);
-    fs::remove(file);
-    return p;
+    return testplay::playCommands(testplay::scenarioThrough("level3", last, nth, edit) + more, testplay::gameStarter());
 }
 
 // The labels the suggestion bubble showed, in order.
@@ -69,7 +40,7 @@ std::vector<std::string> suggestions(const std::string& out) {
 TEST(BathroomScript, PlaysFromTheTitleMenuToTheLevelCompleteScreenWhateverTheSuggestions) {
     std::set<std::string> seen;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        Played p = play(playThrough(), seed);
+        Played p = testplay::playScript(testplay::scenarioFile("level3"), testplay::gameStarter(), seed);
         ASSERT_EQ(p.status, 0) << "seed " << seed << "\n" << tail(p.out) << p.err;
         // One suggestion per care turn, each from its own kind of item.
         std::vector<std::string> shown = suggestions(p.out);

@@ -3,37 +3,26 @@
 // its frame: from the title menu to the level-complete screen.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/scenario_text.hpp"
 #include "support/script_play.hpp"
-#include "shell/game.hpp"
-#include "app/game_modules.hpp"
-#include "shell/swc_class.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using testplay::Played;
+using testplay::tail;
 
 // The state line also tells the food the host remembers.
-Played play(const fs::path& script) {
-    return testplay::playScript(script, testplay::gameStarter(app::gameModules(), [](shell::Game& g) {
-                                    return "food=" + g.host().currentFoodColor;
-                                }));
+Played play(const std::string& commands) {
+    return testplay::playCommands(commands, testplay::gameStarter({.moreState = [](shell::Game& g) {
+                                                  return "food=" + g.host().currentFoodColor;
+                                              }}));
 }
 
-std::string tail(const std::string& s) { return s.substr(s.size() > 4000 ? s.size() - 4000 : 0); }
-
-fs::path playThrough() { return fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level4.txt"; }
-
 TEST(FirstAidScript, PlaysFromTheTitleMenuToTheLevelCompleteScreen) {
-    Played p = play(playThrough());
+    Played p = play(testplay::scenario("level4"));
     EXPECT_EQ(p.status, 0) << tail(p.out) << p.err;
     // The food chosen in the panel reached the host once the panel closed.
     EXPECT_NE(p.out.find("food=food4"), std::string::npos) << p.out;
@@ -43,28 +32,19 @@ TEST(FirstAidScript, PlaysFromTheTitleMenuToTheLevelCompleteScreen) {
 // level is in "popup" again and the back key closes the panel, whose food
 // demand comes back.
 TEST(FirstAidScript, APauseOverTheOpenFoodPanelLeavesItOpenForTheBackKey) {
-    std::ifstream in(playThrough());
-    std::ostringstream script;
-    for (std::string line; std::getline(in, line);) {
-        script << line << "\n";
-        if (line == "until 5 show foodOptns => label=selectFood") break;
-    }
-    script << "expect state => game=popup\n"
-              "background\n"
-              "expect state => game=pause\n"
-              "foreground\n"
-              "tap btnPlay\n"
-              "expect state => game=popup\n"
-              "expect show foodOptns => label=selectFood visible=1\n"
-              "back\n"
-              "until 5 state => game=game\n"
-              "until 5 show foodOptns => frame=1\n"
-              "until 10 show bubbleH => label=canAct\n"
-              "expect show bubbleH/hint => label=selectFood\n";
-    fs::path file = fs::path(::testing::TempDir()) / ("featherly_first_aid_pause_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << script.str();
-    Played p = play(file);
-    fs::remove(file);
+    Played p = play(testplay::scenarioThrough("level4", "until 5 show foodOptns => label=selectFood") +
+                    "expect state => game=popup\n"
+                    "background\n"
+                    "expect state => game=pause\n"
+                    "foreground\n"
+                    "tap btnPlay\n"
+                    "expect state => game=popup\n"
+                    "expect show foodOptns => label=selectFood visible=1\n"
+                    "back\n"
+                    "until 5 state => game=game\n"
+                    "until 5 show foodOptns => frame=1\n"
+                    "until 10 show bubbleH => label=canAct\n"
+                    "expect show bubbleH/hint => label=selectFood\n");
     EXPECT_EQ(p.status, 0) << tail(p.out) << p.err;
 }
 

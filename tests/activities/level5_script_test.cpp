@@ -4,81 +4,29 @@
 // the story moves on. The state answer carries the level's board.
 
 #include <gtest/gtest.h>
-#include <cstdint>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/driver/headless_run.hpp"
-#include "level/levels/level5.hpp"
-#include "platform/runtime.hpp"
-#include "shell/game.hpp"
-#include "app/game_modules.hpp"
+#include "support/level_state.hpp"
+#include "support/scenario_text.hpp"
 #include "support/script_play.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testplay::Played;
+using testplay::tail;
 
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& n : names) out += (out.empty() ? "" : ",") + n;
-    return out.empty() ? "-" : out;
-}
+const app::GameStarter startShop = testplay::gameStarter({.moreState = testplay::level5Words});
 
-// The board words a player does not see but a test of the trip reads.
-std::string boardWords(shell::Game& g) {
-    auto& b = g.runtime().classes().shared<level::Level5Board>();
-    auto flag = [](bool v) { return v ? "1" : "0"; };
-    return "activity=" + std::to_string(b.currentLevel) + " sections=" + std::to_string(b.currentLevel1) +
-           " changed=" + flag(b.levelChanged) + " visited=" + joined(b.animArray) + " done=" + flag(b.dogObjDone) +
-           flag(b.catObjDone) + flag(b.birdObjDone) + " products=" + b.dogProduct2 + "," + b.catProduct + "," +
-           b.birdProduct;
-}
+Played play(const std::string& commands) { return testplay::playCommands(commands, startShop); }
 
-const app::GameStarter startShop = testplay::gameStarter(app::gameModules(), boardWords);
-
-struct Played {
-    int status;
-    std::string out;
-};
-
-Played play(const std::string& commands) {
-    static int runs = 0;
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("featherly_shop_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    app::DriverOptions options;
-    options.headless = true;
-    options.dataDir = dir.string();
-    std::istringstream in(commands);
-    std::ostringstream out, err;
-    int status = app::runHeadless(options, in, out, err, startShop);
-    fs::remove_all(dir);
-    return {status, out.str() + err.str()};
-}
-
-fs::path scenarioFile() { return fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level5.txt"; }
-
-std::string scenario() {
-    std::ifstream f(scenarioFile());
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string scenario() { return testplay::scenario("level5"); }
 
 // The play-through script up to (not including) the line that starts with `marker`.
-std::string scenarioUpTo(const std::string& marker) {
-    const std::string all = scenario();
-    const auto at = all.find("\n" + marker);
-    EXPECT_NE(at, std::string::npos) << "no line " << marker << " in the level-5 script";
-    return all.substr(0, at + 1);
-}
+std::string scenarioUpTo(const std::string& marker) { return testplay::scenarioUpTo("level5", marker); }
 
 // The wishes the hint showed in the answers to the script's `show` lines.
 std::vector<std::string> wishesShown(const std::string& out) {
@@ -104,13 +52,11 @@ TEST(ShopScript, PlaysThroughTheThreeSectionsForTwoSeedsThatChooseDifferentOrder
     std::vector<std::string> orders[2];
     const std::uint64_t seeds[] = {1, 2};
     for (int i = 0; i < 2; ++i) {
-        const fs::path script = fs::path(::testing::TempDir()) / ("level5_seed_" + std::to_string(::getpid()) + ".txt");
-        std::ofstream(script) << scenarioUpTo("# 19.")
-                              << "expect state => sections=3 visited=cat,dog,bird done=001 "
-                                 "products=wrng8D,wrng1C,wrng1B\n";
-        testplay::Played p = testplay::playScript(script, startShop, seeds[i]);
-        fs::remove(script);
-        EXPECT_EQ(p.status, 0) << "seed " << seeds[i] << ": " << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+        Played p = testplay::playCommands(scenarioUpTo("# 19.") +
+                                              "expect state => sections=3 visited=cat,dog,bird done=001 "
+                                              "products=wrng8D,wrng1C,wrng1B\n",
+                                          startShop, seeds[i]);
+        EXPECT_EQ(p.status, 0) << "seed " << seeds[i] << ": " << tail(p.out, 3000);
         orders[i] = wishesShown(p.out);
         EXPECT_EQ(orders[i].size(), 5u) << "two wishes of the dog rack, three of the bird rack";
     }
@@ -233,7 +179,7 @@ TEST(ShopTaskUp, APauseDuringTheEntranceHoldsTheLaughBackUntilTheGameIsBack) {
                     "tick 10\n"
                     "absent taskUp\n"
                     "expect state => coins=110\n");
-    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+    EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
 // Next pressed as soon as it shows: the coins fly, land 0.2 s later, pay 10
@@ -251,7 +197,7 @@ TEST(ShopTaskUp, NextRightAfterTheThrowPaysOnceAndClosesThePopup) {
                     "expect show bubbleH/hint => label=pickDuckHer\n"
                     "tick 60\n"
                     "expect state => coins=110\n");
-    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+    EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
 // The back key on the open colour panel closes it without a choice; the
@@ -274,7 +220,7 @@ TEST(ShopColours, BackClosesTheOpenPanelWithoutAChoiceAndAPauseKeepsItsState) {
                     "tap fugaMc\n"
                     "expect show duckHomeOptions => label=selectOptions\n"
                     "expect show duckHomeOptions/subPanel => label=fugaMc\n");
-    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+    EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
 // Pomsy grows impatient while the panel is open and calms at the choice;
@@ -294,7 +240,7 @@ TEST(ShopColours, AChoiceCalmsPomsyAndTheThingIsTakenOnceHerBubbleIsBack) {
                     "tap fugaMc\n"
                     "expect show Dobj => label=fugaMc\n"
                     "expect show duckHomeOptions => frame=1\n");
-    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+    EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
 // Replay from the level-complete screen plays only the farewell.
@@ -310,12 +256,12 @@ TEST(ShopFarewell, ReplayShowsOnlyTheFarewellAtTheCashier) {
                     "until 30 show @Step5_Marshlet/ladyMc => label=thankYouForShopping\n"
                     "until 40 show bubbleM => label=canAct\n"
                     "expect show bubbleM/hint => label=bagPick\n");
-    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+    EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
 TEST(ShopColours, LevelSixAfterTheTripShowsTheChosenColours) {
     Played p = play(scenario() + kLevel6Colours);
-    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+    EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
 // A new visit of the level starts from the first colours, and a child who
@@ -336,7 +282,7 @@ TEST(ShopColours, ANewVisitResetsTheLevelsColoursAndKeepsTheHosts) {
                     "tap btnPlay\n"
                     "until 60 state => module=Selection\n" +
                     kLevel6Colours);
-    EXPECT_EQ(p.status, 0) << p.out.substr(p.out.size() > 3000 ? p.out.size() - 3000 : 0);
+    EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
 }  // namespace

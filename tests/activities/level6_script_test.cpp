@@ -3,22 +3,14 @@
 // its frame, and what the level leaves in the host for later levels.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
-#include "app/driver/headless_run.hpp"
-#include "shell/game.hpp"
-#include "app/game_modules.hpp"
-#include "shell/swc_class.hpp"
+#include "support/level_state.hpp"
+#include "support/scenario_text.hpp"
+#include "support/script_play.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What the host held when the script last asked for the state.
 struct HostSeen {
@@ -26,69 +18,26 @@ struct HostSeen {
     bool returnL6 = false;
 };
 
-shell::ModuleRegistry shelvesModules() {
-    shell::ModuleRegistry modules = app::gameModules();
-    return modules;
-}
-
 struct Played {
-    int status;
-    std::string out;
-    std::string err;
+    testplay::Played run;
     HostSeen host;
 };
 
-// Choices of earlier levels, set on the host before the script starts.
-using HostSetup = std::function<void(shell::SWCClass&)>;
-
-Played play(const std::string& script, HostSetup setup = {}) {
-    fs::path dir = fs::path(::testing::TempDir()) / ("featherly_shelves_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::path file = dir / "script.txt";
-    std::ofstream(file) << script;
+Played play(const std::string& script, const testplay::EarlierChoices& choices = {}) {
     HostSeen seen;
-    auto start = [&seen, &setup](app::Session& s) {
-        shell::GameOptions options;
-        options.modules = shelvesModules();
-        auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
-        shell::Game* g = game.get();
-        if (setup) setup(g->host());
-        s.hooks.state = [g, &seen] {
-            seen.woodColor = g->host().currentWoodColor;
-            seen.returnL6 = g->host().gameData.isReturnL6;
-            return g->stateLine();
-        };
-        s.hooks.record = [g] { return g->recordText(); };
-        s.hooks.load = [g](const std::string& name) {
-            g->load(name);
-            return std::string();
-        };
-        s.hooks.exited = [g] { return g->exited(); };
-        s.keepGame(std::move(game));
-    };
-    app::DriverOptions options;
-    options.headless = true;
-    options.script = file.string();
-    options.dataDir = (dir / "data").string();
-    options.seed = 1;
-    std::istringstream in;
-    std::ostringstream out, err;
-    int status = app::runHeadless(options, in, out, err, start);
-    fs::remove_all(dir);
-    return {status, out.str(), err.str(), seen};
+    testplay::Played run = testplay::playCommands(script, testplay::startWith(choices, [&seen](shell::Game& g) {
+                                                      seen.woodColor = g.host().currentWoodColor;
+                                                      seen.returnL6 = g.host().gameData.isReturnL6;
+                                                      return std::string();
+                                                  }));
+    return {std::move(run), seen};
 }
 
-std::string scenario() {
-    std::ifstream in(fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level6.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string scenario() { return testplay::scenario("level6"); }
 
 TEST(ShelvesScript, PlaysFromTheTitleMenuToTheLevelCompleteScreenAndHandsTheWoodOn) {
     Played p = play(scenario());
-    ASSERT_EQ(p.status, 0) << p.out << p.err;
+    ASSERT_EQ(p.run.status, 0) << p.run.out << p.run.err;
     // The wood chosen in the panel is the one later levels show.
     EXPECT_EQ(p.host.woodColor, "wood4");
 }
@@ -102,7 +51,7 @@ TEST(ShelvesScript, HomeAfterTheWoodChoiceSetsTheReturnFlagAndKeepsTheWood) {
     s = s.substr(0, s.find(cut));
     s += "tap @Step7_Marshlet/BtnHome\nuntil 10 state => module=Welcome\nstate\n";
     Played p = play(s);
-    ASSERT_EQ(p.status, 0) << p.out << p.err;
+    ASSERT_EQ(p.run.status, 0) << p.run.out << p.run.err;
     EXPECT_TRUE(p.host.returnL6);
     EXPECT_EQ(p.host.woodColor, "wood4");
 }
@@ -111,7 +60,7 @@ TEST(ShelvesScript, HomeAfterTheWoodChoiceSetsTheReturnFlagAndKeepsTheWood) {
 TEST(ShelvesScript, ReplayPutsTheHostsWoodBackToTheFirst) {
     Played p = play(scenario() + "until 300 show btnReplay => visible=1 pointer=1\ntap btnReplay\n"
                                  "until 10 state => game=game\nuntil 10 show pomsy => label=comeInGarg\nstate\n");
-    ASSERT_EQ(p.status, 0) << p.out << p.err;
+    ASSERT_EQ(p.run.status, 0) << p.run.out << p.run.err;
     EXPECT_EQ(p.host.woodColor, "wood1");
 }
 
@@ -139,13 +88,13 @@ TEST(ShelvesScript, TheDuckHomeItemsShowTheColoursOfLevelFive) {
         ASSERT_NE(at, std::string::npos) << line;
         s.erase(at, std::string(line).size());
     }
-    Played p = play(s, [](shell::SWCClass& h) {
-        h.currentHomeColor = "col3";
-        h.currentPlateColor = "col5";
-        h.currentTableColor = "col2";
-        h.currentSliderColor = "col6";
-    });
-    ASSERT_EQ(p.status, 0) << p.out << p.err;
+    testplay::EarlierChoices fromLevelFive;
+    fromLevelFive.home = "col3";
+    fromLevelFive.plate = "col5";
+    fromLevelFive.table = "col2";
+    fromLevelFive.slider = "col6";
+    Played p = play(s, fromLevelFive);
+    ASSERT_EQ(p.run.status, 0) << p.run.out << p.run.err;
 }
 
 }  // namespace

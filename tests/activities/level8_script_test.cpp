@@ -6,91 +6,28 @@
 // level's class-wide fields and the host's food so the scripts can see them.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/driver/headless_run.hpp"
-#include "level/levels/level8.hpp"
-#include "platform/runtime.hpp"
-#include "shell/game.hpp"
-#include "app/game_modules.hpp"
-#include "shell/swc_class.hpp"
+#include "support/level_state.hpp"
+#include "support/scenario_text.hpp"
+#include "support/script_play.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-void startHouse(app::Session& s) {
-    shell::GameOptions options;
-    shell::ModuleRegistry modules = app::gameModules();
-    options.modules = std::move(modules);
-    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
-    shell::Game* g = game.get();
-    s.hooks.state = [g] {
-        auto& b = g->runtime().classes().shared<level::Level8Board>();
-        return g->stateLine() + " food2=" + g->host().currentFoodColor2 + " fcolor2=" + b.currentFColor2 +
-               " duckFood=" + b.duckFood + " visit=" + std::to_string(b.activityDoneCnt1) +
-               " replay=" + (b.isReplay ? "1" : "0");
-    };
-    s.hooks.record = [g] { return g->recordText(); };
-    s.hooks.load = [g](const std::string& name) {
-        g->load(name);
-        return std::string();
-    };
-    s.hooks.exited = [g] { return g->exited(); };
-    s.keepGame(std::move(game));
-}
-
-struct Played {
-    int status;
-    std::string out;
-};
+using testplay::lastAnswer;
+using testplay::Played;
 
 Played play(const std::string& commands) {
-    static int runs = 0;
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("featherly_house_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    app::DriverOptions options;
-    options.headless = true;
-    options.dataDir = dir.string();
-    std::istringstream in(commands);
-    std::ostringstream out, err;
-    int status = app::runHeadless(options, in, out, err, startHouse);
-    fs::remove_all(dir);
-    return {status, out.str() + err.str()};
+    return testplay::playCommands(commands, testplay::gameStarter({.moreState = testplay::level8Words}));
 }
 
-std::string scenario() {
-    std::ifstream f(fs::path(FEATHERLY_TEST_DIR) / "scenarios" / "level8.txt");
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The play-through script up to (not including) the line that starts with `marker`.
-std::string scenarioUpTo(const std::string& marker) {
-    const std::string all = scenario();
-    const auto at = all.find("\n" + marker);
-    EXPECT_NE(at, std::string::npos) << "no line " << marker << " in level8.txt";
-    return all.substr(0, at + 1);
-}
-
-// The answer to the last command of the run.
-std::string lastAnswer(const std::string& out) {
-    std::string s = out;
-    while (!s.empty() && s.back() == '\n') s.pop_back();
-    return s.substr(s.rfind('\n') + 1);
-}
+std::string scenarioUpTo(const std::string& marker) { return testplay::scenarioUpTo("level8", marker); }
 
 TEST(HouseScript, PlaysFromTheTitleMenuThroughBothVisitsAndTheMiniGameToTheMap) {
-    Played p = play(scenario());
+    Played p = play(testplay::scenario("level8"));
     EXPECT_EQ(p.status, 0) << p.out;
 }
 

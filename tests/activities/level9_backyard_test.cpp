@@ -11,19 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "activities/level9_play.hpp"
+#include "support/level_state.hpp"
+#include "support/scenario_text.hpp"
+#include "support/script_play.hpp"
 
 namespace {
 
-using level9test::EarlierChoices;
-using level9test::lastAnswer;
-using level9test::play;
-using level9test::Played;
-using level9test::scenarioUpTo;
+using testplay::EarlierChoices;
+using testplay::lastAnswer;
+using testplay::Played;
 
 // The script up to the line starting with `marker`, then `more`.
 Played playTo(const std::string& marker, const std::string& more, const EarlierChoices& choices = {}) {
-    return play(scenarioUpTo(marker) + more, choices);
+    return testplay::playCommands(testplay::scenarioUpTo("level9", marker) + more,
+                                  testplay::startWith(choices, testplay::level9Words));
 }
 
 std::string sounds(const std::string& out) { return lastAnswer(out); }

@@ -8,19 +8,24 @@
 
 #include <string>
 
-#include "activities/level9_play.hpp"
+#include "support/level_state.hpp"
+#include "support/scenario_text.hpp"
+#include "support/script_play.hpp"
 
 namespace {
 
-using level9test::play;
-using level9test::Played;
-using level9test::scenario;
-using level9test::scenarioUpTo;
+using testplay::Played;
 
-Played playTo(const std::string& marker, const std::string& more) { return play(scenarioUpTo(marker) + more); }
+Played play(const std::string& commands) {
+    return testplay::playCommands(commands, testplay::startWith({}, testplay::level9Words));
+}
+
+Played playTo(const std::string& marker, const std::string& more) {
+    return play(testplay::scenarioUpTo("level9", marker) + more);
+}
 
 // The whole script: the level played to the map, after its Next.
-Played playedThrough(const std::string& more) { return play(scenario() + more); }
+Played playedThrough(const std::string& more) { return play(testplay::scenario("level9") + more); }
 
 TEST(ClosingTiming, TheClapCountsItsFirstFrameSoTheFloatIsAskedFortyNineFramesLater) {
     // The scene is attached in the tick the script's last line waited for.
@@ -107,7 +112,7 @@ TEST(ClosingEnd, TheLastLaughRunsFiftyFramesWhateverIsTapped) {
 // --- the choices across plays --------------------------------------------------------
 
 TEST(ClosingChoices, ReplayKeepsTheFlagAndFloatAndPlaysTheFirstPassAgain) {
-    const std::string all = scenario();
+    const std::string all = testplay::scenario("level9");
     const auto morning = all.find("\n# 1.");
     const auto backyard = all.find("\n# The backyard");
     ASSERT_NE(morning, std::string::npos);

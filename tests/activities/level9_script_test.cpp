@@ -7,23 +7,25 @@
 
 #include <string>
 
-#include "activities/level9_play.hpp"
+#include "support/level_state.hpp"
+#include "support/scenario_text.hpp"
+#include "support/script_play.hpp"
 
 namespace {
 
-using level9test::lastAnswer;
-using level9test::Played;
-using level9test::scenario;
-using level9test::scenarioUpTo;
+using testplay::lastAnswer;
+using testplay::Played;
+
+std::string scenarioUpTo(const std::string& marker) { return testplay::scenarioUpTo("level9", marker); }
 
 Played play(const std::string& commands, const std::string& food = "food1") {
-    level9test::EarlierChoices choices;
+    testplay::EarlierChoices choices;
     choices.food = food;
-    return level9test::play(commands, choices);
+    return testplay::playCommands(commands, testplay::startWith(choices, testplay::level9Words));
 }
 
 TEST(MorningScript, PlaysFromTheTitleMenuThroughTheMorningAndTheBackyardToTheLesson) {
-    Played p = play(scenario());
+    Played p = play(testplay::scenario("level9"));
     EXPECT_EQ(p.status, 0) << p.out;
 }
 

@@ -35,6 +35,13 @@ TEST(OwnerGuards, OnlyGuardsNoPlacementCanSatisfyAreReported) {
         {"inside a loop's ending", countedLoop<Step>(2, &Step::loops, 2, 0, {callOwner<Step>(1, &Step::done)}),
          "looks for Step 1 parent up"},
         {"in either branch", ifHolderLabel("x", {}, {callOwner<Step>(3, &Step::done)}), "looks for Step 3 parents up"},
+        {"a count's own owner", countTo<Step>(1, &Step::loops, 2, {}), "looks for Step 1 parent up"},
+        {"in a count's other branch", countTo<Step>(2, &Step::loops, 2, {}, {callOwner<Step>(3, &Step::done)}),
+         "looks for Step 3 parents up"},
+        {"inside actions kept to their owner", inOwner<Step>(2, {callOwner<Step>(1, &Step::done)}),
+         "looks for Step 1 parent up"},
+        {"an owner the clip's own code looks for", looksFor<Step>(3, run([](Clip&) {})), "looks for Step 3 parents up"},
+        {"the art gives that owner", looksFor<Step>(2, callOwner<Step>(2, &Step::done)), ""},
         {"the pose is no bubble", callSelf<Bubble>(&Bubble::pop), "calls the clip itself as Bubble"},
         {"code that says nothing of its owner", run([](Clip&) {}), ""},
     };

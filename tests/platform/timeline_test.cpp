@@ -252,6 +252,38 @@ TEST_F(Timeline, CountedLoopsKeepTheirCountOnTheOwner) {
     EXPECT_FALSE(laugh.isPlaying());
 }
 
+// Several clips share one counter: only the pass that makes it equal the
+// count goes on, and a counter pushed past it by another clip never matches.
+TEST_F(Timeline, CountsToOnlyMoveOnAtTheExactNumberAndOnlyUnderTheirOwner) {
+    struct Owner : Clip {
+        int passes = 0;
+    };
+    rt.classes().define(testart::file("M", {ClassBuilder("Owner", 1).child("laugh", "Laugh", 1, 1),
+                                            ClassBuilder("Laugh", 4)}));
+    rt.classes().bindClass<Owner>("Owner");
+    auto* owner = static_cast<Owner*>(put("Owner", "owner"));
+    Clip& laugh = owner->clip("laugh");
+    std::vector<std::string> log;
+    auto note = [&log](const char* what) { return run([&log, what](Clip&) { log.push_back(what); }); };
+    ScriptAction pass = countTo<Owner>(1, &Owner::passes, 2, {note("done")}, {note("again")});
+    pass(laugh);
+    pass(laugh);
+    EXPECT_EQ(log, (std::vector<std::string>{"again", "done"}));
+    EXPECT_EQ(owner->passes, 0);
+    owner->passes = 5;
+    pass(laugh);
+    EXPECT_EQ(owner->passes, 6);
+    EXPECT_EQ(log.back(), "again");
+    // Away from its owner the count and both branches stay still.
+    Clip* loose = put("Laugh", "loose");
+    log.clear();
+    pass(*loose);
+    inOwner<Owner>(1, {note("in")})(*loose);
+    inOwner<Owner>(1, {note("in")})(laugh);
+    EXPECT_EQ(log, (std::vector<std::string>{"in"}));
+    EXPECT_EQ(owner->passes, 6);
+}
+
 TEST_F(Timeline, MissingArtIsReportedByName) {
     rt.quietErrors = true;
     rt.classes().define(testart::file("Level3", {ClassBuilder("Step", 2)}));

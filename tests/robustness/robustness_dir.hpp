@@ -1,25 +1,14 @@
 #pragma once
 // A fresh, empty data folder per test (a fresh install), removed afterwards.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
+#include "support/data_dir.hpp"
+
 namespace robustness {
 
-inline std::filesystem::path freshFolder(const std::string& tag) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::temp_directory_path() /
-               ("featherly-" + tag + "-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path freshFolder(const std::string& tag) { return testplay::freshDataDir(tag); }
 
 struct FreshFolder {
     explicit FreshFolder(const std::string& tag) : path(freshFolder(tag)) {}

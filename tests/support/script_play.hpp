@@ -1,6 +1,7 @@
 #pragma once
 // Plays a driver script in-process over the whole game on a fresh data
-// folder, for tests that read more than the exit status of a play-through.
+// folder, for tests that read more than the exit status of a play-through:
+// a script file, or commands read a line at a time as standard input is.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,17 +26,32 @@ struct Played {
     std::string err;
 };
 
-// The game on the session with the driver's hooks pointing at it; the
-// modules default to the game's own, and `moreState` adds words to the
-// `state` answer (a host field the script wants to read).
-inline app::GameStarter gameStarter(shell::ModuleRegistry modules = app::gameModules(),
-                                    std::function<std::string(shell::Game&)> moreState = {}) {
-    return [modules = std::move(modules), moreState = std::move(moreState)](app::Session& s) {
+// The game a test plays: the game's own modules unless it names others.
+struct GameSetup {
+    shell::ModuleRegistry modules = app::gameModules();
+    // Words added to the `state` answer (fields the script wants to read);
+    // an empty answer adds none.
+    std::function<std::string(shell::Game&)> moreState = {};
+    // Run on the new game before the script's first line (choices of
+    // earlier levels set on the host).
+    std::function<void(shell::Game&)> before = {};
+    // The game's options beyond its modules (a platform, a file reader).
+    std::function<void(shell::GameOptions&, app::Session&)> options = {};
+};
+
+// The game on the session with the driver's hooks pointing at it.
+inline app::GameStarter gameStarter(GameSetup setup = {}) {
+    return [setup = std::move(setup)](app::Session& s) {
         shell::GameOptions options;
-        options.modules = modules;
+        options.modules = setup.modules;
+        if (setup.options) setup.options(options, s);
         auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
         shell::Game* g = game.get();
-        s.hooks.state = [g, moreState] { return g->stateLine() + (moreState ? " " + moreState(*g) : std::string()); };
+        if (setup.before) setup.before(*g);
+        s.hooks.state = [g, moreState = setup.moreState] {
+            std::string words = moreState ? moreState(*g) : std::string();
+            return g->stateLine() + (words.empty() ? std::string() : " " + words);
+        };
         s.hooks.record = [g] { return g->recordText(); };
         s.hooks.load = [g](const std::string& name) {
             g->load(name);
@@ -46,23 +62,35 @@ inline app::GameStarter gameStarter(shell::ModuleRegistry modules = app::gameMod
     };
 }
 
-inline Played playScript(const std::filesystem::path& script, const app::GameStarter& start, std::uint64_t seed = 1) {
+// Runs the driver headless on a data folder of its own, made before and
+// removed after; `input` is what standard input holds.
+inline Played run(app::DriverOptions options, const std::string& input, const app::GameStarter& start) {
     namespace fs = std::filesystem;
     static std::atomic<int> runs{0};
     fs::path dir = fs::path(::testing::TempDir()) /
                    ("featherly_play_" + std::to_string(::getpid()) + "_" + std::to_string(runs++));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    app::DriverOptions options;
     options.headless = true;
-    options.script = script.string();
     options.dataDir = dir.string();
-    options.seed = seed;
-    std::istringstream in;
+    std::istringstream in(input);
     std::ostringstream out, err;
     int status = app::runHeadless(options, in, out, err, start);
     fs::remove_all(dir);
     return {status, out.str(), err.str()};
+}
+
+inline Played playScript(const std::filesystem::path& script, const app::GameStarter& start, std::uint64_t seed = 1) {
+    app::DriverOptions options;
+    options.script = script.string();
+    options.seed = seed;
+    return run(std::move(options), "", start);
+}
+
+inline Played playCommands(const std::string& commands, const app::GameStarter& start, std::uint64_t seed = 1) {
+    app::DriverOptions options;
+    options.seed = seed;
+    return run(std::move(options), commands, start);
 }
 
 }  // namespace testplay

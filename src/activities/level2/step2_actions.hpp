@@ -1,9 +1,6 @@
 #pragma once
 // Frame-script actions the duck bath's clips need beside the engine's and
-// the platform's: counts that move on at one exact number, scripts that act
-// only where the activity is at their depth (the mirror's reflection shows
-// the same poses as the mother and must not move the story), and the mud
-// skins' choice of look.
+// the platform's: the mud skins' choice of look.
 
 #include <string>
 #include <utility>
@@ -16,37 +13,6 @@ namespace activities::level2::actions {
 
 using platform::Clip;
 using platform::ScriptAction;
-
-inline void runAll(const std::vector<ScriptAction>& actions, Clip& c) {
-    for (const auto& a : actions) a(c);
-}
-
-// The whole script, only when the activity is `depth` parents up.
-template <class Step>
-ScriptAction inStep(int depth, std::vector<ScriptAction> actions) {
-    return [depth, actions = std::move(actions)](Clip& c) {
-        if (c.ancestorAs<Step>(depth)) runAll(actions, c);
-    };
-}
-
-// The activity's counter goes up by one; when it equals `count` it is reset
-// to 0 and `onDone` runs, otherwise `otherwise` runs. The story's counters
-// are shared between clips, so the test is for that one number only.
-template <class Step>
-ScriptAction countTo(int depth, int Step::*counter, int count, std::vector<ScriptAction> onDone,
-                     std::vector<ScriptAction> otherwise = {}) {
-    return [depth, counter, count, onDone = std::move(onDone), otherwise = std::move(otherwise)](Clip& c) {
-        auto* s = c.ancestorAs<Step>(depth);
-        if (!s) return;
-        s->*counter += 1;
-        if (s->*counter == count) {
-            s->*counter = 0;
-            runAll(onDone, c);
-        } else {
-            runAll(otherwise, c);
-        }
-    };
-}
 
 inline ScriptAction playFromLabel(std::string label) {
     return [label = std::move(label)](Clip& c) { c.gotoAndPlay(label); };

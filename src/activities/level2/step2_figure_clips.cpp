@@ -49,15 +49,13 @@ void bindPomsyPoses(ClassSpace& space) {
     // The dance: a laugh on the first pass, the lights back after the third.
     space.bindScripts(
         "Babystnd3_4_dance_290",
-        {{17, {run([](Clip& c) {
-              auto* s = c.ancestorAs<St>(kStep);
-              if (!s) return;
-              s->animCnt += 1;
-              if (s->animCnt == 1) s->playEffects("laugh");
-              if (s->animCnt == 3) {
-                  s->animCnt = 0;
+        {{17, {onOwner<St>(kStep, [](St& s, Clip& c) {
+              s.animCnt += 1;
+              if (s.animCnt == 1) s.playEffects("laugh");
+              if (s.animCnt == 3) {
+                  s.animCnt = 0;
                   c.stop();
-                  s->lightCome();
+                  s.lightCome();
               }
           })}}});
     space.bindScripts("Babystnd3_4talk_1_250",
@@ -101,7 +99,7 @@ void bindDuckPoses(ClassSpace& space, level::Level2Board& b) {
                                          {gotoAndPlay(1)})}}});
     space.bindScripts("mc_duckbaby_sraywater_238",
                       {{6, {cue<St>(kStep, "spitwater")}},
-                       {9, {inStep<St>(kStep, {cue<St>(kStep, "mummaduckquack"), cue<St>(kStep, "pomsyShocked"),
+                       {9, {inOwner<St>(kStep, {cue<St>(kStep, "mummaduckquack"), cue<St>(kStep, "pomsyShocked"),
                                                setShowMud(b, false), stepChildTo<St>(kStep, "MDuck1", "mudGayab"),
                                                stepChildTo<St>(kStep, "pomsy1", "shocked")})}},
                        {17, {holderTo("ExpNormalMudLeft")}}});
@@ -117,13 +115,13 @@ void bindDuckPoses(ClassSpace& space, level::Level2Board& b) {
     // The reflection in the mirror shows these poses too, one parent deeper:
     // there they neither count, call, move the mirror nor stop.
     space.bindScripts("mc_duckbaby_Normal_Wid_MudLOOKATGLASS_245",
-                      {{9, {inStep<St>(kStep, {countTo<St>(kStep, &St::duckWaitCnt, 2,
+                      {{9, {inOwner<St>(kStep, {countTo<St>(kStep, &St::duckWaitCnt, 2,
                                                            {stop(), callOwner<St>(kStep, &St::duckScaresWithReflection)})})}}});
     space.bindScripts("mc_duckbaby_Normal_Wid_Mud_Scares_246",
-                      {{9, {inStep<St>(kStep, {stop(), callOwner<St>(kStep, &St::duckFallDown)})}}});
+                      {{9, {inOwner<St>(kStep, {stop(), callOwner<St>(kStep, &St::duckFallDown)})}}});
     space.bindScripts("falling_down_247",
-                      {{6, {inStep<St>(kStep, {stepChildTo<St>(kStep, "mirror", "one")})}},
-                       {11, {inStep<St>(kStep, {stop(), callOwner<St>(kStep, &St::duckFallInDustbin)})}}});
+                      {{6, {inOwner<St>(kStep, {stepChildTo<St>(kStep, "mirror", "one")})}},
+                       {11, {inOwner<St>(kStep, {stop(), callOwner<St>(kStep, &St::duckFallInDustbin)})}}});
     // Only the mother's dance laughs; the duckling dances the same steps silently.
     space.bindScripts("mc_duckbaby_Dancecopy_203",
                       {{11, {ifHolderLabel("mummaDance",

@@ -32,14 +32,12 @@ const char* const kResting[] = {
 // The panel has closed: with a tune chosen the dance floor follows, without
 // one it rests closed again and the string opens it anew.
 ScriptAction panelClosed() {
-    return [](Clip& c) {
-        auto* s = c.ancestorAs<St>(kOwnStep);
-        if (!s) return;
-        if (s->musicOpt.find('m') == std::string::npos)
+    return onOwner<St>(kOwnStep, [](St& s, Clip& c) {
+        if (s.musicOpt.find('m') == std::string::npos)
             c.gotoAndStop(1);
         else
-            s->hintForMusicAfterPanel();
-    };
+            s.hintForMusicAfterPanel();
+    });
 }
 
 void bindDustbinAndTub(ClassSpace& space) {

@@ -5,7 +5,6 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level3/level3_binders.hpp"
-#include "activities/level3/step3_count.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
 #include "level/levels/level3.hpp"
@@ -21,12 +20,11 @@ using Step = void (St::*)();
 
 namespace {
 
-constexpr int kStep = 2;  // a pose inside a figure of the step
+using depth::kOwnStep;  // one of the step's own children (the panel, the crab)
+using depth::kStep;     // a pose inside a figure of the step
 
 ScriptAction gateOff() {
-    return [](Clip& c) {
-        if (auto* s = c.ancestorAs<St>(kStep)) s->holdPicks();
-    };
+    return onOwner<St>(kStep, [](St& s, Clip&) { s.holdPicks(); });
 }
 ScriptAction brushSound() { return cue<St>(kStep, "brush"); }
 ScriptAction eatSound() { return cue<St>(kStep, "duckeat"); }
@@ -52,16 +50,7 @@ FrameScript endsWith(int frame, Step next) { return {frame, {stop(), callOwner<S
 // A toy scene's pass counted in animCnt1 (shared by three toys): at 3 the
 // routine goes on, below it the scene plays again.
 ScriptAction toyPass(std::vector<ScriptAction> done, std::vector<ScriptAction> again) {
-    return [done = std::move(done), again = std::move(again)](Clip& c) {
-        auto* s = c.ancestorAs<St>(kStep);
-        if (!s) return;
-        if (++s->animCnt1 == 3) {
-            s->animCnt1 = 0;
-            for (auto& a : done) a(c);
-        } else {
-            for (auto& a : again) a(c);
-        }
-    };
+    return countTo<St>(kStep, &St::animCnt1, 3, std::move(done), std::move(again));
 }
 
 void bindPoses(ClassSpace& space, level::Level3Board& b) {
@@ -88,12 +77,10 @@ void bindPoses(ClassSpace& space, level::Level3Board& b) {
                       {{9, {countedLoop<St>(kStep, &St::laughCount, 3, 0,
                                             {stopSoundId(b, S::SOUND_LAUGH), holderTo("playtalk")})}}});
     space.bindScripts("Babystnd3_4pamparing_duck_step3_289",
-                      {{15, {run([](Clip& c) {
-                            auto* s = c.ancestorAs<St>(kStep);
-                            if (!s) return;
-                            if (++s->animCnt == 3) {
-                                s->animCnt = 0;
-                                s->tellAbtFirstAid();
+                      {{15, {onOwner<St>(kStep, [](St& s, Clip& c) {
+                            if (++s.animCnt == 3) {
+                                s.animCnt = 0;
+                                s.tellAbtFirstAid();
                                 if (c.onStage()) c.gotoAndPlay("end");
                             } else {
                                 c.gotoAndPlay("loop");
@@ -228,20 +215,18 @@ void bindToys(ClassSpace& space, level::Level3Board& b) {
     space.bindScripts("mc_duckbaby_scared_446",
                       {{1, {gateOff()}}, {20, {stop(), stepChildShown<St>(kStep, "toy5"), holderTo("crabAnim")}}});
     space.bindScripts("mc_duckbaby_scared1_449",
-                      {{9, {run([](Clip& c) {
-                            auto* s = c.ancestorAs<St>(kStep);
-                            if (!s) return;
-                            if (++s->animCnt == 3) {
-                                s->animCnt = 0;
+                      {{9, {onOwner<St>(kStep, [](St& s, Clip& c) {
+                            if (++s.animCnt == 3) {
+                                s.animCnt = 0;
                                 c.stop();
-                                s->clickCrab();
+                                s.clickCrab();
                             } else {
                                 c.gotoAndPlay(1);
                             }
                         })}}});
     // The crab is the step's own child.
     space.bindScripts("suikey_toy_disAppear_447",
-                      {{1, {stop(), childrenTakeNoPresses()}}, {15, {stop(), callOwner<St>(1, &St::crabGone)}}});
+                      {{1, {stop(), childrenTakeNoPresses()}}, {15, {stop(), callOwner<St>(kOwnStep, &St::crabGone)}}});
     space.bindScripts("mc_duckbaby_scared_goback_452", {endsWith(17, &St::Toy_5_Activity_2)});
     space.bindScripts("mc_duckbaby_toypassing_453",
                       {{1, {gateOff()}},
@@ -288,12 +273,12 @@ void bindPanelAndScene(ClassSpace& space) {
     // the kind page (11-15), away (16-19). Closed, it shows nothing.
     space.bindScripts("item_shelf1_608",
                       {{1, {stop(), childShown("option1", false)}},
-                       {2, {cue<St>(1, "appear"), childShown("option1", true)}},
-                       {5, {stop(), setStepField<St>(1, &St::takeClk, true)}},
-                       {6, {cue<St>(1, "appear")}},
-                       {10, {callOwner<St>(1, &St::optionsItemsUp)}},
-                       {15, {callOwner<St>(1, &St::optionsKindsAgain)}},
-                       {19, {callOwner<St>(1, &St::optionsGone)}}});
+                       {2, {cue<St>(kOwnStep, "appear"), childShown("option1", true)}},
+                       {5, {stop(), setStepField<St>(kOwnStep, &St::takeClk, true)}},
+                       {6, {cue<St>(kOwnStep, "appear")}},
+                       {10, {callOwner<St>(kOwnStep, &St::optionsItemsUp)}},
+                       {15, {callOwner<St>(kOwnStep, &St::optionsKindsAgain)}},
+                       {19, {callOwner<St>(kOwnStep, &St::optionsGone)}}});
     space.bindScripts("care_items_step3", {{1, {stop()}}});
     space.bindScripts("care_tick_step3", {{1, {stop()}}});
     space.bindScripts("care_button_step3", {{1, {stop(), childrenTakeNoPresses(), showsAsButton()}}});

@@ -4,7 +4,6 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level3/level3_binders.hpp"
-#include "activities/level3/step3_count.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
 #include "level/levels/level3.hpp"
@@ -25,13 +24,10 @@ void bindStep3DuckClips(ClassSpace& space, level::Level3Board& b) {
 
     // The hurt duckling cries on its first flutter and on every tenth after.
     space.bindScripts("mc_duckbaby_flattringwings_566",
-                      {{1, {run([](Clip& c) {
-                            if (auto* s = c.ancestorAs<St>(kStep); s && s->flatterCount % 10 == 0)
-                                s->playEffects("injuredduckquackCry");
+                      {{1, {onOwner<St>(kStep, [](St& s, Clip&) {
+                            if (s.flatterCount % 10 == 0) s.playEffects("injuredduckquackCry");
                         })}},
-                       {9, {run([](Clip& c) {
-                            if (auto* s = c.ancestorAs<St>(kStep)) ++s->flatterCount;
-                        })}}});
+                       {9, {onOwner<St>(kStep, [](St& s, Clip&) { ++s.flatterCount; })}}});
 
     // The mother blows her bubbles (they show as the blowing sound starts),
     // then pops the red one herself.

@@ -4,7 +4,6 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level3/level3_binders.hpp"
-#include "activities/level3/step3_count.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
 #include "level/levels/level3.hpp"

@@ -19,6 +19,8 @@ using S = audio::SoundController_Level3;
 namespace {
 
 using depth::kOwnStep;  // one of the step's own children
+using depth::kStep;     // a clip under one of them
+using depth::kInPose;   // a clip inside such a clip
 
 // A bubble's burst has ended: the container rests whole again and the
 // bubble (with its coin holder) shows once more.
@@ -48,9 +50,9 @@ void bindStep3SceneClips(ClassSpace& space, level::Level3Board& b) {
     space.bindScripts("bathrromdoor_164",
                       {{1, {stop(), childrenTakeNoPresses()}}, {4, {stop()}}, {7, {run([](Clip& c) { c.gotoAndStop(1); })}}});
     space.bindScripts("tub01copy_342",
-                      {{1, {stop(), stopSoundId(b, S::SOUND_TAP_WATER), callOwner<St>(2, &St::stopTap)}}});
+                      {{1, {stop(), stopSoundId(b, S::SOUND_TAP_WATER), callOwner<St>(kStep, &St::stopTap)}}});
     // The foam of the tub's front layer ends the soap scene.
-    space.bindScripts("bublesfoamcopy7_584", {{1, {stop()}}, {10, {stop(), callOwner<St>(3, &St::pomsyAskDuck)}}});
+    space.bindScripts("bublesfoamcopy7_584", {{1, {stop()}}, {10, {stop(), callOwner<St>(kInPose, &St::pomsyAskDuck)}}});
     space.bindScripts("foam_layer_step3", {{1, {stop()}}, {10, {stop()}}});
     space.bindScripts("hand_shower_596", {{1, {stop(), stopSoundId(b, S::SOUND_HANDSHOWER)}}});
 
@@ -64,9 +66,9 @@ void bindStep3SceneClips(ClassSpace& space, level::Level3Board& b) {
                                             {5, {stop(), callOwner<St>(kOwnStep, &St::soapBottleActivity)}}});
     space.bindScripts("foam_dorop_578", {{1, {stop()}}, {14, {stop(), callOwner<St>(kOwnStep, &St::tubWaterGetsColored)}}});
     space.bindScripts("soap_drop_580", {{1, {stop()}},
-                                        {2, {cue<St>(3, "soapDropInWater")}},
-                                        {5, {cue<St>(3, "soapDropInWater")}},
-                                        {9, {cue<St>(3, "soapDropInWater")}}});
+                                        {2, {cue<St>(kInPose, "soapDropInWater")}},
+                                        {5, {cue<St>(kInPose, "soapDropInWater")}},
+                                        {9, {cue<St>(kInPose, "soapDropInWater")}}});
     // A press anywhere on a bottle names the bottle.
     space.bindScripts("soap_bottle_step3", {{1, {stop(), childrenTakeNoPresses()}}});
     space.bindScripts("close_button_step3", {{1, {childrenTakeNoPresses(), showsAsButton()}}});
@@ -78,9 +80,9 @@ void bindStep3SceneClips(ClassSpace& space, level::Level3Board& b) {
     space.bindScripts("color_bubeles_2copy9_548",
                       {{1, {stop()}}, {7, {stop(), bubbleBackInPlace("magenta1", "Dmagenta")}}});
     // A coin clip sits in its holder inside the bubble set: the step is three up.
-    space.bindScripts("Symbol14copy5_715", {{1, {stop()}}, {10, {stop(), callOwner<St>(3, &St::getDiamondsonBurst)}}});
-    space.bindScripts("Symbol14copy7_717", {{1, {stop()}}, {10, {stop(), callOwner<St>(3, &St::getDiamondsonBurst)}}});
-    space.bindScripts("Symbol14copy8_719", {{1, {stop()}}, {11, {stop(), callOwner<St>(3, &St::getDiamondsonBurst)}}});
+    space.bindScripts("Symbol14copy5_715", {{1, {stop()}}, {10, {stop(), callOwner<St>(kInPose, &St::getDiamondsonBurst)}}});
+    space.bindScripts("Symbol14copy7_717", {{1, {stop()}}, {10, {stop(), callOwner<St>(kInPose, &St::getDiamondsonBurst)}}});
+    space.bindScripts("Symbol14copy8_719", {{1, {stop()}}, {11, {stop(), callOwner<St>(kInPose, &St::getDiamondsonBurst)}}});
 
     // --- the demand bubble and the hand ----------------------------------------------------------------------
     // At rest the bubble shows nothing, its picture included.

@@ -65,14 +65,12 @@ void bindStep4FigureClips(ClassSpace& space, level::LevelBoard& b) {
                       {{15, {stop(), cue<St>(kStep, "eatpillow"), stepChildTo<St>(kStep, "BDuck5", "eatpillow"),
                              holderTo("blank")}}});
     space.bindScripts("mc_duckbaby_eating_254",
-                      {{1, {run([](Clip& c) {
-                            if (auto* s = c.ancestorAs<St>(kStep); s && s->runCount % 20 == 0) s->playEffects("eatpillow");
+                      {{1, {onOwner<St>(kStep, [](St& s, Clip&) {
+                            if (s.runCount % 20 == 0) s.playEffects("eatpillow");
                         })}},
-                       {7, {run([](Clip& c) {
-                            auto* s = c.ancestorAs<St>(kStep);
-                            if (!s) return;
+                       {7, {onOwner<St>(kStep, [](St& s, Clip&) {
                             // Only the second pass sends her thinking, however long it eats.
-                            if (++s->runCount == 2) if (auto* p = s->childAs<Clip>("pomsy")) p->gotoAndStop("thinkfood");
+                            if (++s.runCount == 2) if (auto* p = s.childAs<Clip>("pomsy")) p->gotoAndStop("thinkfood");
                         })}}});
     space.bindScripts("mc_duckbaby_eating_seedcopy_244",
                       {{9, {cue<St>(kStep, "duckeat")}}, {15, {stopSoundId(b, S::SOUND_DUCKEAT)}}});
@@ -87,19 +85,17 @@ void bindStep4FigureClips(ClassSpace& space, level::LevelBoard& b) {
                                    {9, {cue<St>(kStep, "watersplash")}},
                                    {13, {stop(), cue<St>(kStep, "smallduckfunny"), holderTo("enjoywater")}}});
     space.bindScripts("mc_duckbaby_Normal_lookatpmy_235",
-                      {{11, {run([&b](Clip& c) {
-                             auto* s = c.ancestorAs<St>(kStep);
-                             if (!s) return;
-                             if (++s->jumpCount == 3) {
+                      {{11, {onOwner<St>(kStep, [&b](St& s, Clip& c) {
+                             if (++s.jumpCount == 3) {
                                  c.stop();
                                  if (b.soundController) {
                                      b.soundController->stopSound(S::SOUND_WATERSPLASH);
                                      b.soundController->stopSound(S::SOUND_LAUGH);
                                  }
-                                 if (auto* p = s->childAs<Clip>("pomsy")) p->gotoAndStop("thinkDunkPond");
+                                 if (auto* p = s.childAs<Clip>("pomsy")) p->gotoAndStop("thinkDunkPond");
                                  if (auto* holder = c.ancestorAs<Clip>(1)) holder->gotoAndStop("enjoywater1");
-                             } else if (s->jumpCount < 3) {
-                                 s->playEffects("watersplash");
+                             } else if (s.jumpCount < 3) {
+                                 s.playEffects("watersplash");
                              }
                          })}}});
 

@@ -86,21 +86,21 @@ void bindStep4SceneClips(ClassSpace& space, level::LevelBoard& b) {
                       {{1, {stop(), childrenTakePresses()}},
                        {3, {stop(), setGameState(b, "popup")}},
                        {4, {setGameState(b, "game")}},
-                       {5, {stop(), run([](Clip& c) {
+                       {5, {stop(), looksFor<St>(kOwn, run([](Clip& c) {
                                 if (auto* s = c.ancestorAs<St>(kOwn); s && s->isSelected) c.visible = false;
                                 else c.gotoAndStop(1);
-                            })}}});
+                            }))}}});
 
     // --- the food panel, the tray and the bowl ---------------------------------------------------
     space.bindScripts("food_selection_panel_553",
                       {{1, {stop()}},
                        {2, {stop(), setGameState(b, "popup")}},
                        {3, {setGameState(b, "game")}},
-                       {4, {stop(), run([](Clip& c) {
+                       {4, {stop(), looksFor<St>(kOwn, run([](Clip& c) {
                                 auto* s = c.ancestorAs<St>(kOwn);
                                 if (s && s->isSelected) s->afterFoodActivity();
                                 else c.gotoAndStop(1);
-                            })}}});
+                            }))}}});
     space.bindScripts("foodoptions_554", {{1, {stop(), childrenTakePresses()}}});
     space.bindScripts("trayback_408", {{1, {childrenTakePresses()}}});
     space.bindScripts("Symbol15copy3_419", {{13, {stop(), callOwner<St>(kLeg, &St::afterFillBowl)}}});

@@ -14,6 +14,8 @@ namespace activities::level5 {
 using namespace platform;
 using namespace activities::actions;
 using St = Step5_Marshlet;
+using depth::kOwnStep;  // one of the step's own children
+using depth::kStep;     // a clip under one of the step's figures
 
 void bindStep5(ClassSpace& space, level::Level5Board& b) {
     space.bind("Step5_Marshlet", {[&b] { return std::unique_ptr<Clip>(new St(b)); }, {}});
@@ -21,10 +23,10 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
     // The door: shut at 1, slides open to 8, waits half shut at "midStop"
     // and slides closed behind Pomsy from "midLevel".
     space.bindScripts("GlassDoor_step5", {{1, {stop()}},
-                                          {5, {cue<St>(1, "slidedoor")}},
-                                          {8, {stop(), callOwner<St>(1, &St::glassDoorOpenDone)}},
+                                          {5, {cue<St>(kOwnStep, "slidedoor")}},
+                                          {8, {stop(), callOwner<St>(kOwnStep, &St::glassDoorOpenDone)}},
                                           {"midStop", {stop()}},
-                                          {12, {cue<St>(1, "slidedoor")}},
+                                          {12, {cue<St>(kOwnStep, "slidedoor")}},
                                           {16, {stop()}}});
 
     // Bubbles: frame 1 is the empty rest, frame 3 ("canAct") the live wish.
@@ -33,9 +35,9 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
         if (auto* h = c.childAs<Clip>("hint")) h->gotoAndStop(1);
     });
     space.bindScripts("BubbleH_step5", {{1, {stop(), hintAtRest}},
-                                        {3, {stop(), callOwner<St>(1, &St::actHintH),
-                                             callOwner<Step11_Marshlet>(1, &Step11_Marshlet::actHintH)}}});
-    space.bindScripts("BubbleM_step5", {{1, {stop(), hintAtRest}}, {3, {stop(), callOwner<St>(1, &St::actHintM)}}});
+                                        {3, {stop(), callOwner<St>(kOwnStep, &St::actHintH),
+                                             callOwner<Step11_Marshlet>(kOwnStep, &Step11_Marshlet::actHintH)}}});
+    space.bindScripts("BubbleM_step5", {{1, {stop(), hintAtRest}}, {3, {stop(), callOwner<St>(kOwnStep, &St::actHintM)}}});
     // Pictures, hands, proxies and figures that only show what they are sent to.
     for (const char* cls : {"BubbleHint_step5", "Hand1_step5", "DPomsy_step5", "DMom_step5", "Basket_step5",
                             "Trolly_step5", "Lady_step5", "Pomsy_step5", "Mom_step5", "PomsyWithMom_step5",
@@ -45,9 +47,9 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
     // The section chain comes down, rests at "end" for the choice and goes
     // off from "goOff" (the hub is two parents up).
     space.bindScripts("selectionchainappear_613", {{1, {stop()}},
-                                                   {2, {cue<St>(2, "chain")}},
-                                                   {9, {stop(), callOwner<St>(2, &St::panelAppear)}},
-                                                   {10, {callOwner<St>(2, &St::setPanelVisibility)}},
+                                                   {2, {cue<St>(kStep, "chain")}},
+                                                   {9, {stop(), callOwner<St>(kStep, &St::panelAppear)}},
+                                                   {10, {callOwner<St>(kStep, &St::setPanelVisibility)}},
                                                    {12, {stop()}}});
 }
 

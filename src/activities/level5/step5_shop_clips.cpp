@@ -18,6 +18,8 @@ using namespace activities::actions;
 using St = Step5_Marshlet;
 using S = audio::SoundController_Level5;
 using Colour = std::string level::Level5Board::*;
+using depth::kOwnStep;  // one of the step's own children
+using depth::kStep;     // a clip under one of the step's figures
 
 namespace {
 
@@ -30,14 +32,12 @@ ScriptAction showColour(level::Level5Board& b, Colour colour, const char* part =
     };
 }
 
-// The hit area the colour panel covers takes no presses while it is open.
-ScriptAction middleTakesPresses(bool takes) {
-    return [takes](Clip& c) {
-        auto* hub = c.ancestorAs<St>(1);
-        if (!hub) hub = c.ancestorAs<St>(2);
-        if (!hub) return;
-        if (auto* hit = hub->childAs<Clip>("hitMiddle")) hit->mouseEnabled = takes;
-    };
+// The hit area the colour panel covers takes no presses while it is open;
+// the panel is the hub's own child, its pages a clip inside it.
+ScriptAction middleTakesPresses(int depth, bool takes) {
+    return onOwner<St>(depth, [takes](St& hub, Clip&) {
+        if (auto* hit = hub.childAs<Clip>("hitMiddle")) hit->mouseEnabled = takes;
+    });
 }
 
 }  // namespace
@@ -51,11 +51,9 @@ void bindStep5ShopClips(ClassSpace& space, level::Level5Board& b) {
     space.bindScripts("TaskUpCounter_Level5", {{1, {stop()}}});
     space.bindScripts("Symbol240_691", {{1, {stop(), childShown("btnNextTaskUp", false)}}});
     space.bindScripts("Babyfront_TROWINGDIMONDScopy_695",
-                      {{8, {cue<St>(5, "coinsAdded")}},
-                       {14, {stop(), run([&b](Clip& c) {
-                                 auto* hub = c.ancestorAs<St>(5);
-                                 if (!hub) return;
-                                 hub->isLevelDiamond = true;
+                      {{8, {cue<St>(depth::kTaskUpThrow, "coinsAdded")}},
+                       {14, {stop(), onOwner<St>(depth::kTaskUpThrow, [&b](St& hub, Clip& c) {
+                                 hub.isLevelDiamond = true;
                                  if (b.soundController) b.soundController->playSound(S::SOUND_WELLAUGH);
                                  if (Node* panel = c.ancestor(3))
                                      if (Node* next = panel->childByName("btnNextTaskUp")) next->visible = true;
@@ -68,25 +66,25 @@ void bindStep5ShopClips(ClassSpace& space, level::Level5Board& b) {
     space.bindScripts("coin_collecting_animation_130",
                       {{1, {stop()}},
                        {6, {playSoundId(b, S::SOUND_DIAMONDS)}},
-                       {9, {stop(), callOwner<St>(2, &St::afterDiamondsAddedTaskUp)}}});
+                       {9, {stop(), callOwner<St>(kStep, &St::afterDiamondsAddedTaskUp)}}});
 
     // --- the colour panel ---------------------------------------------------------------
     space.bindScripts("tools_2_649", {{1, {stop()}},
-                                      {"selectOptions", {stop(), setGameState(b, "popup"), middleTakesPresses(false)}},
+                                      {"selectOptions", {stop(), setGameState(b, "popup"), middleTakesPresses(kOwnStep, false)}},
                                       {"goBack", {setGameState(b, "game")}},
-                                      {"end", {middleTakesPresses(true), run([](Clip& c) {
-                                                   auto* hub = c.ancestorAs<St>(1);
+                                      {"end", {middleTakesPresses(kOwnStep, true), looksFor<St>(kOwnStep, run([](Clip& c) {
+                                                   auto* hub = c.ancestorAs<St>(kOwnStep);
                                                    if (hub && hub->isSelected) {
                                                        c.stop();
                                                        hub->isSelected = false;
                                                    } else {
                                                        c.gotoAndStop(1);
                                                    }
-                                               })}}});
-    space.bindScripts("toolscopy_651", {{"homeMc", {stop(), middleTakesPresses(false)}},
-                                        {"fugaMc", {stop(), middleTakesPresses(false)}},
-                                        {"dishMc", {stop(), middleTakesPresses(false)}},
-                                        {"tableMc", {stop(), middleTakesPresses(false)}}});
+                                               }))}}});
+    space.bindScripts("toolscopy_651", {{"homeMc", {stop(), middleTakesPresses(kStep, false)}},
+                                        {"fugaMc", {stop(), middleTakesPresses(kStep, false)}},
+                                        {"dishMc", {stop(), middleTakesPresses(kStep, false)}},
+                                        {"tableMc", {stop(), middleTakesPresses(kStep, false)}}});
     space.bindScripts("TablePlate_step5", {{1, {stop()}}});
     space.bindScripts("ColourButton_step5", {{1, {stop(), childrenTakeNoPresses()}}});
     for (const char* cls : {"Dobj_step5", "DTrolly_step5", "DBook_step5", "DBag_step5",
@@ -110,59 +108,56 @@ void bindStep5ShopClips(ClassSpace& space, level::Level5Board& b) {
 
     // --- Pomsy shops --------------------------------------------------------------------------
     space.bindScripts("Babystnd3_4_Reading_Book_485",
-                      {{7, {stop(), countedLoop<St>(2, &St::happyCount, 3, 2, {callOwner<St>(2, &St::afterPomsyReact)})}}});
-    space.bindScripts("Babystnd3_4_Drop_Book__489", {{8, {run([](Clip& c) {
-                                                         auto* hub = c.ancestorAs<St>(2);
-                                                         auto* trolly = hub ? hub->childAs<Clip>("trollyMc") : nullptr;
+                      {{7, {stop(), countedLoop<St>(kStep, &St::happyCount, 3, 2, {callOwner<St>(kStep, &St::afterPomsyReact)})}}});
+    space.bindScripts("Babystnd3_4_Drop_Book__489", {{8, {onOwner<St>(kStep, [](St& hub, Clip&) {
+                                                         auto* trolly = hub.childAs<Clip>("trollyMc");
                                                          if (Node* book = trolly ? trolly->childByName("bookMc") : nullptr)
                                                              book->visible = true;
                                                      })}},
-                                                     {11, {callOwner<St>(2, &St::afterPomsyReact)}}});
+                                                     {11, {callOwner<St>(kStep, &St::afterPomsyReact)}}});
     space.bindScripts("Babystnd3_4_Hurry_Anicopy_603",
-                      {{2, {cue<St>(2, "hurray")}}, {9, {stop(), cue<St>(2, "allDuckLaugh"), holderTo("shoppingDone")}}});
+                      {{2, {cue<St>(kStep, "hurray")}}, {9, {stop(), cue<St>(kStep, "allDuckLaugh"), holderTo("shoppingDone")}}});
     space.bindScripts("Babystnd3_4_By_shoppingDone_594",
-                      {{2, {cue<St>(2, "doneShop")}},
+                      {{2, {cue<St>(kStep, "doneShop")}},
                        {26, {stopSoundId(b, S::SOUND_POMSY_SHOPDONE)}},
-                       {28, {stop(), callOwner<St>(2, &St::afterPomsyReact)}}});
+                       {28, {stop(), callOwner<St>(kStep, &St::afterPomsyReact)}}});
 
     // --- the cashier ----------------------------------------------------------------------------
     space.bindScripts("mc_ticketcounterthnaksforshopping_307",
-                      {{4, {cue<St>(2, "shopThankU")}}, {25, {callOwner<St>(2, &St::welcomeDone)}}});
+                      {{4, {cue<St>(kStep, "shopThankU")}}, {25, {callOwner<St>(kStep, &St::welcomeDone)}}});
     // Two more of the cashier's clips end in her goodbye.
     space.bindScripts("mc_ticketcountergirl_Talk_Mostwelcome_298", {{25, {stop(), holderTo("byebye")}}});
     space.bindScripts("mc_ticketcounterthnaksforshoppingcopy_308", {{26, {holderTo("byebye")}}});
 
     // --- the mother with her bag ------------------------------------------------------------
-    space.bindScripts("mom_Normal_Lookgooutback_328", {{2, {cue<St>(2, "appearSound")}}});
+    space.bindScripts("mom_Normal_Lookgooutback_328", {{2, {cue<St>(kStep, "appearSound")}}});
     space.bindScripts("mom_Normal_comeinBAG_330",
-                      {{2, {cue<St>(2, "appearSound")}}, {6, {callOwner<St>(2, &St::comeInDone)}}});
+                      {{2, {cue<St>(kStep, "appearSound")}}, {6, {callOwner<St>(kStep, &St::comeInDone)}}});
     space.bindScripts("mom_Say_Itookpermissioncopy_338",
-                      {{2, {cue<St>(2, "mom4")}}, {45, {callOwner<St>(2, &St::permissionTalkDone)}}});
+                      {{2, {cue<St>(kStep, "mom4")}}, {45, {callOwner<St>(kStep, &St::permissionTalkDone)}}});
     space.bindScripts("mom_Say_ItookthankspermissinBAGcopy__339",
-                      {{2, {cue<St>(2, "duckGive")}}, {52, {stop(), callOwner<St>(2, &St::comeInDone)}}});
+                      {{2, {cue<St>(kStep, "duckGive")}}, {52, {stop(), callOwner<St>(kStep, &St::comeInDone)}}});
     space.bindScripts("mom_Talk_To_Pomsy_01BAFG_327",
-                      {{3, {cue<St>(2, "tkPerm")}}, {44, {callOwner<St>(2, &St::comeInDone)}}});
-    space.bindScripts("mom_Talk_letsgobg_345", {{3, {cue<St>(2, "goHome")}}, {38, {callOwner<St>(2, &St::comeInDone)}}});
+                      {{3, {cue<St>(kStep, "tkPerm")}}, {44, {callOwner<St>(kStep, &St::comeInDone)}}});
+    space.bindScripts("mom_Talk_letsgobg_345", {{3, {cue<St>(kStep, "goHome")}}, {38, {callOwner<St>(kStep, &St::comeInDone)}}});
     // Two talk parts: the first twice, the second once.
     space.bindScripts("mom_Talk_To_PomsyBAG_317",
-                      {{2, {cue<St>(2, "mom1")}},
-                       {49, {stop(), run([&b](Clip& c) {
-                                 auto* hub = c.ancestorAs<St>(2);
-                                 if (!hub) return;
-                                 if (++hub->talkCnt >= 2) {
-                                     hub->talkCnt = 0;
+                      {{2, {cue<St>(kStep, "mom1")}},
+                       {49, {stop(), onOwner<St>(kStep, [&b](St& hub, Clip& c) {
+                                 if (++hub.talkCnt >= 2) {
+                                     hub.talkCnt = 0;
                                      if (b.soundController) b.soundController->stopSound(S::SOUND_MOM1);
                                      c.gotoAndPlay("p2");
                                  } else {
                                      c.gotoAndPlay("p1");
                                  }
                              })}},
-                       {51, {stopSoundId(b, S::SOUND_MOM1), cue<St>(2, "mom2")}},
+                       {51, {stopSoundId(b, S::SOUND_MOM1), cue<St>(kStep, "mom2")}},
                        {94, {stopSoundId(b, S::SOUND_MOM2)}},
-                       {95, {stop(), callOwner<St>(2, &St::watUWantDone)}}});
+                       {95, {stop(), callOwner<St>(kStep, &St::watUWantDone)}}});
 
     space.bindScripts("mc_ticketcounterbyebye_304",
-                      {{7, {stop(), countedLoop<St>(2, &St::loopCntH, 3, 2, {callOwner<St>(2, &St::afterByebye)})}}});
+                      {{7, {stop(), countedLoop<St>(kStep, &St::loopCntH, 3, 2, {callOwner<St>(kStep, &St::afterByebye)})}}});
 }
 
 }  // namespace activities::level5

@@ -13,12 +13,15 @@ namespace activities::level5 {
 using namespace platform;
 using namespace activities::actions;
 using B = Step6_Marshlet;
+using depth::kOwnStep;  // one of the step's own children
+using depth::kStep;     // a clip under one of the step's figures
+using depth::kInPose;   // a clip inside such a pose
 
 namespace {
 
 // A product's frame 2 holds its packing animation: the product is its
 // parent, the counter two parents up.
-FrameScripts packing(int lastFrame) { return {{lastFrame, {stop(), callOwner<B>(2, &B::callNextItem)}}}; }
+FrameScripts packing(int lastFrame) { return {{lastFrame, {stop(), callOwner<B>(kStep, &B::callNextItem)}}}; }
 
 }  // namespace
 
@@ -46,25 +49,22 @@ void bindStep6(ClassSpace& space, level::Level5Board& board) {
     // The tap hint loops over its pointing frames until it is sent to "blank".
     space.bindScripts("TapHand_step6", {{1, {stop()}}, {12, {gotoAndPlay(2)}}});
 
-    space.bindScripts("zoomobjecttv_705", {{7, {stop(), callOwner<B>(2, &B::tvObjectMcDone)}}});
-    space.bindScripts("Babystnd3_4_Remove_Card_On_Bag_701", {{19, {stop(), callOwner<B>(2, &B::cardRemoveAnimDone)}}});
+    space.bindScripts("zoomobjecttv_705", {{7, {stop(), callOwner<B>(kStep, &B::tvObjectMcDone)}}});
+    space.bindScripts("Babystnd3_4_Remove_Card_On_Bag_701", {{19, {stop(), callOwner<B>(kStep, &B::cardRemoveAnimDone)}}});
     space.bindScripts("Babystnd3_4_Remove_normalwithcard_702", {{21, {stop(), holderTo("normalHoldingCard")}}});
 
     // The swipe in the machine's card slot: the slot, the machine, then the counter.
-    space.bindScripts("visa_750", {{2, {cue<B>(3, "cardSwipe")}},
-                                   {6, {run([](Clip& c) {
-                                        if (!c.ancestorAs<B>(3)) return;
+    space.bindScripts("visa_750", {{2, {cue<B>(kInPose, "cardSwipe")}},
+                                   {6, {onOwner<B>(kInPose, [](B&, Clip& c) {
                                         if (auto* machine = c.ancestorAs<Clip>(2))
                                             if (auto* drawer = machine->childAs<Clip>("drower")) drawer->gotoAndPlay(2);
                                     })}},
-                                   {7, {run([](Clip& c) {
-                                        if (auto* b = c.ancestorAs<B>(3)) {
-                                            c.stop();
-                                            b->cardSwapAnimDone();
-                                        }
+                                   {7, {onOwner<B>(kInPose, [](B& b, Clip& c) {
+                                        c.stop();
+                                        b.cardSwapAnimDone();
                                     })}}});
-    space.bindScripts("arow_754", {{1, {stop()}}, {7, {cue<B>(1, "arrow")}}, {33, {gotoAndPlay(2)}}});
-    space.bindScripts("fthdggh_756", {{1, {stop()}}, {2, {cue<B>(1, "doller")}}, {5, {stop()}}});
+    space.bindScripts("arow_754", {{1, {stop()}}, {7, {cue<B>(kOwnStep, "arrow")}}, {33, {gotoAndPlay(2)}}});
+    space.bindScripts("fthdggh_756", {{1, {stop()}}, {2, {cue<B>(kOwnStep, "doller")}}, {5, {stop()}}});
 }
 
 }  // namespace activities::level5

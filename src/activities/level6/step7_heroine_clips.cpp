@@ -31,10 +31,9 @@ void bindStep7HeroineClips(ClassSpace& space, level::Level6Board& b) {
 
     // The cheer: two passes, the sound and the burst only in the first.
     space.bindScripts("Babystnd3_4_Hurry_Anistep3_253",
-                      {{2, {run([](Clip& c) {
-                            auto* s = c.ancestorAs<St>(kStep);
-                            if (!s || s->genCnt != 0) return;
-                            s->playEffects("hurray");
+                      {{2, {onOwner<St>(kStep, [](St& s, Clip& c) {
+                            if (s.genCnt != 0) return;
+                            s.playEffects("hurray");
                             if (auto* burst = c.childAs<Clip>("hurrayMc")) burst->gotoAndPlay(2);
                         })}},
                        {10, {countedLoop<St>(kStep, &St::genCnt, 2, 2,

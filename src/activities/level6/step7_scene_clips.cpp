@@ -20,23 +20,26 @@ using St = Step7_Marshlet;
 
 namespace {
 
+// The step stands in its level, the level in the host.
+constexpr int kStepBelowHost = 2;
+
 // A colour display of a level-5 item: it shows the host's colour once, when
-// it appears, provided the host stands where the display expects it.
-ScriptAction showHostColour(int depth, std::string shell::SWCClass::*field) {
-    return [depth, field](Clip& c) {
-        if (auto* h = c.ancestorAs<shell::SWCClass>(depth)) c.gotoAndStop(h->*field);
-    };
+// it appears, provided the host stands where the display expects it (the
+// art can show where the step stands; the code puts the host above it).
+ScriptAction showHostColour(int hostDepth, std::string shell::SWCClass::*field) {
+    return onOwner<St>(hostDepth - kStepBelowHost, [field](St& s, Clip& c) {
+        if (auto* h = s.ancestorAs<shell::SWCClass>(kStepBelowHost)) c.gotoAndStop(h->*field);
+    });
 }
 
 struct ColourDisplay {
     const char* cls;
-    int depth;
+    int depth;  // of the host above the display
     std::string shell::SWCClass::*field;
 };
 
 const ColourDisplay kColourDisplays[] = {
     {"mc_slider_part1_137", 3, &shell::SWCClass::currentSliderColor},
-    {"mc_slider_part1copy5_290", 4, &shell::SWCClass::currentSliderColor},
     {"mc_slider_part1copy4_281", 5, &shell::SWCClass::currentSliderColor},
     {"mc_slider_part1copy3_316", 6, &shell::SWCClass::currentSliderColor},
     {"mc_home_140", 3, &shell::SWCClass::currentHomeColor},
@@ -119,16 +122,14 @@ void bindStep7SceneClips(ClassSpace& space, level::Level6Board& b) {
                       {{1, {stop()}},
                        {2, {stop(), setGameState(b, "popup")}},
                        {3, {setGameState(b, "game")}},
-                       {4, {run([](Clip& c) {
-                           auto* s = c.ancestorAs<St>(kOwnStep);
-                           if (!s) return;
-                           if (s->isSelected) {
+                       {4, {onOwner<St>(kOwnStep, [](St& s, Clip& c) {
+                           if (s.isSelected) {
                                c.stop();
-                               s->updateData();
+                               s.updateData();
                            } else {
                                // Closed without a choice: ready to open again.
                                c.gotoAndStop(1);
-                               if (auto* hand = s->childAs<Clip>("hand1")) hand->gotoAndStop(5);
+                               if (auto* hand = s.childAs<Clip>("hand1")) hand->gotoAndStop(5);
                            }
                        })}}});
 

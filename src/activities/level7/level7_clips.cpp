@@ -26,10 +26,7 @@ constexpr int kInFigure = depth::kStep;  // a clip under one of the step's figur
 
 // The holder shows the label, when the holder's holder is the hub.
 ScriptAction holderNext(std::string label) {
-    return [label = std::move(label)](Clip& c) {
-        if (!c.ancestorAs<Hub>(kInFigure)) return;
-        if (auto* holder = c.ancestorAs<Clip>(1)) holder->gotoAndStop(label);
-    };
+    return inOwner<Hub>(kInFigure, {holderTo(std::move(label))});
 }
 
 ScriptAction hubCall(void (Hub::*fn)()) { return callOwner<Hub>(kInFigure, fn); }
@@ -83,14 +80,12 @@ void bindLevel7Clips(ClassSpace& space, level::Level7Board& b) {
     space.bindScripts("Babystnd_Say_yes1copy_436", {{4, {hubKey("thankUDad")}}, {31, {stopSoundId(b, S::SOUND_POMSY_TALK)}},
                                                     {33, {stop(), hubKey("stopPomsyTalk"), hubCall(&Hub::dadSayMakeMarshlet)}}});
     space.bindScripts("Babystnd3_4laugh_Step_02hurry_438",
-                      {{5, {run([](Clip& c) {
-                            auto* hub = c.ancestorAs<Hub>(kInFigure);
-                            if (!hub) return;
+                      {{5, {onOwner<Hub>(kInFigure, [](Hub& hub, Clip& c) {
                             // The second pass is silent and without the word.
-                            if (hub->loopCntH == 1) {
+                            if (hub.loopCntH == 1) {
                                 if (auto* word = c.childByName("hurrayMC")) word->visible = false;
                             } else {
-                                hub->playEffects("hurray");
+                                hub.playEffects("hurray");
                             }
                         })}},
                        {17, {countedLoop<Hub>(kInFigure, &Hub::loopCntH, 2, 1, {stop(), hubCall(&Hub::dadDropBehind)})}}});
@@ -112,9 +107,8 @@ void bindLevel7Clips(ClassSpace& space, level::Level7Board& b) {
 
     // --- doors and calls at the door ---------------------------------------------------------------
     space.bindScripts("door_104", {{1, {stop(), childrenTakeNoPresses()}},
-                                   {2, {stop(), run([](Clip& c) {
-                                            auto* hub = c.ancestorAs<Hub>(kOnHub);
-                                            if (hub && hub->H.is("comePomsy")) hub->pomsyEntry();
+                                   {2, {stop(), onOwner<Hub>(kOnHub, [](Hub& hub, Clip&) {
+                                            if (hub.H.is("comePomsy")) hub.pomsyEntry();
                                         })}}});
     space.bindScripts("knock_106", {{1, {stop()}}, {17, {cue<Hub>(kOnHub, "knock")}}, {39, {gotoAndPlay(2)}}});
     space.bindScripts("mc_bell_102", {{1, {stop()}}, {2, {hubKey("doorBell")}}, {17, {gotoAndPlay(2)}}});

@@ -27,17 +27,15 @@ ScriptAction hubChildTo(const char* child, const char* label) { return stepChild
 // A pass of a thinking clip: on the pass that takes the count above 2 the
 // count is cleared and the story goes on; otherwise the clip plays again.
 ScriptAction thinkingPass(void (Hub::*done)()) {
-    return [done](Clip& c) {
-        auto* hub = c.ancestorAs<Hub>(kInFigure);
-        if (!hub) return;
-        if (++hub->loopCntH > 2) {
-            hub->loopCntH = 0;
+    return onOwner<Hub>(kInFigure, [done](Hub& hub, Clip& c) {
+        if (++hub.loopCntH > 2) {
+            hub.loopCntH = 0;
             c.stop();
-            (hub->*done)();
+            (hub.*done)();
         } else {
             c.gotoAndPlay(1);
         }
-    };
+    });
 }
 
 // Plays on from a label of the clip's own (where the art has it).
@@ -70,13 +68,11 @@ void bindLevel7LaterClips(ClassSpace& space, level::Level7Board& b) {
                       {{8, {hubChildTo("egaleMc", "scareAnim")}},
                        {13, {hubKey("pomsymoveStick")}},
                        {16, {hubKey("pomsymoveStick")}},
-                       {20, {run([](Clip& c) {
-                            auto* hub = c.ancestorAs<Hub>(kInFigure);
-                            if (!hub) return;
+                       {20, {onOwner<Hub>(kInFigure, [](Hub& hub, Clip& c) {
                             c.gotoAndPlay("loopMid");
                             // The count stays at 2 afterwards: the next thinking
                             // clip relies on it.
-                            if (++hub->loopCntH == 2) hub->stickBackDone();
+                            if (++hub.loopCntH == 2) hub.stickBackDone();
                         })}},
                        {24, {stepChildShown<Hub>(kInFigure, "stickMc")}},
                        {27, {stop(), hubCall(&Hub::stickAnimDone)}}});
@@ -98,11 +94,10 @@ void bindLevel7LaterClips(ClassSpace& space, level::Level7Board& b) {
     // --- ducks -----------------------------------------------------------------------------------
     space.bindScripts("MC_Run_Littil_498", {{48, {stop(), hubCall(&Hub::comeInDuck3Done)}}});
     space.bindScripts("MC_Run_483", {{6, {stop(), holderTo("normal")}}});
-    space.bindScripts("Swing_501", {{3, {hubKey("Swim")}}, {31, {run([](Clip& c) {
-                                        auto* hub = c.ancestorAs<Hub>(kInFigure);
-                                        if (!hub || !hub->isPermission) return;
+    space.bindScripts("Swing_501", {{3, {hubKey("Swim")}}, {31, {onOwner<Hub>(kInFigure, [](Hub& hub, Clip& c) {
+                                        if (!hub.isPermission) return;
                                         c.stop();
-                                        hub->outsideAnimDone();
+                                        hub.outsideAnimDone();
                                     })}}});
     space.bindScripts("Go_out_Said_503", {{7, {stopSoundId(b, S::SOUND_WATER_MOVEMENT)}},
                                           {29, {stop(), hubCall(&Hub::outJumAnimDone)}}});
@@ -123,11 +118,10 @@ void bindLevel7LaterClips(ClassSpace& space, level::Level7Board& b) {
     space.bindScripts("Cum_521", {{3, {hubKey("eagleFlap2"), hubChildTo("duckMc1", "upDuck1"), hubChildTo("duckMc2", "upDuck1"),
                                        hubChildTo("pomsy", "lookUp"), hubChildTo("brisa1", "normalLookAtEagle")}},
                                   {14, {stop(), hubCall(&Hub::gComeDone)}}});
-    space.bindScripts("eagleback_524", {{1, {stop()}}, {2, {hubKey("eagleFlap2")}}, {27, {run([](Clip& c) {
-                                            auto* hub = c.ancestorAs<Hub>(kInFigure);
-                                            if (!hub || !hub->H.is("clickEagleDone")) return;
+    space.bindScripts("eagleback_524", {{1, {stop()}}, {2, {hubKey("eagleFlap2")}}, {27, {onOwner<Hub>(kInFigure, [](Hub& hub, Clip& c) {
+                                            if (!hub.H.is("clickEagleDone")) return;
                                             c.stop();
-                                            hub->pomsyThink();
+                                            hub.pomsyThink();
                                             if (auto* eagle = c.ancestorAs<Clip>(1)) eagle->gotoAndStop("normal");
                                         })}}});
     space.bindScripts("mc_eagle_scareeagle_522", {{2, {hubKey("eagleFlap")}}});

@@ -29,17 +29,15 @@ ScriptAction pomsyTo(const char* label) { return stepChildTo<St>(kHub, "pomsy", 
 // A loop counted on the hub: plays again from `from` until `count` passes,
 // then stops and calls back.
 ScriptAction loopThenCall(int St::*counter, int count, int from, void (St::*fn)()) {
-    return run([counter, count, from, fn](Clip& c) {
-        auto* s = c.ancestorAs<St>(kHub);
-        if (!s) return;
-        s->*counter += 1;
-        if (s->*counter < count) {
+    return onOwner<St>(kHub, [counter, count, from, fn](St& s, Clip& c) {
+        s.*counter += 1;
+        if (s.*counter < count) {
             c.gotoAndPlay(from);
             return;
         }
-        s->*counter = 0;
+        s.*counter = 0;
         c.stop();
-        (s->*fn)();
+        (s.*fn)();
     });
 }
 // The food Brisa holds is the food chosen.
@@ -50,19 +48,14 @@ ScriptAction childShowsDuckFood(level::Level8Board& b, const char* child) {
 }
 // A run that ends where the hub is: it stops and calls back; elsewhere it plays on.
 ScriptAction stopThenCall(void (St::*fn)()) {
-    return run([fn](Clip& c) {
-        auto* s = c.ancestorAs<St>(kHub);
-        if (!s) return;
+    return onOwner<St>(kHub, [fn](St& s, Clip& c) {
         c.stop();
-        (s->*fn)();
+        (s.*fn)();
     });
 }
 // The duckling's holder to its next pose, when the holder stands on the hub.
 ScriptAction duckTo(const char* label) {
-    return run([label](Clip& c) {
-        if (!c.ancestorAs<St>(kHub)) return;
-        if (auto* holder = c.ancestorAs<Clip>(1)) holder->gotoAndStop(label);
-    });
+    return inOwner<St>(kHub, {holderTo(label)});
 }
 
 }  // namespace
@@ -83,10 +76,8 @@ void bindStep10FigureClips(ClassSpace& space, level::Level8Board& b) {
     // --- Pomsy standing ---------------------------------------------------------------------
     space.bindScripts("MC_POmsu_Come_In_Room_360", {{2, {key("appear")}}, {5, {stop(), call(&St::comeInHallFirstDone)}}});
     space.bindScripts("Babyfrontsitting_yeshurry_350",
-                      {{3, {run([](Clip& c) {
-                            auto* s = c.ancestorAs<St>(kHub);
-                            if (!s) return;
-                            if (s->animCnt == 0) s->playEffects("hurray");
+                      {{3, {onOwner<St>(kHub, [](St& s, Clip& c) {
+                            if (s.animCnt == 0) s.playEffects("hurray");
                             else if (auto* h = c.childByName("hurrayMc")) h->visible = false;
                         })}},
                        {16, {loopThenCall(&St::animCnt, 2, 2, &St::makeItDone)}}});
@@ -183,7 +174,7 @@ void bindStep10FigureClips(ClassSpace& space, level::Level8Board& b) {
     // Brisa's box tips its food out (one clip per food look), four levels below the hub.
     for (auto [cls, last] : {std::pair{"Symbol15copy13_217", 15}, std::pair{"Symbol15copy20_222", 22},
                              std::pair{"Symbol15copy16_238", 23}, std::pair{"Symbol15copy17_245", 24}})
-        space.bindScripts(cls, {{last, {stop(), callOwner<St>(4, &St::showFoodBox)}}});
+        space.bindScripts(cls, {{last, {stop(), callOwner<St>(depth::kInPosePart, &St::showFoodBox)}}});
 }
 
 }  // namespace activities::level8

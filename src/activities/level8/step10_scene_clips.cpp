@@ -13,6 +13,8 @@ namespace activities::level8 {
 using namespace platform;
 using namespace activities::actions;
 using St = Step10_Marshlet;
+using depth::kOwnStep;  // one of the step's own children
+using depth::kStep;     // a clip under one of the step's figures
 
 namespace {
 
@@ -32,7 +34,7 @@ void bindStep10(ClassSpace& space, level::Level8Board& b) {
         space.bindScripts(cls, {{1, {stop(), run([](Clip& c) {
                                           if (auto* h = c.childAs<Clip>("hint")) h->gotoAndStop(1);
                                       })}},
-                                {3, {stop(), callOwner<St>(1, hint)}}});
+                                {3, {stop(), callOwner<St>(kOwnStep, hint)}}});
     }
     // Pomsy's starter-food wish shows the chosen food; Brisa's the box's food.
     space.bindScripts("Mc_Pomsyhintbubble_stp6copy_461",
@@ -42,10 +44,9 @@ void bindStep10(ClassSpace& space, level::Level8Board& b) {
                         })}}});
     space.bindScripts("Mc_brisahint_step10",
                       {{1, {stop(), childrenTakeNoPresses()}},
-                       {"foodForDuck", {run([](Clip& c) {
-                            auto* s = c.ancestorAs<St>(2);
+                       {"foodForDuck", {onOwner<St>(kStep, [](St& s, Clip& c) {
                             auto* f = c.childAs<Clip>("food");
-                            auto* box = s ? s->childAs<Clip>("foodBoxMc") : nullptr;
+                            auto* box = s.childAs<Clip>("foodBoxMc");
                             if (f && box) f->gotoAndStop(box->currentLabel());
                         })}}});
 
@@ -53,30 +54,28 @@ void bindStep10(ClassSpace& space, level::Level8Board& b) {
     // closed (nothing chosen) or stays at "end" and hands the choice on.
     space.bindScripts("food_selection_panel_448",
                       {{1, {stop()}},
-                       {2, {stop(), setGameState(b, "popup"), cue<St>(1, "appear")}},
+                       {2, {stop(), setGameState(b, "popup"), cue<St>(kOwnStep, "appear")}},
                        {3, {setGameState(b, "game")}},
-                       {4, {run([](Clip& c) {
-                            auto* s = c.ancestorAs<St>(1);
+                       {4, {looksFor<St>(kOwnStep, run([](Clip& c) {
+                            auto* s = c.ancestorAs<St>(kOwnStep);
                             if (!s || !s->isSelected) {
                                 c.gotoAndStop(1);
                                 return;
                             }
                             c.stop();
                             s->afterFoodActivity();
-                        })}}});
+                        }))}}});
     space.bindScripts("foodoptions_449", {{1, {stop(), childrenTakePresses()}}});
     space.bindScripts("Mc_foodItem_step10", {{1, {stop()}}});
 
     // The dish (each of the three): the pouring box and the plate show the chosen food.
     space.bindScripts("mc_shaolowdish_430",
                       {{1, {stop(), childrenTakeNoPresses()}},
-                       {7, {run([&b](Clip& c) {
-                            if (!c.ancestorAs<St>(1)) return;
+                       {7, {onOwner<St>(kOwnStep, [&b](St&, Clip& c) {
                             if (auto* box = c.childAs<Clip>("food2Anim"))
                                 if (auto* food = box->childAs<Clip>("foodAnimBox")) food->gotoAndStop(b.duckFood);
                         })}},
-                       {8, {run([&b](Clip& c) {
-                            if (!c.ancestorAs<St>(1)) return;
+                       {8, {onOwner<St>(kOwnStep, [&b](St&, Clip& c) {
                             if (auto* plate = c.childAs<Clip>("plate1"))
                                 if (auto* food = plate->childAs<Clip>("duckFoodPlate")) food->gotoAndStop(b.duckFood);
                         })}}});

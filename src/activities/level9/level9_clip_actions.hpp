@@ -9,19 +9,16 @@ namespace activities::level9 {
 // where the clip finds its scene `depth` parents up.
 template <class Scene>
 platform::ScriptAction dressFor(int depth) {
-    return [depth](platform::Clip& c) {
-        if (!c.ancestorAs<Scene>(depth)) return;
+    return platform::onOwner<Scene>(depth, [](Scene&, platform::Clip& c) {
         for (const char* part : {"dress", "leg", "legs"})
             if (auto* k = c.childAs<platform::Clip>(part)) k->gotoAndStop(2);
-    };
+    });
 }
 
 // A stop that only holds where the clip finds its scene.
 template <class Scene>
 platform::ScriptAction stopInScene(int depth) {
-    return [depth](platform::Clip& c) {
-        if (c.ancestorAs<Scene>(depth)) c.stop();
-    };
+    return platform::inOwner<Scene>(depth, {platform::stop()});
 }
 
 }  // namespace activities::level9

@@ -17,6 +17,9 @@ using namespace platform;
 using namespace activities::actions;
 using G = Step13_Marshlet;
 using S = audio::SoundController_Level9;
+using depth::kOwnStep;  // one of the step's own children
+using depth::kStep;     // a clip under one of the step's figures
+using depth::kInPose;   // a clip inside such a pose
 
 namespace {
 
@@ -38,42 +41,42 @@ void bindStep13(ClassSpace& space, level::Level9Board& b) {
     space.bindScripts("settings_dropdown_step13", {{1, {stop()}}, {6, {stop()}}});
 
     space.bindScripts("Pomsyhintbubble_stp88copy2_417",
-                      {{1, {stop()}}, {3, {stop(), callOwner<G>(1, &G::actHintH)}}});
+                      {{1, {stop()}}, {3, {stop(), callOwner<G>(kOwnStep, &G::actHintH)}}});
     space.bindScripts("Pomsyhintbubble_stp88frbisracopy2_419",
-                      {{1, {stop()}}, {3, {stop(), callOwner<G>(1, &G::actHintD)}}});
+                      {{1, {stop()}}, {3, {stop(), callOwner<G>(kOwnStep, &G::actHintD)}}});
 
     space.bindScripts("Mc_Step_4_POmsu_in_273",
-                      {{2, {cue<G>(2, "appear")}}, {6, {stop(), callOwner<G>(2, &G::comeInHallDone)}}});
+                      {{2, {cue<G>(kStep, "appear")}}, {6, {stop(), callOwner<G>(kStep, &G::comeInHallDone)}}});
     space.bindScripts("Babyfront_Stadnd_knockknock_275",
-                      {{1, {dress(2)}}, {8, {cue<G>(2, "knock")}}, {20, {stop(), callOwner<G>(2, &G::knockAnimDone)}}});
+                      {{1, {dress(kStep)}}, {8, {cue<G>(kStep, "knock")}}, {20, {stop(), callOwner<G>(kStep, &G::knockAnimDone)}}});
     space.bindScripts("Babyfrontsitting_Step_04_Heducklings_270",
-                      {{1, {dress(2)}},
-                       {4, {cue<G>(2, "gmduck")}},
-                       {35, {stop(), cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::cmOutsideTalkDone)}}});
+                      {{1, {dress(kStep)}},
+                       {4, {cue<G>(kStep, "gmduck")}},
+                       {35, {stop(), cue<G>(kStep, "pomsyTalkStop"), callOwner<G>(kStep, &G::cmOutsideTalkDone)}}});
     space.bindScripts("Babyfrontsitting_Step_04_Good_Morng_277",
-                      {{1, {dress(2)}},
-                       {4, {cue<G>(2, "gmdad")}},
-                       {30, {cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::gudMrngsayDone)}}});
+                      {{1, {dress(kStep)}},
+                       {4, {cue<G>(kStep, "gmdad")}},
+                       {30, {cue<G>(kStep, "pomsyTalkStop"), callOwner<G>(kStep, &G::gudMrngsayDone)}}});
     space.bindScripts("Babyfrontsitting_Step_04_Thankyoudad_278",
-                      {{1, {dress(2)}},
-                       {2, {cue<G>(2, "thanku")}},
-                       {36, {stopIfInScene(2), cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::okSayDone)}}});
+                      {{1, {dress(kStep)}},
+                       {2, {cue<G>(kStep, "thanku")}},
+                       {36, {stopIfInScene(kStep), cue<G>(kStep, "pomsyTalkStop"), callOwner<G>(kStep, &G::okSayDone)}}});
     space.bindScripts("Babyfrontsitting_Step_04_letsgooutside_272",
-                      {{1, {dress(2)}},
-                       {5, {cue<G>(2, "letsGoOutSide")}},
-                       {41, {cue<G>(2, "pomsyTalkStop"), callOwner<G>(2, &G::goOutTalkDone)}}});
-    space.bindScripts("BabyfrontStandhappy_lookduck_282", {{1, {dress(2)}}});
-    space.bindScripts("Babyfront_Stadnd_normalcopy_248", {{1, {dress(2)}}, {6, {dress(2)}}});
-    space.bindScripts("Mc_Zip_Pan_Setp_04_274", {{1, {dress(3)}}});
+                      {{1, {dress(kStep)}},
+                       {5, {cue<G>(kStep, "letsGoOutSide")}},
+                       {41, {cue<G>(kStep, "pomsyTalkStop"), callOwner<G>(kStep, &G::goOutTalkDone)}}});
+    space.bindScripts("BabyfrontStandhappy_lookduck_282", {{1, {dress(kStep)}}});
+    space.bindScripts("Babyfront_Stadnd_normalcopy_248", {{1, {dress(kStep)}}, {6, {dress(kStep)}}});
+    space.bindScripts("Mc_Zip_Pan_Setp_04_274", {{1, {dress(kInPose)}}});
 
     space.bindScripts("dad_Come_Anid2_331",
-                      {{2, {cue<G>(2, "appear")}}, {6, {stop(), callOwner<G>(2, &G::comesInDone)}}});
+                      {{2, {cue<G>(kStep, "appear")}}, {6, {stop(), callOwner<G>(kStep, &G::comesInDone)}}});
     space.bindScripts("dad_Say_Goodmorning__d2_406",
-                      {{2, {cue<G>(2, "dad1")}}, {30, {stop(), callOwner<G>(2, &G::wishGdMrngDone)}}});
+                      {{2, {cue<G>(kStep, "dad1")}}, {30, {stop(), callOwner<G>(kStep, &G::wishGdMrngDone)}}});
     space.bindScripts("dad_Say_niceHoused2_408",
-                      {{3, {cue<G>(2, "dad2")}},
+                      {{3, {cue<G>(kStep, "dad2")}},
                        {48, {stopSoundId(b, S::SOUND_DAD2)}},
-                       {50, {stop(), callOwner<G>(2, &G::wishGdMrngDone)}}});
+                       {50, {stop(), callOwner<G>(kStep, &G::wishGdMrngDone)}}});
 }
 
 }  // namespace activities::level9

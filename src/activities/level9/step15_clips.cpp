@@ -14,6 +14,8 @@ namespace activities::level9 {
 using namespace platform;
 using namespace activities::actions;
 using G = Step15_Marshlet;
+using depth::kStep;     // a clip under one of the step's figures
+using depth::kInPose;   // a clip inside such a pose
 
 namespace {
 
@@ -28,7 +30,7 @@ ScriptAction bothLegsKick() {
 }
 
 FrameScripts stroke(void (G::*done)()) {
-    return {{2, {bothLegsKick()}}, {4, {cue<G>(2, "paddle1")}}, {6, {stop(), callOwner<G>(2, done)}}};
+    return {{2, {bothLegsKick()}}, {4, {cue<G>(kStep, "paddle1")}}, {6, {stop(), callOwner<G>(kStep, done)}}};
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ void bindStep15(ClassSpace& space, level::Level9Board& b, G::HandBack handBack) 
     // The rings spread on and on until the next stroke hides them.
     space.bindScripts("Mc_ripple_step15", {{1, {stop()}}, {"ringsEnd", {gotoAndPlay(2)}}});
 
-    space.bindScripts("Leg0copy_183", {{25, {stop(), callOwner<G>(3, &G::leftLegAnimDone)}}});
+    space.bindScripts("Leg0copy_183", {{25, {stop(), callOwner<G>(kInPose, &G::leftLegAnimDone)}}});
     space.bindScripts("Mc_Go_1_injured_194", stroke(&G::firstSwimDone));
     space.bindScripts("Mc_Go_2_196", stroke(&G::secondSwimDone));
     space.bindScripts("Mc_Go_0_198", stroke(&G::thirdSwimDone));

@@ -16,6 +16,13 @@ namespace {
 
 using Sounds = audio::SoundController_Selection;
 
+// How far up the map's clips find their owners.
+constexpr int kWalkToMap = 1;      // Pomsy's walk, on the map screen
+constexpr int kPoseToMap = 3;      // her pose, in the speech or standing clip, in the walk, on the screen
+constexpr int kBonusToModule = 2;  // the starter-bonus panel, on the screen, in the map's module
+constexpr int kCoinToBonus = 2;    // the coin animation, in the panel's pannelMC
+constexpr int kCoinToMap = 3;      // the screen above that panel
+
 Sounds* mapSounds(const platform::Node& n) {
     platform::Runtime* rt = n.runtime();
     return rt ? Selection::statics(rt->classes()).soundController.get() : nullptr;
@@ -27,10 +34,7 @@ Sounds* mapSounds(const platform::Node& n) {
 
 SelectionScreen* StarterBonus::screen() const { return dynamic_cast<SelectionScreen*>(parent()); }
 
-Selection* StarterBonus::module() const {
-    SelectionScreen* map = screen();
-    return map ? dynamic_cast<Selection*>(map->parent()) : nullptr;
-}
+Selection* StarterBonus::module() const { return screen() ? ancestorAs<Selection>(kBonusToModule) : nullptr; }
 
 void StarterBonus::waitForChild() {
     stop();
@@ -55,7 +59,7 @@ SelectionScreen* CoinDrop::screen() const {
     platform::Node* inner = parent();
     if (!inner || inner->name != "pannelMC") return nullptr;
     if (!dynamic_cast<StarterBonus*>(inner->parent())) return nullptr;
-    return ancestorAs<SelectionScreen>(3);
+    return ancestorAs<SelectionScreen>(kCoinToMap);
 }
 
 void CoinDrop::coinsAdded() {
@@ -67,7 +71,7 @@ void CoinDrop::landed() {
     stop();
     SelectionScreen* map = screen();
     if (!map) return;
-    auto* panel = ancestorAs<StarterBonus>(2);
+    auto* panel = ancestorAs<StarterBonus>(kCoinToBonus);
     map->updateBonus();
     panel->gotoAndPlay("ani2");
 }
@@ -107,12 +111,13 @@ const std::vector<SpeechPose>& speechPoses() {
     return poses;
 }
 
-// The map screen while the pose sits in the speech clip, in the walk clip,
-// on the map screen.
-SelectionScreen* mapOfPose(const platform::Clip& pose) {
-    auto* map = pose.ancestorAs<SelectionScreen>(3);
-    if (!map || pose.ancestor(2) != &map->walkClip() || pose.parent() != map->speechClip()) return nullptr;
-    return map;
+// An action of a spoken pose, where it sits in the speech clip, in the walk
+// clip, on the map screen.
+template <class Fn>
+platform::ScriptAction onMapOfPose(Fn fn) {
+    return platform::onOwner<SelectionScreen>(kPoseToMap, [fn](SelectionScreen& map, platform::Clip& pose) {
+        if (pose.ancestor(2) == &map.walkClip() && pose.parent() == map.speechClip()) fn(map);
+    });
 }
 
 platform::ScriptAction voice(int id, bool start) {
@@ -124,24 +129,18 @@ platform::ScriptAction voice(int id, bool start) {
 }
 
 platform::ScriptAction hideHand() {
-    return [](platform::Clip& pose) {
-        if (SelectionScreen* map = mapOfPose(pose)) map->need("hand").visible = false;
-    };
+    return onMapOfPose([](SelectionScreen& map) { map.need("hand").visible = false; });
 }
 
 platform::ScriptAction greetingDone() {
-    return [](platform::Clip& pose) {
-        SelectionScreen* map = mapOfPose(pose);
-        if (!map) return;
-        map->clip("hand").gotoAndStop(2);
-        map->speechClip()->gotoAndStop("comealong");
-    };
+    return onMapOfPose([](SelectionScreen& map) {
+        map.clip("hand").gotoAndStop(2);
+        map.speechClip()->gotoAndStop("comealong");
+    });
 }
 
 platform::ScriptAction hintDone() {
-    return [](platform::Clip& pose) {
-        if (SelectionScreen* map = mapOfPose(pose)) map->endOfHint();
-    };
+    return onMapOfPose([](SelectionScreen& map) { map.endOfHint(); });
 }
 
 platform::FrameScripts scriptsOf(const SpeechPose& p) {
@@ -161,22 +160,27 @@ void bindMapClips(platform::ClassSpace& space) {
     using namespace platform;
     using namespace mapclass;
 
+    // The module adds its screen, the screen the bonus panel; the panel and
+    // the coins inside call up through both.
+    space.placesByCode(kScreen, kModule);
+    space.placesByCode(kBonus, kScreen);
     space.bindClass<StarterBonus>(kBonus, FrameScripts{
         {1, {stop()}},
-        {3, {callSelf(&StarterBonus::waitForChild)}},
-        {5, {callSelf(&StarterBonus::closed)}},
+        {3, {looksFor<Selection>(kBonusToModule, callSelf(&StarterBonus::waitForChild))}},
+        {5, {looksFor<Selection>(kBonusToModule, callSelf(&StarterBonus::closed))}},
     });
     space.bindClass<CoinDrop>(kCoinDrop, FrameScripts{
         {1, {stop()}},
-        {4, {callSelf(&CoinDrop::coinsAdded)}},
-        {10, {callSelf(&CoinDrop::landed)}},
+        {4, {looksFor<SelectionScreen>(kCoinToMap, callSelf(&CoinDrop::coinsAdded))}},
+        {10, {looksFor<SelectionScreen>(kCoinToMap,
+                                        looksFor<StarterBonus>(kCoinToBonus, callSelf(&CoinDrop::landed)))}},
     });
 
     // Her walk: away at 1, in at 2, arrived at 3, out from "goback", gone at 5.
     space.bindScripts(kWalk, FrameScripts{
         {1, {stop()}},
-        {3, {stop(), callOwner<SelectionScreen>(1, &SelectionScreen::afterPomsyCome)}},
-        {5, {stop(), callOwner<SelectionScreen>(1, &SelectionScreen::afterPomsyGone), run([](Clip& c) {
+        {3, {stop(), callOwner<SelectionScreen>(kWalkToMap, &SelectionScreen::afterPomsyCome)}},
+        {5, {stop(), callOwner<SelectionScreen>(kWalkToMap, &SelectionScreen::afterPomsyGone), run([](Clip& c) {
                  c.gotoAndStop(1);
              })}},
     });
@@ -184,12 +188,8 @@ void bindMapClips(platform::ClassSpace& space) {
     for (const SpeechPose& p : speechPoses()) space.bindScripts(p.className, scriptsOf(p));
     // A standing pose: at its end she is there, when its holder's holder
     // stands on the map screen.
-    space.bindScripts(kStanding, FrameScripts{{13, {stop(), run([](Clip& pose) {
-                                                    platform::Node* holder = pose.ancestor(2);
-                                                    auto* map = holder ? dynamic_cast<SelectionScreen*>(holder->parent())
-                                                                       : nullptr;
-                                                    if (map) map->afterPomsyCome();
-                                                })}}});
+    space.bindScripts(kStanding,
+                      FrameScripts{{13, {stop(), callOwner<SelectionScreen>(kPoseToMap, &SelectionScreen::afterPomsyCome)}}});
 
     // The map's other clips rest where the code sends them.
     // The lock takes no pointer input itself.

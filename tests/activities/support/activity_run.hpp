@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,19 +69,24 @@ public:
     double value;
 };
 
-struct ActivityRun {
+// The run over a level's own board and sound catalogue; the music keeps
+// the catalogue's volume unless one is given.
+template <class Board, class Catalogue>
+struct BasicActivityRun {
     platform::Runtime rt;
     platform::RecordingMixer mixer;
-    level::LevelBoard board;
+    Board board;
     level::LevelProfile profile;
     StandInLevel* level = nullptr;
     FixedRandom random{0.0};
+    // The activity's chance source (none: the runtime's own).
+    platform::RandomSource* chance = &random;
 
-    ActivityRun() {
+    explicit BasicActivityRun(std::optional<int> musicVolume) {
         rt.quietErrors = true;
-        board.soundController = std::make_unique<audio::SoundController_Level1>(mixer);
+        board.soundController = std::make_unique<Catalogue>(mixer);
         board.soundController->setSoundVolume(100);
-        board.soundController->setMusicVolume(70);
+        if (musicVolume) board.soundController->setMusicVolume(*musicVolume);
         auto made = std::make_unique<StandInLevel>(profile, board);
         made->name = "level";
         level = rt.stage().add(std::move(made));
@@ -102,7 +108,7 @@ struct ActivityRun {
         rt.runHandler([&] {
             auto made = rt.create<Step>(className);
             made->name = "container";
-            made->randomSource = &random;
+            made->randomSource = chance;
             board.isLevelUp = false;
             step = level->add(std::move(made));
             level->hold(*step);
@@ -140,8 +146,8 @@ struct ActivityRun {
 
     // Press and release where a finger reaches the node; false when nothing
     // of it can be reached.
-    bool tap(const std::string& path) {
-        platform::Node* n = find(path);
+    bool tap(const std::string& path) { return tapNode(find(path)); }
+    bool tapNode(platform::Node* n) {
         if (!n) return false;
         auto at = rt.pointer().reachablePoint(*n);
         if (!at) return false;
@@ -149,8 +155,8 @@ struct ActivityRun {
         return true;
     }
     // Press and release at the centre of the node's box, whatever lies there.
-    void tapIn(const std::string& path) {
-        platform::Node* n = find(path);
+    void tapIn(const std::string& path) { tapInNode(find(path), path); }
+    void tapInNode(platform::Node* n, const std::string& path) {
         ASSERT_NE(n, nullptr) << path;
         platform::Point c = n->stageBounds().centre();
         tapAt(c.x, c.y);
@@ -162,6 +168,10 @@ struct ActivityRun {
     }
     void press(double x, double y) {
         rt.pointer().press(x, y);
+        rt.safePoint();
+    }
+    void moveTo(double x, double y) {
+        rt.pointer().move(x, y);
         rt.safePoint();
     }
 
@@ -178,6 +188,11 @@ struct ActivityRun {
     static bool has(const std::vector<std::string>& events, const std::string& e) {
         return std::find(events.begin(), events.end(), e) != events.end();
     }
+};
+
+// Level 1's board and catalogue, the music at 70.
+struct ActivityRun : BasicActivityRun<level::LevelBoard, audio::SoundController_Level1> {
+    ActivityRun() : BasicActivityRun(70) {}
 };
 
 }  // namespace activitytest

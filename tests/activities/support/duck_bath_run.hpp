@@ -24,22 +24,13 @@
 #include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
+#include "support/data_dir.hpp"
 
 namespace duckbath {
 
 using activities::level2::Step2_Marshlet;
 
-inline std::filesystem::path freshDataDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string tag = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : tag)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::path(::testing::TempDir()) /
-               ("featherly_duckbath_" + std::to_string(::getpid()) + "_" + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path freshDataDir() { return testplay::freshDataDir("duckbath"); }
 
 inline bool has(const std::vector<std::string>& events, const std::string& e) {
     return std::find(events.begin(), events.end(), e) != events.end();

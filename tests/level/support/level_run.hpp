@@ -27,6 +27,7 @@
 #include "shell/module_loader.hpp"
 #include "shell/module_registry.hpp"
 #include "shell/screen_module.hpp"
+#include "support/data_dir.hpp"
 
 namespace leveltest {
 
@@ -85,17 +86,7 @@ inline shell::ModuleRegistry levelTestModules() {
     return modules;
 }
 
-inline std::filesystem::path freshDataDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string tag = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : tag)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::path(::testing::TempDir()) /
-               ("featherly_level_" + std::to_string(::getpid()) + "_" + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path freshDataDir() { return testplay::freshDataDir("level"); }
 
 // The module names the host accepts for each level.
 inline std::string requestFor(int n) { return n == 1 ? "level1" : "Level" + std::to_string(n); }

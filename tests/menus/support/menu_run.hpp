@@ -26,6 +26,7 @@
 #include "shell/game.hpp"
 #include "shell/module_loader.hpp"
 #include "support/art_builder.hpp"
+#include "support/data_dir.hpp"
 
 namespace menutest {
 
@@ -94,16 +95,7 @@ inline shell::ModuleRegistry menuModules() {
     return modules;
 }
 
-inline std::filesystem::path freshDataDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string tag = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : tag)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("featherly_menus_" + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path freshDataDir() { return testplay::freshDataDir("menus"); }
 
 struct MenuRun {
     std::filesystem::path dir = freshDataDir();

@@ -23,20 +23,11 @@
 #include "support/art_builder.hpp"
 #include "shell/support/scripted_reader.hpp"
 #include "shell/support/test_module.hpp"
+#include "support/data_dir.hpp"
 
 namespace shelltest {
 
-inline std::filesystem::path freshDataDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string tag = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : tag)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::path(::testing::TempDir()) /
-               ("featherly_shell_" + std::to_string(::getpid()) + "_" + tag);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+inline std::filesystem::path freshDataDir() { return testplay::freshDataDir("shell"); }
 
 inline std::filesystem::path hostArtFolder() { return std::filesystem::path(FEATHERLY_SOURCE_ASSETS) / "modules"; }
 
