@@ -64,8 +64,8 @@ Shots menuShots(const fs::path& out) {
 }
 
 // A level's play-through with a shot just after Start, at its first bubble
-// that takes a tap, and on its level-complete screen, just before Next
-// leaves it (or at the script's end when it never presses Next).
+// that takes a tap, and on its level-complete screen, just before Next or
+// Replay leaves it (or at the script's end when it presses neither).
 Shots levelShots(int level, const fs::path& out) {
     std::string name = "level" + std::to_string(level);
     Shots s;
@@ -75,8 +75,10 @@ Shots levelShots(int level, const fs::path& out) {
     bool started = false, bubble = false, complete = false;
     const std::string completeShot = "screenshot " + (out / (name + "_complete.png")).string() + "\n";
     while (std::getline(in, line)) {
-        // Next itself, not a popup's own next button (btnNextTaskUp).
-        if (started && !complete && (line == "tap btnNext" || line.rfind("tap btnNext ", 0) == 0)) {
+        // Next or Replay themselves, not a popup's own next button (btnNextTaskUp).
+        const bool leaves = line == "tap btnNext" || line.rfind("tap btnNext ", 0) == 0 ||
+                            line == "tap btnReplay" || line.rfind("tap btnReplay ", 0) == 0;
+        if (started && !complete && leaves) {
             complete = true;
             s.script += completeShot;
         }
