@@ -187,7 +187,8 @@ TEST_F(Carrying, WrongDropsStepTheWaitingHeroineUpButNeverDown) {
                           Case{"ExpTenseSit", "ExpSobbingSit", "play:sobbingSound"}}) {
         SCOPED_TRACE(c.from);
         run.step->to("heroine", c.from);
-        run.step->H.waitingTime = 30;
+        run.step->H.restartWait();
+        run.step->H.countWait(30);
         ASSERT_TRUE(run.tap("toy"));
         run.sounds();
         run.tapAt(500, 100);
@@ -199,18 +200,19 @@ TEST_F(Carrying, WrongDropsStepTheWaitingHeroineUpButNeverDown) {
         } else {
             EXPECT_EQ(events.size(), 1u);
         }
-        EXPECT_EQ(run.step->H.waitingTime, 0) << "her count starts again";
+        EXPECT_EQ(run.step->H.waited(), 0) << "her count starts again";
         run.tick(kSnapBackTicks);
     }
 }
 
 TEST_F(Carrying, WithOnlyThePetWaitingThePetReactsAndKeepsItsCount) {
-    run.step->H.isWaiting = true;
+    run.step->H.pauseWaiting();
     run.step->askPet("wantBall");
     run.tick(6);
     for (const auto& [to, sound] : std::vector<std::pair<std::string, std::string>>{
              {"watch", "play:CatWatch_Marshlet"}, {"tense", "play:CatGrrSound_Marshlet"}, {"tense", ""}}) {
-        run.step->P.waitingTime = 20;
+        run.step->P.restartWait();
+        run.step->P.countWait(20);
         ASSERT_TRUE(run.tap("ball"));
         run.sounds();
         run.tapAt(300, 100);
@@ -219,7 +221,7 @@ TEST_F(Carrying, WithOnlyThePetWaitingThePetReactsAndKeepsItsCount) {
         if (!sound.empty()) {
             EXPECT_TRUE(ActivityRun::has(events, sound)) << to;
         }
-        EXPECT_EQ(run.step->P.waitingTime, 20);
+        EXPECT_EQ(run.step->P.waited(), 20);
         run.tick(kSnapBackTicks);
     }
     EXPECT_EQ(run.label("heroine"), "normal") << "the heroine was not waiting";

@@ -105,7 +105,7 @@ TEST(HappyEndings, WithoutWaitingThePauseEndsAtItsCountWithTheFirstMatch) {
         const char* label;
         std::vector<std::string> ran;
     } cases[] = {{"happy", {"happy"}}, {"normal", {"normal"}}, {"watch", {}}};
-    run.step->H.isWaiting = true;  // no impatience moves the heroine meanwhile
+    run.step->H.pauseWaiting();  // no impatience moves the heroine meanwhile
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ran.clear();

@@ -1,7 +1,9 @@
 // Bubbles, the guiding hand, the impatience ladders, the mood-sound
-// clean-up and what a pause freezes.
+// clean-up, what a pause freezes and the options of asking a demand.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "activities/support/test_step.hpp"
 
@@ -68,7 +70,7 @@ TEST_F(Waiting, AFigureInAPoseFamilyWalksItsFramesForwardThenBack) {
 }
 
 TEST_F(Waiting, ThePetsLadderGoesWatchTenseWatchWithKeysInItsName) {
-    run.step->H.isWaiting = true;
+    run.step->H.pauseWaiting();
     run.step->askPet("wantBall");
     run.tick(5);
     ASSERT_TRUE(run.step->isLive(run.step->P));
@@ -89,13 +91,13 @@ TEST_F(Waiting, ALabelOutsideTheLadderStaysButTheCountRestarts) {
     run.step->to("heroine", "happy");
     liveFrames(60);
     EXPECT_EQ(run.label("heroine"), "happy");
-    EXPECT_EQ(run.step->H.waitingTime, 11) << "stepped (and restarted) on the 51st live frame";
+    EXPECT_EQ(run.step->H.waited(), 11) << "stepped (and restarted) on the 51st live frame";
 }
 
 TEST_F(Waiting, NoImpatienceWithoutAFigureOrOnceTheBubbleIsBackAtRest) {
-    run.step->H.figure = platform::NodeRef();
+    run.step->setFigure(run.step->H, static_cast<platform::Clip*>(nullptr));
     liveFrames(120);
-    EXPECT_EQ(run.step->H.waitingTime, 1) << "the count stands still without a figure";
+    EXPECT_EQ(run.step->H.waited(), 1) << "the count stands still without a figure";
     run.step->setFigure(run.step->H, run.clip("heroine"));
     run.clip("bubbleH")->gotoAndStop(1);
     liveFrames(120);
@@ -134,7 +136,7 @@ TEST_F(Waiting, ANewDemandWaitsForItsBubbleToComeBackToRest) {
 
 TEST_F(Waiting, APauseFreezesEveryCounterWhileTheClipsPlayOn) {
     liveFrames(30);
-    const int waited = run.step->H.waitingTime;
+    const int waited = run.step->H.waited();
     run.step->askPet("wantBall");
     platform::Clip* dropDown = run.clip("container/BtnSetting");
     ASSERT_TRUE(run.tap("container/BtnSetting"));
@@ -149,15 +151,15 @@ TEST_F(Waiting, APauseFreezesEveryCounterWhileTheClipsPlayOn) {
     run.tick(2);
     EXPECT_EQ(hint->currentFrame(), 4) << "clips play on under the pause";
     run.tick(198);
-    EXPECT_EQ(run.step->H.waitingTime, waited);
-    EXPECT_EQ(run.step->P.bubbleCnt, 0);
+    EXPECT_EQ(run.step->H.waited(), waited);
+    EXPECT_EQ(run.step->P.bubbleFrames(), 0);
     EXPECT_EQ(run.clip("bubbleP")->currentFrame(), 1) << "no bubble shows";
     EXPECT_EQ(run.label("heroine"), "normal");
 
     run.board.Paused = false;
     run.tick(1);
-    EXPECT_EQ(run.step->H.waitingTime, waited + 1) << "the count goes on where it stopped";
-    EXPECT_EQ(run.step->P.bubbleCnt, 1);
+    EXPECT_EQ(run.step->H.waited(), waited + 1) << "the count goes on where it stopped";
+    EXPECT_EQ(run.step->P.bubbleFrames(), 1);
 }
 
 TEST(EnginePause, AStepThatKeepsItsSettingsOpenStillParksTheHand) {
@@ -174,9 +176,114 @@ TEST(EnginePause, AStepThatKeepsItsSettingsOpenStillParksTheHand) {
 
 TEST_F(Waiting, OnceHandedOnNothingCountsAnyMore) {
     run.step->handOn();
-    const int waited = run.step->H.waitingTime;
+    const int waited = run.step->H.waited();
     run.tick(100);
-    EXPECT_EQ(run.step->H.waitingTime, waited);
+    EXPECT_EQ(run.step->H.waited(), waited);
+}
+
+TEST_F(Waiting, EachAskOptionChangesOnlyWhatItNames) {
+    using activities::AskOptions;
+    static const activities::MoodLadder toHappy{
+        {activities::LabelTest::Is, {"normal"}, activities::MoodMove::ToLabel, "happy", "laugh"}};
+    struct Case {
+        const char* option;
+        AskOptions options;
+        std::function<void(EngineRun&)> check;
+    };
+    const Case cases[] = {
+        {"the plain ask: the bubble stays put and the impatience counts at once",
+         {},
+         [](EngineRun& run) {
+             EXPECT_DOUBLE_EQ(run.clip("bubbleH")->x, 200);
+             EXPECT_FALSE(run.step->H.isCalm());
+             run.clip("bubbleH")->gotoAndStop(1);
+             run.tick(56);
+             EXPECT_EQ(run.label("heroine"), "watch") << "the channel's own ladder";
+         }},
+        {"a place: the bubble stands there, mirrored and upright",
+         {.at = {320, 120, true}},
+         [](EngineRun& run) {
+             platform::Clip* b = run.clip("bubbleH");
+             EXPECT_DOUBLE_EQ(b->x, 320);
+             EXPECT_DOUBLE_EQ(b->y, 120);
+             EXPECT_DOUBLE_EQ(b->scaleX, -1);
+             EXPECT_DOUBLE_EQ(b->scaleY, 1);
+         }},
+        {"a place keeping the scale: the bubble moves and stays mirrored",
+         {.at = {320, 120}, .keepScale = true},
+         [](EngineRun& run) {
+             EXPECT_DOUBLE_EQ(run.clip("bubbleH")->x, 320);
+             EXPECT_DOUBLE_EQ(run.clip("bubbleH")->scaleX, -1) << "mirrored before the ask";
+         }},
+        {"from rest: the live bubble goes back at once and shows the new demand after the delay",
+         {.fromRest = true},
+         [](EngineRun& run) {
+             EXPECT_EQ(run.clip("bubbleH")->currentFrame(), 1);
+             run.tick(5);
+             EXPECT_EQ(run.label("bubbleH"), "canAct");
+             EXPECT_EQ(run.clip("bubbleH/hint")->currentLabel(), "moveMe");
+         }},
+        {"calm until live: live or not, nothing frets until the story starts the wait",
+         {.calmUntilLive = true},
+         [](EngineRun& run) {
+             EXPECT_TRUE(run.step->H.isCalm());
+             EXPECT_TRUE(run.step->H.bubbleAsked());
+             run.clip("bubbleH")->gotoAndStop(1);
+             run.tick(120);
+             EXPECT_EQ(run.label("bubbleH"), "canAct");
+             EXPECT_EQ(run.label("heroine"), "normal");
+         }},
+        {"its own ladder: this demand's impatience climbs it, the next demand the channel's again",
+         {.impatience = &toHappy},
+         [](EngineRun& run) {
+             run.tick(51);
+             EXPECT_EQ(run.label("heroine"), "happy");
+             run.step->askHeroine("wantToy");
+             run.tick(56);
+             EXPECT_EQ(run.label("heroine"), "watch");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        EngineRun fresh;
+        fresh.untilLive();
+        fresh.clip("bubbleH")->scaleX = -1;
+        fresh.step->ask(fresh.step->H, "moveMe", c.options);
+        c.check(fresh);
+    }
+}
+
+TEST(EngineMoodLadder, AVariantClimbsTheSameRungsOnTheSuffixedPoses) {
+    const activities::MoodLadder ladder = activities::withVariants(activities::heroineImpatience(), {"1", "Hidden"});
+    struct Row {
+        const char* label;
+        const char* to;  // "": a frame on or back in its pose family
+        const char* key;
+    };
+    for (const Row& r : {Row{"normal", "watch", "watch"}, Row{"normal1", "watch1", "watch"},
+                         Row{"watchHidden", "tenseHidden", "tense"}, Row{"sobbing1", "tense1", "tense"},
+                         Row{"lookAtDucksSad1", "tense1", "tense"}, Row{"ExpTenseSit1", "", "sob"}}) {
+        SCOPED_TRACE(r.label);
+        const activities::MoodStep* step = activities::findMoodStep(ladder, r.label);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->to, r.to);
+        EXPECT_EQ(step->key, r.key);
+    }
+    EXPECT_EQ(activities::findMoodStep(ladder, "normal2"), nullptr) << "a suffix not asked for";
+    EXPECT_EQ(activities::findMoodStep(ladder, "1normal"), nullptr);
+}
+
+TEST(EngineMoodLadder, RowsPutFirstOverrideTheLadderForTheirLabelsOnly) {
+    const activities::MoodLadder ladder = activities::joined(
+        {{activities::LabelTest::Is, {"normal"}, activities::MoodMove::ToLabel, "tense", "tense"}},
+        activities::heroineImpatience());
+    for (const auto& [label, to] : {std::pair<const char*, const char*>{"normal", "tense"}, {"watch", "tense"},
+                                    {"tense", "sobbing"}, {"sobbing", "tense"}}) {
+        SCOPED_TRACE(label);
+        const activities::MoodStep* step = activities::findMoodStep(ladder, label);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->to, to);
+    }
 }
 
 }  // namespace

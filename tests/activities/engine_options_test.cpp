@@ -22,7 +22,7 @@ namespace {
 class OptionStep : public TestStep {
 public:
     using TestStep::TestStep;
-    using ActivityStep::askOnceLive;
+    using ActivityStep::ask;
     using ActivityStep::happyEndings;
     using ActivityStep::pickAtPointer;
 
@@ -77,8 +77,8 @@ TEST(EngineOptions, EachOptionChangesOnlyWhatItNames) {
          [](OptionRun& run) {
              static const activities::MoodLadder ladder{
                  {activities::LabelTest::Is, {"normal"}, activities::MoodMove::ToLabel, "watch", "", false, S::SOUND_LAUGH}};
-             run.step->H.setup.impatience = &ladder;
              run.tick(7);
+             run.step->ask(run.step->H, "wantToy", {.impatience = &ladder});
              run.sounds();
              run.tick(55);
              EXPECT_EQ(run.label("heroine"), "watch");
@@ -94,7 +94,7 @@ TEST(EngineOptions, EachOptionChangesOnlyWhatItNames) {
          [](activities::StepParams&) {},
          [](OptionRun& run) {
              run.tick(7);
-             run.step->H.nextAction = "";
+             run.step->H.serve();
              run.clip("bubbleH")->gotoAndStop(1);
              run.step->askAfterDemands = true;
              run.tick(5);
@@ -108,10 +108,10 @@ TEST(EngineOptions, EachOptionChangesOnlyWhatItNames) {
              run.step->firstDemand = "";
              run.tick(4);
              run.step->askHeroine("wantToy");
-             EXPECT_FALSE(run.step->H.isWaiting) << "a plain ask frets at once";
-             run.step->askOnceLive(run.step->H, "wantToy", {200, 150, false});
-             EXPECT_TRUE(run.step->H.isWaiting);
-             EXPECT_TRUE(run.step->H.showBubble);
+             EXPECT_FALSE(run.step->H.isCalm()) << "a plain ask frets at once";
+             run.step->ask(run.step->H, "wantToy", {.at = {200, 150, false}, .calmUntilLive = true});
+             EXPECT_TRUE(run.step->H.isCalm());
+             EXPECT_TRUE(run.step->H.bubbleAsked());
          }},
         {"a pick at the pointer stays on the finger after a wrong drop",
          [](activities::StepParams&) {},
@@ -266,7 +266,7 @@ TEST(EngineOptions, TheHappyPauseEndsAtTheFirstRowWhoseFigureShowsItsLabel) {
         {{"heroine"}, "happy", [&] { ran.push_back("heroine happy"); }},
     };
     step.to("heroine", "normal");
-    step.H.isWaiting = false;
+    step.H.resumeWaiting();
     step.beginHappyPause();
     run.tick(49);
     EXPECT_TRUE(ran.empty());
@@ -280,7 +280,7 @@ TEST(EngineOptions, TheHappyPauseEndsAtTheFirstRowWhoseFigureShowsItsLabel) {
     EXPECT_EQ(ran, std::vector<std::string>{"pet asleep"});
     EXPECT_FALSE(step.inHappyPause());
     EXPECT_EQ(step.happyFrames(), 0);
-    EXPECT_TRUE(step.H.isWaiting) << "the first channel is calm again";
+    EXPECT_TRUE(step.H.isCalm()) << "the first channel is calm again";
     EXPECT_EQ(run.level->levelUps, 0) << "a table of endings never hands the level on by itself";
 }
 

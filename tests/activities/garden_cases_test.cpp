@@ -33,11 +33,11 @@ TEST_F(AtTheTable, TheBasketOpensThePanelBeforeItsBubbleShows) {
 TEST_F(AtTheTable, AnOpenPanelFreezesTheBubblesAndTheCounters) {
     ASSERT_TRUE(g.tap("foodbasket"));
     ASSERT_TRUE(g.until("foodPanel", "showPanel", 5));
-    const int bubbleCount = g.step->H.bubbleCnt;
-    const int waited = g.step->H.waitingTime;
+    const int bubbleCount = g.step->H.bubbleFrames();
+    const int waited = g.step->H.waited();
     g.tick(200);
-    EXPECT_EQ(g.step->H.bubbleCnt, bubbleCount);
-    EXPECT_EQ(g.step->H.waitingTime, waited);
+    EXPECT_EQ(g.step->H.bubbleFrames(), bubbleCount);
+    EXPECT_EQ(g.step->H.waited(), waited);
     EXPECT_EQ(g.clip("bubbleH")->currentFrame(), 1);
 }
 
@@ -52,7 +52,7 @@ TEST_F(AtTheTable, ClosedByItsButtonThePanelRestsAndTheBasketIsClosed) {
     EXPECT_EQ(g.board.GameState, "game");
     EXPECT_TRUE(g.step->picksAllowed());
     EXPECT_TRUE(ActivityRun::has(g.sounds(), "play:SelectionSound"));
-    EXPECT_EQ(g.step->H.nextAction, "askFoodBasket") << "she still asks for the basket";
+    EXPECT_EQ(g.step->H.demand(), "askFoodBasket") << "she still asks for the basket";
     ASSERT_TRUE(g.tap("foodbasket"));
     EXPECT_EQ(g.clip("foodPanel")->currentFrame(), 2) << "a new tap opens it again";
 }
@@ -124,7 +124,7 @@ TEST_F(AtThePets, TheBunnyJumpsAtOnceAndItsBubbleNeverShows) {
     ASSERT_TRUE(g.tap("rabbit3"));
     EXPECT_EQ(g.label("rabbit3"), "jump");
     EXPECT_EQ(g.label("katy4"), "ExpNormalTurn");
-    EXPECT_FALSE(g.step->P.showBubble);
+    EXPECT_FALSE(g.step->P.bubbleAsked());
     for (int i = 0; i < 25; ++i) {
         g.tick();
         ASSERT_EQ(g.clip("bubbleP")->currentFrame(), 1);
@@ -138,7 +138,7 @@ TEST_F(AtThePets, TheSecondShotIsAskedByTheHandAloneAndTheBunnyTakesItsTap) {
     EXPECT_EQ(g.hand(), "12");
     ASSERT_TRUE(g.tap("rabbit2"));
     EXPECT_EQ(g.label("rabbit2"), "duckEntry");
-    EXPECT_EQ(g.step->P.nextAction, "bunnyCallKaty");
+    EXPECT_EQ(g.step->P.demand(), "bunnyCallKaty");
 }
 
 TEST_F(AtThePets, SadAtTheDucklingsHerFirstStepOfImpatienceIsTense) {
@@ -151,9 +151,9 @@ TEST_F(AtThePets, SadAtTheDucklingsHerFirstStepOfImpatienceIsTense) {
 }
 
 TEST_F(AtThePets, TheGamePoseKeepsCallingThePetsAndNothingChanges) {
-    const std::string demand = g.step->P.nextAction;
+    const std::string demand = g.step->P.demand();
     g.step->petsDropNearPomsy();
-    EXPECT_EQ(g.step->P.nextAction, demand) << "the pets have left the see-saw";
+    EXPECT_EQ(g.step->P.demand(), demand) << "the pets have left the see-saw";
     EXPECT_NE(g.label("seasaw"), "normal");
 }
 
@@ -164,8 +164,8 @@ TEST(GardenTaps, TheEmptyRockerTakesNoTap) {
     petsToTheSeeSaw(g);
     toTheToy(g, "kidbike");
     ASSERT_TRUE(g.untilLive("bubbleH", 200));
-    ASSERT_EQ(g.step->H.nextAction, "trampo1");
-    g.step->H.isWaiting = true;  // keep her still
+    ASSERT_EQ(g.step->H.demand(), "trampo1");
+    g.step->H.pauseWaiting();  // keep her still
     g.clip("rocker")->gotoAndStop("rockerNormal");
     ASSERT_TRUE(g.tap("rocker"));
     EXPECT_FALSE(g.step->carried());
@@ -175,7 +175,7 @@ TEST(GardenTaps, TheTrampolineWaitsForTheRockersBubbleWhileSheJumps) {
     GardenRun g(0.0);
     petsToTheSeeSaw(g);
     toTheToy(g, "kidbike");
-    ASSERT_EQ(g.step->H.nextAction, "rocker") << "already the next toy while she jumps";
+    ASSERT_EQ(g.step->H.demand(), "rocker") << "already the next toy while she jumps";
     g.tick(3);
     ASSERT_TRUE(g.tap("trampolin"));
     EXPECT_FALSE(g.step->carried()) << "its bubble is not up yet";

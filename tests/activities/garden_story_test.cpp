@@ -21,7 +21,7 @@ TEST_P(GardenStory, FromThePetsOnTheSeeSawToTheLevelCompleteScreen) {
     GardenRun g(GetParam().chance);
     petsToTheSeeSaw(g);
     ASSERT_TRUE(g.untilLive("bubbleH"));
-    EXPECT_EQ(g.step->H.nextAction, GetParam().firstToy);
+    EXPECT_EQ(g.step->H.demand(), GetParam().firstToy);
     EXPECT_EQ(g.clip("bubbleH")->x, 199);
     EXPECT_EQ(g.clip("bubbleH")->scaleX, -1);
     EXPECT_EQ(g.hand(), "17");

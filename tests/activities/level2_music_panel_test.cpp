@@ -40,9 +40,9 @@ TEST(DuckBathMusicPanel, OpensUnderTheLogoAndTheCoinsWithTheHintStillLiveBeneath
     EXPECT_EQ(d.label("pomsy1"), "Expnormalduck");
 
     // The step's frame work waits while the panel stands open.
-    const int waited = s.H.waitingTime;
+    const int waited = s.H.waited();
     d.tick(90);
-    EXPECT_EQ(s.H.waitingTime, waited);
+    EXPECT_EQ(s.H.waited(), waited);
     EXPECT_EQ(d.label("pomsy1"), "Expnormalduck");
 }
 
@@ -119,7 +119,7 @@ TEST(DuckBathMusicPanel, AChosenTuneLeavesTheLevelInGameAndShowsOnTheString) {
 
     ASSERT_TRUE(d.untilHint("h_ducks", 10));
     EXPECT_EQ(d.frame(kPanel), 5) << "after a choice the panel rests closed at its last frame";
-    EXPECT_EQ(d.step()->P.nextAction, "ducksDance");
+    EXPECT_EQ(d.step()->P.demand(), "ducksDance");
     EXPECT_EQ(d.frame("hand"), 5);
     d.tick(30);
     EXPECT_EQ(d.frame(kPanel), 5);

@@ -37,7 +37,7 @@ TEST(DuckBathStory, TheSoapCountsOnlyWhileTheBubbleAsksAndOnlyOnce) {
     EXPECT_EQ(d.label("duck2"), "eatSoap");
     EXPECT_EQ(d.label("MDuck1"), "eating");
     EXPECT_EQ(d.frame("bubbleP"), 1);
-    EXPECT_EQ(d.step()->P.nextAction, "");
+    EXPECT_EQ(d.step()->P.demand(), "");
     EXPECT_FALSE(d.find("hitTubDuck")->mouseEnabled);
     ASSERT_TRUE(d.until([&] { return d.frame("soap") == 2; }, 10)) << "the duckling eats the soap";
     ASSERT_TRUE(d.untilLabel("duck2", "spitSoap", 80)) << "two passes of the eating";
@@ -128,7 +128,7 @@ TEST(DuckBathStory, TheLidComesOffAtTheFirstTapAfterTheLaughAndNotDuringIt) {
     ASSERT_TRUE(d.tap("hitMummaDuck"));
     EXPECT_EQ(d.label("dustbin"), "capFallDown");
     EXPECT_EQ(d.frame("hand"), 1);
-    EXPECT_EQ(d.step()->P.nextAction, "");
+    EXPECT_EQ(d.step()->P.demand(), "");
 }
 
 TEST(DuckBathStory, BothDucksStayOnTheFingerUntilTheyLandOnTheDanceFloor) {

@@ -132,7 +132,7 @@ TEST(BathroomCare, EverySpongeFoamsTheMotherInFifteenStrokesAndItsShakeAsksForTh
 struct OpenPanel : BathroomRun {
     explicit OpenPanel(const std::string& demand) {
         pastTheStart();
-        step->H.nextAction = demand;
+        step->H.wish(demand);
         step->chooseOpt = true;
         step->takeClk = true;
         step->allowPicks();
@@ -219,7 +219,7 @@ TEST(BathroomCare, TheTowelDriesTheMotherFromAnyDuckButADucklingOnlyFromItself) 
     BathroomRun run;
     run.pastTheStart();
     for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) run.sendTo(d, "wetDuckShelf");
-    run.step->H.nextAction = "wipeAllDucks";
+    run.step->H.wish("wipeAllDucks");
     run.step->allowPicks();
     run.inStep([&] { run.step->attachDragObject({.proxy = "Dtowel"}); });
     auto over = [&](const char* d) {
@@ -236,7 +236,7 @@ TEST(BathroomCare, TheTowelDriesTheMotherFromAnyDuckButADucklingOnlyFromItself) 
     EXPECT_TRUE(run.step->carrying("Dtowel"));
     over("BDuck1");
     EXPECT_FALSE(run.step->carried());
-    EXPECT_EQ(run.step->H.nextAction, "ducksonbasket");
+    EXPECT_EQ(run.step->H.demand(), "ducksonbasket");
     EXPECT_EQ(run.label("pomsy1"), "lookAtShelf");
     EXPECT_EQ(run.label("MDuck1"), "momDucksWings");
     EXPECT_TRUE(run.part("towel2").visible);
@@ -268,7 +268,7 @@ TEST(BathroomCare, TheCountedFramesOfTheStory) {
         run.pastTheStart();
         run.step->dragLabel = "p2";
         run.step->spongeLabel = "p2";
-        run.step->H.nextAction = "sponge";
+        run.step->H.wish("sponge");
         run.sendTo(b.figure, b.label);
         // The pose shows its frame 1 at once and one frame more each tick.
         run.tick(b.frame - 2);
@@ -299,7 +299,7 @@ TEST(BathroomCare, TheWhalesFountainPlaysTwentyFramesAndPutsThePanelAwayForGood)
 TEST(BathroomCare, TheElephantsWaterRunsThirtyFramesThenPomsyAsksForTheShelf) {
     BathroomRun run;
     run.pastTheStart();
-    run.step->H.nextAction = "clickShower";
+    run.step->H.wish("clickShower");
     run.step->allowPicks();
     run.inStep([&] { run.part("bubbleH").gotoAndStop("canAct"); });
     run.inStep([&] { run.part("elephShower").mouseEnabled = false; });
@@ -312,10 +312,10 @@ TEST(BathroomCare, TheElephantsWaterRunsThirtyFramesThenPomsyAsksForTheShelf) {
     ASSERT_TRUE(run.tap("elephShower"));
     run.tick(29);
     EXPECT_EQ(run.frame("waterfall"), 2);
-    EXPECT_EQ(run.step->H.nextAction, "");
+    EXPECT_EQ(run.step->H.demand(), "");
     run.tick();
     EXPECT_EQ(run.frame("waterfall"), 1);
-    EXPECT_EQ(run.step->H.nextAction, "duckOnShelf");
+    EXPECT_EQ(run.step->H.demand(), "duckOnShelf");
     EXPECT_EQ(run.frame("hand"), 20);
     EXPECT_TRUE(BathroomRun::has(run.sounds(), "stop:handShower_Level3"));
 }

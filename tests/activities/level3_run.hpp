@@ -63,14 +63,14 @@ struct BathroomRun : BasicActivityRun<level::Level3Board, audio::SoundController
     void pastTheStart() {
         ASSERT_TRUE(waitLive());
         inStep([&] { part("bubbleH").gotoAndStop(1); });
-        step->H.showBubble = false;
-        step->H.isWaiting = true;
-        step->H.nextAction = "";
+        step->H.cancelBubble();
+        step->H.pauseWaiting();
+        step->H.serve();
         step->holdPicks();
     }
     // A care item on the finger, as the panel's item tap leaves it.
     void carryItem(const std::string& proxy, const std::string& demand, const std::string& item, bool Step3_Marshlet::*flag) {
-        step->H.nextAction = demand;
+        step->H.wish(demand);
         step->dragLabel = item;
         step->*flag = true;
         step->allowPicks();

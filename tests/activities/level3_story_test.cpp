@@ -19,9 +19,9 @@ namespace {
 TEST(BathroomStory, NothingAnswersUntilTheFirstBubbleStopsFifteenFramesAfterStart) {
     BathroomRun run;
     run.tick(9);
-    EXPECT_EQ(run.step->H.nextAction, "");
+    EXPECT_EQ(run.step->H.demand(), "");
     run.tick();
-    EXPECT_EQ(run.step->H.nextAction, "h_basket");
+    EXPECT_EQ(run.step->H.demand(), "h_basket");
     EXPECT_EQ(run.part("bubbleH").x, 460);
     EXPECT_EQ(run.part("bubbleH").y, 95);
     run.tick(3);
@@ -55,10 +55,10 @@ TEST(BathroomStory, WhilePausedNoCounterMoves) {
     run.tick(5);
     run.board.Paused = true;
     run.tick(100);
-    EXPECT_EQ(run.step->H.nextAction, "");
+    EXPECT_EQ(run.step->H.demand(), "");
     run.board.Paused = false;
     run.tick(5);
-    EXPECT_EQ(run.step->H.nextAction, "h_basket");
+    EXPECT_EQ(run.step->H.demand(), "h_basket");
 }
 
 TEST(BathroomStory, TheDucksLandWhenTheirCopyTouchesTheWaterNotOnlyUnderTheFinger) {
@@ -104,7 +104,7 @@ TEST(BathroomStory, TheDoorAnswersOnlyOncePomsyHasWalkedOut) {
     ASSERT_TRUE(run.waitLive());
     ASSERT_TRUE(run.tap("pomsy1"));
     run.tapIn("hitDoor");
-    EXPECT_EQ(run.step->H.nextAction, "getCream");
+    EXPECT_EQ(run.step->H.demand(), "getCream");
     run.tick(3);
     run.tapIn("hitDoor");
     EXPECT_EQ(run.label("pomsy2"), "goOut") << "a tap while she walks out does nothing";
@@ -122,7 +122,7 @@ TEST(BathroomStory, BackOnTheOpenSoapPanelAsksForTheSoapAgainAndTheBottleReopens
     run.rt.runHandler([&] { run.step->removePopup(); });
     ASSERT_TRUE(run.tickUntil([&] { return run.frame("soapOptions") == 1; }, 10));
     EXPECT_EQ(run.board.GameState, "game");
-    EXPECT_EQ(run.step->H.nextAction, "soapBottle");
+    EXPECT_EQ(run.step->H.demand(), "soapBottle");
     EXPECT_TRUE(run.live());
     ASSERT_TRUE(run.tap("soapBottleAnim/soapBottle"));
     EXPECT_EQ(run.label("soapOptions"), "stop");

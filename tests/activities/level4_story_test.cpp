@@ -36,7 +36,7 @@ struct FirstAidRun : ActivityRun {
     }
     bool untilLive(int limit = 400) { return until("bubbleH", "canAct", limit); }
     bool untilDemand(const std::string& d, int limit = 600) {
-        return tickUntil([&] { return step->H.nextAction == d; }, limit);
+        return tickUntil([&] { return step->H.demand() == d; }, limit);
     }
     // Moves the pointer over a node, alternating between two points so that
     // every call is a real move.
@@ -55,7 +55,7 @@ void doorAndDrying(FirstAidRun& g) {
     ASSERT_TRUE(g.untilDemand("clickDoor", 5));
     ASSERT_EQ(g.hand(), 16);
     ASSERT_TRUE(g.tap("hitDoor"));
-    ASSERT_EQ(g.step->H.nextAction, "pickPomsyFromDoor");
+    ASSERT_EQ(g.step->H.demand(), "pickPomsyFromDoor");
     ASSERT_TRUE(g.untilLive());
     ASSERT_TRUE(g.tap("hitDoor"));
     ASSERT_TRUE(g.step->carrying("Dpomsy"));
@@ -71,19 +71,19 @@ void doorAndDrying(FirstAidRun& g) {
                          Dry{"chotaduck1", "ADuck2", "ADuck1", "injuredduck"}}) {
         if (std::string(d.demand) == "mammaduck1") {
             ASSERT_TRUE(g.untilLive());
-            ASSERT_EQ(g.step->H.nextAction, "dryer");
+            ASSERT_EQ(g.step->H.demand(), "dryer");
             ASSERT_TRUE(g.tap("dryer"));
             g.tapIn("pomsy/hitPomsy");
         }
         ASSERT_TRUE(g.untilLive());
-        ASSERT_EQ(g.step->H.nextAction, d.demand);
+        ASSERT_EQ(g.step->H.demand(), d.demand);
         ASSERT_TRUE(g.tap(d.pick)) << d.pick;
         g.tapIn("pillowHit");
         ASSERT_EQ(g.label("pomsy"), "dryDucks");
         ASSERT_TRUE(g.untilLive());
         ASSERT_TRUE(g.tap(d.back)) << d.back;
         g.tapIn("basket");
-        ASSERT_EQ(g.step->H.nextAction, d.next);
+        ASSERT_EQ(g.step->H.demand(), d.next);
     }
     ASSERT_TRUE(g.untilLive());
     ASSERT_TRUE(g.tap("BDuck2"));
@@ -105,18 +105,18 @@ void fetchTheKitAndZoom(FirstAidRun& g) {
     ASSERT_TRUE(g.tap("firstAidKitHit"));
     ASSERT_EQ(g.step->currentFrame(), 2);
     ASSERT_EQ(g.label("duckZoom"), "treatment");
-    ASSERT_EQ(g.step->H.nextAction, "iodineBottle");
+    ASSERT_EQ(g.step->H.demand(), "iodineBottle");
 }
 
 void rub(FirstAidRun& g, const std::string& until) {
-    for (int i = 0; i < 40 && g.step->H.nextAction != until; ++i) g.rubOver("duckZoom/cottonHit");
-    ASSERT_EQ(g.step->H.nextAction, until);
+    for (int i = 0; i < 40 && g.step->H.demand() != until; ++i) g.rubOver("duckZoom/cottonHit");
+    ASSERT_EQ(g.step->H.demand(), until);
 }
 
 void treatTheLeg(FirstAidRun& g, const std::string& look) {
     ASSERT_TRUE(g.tap("opt1"));
     g.tapIn("duckZoom/opt1");
-    ASSERT_EQ(g.step->H.nextAction, "addIodine");
+    ASSERT_EQ(g.step->H.demand(), "addIodine");
     g.tapIn("duckZoom/legMc/hitLeg");
     ASSERT_TRUE(g.until("duckZoom/legMc", "afterIodine", 200));
     ASSERT_TRUE(g.tap("opt2"));
@@ -156,7 +156,7 @@ void feedTheDucks(FirstAidRun& g, const std::string& food) {
     ASSERT_TRUE(g.tap("BDuck5"));
     g.tapIn("pillowHit");
     ASSERT_TRUE(g.untilLive());
-    ASSERT_EQ(g.step->H.nextAction, "basketDucks");
+    ASSERT_EQ(g.step->H.demand(), "basketDucks");
     ASSERT_TRUE(g.tap("basketHit"));
     g.tapIn("pillowHit");
     ASSERT_TRUE(g.untilLive());
@@ -208,9 +208,9 @@ TEST(FirstAidRules, TheDoorAnswersOnlyOnceTheHandPointsAtIt) {
     FirstAidRun g;
     ASSERT_FALSE(g.tap("hitDoor"));  // takes no taps before the first demand
     g.tick(2);
-    EXPECT_EQ(g.step->H.nextAction, "");
+    EXPECT_EQ(g.step->H.demand(), "");
     g.tick();
-    EXPECT_EQ(g.step->H.nextAction, "clickDoor");
+    EXPECT_EQ(g.step->H.demand(), "clickDoor");
     EXPECT_EQ(g.hand(), 16);
 }
 
@@ -240,7 +240,7 @@ TEST(FirstAidRules, TheZoomIsTheStepsSecondFrameAndPomsyWaitsCalmlyThroughIt) {
     const std::string pose = g.label("pomsy");
     g.tick(300);
     EXPECT_EQ(g.label("pomsy"), pose);
-    EXPECT_TRUE(g.step->H.isWaiting);
+    EXPECT_TRUE(g.step->H.isCalm());
     treatTheLeg(g, "b2");
     EXPECT_EQ(g.step->currentFrame(), 1);
     EXPECT_FALSE(g.clip("duckZoom")->visible);
@@ -268,9 +268,9 @@ TEST(FirstAidRules, TheWipeStepsEveryThirdMoveOverTheLegAndEndsOnTheNineteenth) 
     for (int i = 0; i < 18; ++i) g.rubOver("duckZoom/cottonHit");
     EXPECT_EQ(g.clip("duckZoom/legMc/leg1")->currentFrame(), 7);
     EXPECT_EQ(g.clip("duckZoom/moveBar")->currentFrame(), 7);
-    EXPECT_EQ(g.step->H.nextAction, "cottonBall");
+    EXPECT_EQ(g.step->H.demand(), "cottonBall");
     g.rubOver("duckZoom/cottonHit");
-    EXPECT_EQ(g.step->H.nextAction, "ointment");
+    EXPECT_EQ(g.step->H.demand(), "ointment");
     EXPECT_EQ(g.label("duckZoom/legMc"), "afterCotton");
     EXPECT_EQ(g.label("duckZoom/moveBar"), "blank");
     EXPECT_FALSE(g.step->carried());
@@ -332,11 +332,11 @@ TEST(FirstAidRules, ClosingTheFoodPanelUnansweredAsksForTheFoodAgain) {
     ASSERT_TRUE(g.untilLive());
     ASSERT_TRUE(g.tap("tray/foodBox"));
     EXPECT_EQ(g.board.GameState, "popup");
-    EXPECT_EQ(g.step->H.nextAction, "foodSelectionActivity");
+    EXPECT_EQ(g.step->H.demand(), "foodSelectionActivity");
     g.sounds();
     ASSERT_TRUE(g.tap("buyPopUpClose"));
-    EXPECT_EQ(g.step->H.nextAction, "selectFood");
-    EXPECT_TRUE(g.step->H.showBubble);
+    EXPECT_EQ(g.step->H.demand(), "selectFood");
+    EXPECT_TRUE(g.step->H.bubbleAsked());
     ASSERT_TRUE(g.tickUntil([&] { return g.board.GameState == "game"; }, 5));
     ASSERT_TRUE(g.untilLive(10));
     ASSERT_TRUE(g.tap("tray/foodBox"));
@@ -388,7 +388,7 @@ void pomsyAsksForTheDryer(FirstAidRun& g) {
     ASSERT_TRUE(g.tap("hitDoor"));
     g.tapIn("pomsyHit");
     ASSERT_TRUE(g.untilLive());
-    ASSERT_EQ(g.step->H.nextAction, "dryer");
+    ASSERT_EQ(g.step->H.demand(), "dryer");
 }
 
 TEST(FirstAidRules, AMissedDryerFliesBackAndMakesAWaitingPomsyTense) {
@@ -402,7 +402,7 @@ TEST(FirstAidRules, AMissedDryerFliesBackAndMakesAWaitingPomsyTense) {
     EXPECT_EQ(g.label("pomsy"), "tense");
     const auto heard = g.sounds();
     EXPECT_TRUE(FirstAidRun::has(heard, "play:DropSound_Level4"));
-    EXPECT_EQ(g.step->H.waitingTime, 0);
+    EXPECT_EQ(g.step->H.waited(), 0);
     ASSERT_TRUE(g.tickUntil([&] { return !g.step->carried(); }, 13));
     EXPECT_TRUE(g.clip("dryer")->visible);
     EXPECT_DOUBLE_EQ(g.clip("Ddryer")->y, g.clip("dryer")->y);  // landed where the dryer stands

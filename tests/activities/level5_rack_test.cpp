@@ -38,9 +38,9 @@ TEST(ShopRack, TheFirstWishOnTheTenthFrameAndItsBubbleFiveFramesLater) {
     // However the chance falls, the dog food comes first: the duckling hides behind it.
     RackRun run("dog", {}, 0.99);
     run.tick(9);
-    EXPECT_EQ(run.rack->H.nextAction, "");
+    EXPECT_EQ(run.rack->H.demand(), "");
     run.tick(1);
-    EXPECT_EQ(run.rack->H.nextAction, "foodDogMc");
+    EXPECT_EQ(run.rack->H.demand(), "foodDogMc");
     run.tick(4);
     EXPECT_EQ(run.clip("container/bubbleH")->currentFrame(), 1) << "the bubble counts from the next frame";
     run.tick(1);
@@ -88,7 +88,7 @@ TEST(ShopRack, EachRandomWishTakesItsOneGoodToItsSlot) {
         if (std::string(row.section) == "dog") run.clip("rack/duck")->gotoAndStop("blank");
         if (std::string(row.section) == "cat") run.rack->p = 2;
         ASSERT_TRUE(run.tickUntil([&] { return run.live(); }, 20));
-        EXPECT_EQ(run.rack->H.nextAction, row.wish);
+        EXPECT_EQ(run.rack->H.demand(), row.wish);
         platform::Node* shelf = run.find("rack");
         for (std::size_t i = 0; i < shelf->numChildren(); ++i) {
             platform::Node* good = shelf->childAt(i);
@@ -110,8 +110,8 @@ TEST(ShopRack, TheCatsListEndsWithNoWishAndTheRackHandsBack) {
     RackRun run("cat");
     run.rack->p = 3;  // brush, bow and the extra good served
     run.tick(10);
-    EXPECT_EQ(run.rack->H.nextAction, "") << "nothing past the end of the list";
-    EXPECT_FALSE(run.rack->H.showBubble);
+    EXPECT_EQ(run.rack->H.demand(), "") << "nothing past the end of the list";
+    EXPECT_FALSE(run.rack->H.bubbleAsked());
     run.tick(6);
     EXPECT_EQ(run.clip("container/bubbleH")->currentFrame(), 1);
     EXPECT_EQ(run.b5.currentLevel, 5) << "5 frames after the last wish the hub is asked for";
@@ -141,7 +141,7 @@ TEST(ShopRack, WrongGoodsAreAnsweredNoWrongAndFocusInTurn) {
         EXPECT_EQ(run.label("container/pomsy"), say);
         ASSERT_TRUE(run.tickUntil([&] { return run.label("container/pomsy") == "lookAtShef"; }, 30)) << say;
     }
-    EXPECT_EQ(run.rack->H.nextAction, "brushMc") << "the wish stays";
+    EXPECT_EQ(run.rack->H.demand(), "brushMc") << "the wish stays";
     EXPECT_TRUE(run.find("rack/wrng5C")->visible);
 }
 

@@ -197,7 +197,7 @@ TEST(Level7Hub, TheOpenDoorLetsPomsyInOnlyWhileSheIsToComeIn) {
         PondRun run;
         run.board7.activityDoneCnt = 0;
         Step8_Marshlet* hub = run.start<Step8_Marshlet>("Step8_Marshlet");
-        hub->H.nextAction = comes ? "comePomsy" : "";
+        hub->H.wish(comes ? "comePomsy" : "");
         run.rt.runHandler([&] { run.clip("homeDoor")->gotoAndStop(2); });
         // The door's frame ran its script inside the jump.
         EXPECT_EQ(run.clip("pomsy3")->isPlaying(), comes);
@@ -236,7 +236,7 @@ TEST(Level7Hub, AMissedRakeFliesBackAndDadTurnsTenseAtOnce) {
     run.tapAt(760, 300);
     EXPECT_EQ(run.label("dad1"), "tense");
     EXPECT_TRUE(run.has(run.sounds(), "play:TweenBackSound_Level7"));
-    EXPECT_EQ(hub->D.waitingTime, 0);
+    EXPECT_EQ(hub->D.waited(), 0);
     // Presses wait for the rake to arrive: a press on Dad now drops nothing.
     run.tapIn("dad1");
     EXPECT_NE(run.label("dad1"), "removeSoil");

@@ -76,7 +76,7 @@ inline std::string level9Words(shell::Game& g) {
     auto& b = g.runtime().classes().shared<level::Level9Board>();
     std::string line = "food9=" + b.currentFColor9 + " flag=" + b.flagColor + " float=" + b.floatColor +
                        " coins=" + std::to_string(g.host().gameData.TotalDiamonds);
-    if (auto* yard = backyard(g.runtime().stage())) line += " H=" + yard->H.nextAction + " D=" + yard->D.nextAction;
+    if (auto* yard = backyard(g.runtime().stage())) line += " H=" + yard->H.demand() + " D=" + yard->D.demand();
     return line;
 }
 

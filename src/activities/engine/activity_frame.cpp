@@ -89,13 +89,13 @@ void ActivityStep::bubbleDelay(DemandChannel& ch) {
 }
 
 void ActivityStep::impatience(DemandChannel& ch) {
-    if (ch.isWaiting || !ch.setup.impatience) return;
+    if (ch.isWaiting || !ch.impatience) return;
     if (ch.setup.impatienceNeedsLive && !live(ch)) return;
     Clip* figure = ch.figureClip();
     if (!figure) return;
     if (ch.waitingTime >= params_.impatiencePeriod) {
         // A label outside the ladder stays as it is; the count restarts all the same.
-        if (const MoodStep* step = findMoodStep(*ch.setup.impatience, figure->currentLabel())) {
+        if (const MoodStep* step = findMoodStep(*ch.impatience, figure->currentLabel())) {
             playEffects(takeMoodStep(*figure, *step, ch.figureName));
             playSound(step->soundId);
         }

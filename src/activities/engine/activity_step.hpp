@@ -27,7 +27,7 @@
 //           dropCases = {{.proxies = {"Dsponge"}, .demand = {&H, {"sponge"}}, .area = "duckHit",
 //                         .then = [this] { closeBubble(H, true); to("duck", "wash"); }}};
 //       }
-//       void decideFirstAction() override { ask(H, "sponge", {300, 100, false}); }
+//       void decideFirstAction() override { ask(H, "sponge", {.at = {300, 100, false}}); }
 //       void actHintH() { allowPicks(); pointHand(2); }  // its bubble's "canAct" frame calls it
 //   };
 //
@@ -253,14 +253,10 @@ protected:
     // The level is done: the per-frame work stops, the cursor hand goes and
     // the level-complete screen follows, as StepParams' hand-off settings say.
     void finish();
-    // Asks a demand: its text, its bubble's place and its figure; the bubble
-    // shows after the bubble delay and the impatience is armed.
-    void ask(DemandChannel& ch, const std::string& demand, BubblePlace at);
-    // Asks again without moving the bubble.
-    void ask(DemandChannel& ch, const std::string& demand);
-    // Asks with the impatience held back until the bubble is live.
-    void askOnceLive(DemandChannel& ch, const std::string& demand);
-    void askOnceLive(DemandChannel& ch, const std::string& demand, BubblePlace at);
+    // Asks a demand: the bubble shows it after the bubble delay and the
+    // impatience is armed; the options place the bubble, hold the impatience
+    // back until the bubble is live or give the demand its own ladder.
+    void ask(DemandChannel& ch, const std::string& demand, const AskOptions& options = {});
     // A pick made by the story: the proxy at the pointer at once, and
     // nowhere for it to fly back to.
     void pickAtPointer(const std::string& proxy);

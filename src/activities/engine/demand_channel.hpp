@@ -1,9 +1,9 @@
 #pragma once
 // One demand channel: a character (or a group) that wishes for things. Its
 // demand text is at once its state, the key of the activity's tap and drop
-// cases and the label of the picture its bubble shows. The story asks and
-// serves by writing these fields (ask / serve in ActivityStep); the engine
-// counts the bubble delay and the impatience from them every frame.
+// cases and the label of the picture its bubble shows. The story asks
+// (ActivityStep::ask), serves and calms it by its verbs; the engine counts
+// the bubble delay and the impatience from its state every frame.
 
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 
 namespace platform {
 class Clip;
+class Node;
 }
 
 namespace activities {
@@ -23,6 +24,26 @@ struct BubblePlace {
     double x = 0;
     double y = 0;
     bool mirrored = false;
+};
+
+// A bubble's place that an ask may give or leave out.
+struct BubbleAt {
+    BubbleAt() = default;
+    BubbleAt(double x, double y, bool mirrored = false) : place{x, y, mirrored}, given(true) {}
+    BubbleAt(BubblePlace p) : place(p), given(true) {}  // NOLINT: a place reads as given
+    BubblePlace place;
+    bool given = false;
+};
+
+// How a demand is asked; every option left as it is asks it the plain way:
+// the bubble where it stands, the impatience counting from now on the
+// channel's ladder.
+struct AskOptions {
+    BubbleAt at = {};               // where the bubble stands and whether it is mirrored
+    bool keepScale = false;         // with `at`: the bubble moves but keeps its mirroring
+    bool fromRest = false;          // the bubble goes back to rest first, whatever it shows
+    bool calmUntilLive = false;     // the impatience waits for the bubble's live frame
+    const MoodLadder* impatience = nullptr;  // this demand's ladder; null: the channel's
 };
 
 // What does not change during a run of the channel.
@@ -41,10 +62,59 @@ struct ChannelSetup {
 // The label a bubble shows while its demand is live.
 inline constexpr const char* kLiveLabel = "canAct";
 
-struct DemandChannel {
+class ActivityStep;
+
+class DemandChannel {
+public:
     explicit DemandChannel(ChannelSetup s) : setup(std::move(s)) {}
 
-    ChannelSetup setup;
+    const ChannelSetup setup;
+
+    // --- what the story reads ----------------------------------------------------------
+    const std::string& demand() const { return nextAction; }
+    bool is(const std::string& d) const { return nextAction == d; }
+    // Calm: waits for nothing and shows no impatience.
+    bool isCalm() const { return isWaiting; }
+    // Frames since the last impatience step.
+    int waited() const { return waitingTime; }
+    // The bubble is asked for and has not come up yet.
+    bool bubbleAsked() const { return showBubble; }
+    int bubbleFrames() const { return bubbleCnt; }
+    platform::Clip* figureClip() const;
+    bool figureIs(const platform::Node* n) const { return figure.refersTo(n); }
+    // The name the figure's mood keys take ("cat" in "watchcat").
+    const std::string& figureKeyName() const { return figureName; }
+
+    // --- what the story does (asking is ActivityStep::ask) ----------------------------
+    // The demand changes without a word: no bubble, the impatience as it is.
+    void wish(const std::string& d) { nextAction = d; }
+    // The demand is met or dropped: nothing is wished for.
+    void serve() { nextAction.clear(); }
+    // The bubble comes up after the bubble delay, or no longer does.
+    void raiseBubble() { showBubble = true; }
+    void cancelBubble() { showBubble = false; }
+    // Calm again: no impatience, the count from 0.
+    void calm() {
+        isWaiting = true;
+        waitingTime = 0;
+    }
+    // The impatience counts from 0.
+    void startWaiting() {
+        isWaiting = false;
+        waitingTime = 0;
+    }
+    // The impatience stops, or goes on, where its count stands.
+    void pauseWaiting() { isWaiting = true; }
+    void resumeWaiting() { isWaiting = false; }
+    // The count from 0, calm or not.
+    void restartWait() { waitingTime = 0; }
+    // Frames more waited, for a story that counts the impatience itself.
+    void countWait(int frames = 1) { waitingTime += frames; }
+
+private:
+    // The engine counts the bubble delay and the impatience from these every
+    // frame (activity_step.hpp gives the order).
+    friend class ActivityStep;
 
     std::string nextAction;   // the current demand; "" for none
     bool showBubble = false;  // the bubble is asked for
@@ -55,9 +125,8 @@ struct DemandChannel {
     // currentPet) and the name its mood keys take (currentPetName).
     platform::NodeRef figure;
     std::string figureName;
-
-    platform::Clip* figureClip() const;
-    bool is(const std::string& demand) const { return nextAction == demand; }
+    // The ladder of the demand being asked (the channel's, unless the ask named another).
+    const MoodLadder* impatience = setup.impatience;
 };
 
 }  // namespace activities

@@ -28,10 +28,7 @@ void ActivityStep::happyPause() {
     if (!row) return;
     // Copied: the ending's step may replace the table it came from.
     std::function<void()> then = row->then;
-    if (params_.happyEndingsWait && !channels_.empty()) {
-        channels_.front()->waitingTime = 0;
-        channels_.front()->isWaiting = true;
-    }
+    if (params_.happyEndingsWait && !channels_.empty()) channels_.front()->calm();
     if (then) then();
 }
 

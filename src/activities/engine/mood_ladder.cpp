@@ -77,6 +77,19 @@ const MoodLadder& dadImpatience() {
     return ladder;
 }
 
+const MoodLadder& heroineLaterImpatience() {
+    static const MoodLadder ladder{
+        is({"normal"}, "watch", "watch"),
+        is({"watch"}, "tense", "tense"),
+        is({"tense"}, "sobbing", "sob"),
+        is({"sobbing"}, "tense", "tense"),
+        family("ExpNormal", MoodMove::NextFrame, "tense"),
+        family("ExpTense", MoodMove::NextFrame, "sob"),
+        family("ExpSobbing", MoodMove::PrevFrame, "tense"),
+    };
+    return ladder;
+}
+
 const MoodLadder& heroineWrongDrop() {
     static const MoodLadder ladder{
         is({"normal", "watch"}, "tense", "tense"),
@@ -95,6 +108,29 @@ const MoodLadder& petWrongDrop() {
         family("ExpWatch", MoodMove::NextFrame, "tense", true),
     };
     return ladder;
+}
+
+MoodLadder withSuffix(const MoodLadder& ladder, const std::string& suffix) {
+    MoodLadder out;
+    for (const MoodStep& row : ladder) {
+        if (row.test != LabelTest::Is) continue;
+        MoodStep variant = row;
+        for (auto& l : variant.labels) l += suffix;
+        if (variant.move == MoodMove::ToLabel) variant.to += suffix;
+        out.push_back(std::move(variant));
+    }
+    return out;
+}
+
+MoodLadder joined(MoodLadder first, const MoodLadder& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+MoodLadder withVariants(const MoodLadder& ladder, const std::vector<std::string>& suffixes) {
+    MoodLadder out = ladder;
+    for (const auto& suffix : suffixes) out = joined(std::move(out), withSuffix(ladder, suffix));
+    return out;
 }
 
 }  // namespace activities

@@ -46,9 +46,23 @@ const MoodLadder& petImpatience();
 // Mom and dad: normal -> tense, and one frame on in a pose family; silent.
 const MoodLadder& momImpatience();
 const MoodLadder& dadImpatience();
+// Heroine in the later levels: her pose families have no watch frame, so
+// from one she goes straight to tense; otherwise as heroineImpatience.
+const MoodLadder& heroineLaterImpatience();
 // One step up after a wrong drop, without coming back down.
 const MoodLadder& heroineWrongDrop();
 const MoodLadder& petWrongDrop();
+
+// The same rungs for a figure whose poses carry a suffix ("normal1",
+// "watchWithHiddenBrisa"): the whole-label rows with the suffix on every
+// label they test and move to. Pose-family rows are left out, as a family
+// row already matches the suffixed poses of its family.
+MoodLadder withSuffix(const MoodLadder& ladder, const std::string& suffix);
+// A ladder's rows, then another's: the first row that matches wins, so rows
+// put first override the later ones for their labels.
+MoodLadder joined(MoodLadder first, const MoodLadder& then);
+// A ladder's rows, then each suffixed variant of them.
+MoodLadder withVariants(const MoodLadder& ladder, const std::vector<std::string>& suffixes);
 
 // A mood sound that plays on only while the figure still shows that mood:
 // the sound stops unless the figure's label contains one of `keepWhile`.

@@ -54,18 +54,24 @@ void ActivityStep::placeBubble(DemandChannel& ch, BubblePlace at) {
     b.x = at.x;
     b.y = at.y;
     b.scaleX = at.mirrored ? -1 : 1;
+    b.scaleY = 1;
 }
 
-void ActivityStep::ask(DemandChannel& ch, const std::string& demand) {
+void ActivityStep::ask(DemandChannel& ch, const std::string& demand, const AskOptions& options) {
+    if (options.fromRest) part(ch.setup.bubble).gotoAndStop(1);
+    if (options.at.given && options.keepScale) {
+        Clip& b = part(ch.setup.bubble);
+        b.x = options.at.place.x;
+        b.y = options.at.place.y;
+    } else if (options.at.given) {
+        placeBubble(ch, options.at.place);
+    }
     ch.nextAction = demand;
     ch.showBubble = true;
-    ch.isWaiting = false;
+    // Calm until live: the bubble's live frame starts the impatience.
+    ch.isWaiting = options.calmUntilLive;
     ch.waitingTime = 0;
-}
-
-void ActivityStep::ask(DemandChannel& ch, const std::string& demand, BubblePlace at) {
-    ask(ch, demand);
-    placeBubble(ch, at);
+    ch.impatience = options.impatience ? options.impatience : ch.setup.impatience;
 }
 
 void ActivityStep::closeBubble(DemandChannel& ch, bool calm) {

@@ -156,7 +156,7 @@ void Step1_Marshlet::buildTapCases() {
              to("rabbit2", "duckEntry");
              hide("canon2");
              pointHand(1);
-             P.nextAction = "bunnyCallKaty";
+             P.wish("bunnyCallKaty");
          }},
         // 16. Pomsy from the table to the pets.
         {.on = "hitPomsy", .demand = {&H, {"gotoPets"}, true}, .proxy = "Dpomsy2", .then = [this] {
@@ -194,7 +194,7 @@ void Step1_Marshlet::buildDropCases() {
          .pressedOn = "hitPomsy",
          .area = "pomsy1/hitPomsy",
          .then = [this] {
-             H.nextAction.clear();
+             H.serve();
              to("pomsy1", "eat" + foodItem);
              closeBubble(H, true);
          }},
@@ -216,7 +216,7 @@ void Step1_Marshlet::buildDropCases() {
              to("rocker", "playRocker");
              setFigure(H, "rocker");
              // A marker while she rocks.
-             H.nextAction = "trampo";
+             H.wish("trampo");
          }},
         // 2. and 3. On the trampoline.
         {.proxies = {"Dpomsy1", "Dpomsy2"}, .demand = {&H, {"trampo1"}}, .area = "pomsyTrampoHit", .then = [this] {
@@ -226,7 +226,7 @@ void Step1_Marshlet::buildDropCases() {
              playFrom("trampolin/trampoAnim", 1);
              off("pomsyTrampoHit");
              // The rocker is next: its bubble waits for the end of the jumping.
-             if (!rockerDone) H.nextAction = "rocker";
+             if (!rockerDone) H.wish("rocker");
              setFigure(H, trampolinePomsy());
          }},
         // 4. On the floor.
@@ -244,7 +244,7 @@ void Step1_Marshlet::buildDropCases() {
              rockerDone = false;
              setFigure(H, "pomsy1");
              to("pomsy1", "normal");
-             ask(H, "askFoodBasket", {300, 95, false});
+             ask(H, "askFoodBasket", {.at = {300, 95, false}});
              on("foodbasket");
          }},
         // 16. Beside the pets.
@@ -264,7 +264,7 @@ void Step1_Marshlet::buildDropCases() {
              closeBubble(H);
              setFigure(H, "pomsy3");
              to("pomsy3", "normal");
-             ask(H, "askDucks", {475, 90, false});
+             ask(H, "askDucks", {.at = {475, 90, false}});
              to("duck11", "normal");
              to("duck22", "normal");
          }},
@@ -272,7 +272,7 @@ void Step1_Marshlet::buildDropCases() {
         {.proxies = {"Dduck"}, .demand = {&H, {"askDucks"}}, .area = "pomsyPetsHit", .then = [this] {
              to("pomsy3", "pamperDuck");
              setFigure(H, "pomsy3");
-             H.nextAction = "duckKissPomsy";
+             H.wish("duckKissPomsy");
              closeBubble(H, true);
          }},
 
@@ -280,7 +280,7 @@ void Step1_Marshlet::buildDropCases() {
         // 1. On the see-saw.
         {.proxies = {"Dpets"}, .demand = {&P, {"pickBothPets"}}, .area = "petSeasawHit", .then = [this] {
              off("petSeasawHit");
-             P.nextAction.clear();
+             P.serve();
              playEffects("seasaw");
              to("seasaw", "petsPlay");
              to("kidbike", "pomsyEnter");
@@ -289,7 +289,7 @@ void Step1_Marshlet::buildDropCases() {
         // 9. At the table.
         {.proxies = {"Dpets"}, .demand = {&P, {"petsAskPomsy"}}, .area = "tableHit", .then = [this] {
              off("tableHit");
-             P.nextAction.clear();
+             P.serve();
              playSound(S::SOUND_CATLAUGH);
              playEffects("bunnylaugh");
              to("rabbit3", "cheeringPomsy");
@@ -302,10 +302,10 @@ void Step1_Marshlet::buildDropCases() {
              closeBubble(P);
              for (int id : {S::SOUND_BUNNY_WATCH, S::SOUND_CAT_WATCH, S::SOUND_BUNNY_TENSE, S::SOUND_CAT_TENSE})
                  stopSound(id);
-             P.nextAction = "katyBallOnHead";
+             P.wish("katyBallOnHead");
              setFigure(P, "rabbit2", "bunny");
-             H.nextAction.clear();
-             ask(P, "katyBallOnHead", {520.05, 130.35, true});
+             H.serve();
+             ask(P, "katyBallOnHead", {.at = {520.05, 130.35, true}});
          }},
         // 14. To the cat by the cannon.
         {.proxies = {"Dred"}, .demand = {&P, {"katyAskRedBall"}}, .area = "katyHit", .then = [this] {
@@ -313,8 +313,8 @@ void Step1_Marshlet::buildDropCases() {
              to("katy4", "ExpNormalballOnHead");
              for (int id : {S::SOUND_BUNNY_WATCH, S::SOUND_CAT_WATCH, S::SOUND_BUNNY_TENSE, S::SOUND_CAT_TENSE})
                  stopSound(id);
-             P.nextAction = "bunnyClickPlayTwo";
-             H.nextAction.clear();
+             P.wish("bunnyClickPlayTwo");
+             H.serve();
              // No bubble: the hand alone asks for the second shot.
              closeBubble(P);
              pointHand(12);

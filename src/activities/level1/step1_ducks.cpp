@@ -9,7 +9,7 @@ namespace activities::level1 {
 // straight to "tense".
 void Step1_Marshlet::pomsyAskPets() {
     placeBubble(H, {295, 93, false});
-    P.nextAction.clear();
+    P.serve();
     to("pomsy1", "lookAtDucksSad");
     ask(H, "gotoPets");
 }
@@ -22,9 +22,9 @@ void Step1_Marshlet::petsGoAway() {
     to("rabbit4", "endsob");
     setFigure(H, "pomsy3");
     to("pomsy3", "normal");
-    H.nextAction = "dirtyducks";
-    P.nextAction.clear();
-    ask(H, "dirtyducks", {475, 90, false});
+    H.wish("dirtyducks");
+    P.serve();
+    ask(H, "dirtyducks", {.at = {475, 90, false}});
 }
 
 // 18. and 19. The kiss: the happy pause starts, and the engine hands the

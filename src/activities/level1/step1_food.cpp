@@ -13,7 +13,7 @@ using S = audio::SoundController_Level1;
 void Step1_Marshlet::pomsyAskFood() {
     setFigure(H, "pomsy2");
     to("pomsy2", "normal");
-    ask(H, "table1", {600, 145, false});
+    ask(H, "table1", {.at = {600, 145, false}});
 }
 
 // 6. and 7. The food panel has closed: with a treat chosen it lies on the
@@ -34,9 +34,9 @@ void Step1_Marshlet::appearFoodOnTable() {
     allowPicks();
     show("foodPlate");
     to("foodPlate", foodItem);
-    P.nextAction.clear();
+    P.serve();
     // Each treat has its own picture in the bubble.
-    ask(H, "ask" + foodItem, {300, 95, false});
+    ask(H, "ask" + foodItem, {.at = {300, 95, false}});
 }
 
 // 7. The eating animation has made its passes.
@@ -49,7 +49,7 @@ void Step1_Marshlet::giveVideoGameAfterFood() {
 void Step1_Marshlet::afterWow() {
     stopSound(S::SOUND_WOW);
     to("pomsy1", "normal");
-    ask(H, "videogame", {300, 95, false});
+    ask(H, "videogame", {.at = {300, 95, false}});
 }
 
 void Step1_Marshlet::zoomCanonGame() {

@@ -170,11 +170,11 @@ void Step1_Marshlet::unlockThing() {
 
 platform::Clip* Step1_Marshlet::trampolinePomsy() const { return partIf("trampolin/pomsy"); }
 
-bool Step1_Marshlet::onTheRocker() const { return H.figure.refersTo(partIf("rocker")); }
+bool Step1_Marshlet::onTheRocker() const { return H.figureIs(partIf("rocker")); }
 
 bool Step1_Marshlet::onTheTrampoline() const {
     platform::Clip* p = trampolinePomsy();
-    return p && H.figure.refersTo(p);
+    return p && H.figureIs(p);
 }
 
 }  // namespace activities::level1

@@ -12,8 +12,8 @@ using S = audio::SoundController_Level1;
 // seated pets; it acts only while the pets still play on the see-saw.
 void Step1_Marshlet::petsDropNearPomsy() {
     if (labelOf("seasaw") != "petsPlay") return;
-    P.nextAction = "petsAskPomsy";
-    H.nextAction = "petOnTable";
+    P.wish("petsAskPomsy");
+    H.wish("petOnTable");
     placeBubble(P, {445, 275, false});
     setFigure(P, "seasaw", "bunny");
     ask(P, "petsAskPomsy");
@@ -33,7 +33,7 @@ void Step1_Marshlet::bunnyGetsSad() {
     show("table1");
     to("rabbit3", "getsSad");
     to("pomsy1", "continueGame");
-    P.nextAction = "bunnyGetsSad";
+    P.wish("bunnyGetsSad");
 }
 
 void Step1_Marshlet::bunnyKiBatti() { to("katy3", "think"); }
@@ -42,7 +42,7 @@ void Step1_Marshlet::bunnyKiBatti() { to("katy3", "think"); }
 void Step1_Marshlet::bothPetsAskFloor() {
     stopSound(S::SOUND_BUNNYSOB);
     to("rabbit3", "normal");
-    P.nextAction = "petAskFloor";
+    P.wish("petAskFloor");
     // The bubble keeps the mirroring step 9 gave it.
     platform::Clip& bubble = part("bubbleP");
     bubble.x = 530;
@@ -68,10 +68,10 @@ void Step1_Marshlet::callTaskUp() {
     stopSound(S::SOUND_VIDEOGAME);
     if (auto* s = sounds()) s->playMusic(S::MUSIC_INGAME1);
     to("pomsy1", "continueGameFood");
-    P.nextAction = "katyAskBall";
-    H.nextAction.clear();
+    P.wish("katyAskBall");
+    H.serve();
     setFigure(P, "katy4", "cat");
-    ask(P, "katyAskBall", {525, 160, false});
+    ask(P, "katyAskBall", {.at = {525, 160, false}});
 }
 
 // 13. The bunny's first shot.
@@ -92,9 +92,9 @@ void Step1_Marshlet::katyAskBallTwo() {
     to("katy4", "normal");
     to("rabbit2", "normal");
     setFigure(P, "katy4", "cat");
-    P.nextAction = "katyAskRedBall";
-    H.nextAction.clear();
-    ask(P, "katyAskRedBall", {525, 160, false});
+    P.wish("katyAskRedBall");
+    H.serve();
+    ask(P, "katyAskRedBall", {.at = {525, 160, false}});
 }
 
 // 15. The second shot frightens the pets and brings in the muddy ducklings.
@@ -118,8 +118,8 @@ void Step1_Marshlet::appearDucksInMud() {
     to("duck2", "getUpMud");
     to("duck4", "onFloor");
     show("greenBall3");
-    H.nextAction.clear();
-    P.nextAction.clear();
+    H.serve();
+    P.serve();
     off("videogame");
     show("canon2");
     pomsyShockForDucks();

@@ -12,9 +12,9 @@ void Step1_Marshlet::decideFirstAction() {
 }
 
 void Step1_Marshlet::petsAskSeasaw() {
-    P.nextAction = "pickBothPets";
+    P.wish("pickBothPets");
     // A marker: no bubble shows it and no tap tests it.
-    H.nextAction = "petsAskSeasaw";
+    H.wish("petsAskSeasaw");
     setFigure(P, "rabbit1", "bunny");
     ask(P, "pickBothPets");
     on("hitPickBoth");
@@ -30,7 +30,7 @@ void Step1_Marshlet::askRockerOrTrampo() {
         const std::string toy = toyArr[index];
         toyArr.erase(toyArr.begin() + static_cast<std::ptrdiff_t>(index));
         // Pomsy is still on the bike, which takes the tap as a whole.
-        ask(H, toy, {199, 155, true});
+        ask(H, toy, {.at = {199, 155, true}});
         on("kidbike");
         return;
     }
@@ -39,20 +39,20 @@ void Step1_Marshlet::askRockerOrTrampo() {
         toyArr.clear();
         if (toy == "trampo1") {
             // After the rocker: she waits on it.
-            ask(H, toy, {365, 250, true});
+            ask(H, toy, {.at = {365, 250, true}});
             on("rocker");
         } else {
             askFromWhereSheIs(toy);
         }
         return;
     }
-    if (onTheRocker()) ask(H, "h_floor", {365, 250, true});
+    if (onTheRocker()) ask(H, "h_floor", {.at = {365, 250, true}});
     else askFromWhereSheIs("h_floor");
 }
 
 // She stands and waits on the trampoline.
 void Step1_Marshlet::askFromWhereSheIs(const std::string& demand) {
-    ask(H, demand, {555, 225, true});
+    ask(H, demand, {.at = {555, 225, true}});
     to("trampolin/trampoAnim", "stop");
     to("trampolin/pomsy", "normal");
 }

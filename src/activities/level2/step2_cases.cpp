@@ -33,7 +33,7 @@ void Step2_Marshlet::buildTapCases() {
              to("MDuck1", "eating");
              playEffects("pomsyNo");
              closeBubble(P, true);
-             P.nextAction.clear();
+             P.serve();
              off("hitTubDuck");
          }},
         // The hand shower.
@@ -51,14 +51,14 @@ void Step2_Marshlet::buildTapCases() {
              to("dustbin", "duckComeOut");
              off("hitDustbin");
              // Nothing tests it: the dustbin's animation moves the story on.
-             P.nextAction = "duckCapLaugh";
+             P.wish("duckCapLaugh");
          }},
         // The lid off the mother's head.
         {.on = "hitMummaDuck", .demand = {&P, {"clickDustBinDuckCap"}}, .then = [this] {
              pointHand(1);
              to("dustbin", "capFallDown");
              off("hitMummaDuck");
-             P.nextAction.clear();
+             P.serve();
          }},
         // The string opens the music panel.
         {.on = "musicString", .when = [this] { return hintLive("hangingString"); },

@@ -98,12 +98,12 @@ void Step2_Marshlet::PomsyReaction() {
     // is counted, so the first step comes on the 61st frame.
     Clip* pomsy = H.figureClip();
     if (!pomsy) return;
-    if (H.waitingTime >= params().impatiencePeriod) {
+    if (H.waited() >= params().impatiencePeriod) {
         if (const MoodStep* step = findMoodStep(pomsyImpatience(), pomsy->currentLabel()))
             playEffects(takeMoodStep(*pomsy, *step, ""));
-        H.waitingTime = 0;
+        H.restartWait();
     }
-    ++H.waitingTime;
+    H.countWait();
 }
 
 }  // namespace activities::level2

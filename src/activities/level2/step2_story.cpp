@@ -34,7 +34,7 @@ void Step2_Marshlet::afterBathTalk() {
 void Step2_Marshlet::afterTubFill() {
     stopSound(S::SOUND_HAND_SHOWER_1);
     to("bathTub/tap", 1);
-    P.nextAction = "eatSoap";
+    P.wish("eatSoap");
 }
 
 void Step2_Marshlet::waitingForSoapClick() {
@@ -45,9 +45,8 @@ void Step2_Marshlet::waitingForSoapClick() {
     placeBubble(P, {415, 95, true});
     setFigure(P, "duck2");
     // The demand was set when the tub was full; its bubble follows now.
-    P.showBubble = true;
-    P.isWaiting = false;
-    P.waitingTime = 0;
+    P.raiseBubble();
+    P.startWaiting();
 }
 
 // --- the soap ---------------------------------------------------------------------------------
@@ -143,7 +142,7 @@ void Step2_Marshlet::clickDuckOnDustbin() {
     to("pomsy1", "lookmomduck");
     pointHand(5);
     // No bubble and no waiting: the lid comes off at the next tap on her.
-    P.nextAction = "clickDustBinDuckCap";
+    P.wish("clickDustBinDuckCap");
     on("hitMummaDuck");
 }
 

@@ -73,9 +73,8 @@ void Step3_Marshlet::chooseKind(const std::string& button) {
     const Kind* k = kindOfButton(button);
     part("bubbleH").gotoAndStop(1);
     if (H.is("sponge")) {
-        H.showBubble = false;
-        H.isWaiting = true;
-        H.waitingTime = 0;
+        H.cancelBubble();
+        H.calm();
     }
     to("pomsy1", "normal");
     playFrom("options", "nextSubOptns");
@@ -161,9 +160,8 @@ void Step3_Marshlet::takeItem(const std::string& item) {
     attachDragObject({.proxy = k->proxy, .then = [this, k] {
                           takeClk = false;
                           playEffects("click");
-                          H.waitingTime = 0;
-                          H.isWaiting = true;
-                          H.showBubble = false;
+                          H.calm();
+                          H.cancelBubble();
                           to("pomsy1", "normal");
                           to("options", 1);
                           pointHand(k->hand);
@@ -182,9 +180,8 @@ void Step3_Marshlet::takeItem(const std::string& item) {
                               // foamed mother comes to rest.
                               spongeLabel = dragLabel;
                               setFigure(H, "pomsy1");
-                              H.showBubble = true;
-                              H.isWaiting = false;
-                              H.waitingTime = 0;
+                              H.raiseBubble();
+                              H.startWaiting();
                               to("MDuck3", "duck_" + spongeLabel + "_foam");
                               to("ADuck3", "spongeL");
                               to("BDuck3", "spongeL");
@@ -250,7 +247,7 @@ bool Step3_Marshlet::careButton(const std::string& name) {
     }
     if (name == "toy5") {
         if (!free || !H.is("crabClick") || !canClickCrab) return true;
-        H.nextAction = "freeToUser";
+        H.wish("freeToUser");
         playFrom("toy5", 2);
         pointHand(1);
         on("freeUserHit");
@@ -277,7 +274,7 @@ bool Step3_Marshlet::careButton(const std::string& name) {
 
 void Step3_Marshlet::pomsyClapDone() {
     to("pomsy1", "normal");
-    H.nextAction = "freeToUser";
+    H.wish("freeToUser");
     for (const char* area : {"hitBathTub", "hitSoap", "hitDuck"}) off(area);
     on("freeUserHit");
     chooseOpt = true;

@@ -34,7 +34,7 @@ void Step3_Marshlet::buildTapCases() {
                  to("pomsy1/baby/basket", 2);
                  to("pomsy1", "ExpNormalbasket");
                  pointHand(24);
-                 H.waitingTime = 0;
+                 H.restartWait();
                  hide("hitpickbasket");
              }},
         // 2. The empty basket down onto the floor.
@@ -78,7 +78,7 @@ void Step3_Marshlet::buildTapCases() {
                  playFrom("door", 2);
                  playEffects("doorOpen");
                  to("pomsy2", "comeIn");
-                 H.nextAction = "pickPomsyWithCream";
+                 H.wish("pickPomsyWithCream");
              }},
         // 6. Pomsy with the cream, from the door to the tub.
         {.on = "hitDoor", .demand = {&H, {"pomsyWithCream"}, true}, .proxy = "Dpomsy",
@@ -118,12 +118,11 @@ void Step3_Marshlet::buildTapCases() {
          .then =
              [this] {
                  to("pomsy1", "normal");
-                 H.isWaiting = true;
-                 H.waitingTime = 0;
+                 H.calm();
                  playFrom("soapOptions", 2);
                  for (int i = 0; i < 6; ++i)
                      if (Clip* b = partIf(std::string("soapOptions/soapPanel/") + kSoaps[i])) b->gotoAndStop(i + 1);
-                 H.nextAction = "chooseSoap";
+                 H.wish("chooseSoap");
              }},
         {.on = "soapBottle", .when = [this] { return !soapLabel.empty() && H.is(soapLabel) && live(H); },
          .proxy = "Dsoap",
@@ -206,7 +205,7 @@ void Step3_Marshlet::buildTapCases() {
                  pointHand(1);
                  serve();
                  to("pomsy1", "normal");
-                 H.nextAction = "";
+                 H.serve();
                  canShower = true;
              }},
         // The wet family up onto the shelf.
@@ -269,7 +268,7 @@ void Step3_Marshlet::buildDropCases() {
                  serve();
                  pointHand(1);
                  show("basket");
-                 H.nextAction = "";
+                 H.serve();
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {"h_injuredduck"}}, .area = "hitKeepBasket", .overlap = true,
          .then =
@@ -299,7 +298,7 @@ void Step3_Marshlet::buildDropCases() {
                  pointHand(1);
                  serve();
                  off("hitSoap");
-                 H.nextAction = "pomsySoabbubble";
+                 H.wish("pomsySoabbubble");
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {"askInjuredDuck"}}, .area = "pomsy1",
          .then =
@@ -307,7 +306,7 @@ void Step3_Marshlet::buildDropCases() {
                  pointHand(1);
                  to("pomsy1", "applyCream");
                  serve();
-                 H.nextAction = "applyCream";
+                 H.wish("applyCream");
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {"injuredDuckInTub"}}, .area = "hitBathTub",
          .then =
@@ -316,7 +315,7 @@ void Step3_Marshlet::buildDropCases() {
                  pointHand(1);
                  to("BDuck3", "cleanDuck");
                  part("bubbleH").gotoAndStop(1);
-                 askH("soapBottle");
+                 ask(H, "soapBottle");
                  off("hitBathTub");
              }},
         {.proxies = {"Dpomsy"}, .demand = {&H, {"askDoor"}}, .area = "hitDoor",
@@ -326,7 +325,7 @@ void Step3_Marshlet::buildDropCases() {
                  to("pomsy2", "goOut");
                  pointHand(1);
                  serve();
-                 H.nextAction = "getCream";
+                 H.wish("getCream");
              }},
         {.proxies = {"Dpomsy"}, .demand = {&H, {"pomsyWithCream"}}, .area = "hitPomsyTub",
          .then =
@@ -343,7 +342,7 @@ void Step3_Marshlet::buildDropCases() {
                  to("pomsy1", "pamperDuck");
                  pointHand(1);
                  serve();
-                 H.nextAction = "";
+                 H.serve();
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {"putDuckOnMumma"}}, .area = "MDuck4",
          .then =
@@ -352,7 +351,7 @@ void Step3_Marshlet::buildDropCases() {
                  serve();
                  pointHand(1);
                  to("BDuck4", "cleanDuck");
-                 askH("clickShower");
+                 ask(H, "clickShower");
              }},
         {.proxies = {"DbothDucksWet"}, .demand = {&H, {"duckOnShelf"}}, .area = "hitKeepAllDuck",
          .then =
@@ -367,7 +366,7 @@ void Step3_Marshlet::buildDropCases() {
                      show(d);
                      to(d, "wetDuckShake");
                  }
-                 H.nextAction = "";
+                 H.serve();
              }},
         {.proxies = {"DbothDucks"}, .demand = {&H, {"elephantShower"}}, .area = "hitElephShower",
          .then =
@@ -379,7 +378,7 @@ void Step3_Marshlet::buildDropCases() {
                      to(d, "cleanDuck");
                  }
                  setFigure(H, "pomsy1");
-                 askH("putDuckOnMumma");
+                 ask(H, "putDuckOnMumma");
              }},
     };
 }

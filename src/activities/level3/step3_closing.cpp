@@ -22,7 +22,7 @@ void Step3_Marshlet::afterPlayTalk() {
 
 void Step3_Marshlet::pomsyAskForToy() {
     to("ADuck3", "cleanDuck");
-    askH("toy");
+    ask(H, "toy");
     takeClk = true;
     allowPicks();
     playFrom("options", 2);
@@ -35,7 +35,7 @@ void Step3_Marshlet::tellAbtFirstAid() {
 
 void Step3_Marshlet::askShower() {
     to("pomsy1", "normal");
-    askH("elephantShower");
+    ask(H, "elephantShower");
 }
 
 void Step3_Marshlet::pomsyNormal() {
@@ -55,7 +55,7 @@ void Step3_Marshlet::pomsyAskShelfDuck() {
     }
     pointHand(20);
     for (const char* d : {"MDuck4", "ADuck4", "BDuck4"}) to(d, "wetDuck");
-    askH("duckOnShelf");
+    ask(H, "duckOnShelf");
 }
 
 void Step3_Marshlet::wetDucksPomsy() { to("pomsy1", "waterFun"); }
@@ -63,14 +63,14 @@ void Step3_Marshlet::wetDucksPomsy() { to("pomsy1", "waterFun"); }
 void Step3_Marshlet::wetDucks() {
     for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) to(d, "wetDuckShelf");
     to("pomsy1", "normal");
-    askH("wipeAllDucks");
+    ask(H, "wipeAllDucks");
 }
 
 void Step3_Marshlet::afterWipe() {
     for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) to(d, "normal");
     to("pomsy1", "normal");
     stopSound(S::SOUND_CLAP);
-    askH(H.nextAction);
+    ask(H, H.demand());
 }
 
 void Step3_Marshlet::endLaughDucksPomsy() {
@@ -81,7 +81,7 @@ void Step3_Marshlet::endLaughDucksPomsy() {
     playEffects("laugh");
     playEffects("quack");
     beginHappyPause();
-    H.nextAction = "endLevel3";
+    H.wish("endLevel3");
 }
 
 }  // namespace activities::level3

@@ -38,38 +38,14 @@ StepParams Step3_Marshlet::stepParams() {
 
 namespace {
 
-// Pomsy's moods in this level: a pose family ("ExpNormalbasket", its tense
-// and its sobbing frame) steps one frame on or back.
-const MoodLadder& bathroomImpatience() {
-    static const MoodLadder ladder{
-        {LabelTest::Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
-        {LabelTest::Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {LabelTest::Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
-        {LabelTest::Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
-        {LabelTest::Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
-        {LabelTest::Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
-    };
-    return ladder;
-}
-
-// A wrong soap drop upsets her one step at once, and never calms her.
-const MoodLadder& bathroomWrongDrop() {
-    static const MoodLadder ladder{
-        {LabelTest::Is, {"normal", "watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {LabelTest::Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
-        {LabelTest::Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
-    };
-    return ladder;
-}
-
 ChannelSetup pomsyChannel() {
     return {
         .id = "H",
         .bubble = "bubbleH",
-        .impatience = &bathroomImpatience(),
-        .wrongDrop = &bathroomWrongDrop(),
+        // A pose family ("ExpNormalbasket", its tense and its sobbing frame)
+        // steps one frame on or back; a wrong soap drop upsets her one step.
+        .impatience = &heroineLaterImpatience(),
+        .wrongDrop = &heroineWrongDrop(),
         .wrongDropResetsWait = true,
         .impatienceNeedsLive = true,
         .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
@@ -121,7 +97,7 @@ void Step3_Marshlet::setScreen() {
 
 void Step3_Marshlet::decideFirstAction() {
     setFigure(H, "pomsy1");
-    ask(H, "h_basket", {460, 95, false});
+    ask(H, "h_basket", {.at = {460, 95, false}});
 }
 
 // --- going live ------------------------------------------------------------------------
@@ -182,15 +158,13 @@ void Step3_Marshlet::buildHappyEndings() {
     // Pomsy's cheers end, and the last laugh hands the level on.
     auto calm = [this](int loop) {
         stopSound(loop);
-        H.waitingTime = 0;
-        H.isWaiting = true;
+        H.calm();
         to("pomsy1", "normal");
     };
     happyEndings.push_back({{"pomsy1"}, "laugh100", [calm] { calm(S::SOUND_LAUGH); }});
     happyEndings.push_back({{"pomsy1"}, "clap100", [calm] { calm(S::SOUND_CLAP); }});
     happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
-                                H.waitingTime = 0;
-                                H.isWaiting = true;
+                                H.calm();
                                 finish();
                             }});
 }

@@ -259,7 +259,6 @@ private:
     void burstByTap(const std::string& bubble, const std::string& coinHolder);
     void chooseSoap(const std::string& soap);
     void serve() { closeBubble(H, true); }
-    void askH(const std::string& demand) { ask(H, demand); }
     level::Level3Board* level3() const;
 
     void buildTapCases();

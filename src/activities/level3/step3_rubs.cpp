@@ -74,8 +74,7 @@ void Step3_Marshlet::rubShower() {
     if (!area || !area->hitTestPoint(pointerAt())) return;
     // She is calm while the child rinses.
     to("pomsy1", "normal");
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     if (++showerCount < kShowerRubs) return;
     off("hitshowerduck");
     showerCount = 0;
@@ -96,7 +95,7 @@ void Step3_Marshlet::rubShower() {
         part("bubbleH").gotoAndStop(1);
         pointHand(1);
         for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
-        askH("brush");
+        ask(H, "brush");
         takeClk = true;
         playFrom("options", 2);
     }
@@ -115,7 +114,7 @@ void Step3_Marshlet::rubSponge() {
         c->gotoAndStop(c->currentFrame() + 1);
         part("bubbleH").gotoAndStop(1);
         to("pomsy1", "normal");
-        H.isWaiting = true;
+        H.pauseWaiting();
     }
     for (const auto& path : kDucklingFoam)
         if (Clip* c = partIf(path); c && !full(*c)) c->gotoAndStop(c->currentFrame() + 1);
@@ -171,10 +170,10 @@ void Step3_Marshlet::afterDuckShake() {
         to("pomsy1", "normal");
         off("freeUserHit");
         setFigure(H, "pomsy1");
-        askH("freeToUserEnd");
+        ask(H, "freeToUserEnd");
         return;
     }
-    if (H.is("sponge")) askH("handshower");
+    if (H.is("sponge")) ask(H, "handshower");
     to("MDuck3", "duck_" + spongeLabel + "_foam_remove");
     if (spongeLabel == "p6") {
     } else if (spongeLabel == "p1") {
@@ -212,12 +211,12 @@ void Step3_Marshlet::rubTowel(const std::string& over) {
     pointHand(1);
     part("bubbleH").gotoAndStop(1);
     to("pomsy1", "lookAtShelf");
-    H.showBubble = false;
-    H.isWaiting = true;
+    H.cancelBubble();
+    H.pauseWaiting();
     show("towel2");
     on("towel2");
     to("MDuck1", "momDucksWings");
-    H.nextAction = "ducksonbasket";
+    H.wish("ducksonbasket");
 }
 
 }  // namespace activities::level3

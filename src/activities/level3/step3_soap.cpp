@@ -41,9 +41,8 @@ void Step3_Marshlet::chooseSoap(const std::string& soap) {
 void Step3_Marshlet::soapPanelClosed() {
     if (soapLabel.empty()) {
         // Closed without a choice: the bubble still asks for the soap.
-        H.nextAction = "soapBottle";
-        H.isWaiting = false;
-        H.waitingTime = 0;
+        H.wish("soapBottle");
+        H.startWaiting();
         to("soapOptions", 1);
     } else {
         showSoapFlavour();
@@ -51,7 +50,7 @@ void Step3_Marshlet::soapPanelClosed() {
 }
 
 void Step3_Marshlet::showSoapFlavour() {
-    H.nextAction = "chooseSoap";
+    H.wish("chooseSoap");
     show("soapBottleAnim");
     playFrom("soapBottleAnim", 2);
     to("pomsy1", "normal");
@@ -67,7 +66,7 @@ void Step3_Marshlet::soapBottleActivity() {
 void Step3_Marshlet::pomsySoapBottleHint() {
     setFigure(H, "pomsy1");
     to("pomsy1", "normal");
-    askH(soapLabel);
+    ask(H, soapLabel);
 }
 
 // --- the foam ----------------------------------------------------------------------------
@@ -99,7 +98,7 @@ void Step3_Marshlet::tubWaterGetsColored() {
 void Step3_Marshlet::appearBubbles() {
     to("pomsy1", "normal");
     show("tub");
-    H.nextAction = "blastbubble";
+    H.wish("blastbubble");
     to("MDuck3", "burstBubble");
     burstFlag = true;
 }

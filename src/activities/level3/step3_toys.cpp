@@ -91,14 +91,13 @@ void Step3_Marshlet::Toy_6_Activity_3() {
 }
 
 void Step3_Marshlet::clickCrab() {
-    H.nextAction = "crabClick";
+    H.wish("crabClick");
     allowPicks();
     show("toy5");
     off("freeUserHit");
     to("pomsy1", "normal");
-    H.showBubble = true;
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.raiseBubble();
+    H.startWaiting();
     canClickCrab = true;
 }
 

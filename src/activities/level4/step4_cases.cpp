@@ -32,7 +32,7 @@ void Step4_Marshlet::buildTapCases() {
              setFigure(H, "pomsy1");
              to("pomsy1", "ExpNormalDuckBasket");
              to("bubbleH", 1);
-             ask(H, "pickPomsyFromDoor", {490, 126, true});
+             ask(H, "pickPomsyFromDoor", {.at = {490, 126, true}});
          }},
         {.on = "hitDoor", .demand = {&H, {"pickPomsyFromDoor"}, true}, .proxy = "Dpomsy", .then = [this] {
              hush();
@@ -80,7 +80,7 @@ void Step4_Marshlet::buildTapCases() {
              hush();
              to("pomsy", "ExpNormalDuckOne");
              show("duckZoom");
-             H.nextAction = "startTreatment";
+             H.wish("startTreatment");
              gotoAndStop(2);
              to("duckZoom", 2);
              off("duckZoom/cottonHit");
@@ -184,7 +184,7 @@ void Step4_Marshlet::buildTapCases() {
         {.on = "foodBox", .demand = {&H, {"selectFood"}, true}, .then = [this] {
              hush();
              to("pomsy", "normal");
-             H.nextAction = "foodSelectionActivity";
+             H.wish("foodSelectionActivity");
              show("foodOptns");
              playFrom("foodOptns", 2);
              for (const char* f : kFoods) to(std::string("foodOptns/foodPanel/") + f, f);
@@ -222,7 +222,7 @@ void Step4_Marshlet::buildTapCases() {
         {.on = "hitPomsy", .demand = {&H, {"callMom"}, true}, .then = [this] {
              to("pomsy", "callMom");
              hush();
-             H.nextAction = "";
+             H.serve();
          }},
     };
     for (const char* b : kBandages) {
@@ -257,17 +257,17 @@ void Step4_Marshlet::buildDropCases() {
             playEffects("hairDryer");
             to("pomsy", "dryDucks");
             to(figure, "dryer");
-            H.nextAction = next;
+            H.wish(next);
         };
     };
     auto backInBasket = [this](const std::string& duck, const std::string& next) {
         return [this, duck, next] {
             updateScore();
             pointHand(1);
-            H.nextAction = next;
+            H.wish(next);
             to("pomsy", "Expnormaldryer");
             to(duck, "normal");
-            askH(next);
+            ask(H, next, {.fromRest = true});
         };
     };
     dropCases = {
@@ -278,14 +278,14 @@ void Step4_Marshlet::buildDropCases() {
          .then = [this] {
              to("Ddropper", 1);
              pointHand(8);
-             H.nextAction = "addIodine";
+             H.wish("addIodine");
          }},
         {.proxies = {"Dpomsy"}, .demand = {&H, {"pickPomsyFromDoor"}}, .area = "pomsyHit", .then = [this] {
              to("pomsy", "normal");
              show("basket");
              for (const char* d : {"basket/MDuck2", "basket/ADuck2", "basket/BDuck2"}) to(d, "normal");
              setFigure(H, "pomsy");
-             askH("dryer");
+             ask(H, "dryer", {.fromRest = true});
              // From here on her bubble stays at this place.
              placeBubble(H, {533, 150, false});
              pointHand(1);
@@ -294,7 +294,7 @@ void Step4_Marshlet::buildDropCases() {
         {.proxies = {"Ddryer"}, .demand = {&H, {"dryer"}}, .area = "pomsy/hitPomsy", .then = [this] {
              updateScore();
              to("pomsy", "Expnormaldryer");
-             askH("mammaduck1");
+             ask(H, "mammaduck1", {.fromRest = true});
          }},
         {.proxies = {"Dmammaduck"}, .demand = {&H, {"mammaduck1"}}, .area = "pillowHit", .then = [this, dryOnPillow] {
              updateScore();
@@ -320,13 +320,13 @@ void Step4_Marshlet::buildDropCases() {
              playEffects("hairDryer");
              to("pomsy", "dryDucks");
              to("BDuck1", "sayno");
-             H.nextAction = "giveInjDuck";
+             H.wish("giveInjDuck");
          }},
         {.proxies = {"DInjDuck"}, .demand = {&H, {"giveInjDuck"}}, .area = "pomsy/hitPomsy", .then = [this] {
              updateScore();
              hush();
              pointHand(1);
-             H.nextAction = "removebandage";
+             H.wish("removebandage");
              to("pomsy", "removeBandage");
          }},
         {.proxies = {"DfirstAidKit"}, .demand = {&H, {"firstAidKit"}}, .area = "firstAidKitHit", .then = [this] {
@@ -334,7 +334,7 @@ void Step4_Marshlet::buildDropCases() {
              to("firstAidKit2", "open");
              pointHand(1);
              to("pomsy", "ExpNormalDuckOne");
-             askH("treatDuck");
+             ask(H, "treatDuck", {.fromRest = true});
          }},
 
         // --- the zoomed first aid ---------------------------------------------------------
@@ -342,7 +342,7 @@ void Step4_Marshlet::buildDropCases() {
              updateScore();
              to("duckZoom/legMc", "opt1");
              pointHand(1);
-             H.nextAction = "cottonBall";
+             H.wish("cottonBall");
          }},
         {.proxies = {"Dointment"}, .demand = {&H, {"ointment"}}, .area = "duckZoom/opt4", .then = [this] {
              pointHand(1);
@@ -350,7 +350,7 @@ void Step4_Marshlet::buildDropCases() {
              glowOff();
              to("duckZoom/opt4", "addCream");
              // No tap case knows this demand, so this very tap picks nothing.
-             H.nextAction = "swabs";
+             H.wish("swabs");
          }},
         {.proxies = {"Dbandage"}, .demand = {&H, {"bandage"}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
@@ -370,7 +370,7 @@ void Step4_Marshlet::buildDropCases() {
              to("pomsy", "normal");
              off("firstAidKitHit");
              show("tray");
-             askH("h_hungryduck");
+             ask(H, "h_hungryduck", {.fromRest = true});
              to("hand", "rubberWalaDuck");
          }},
         {.proxies = {"DInjDuck"}, .demand = {&H, {"h_hungryduck"}}, .area = "pillowHit", .then = [this] {
@@ -378,13 +378,13 @@ void Step4_Marshlet::buildDropCases() {
              to("hand", "2Ducks");
              to("BDuck3", "normal");
              to("pomsy", "normal");
-             askH("basketDucks");
+             ask(H, "basketDucks", {.fromRest = true});
          }},
         {.proxies = {"Dducks"}, .demand = {&H, {"basketDucks"}}, .area = "pillowHit", .then = [this] {
              updateScore();
              pointHand(1);
              for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "normal");
-             askH("selectFood");
+             ask(H, "selectFood", {.fromRest = true});
              to("pomsy", "normal");
          }},
         {.proxies = {"DfoodBox"}, .demand = {&H, {"fillBowl"}}, .area = "tray/foodA", .then = [this] {
@@ -406,7 +406,7 @@ void Step4_Marshlet::buildDropCases() {
              to("pomsy", "lookAtDuckOnClick1");
              pointHand(1);
              off("pillowHit");
-             askH("water1");
+             ask(H, "water1", {.fromRest = true});
          }},
         {.proxies = {"Dwater1"}, .demand = {&H, {"water1"}}, .area = "pillowHit", .then = [this] {
              updateScore();
@@ -415,7 +415,7 @@ void Step4_Marshlet::buildDropCases() {
              pointHand(1);
              hush();
              off("pillowHit");
-             H.nextAction = "clickDuck";
+             H.wish("clickDuck");
          }},
         // Any other drop of a prop that flies back: the guiding hand hides as
         // the prop leaves the finger. (Tests nothing, takes no drop.)

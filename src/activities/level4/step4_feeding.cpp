@@ -14,14 +14,13 @@ void Step4_Marshlet::afterFoodThink() {
     stopSound(S::SOUND_EAT_PILLOW);
     to("pomsy", "normal");
     // The held "pomsyKitchen" bubble shows now.
-    H.showBubble = true;
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.raiseBubble();
+    H.startWaiting();
 }
 
 void Step4_Marshlet::duckFood() {
     to("pomsy", "ExpNormalFood");
-    askH("putFood");
+    ask(H, "putFood", {.fromRest = true});
 }
 
 void Step4_Marshlet::afterFoodActivity() {
@@ -29,7 +28,7 @@ void Step4_Marshlet::afterFoodActivity() {
     if (shell::SWCClass* h = host()) h->currentFoodColor = labelOf("tray/foodBox");
     on("pillowHit");
     to("pomsy", "normal");
-    askH("fillBowl");
+    ask(H, "fillBowl", {.fromRest = true});
     isSelected = false;
 }
 
@@ -37,7 +36,7 @@ void Step4_Marshlet::afterFillBowl() {
     stopSound(S::SOUND_FOODPOUR);
     to("tray/foodBox", fBox);
     show("tray/foodBox");
-    askH("food1");
+    ask(H, "food1", {.fromRest = true});
 }
 
 void Step4_Marshlet::clickDuck() {
@@ -60,7 +59,7 @@ void Step4_Marshlet::ducksEnjoyDone() {
 
 void Step4_Marshlet::callMom() {
     to("pomsy", "normal");
-    askH("callMom");
+    ask(H, "callMom", {.fromRest = true});
 }
 
 void Step4_Marshlet::momComeIn() {

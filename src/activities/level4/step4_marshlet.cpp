@@ -15,42 +15,19 @@ using S = audio::SoundController_Level4;
 
 namespace {
 
-MoodStep is(std::vector<std::string> labels, std::string to, std::string key) {
-    return {LabelTest::Is, std::move(labels), MoodMove::ToLabel, std::move(to), std::move(key)};
-}
 MoodStep family(std::vector<std::string> parts, MoodMove move, std::string key) {
     return {LabelTest::Contains, std::move(parts), move, "", std::move(key)};
 }
 
 // Pomsy's impatience here: the plain poses step through watch, tense and
 // sobbing; a pose family (three consecutive frames: ExpNormal..., ExpTense...,
-// ExpSobbing...) ends in a tense and sobbing alternation. Both spellings of
-// the family names occur in the art.
+// ExpSobbing...) ends in a tense and sobbing alternation; the same with Brisa
+// hidden behind her. Both spellings of the family names occur in the art.
 const MoodLadder& impatienceLadder() {
-    static const MoodLadder ladder{
-        is({"normal"}, "watch", "watch"),
-        is({"watch"}, "tense", "tense"),
-        is({"tense"}, "sobbing", "sob"),
-        is({"sobbing"}, "tense", "tense"),
-        is({"normalWithHiddenBrisa"}, "watchWithHiddenBrisa", "watch"),
-        is({"watchWithHiddenBrisa"}, "tenseWithHiddenBrisa", "tense"),
-        is({"tenseWithHiddenBrisa"}, "sobbingWithHiddenBrisa", "sob"),
-        is({"sobbingWithHiddenBrisa"}, "tenseWithHiddenBrisa", "tense"),
-        family({"ExpNormal", "Expnormal"}, MoodMove::NextFrame, "tense"),
-        family({"ExpTense", "Exptense"}, MoodMove::NextFrame, "sob"),
-        family({"ExpSobbing", "Expsobbing"}, MoodMove::PrevFrame, "tense"),
-    };
-    return ladder;
-}
-
-// A prop dropped in the wrong place makes her one step worse at once.
-const MoodLadder& wrongDropLadder() {
-    static const MoodLadder ladder{
-        is({"normal", "watch"}, "tense", "tense"),
-        is({"tense"}, "sobbing", "sob"),
-        family({"ExpNormal"}, MoodMove::NextFrame, "tense"),
-        family({"ExpTense"}, MoodMove::NextFrame, "sob"),
-    };
+    static const MoodLadder ladder = joined(withVariants(heroineLaterImpatience(), {"WithHiddenBrisa"}),
+                                            {family({"Expnormal"}, MoodMove::NextFrame, "tense"),
+                                             family({"Exptense"}, MoodMove::NextFrame, "sob"),
+                                             family({"Expsobbing"}, MoodMove::PrevFrame, "tense")});
     return ladder;
 }
 
@@ -59,7 +36,7 @@ ChannelSetup pomsyChannel() {
         .id = "H",
         .bubble = "bubbleH",
         .impatience = &impatienceLadder(),
-        .wrongDrop = &wrongDropLadder(),
+        .wrongDrop = &heroineWrongDrop(),  // a prop dropped wrong: one step worse at once
         .wrongDropResetsWait = true,
         // She grows impatient from the moment she asks, bubble or not.
         .impatienceNeedsLive = false,
@@ -128,13 +105,8 @@ void Step4_Marshlet::setUpScene() {
 void Step4_Marshlet::decideFirstAction() {
     pointHand(16);
     playFrom("knock", 2);
-    H.nextAction = "clickDoor";
+    H.wish("clickDoor");
     on("hitDoor");
-}
-
-void Step4_Marshlet::askH(const std::string& demand) {
-    to("bubbleH", 1);
-    ask(H, demand);
 }
 
 void Step4_Marshlet::hush() { closeBubble(H, true); }
@@ -184,11 +156,10 @@ void Step4_Marshlet::removePopup() {
         blink("duckZoom/opt5");
         bandages->gotoAndPlay("goBack");
     } else if (foods && foods->currentLabel() == "selectFood") {
-        H.nextAction = "selectFood";
+        H.wish("selectFood");
         to("pomsy", "normal");
-        H.showBubble = true;
-        H.isWaiting = false;
-        H.waitingTime = 0;
+        H.raiseBubble();
+        H.startWaiting();
         foods->gotoAndPlay("goBack");
     }
 }

@@ -101,8 +101,7 @@ protected:
     void undoPick() override;
 
 private:
-    // Demand helpers: the bubble asked for (impatience from 0) or hushed.
-    void askH(const std::string& demand);
+    // The bubble hushed and the impatience ended.
     void hush();
     // Starts a tool blinking, or ends the blink.
     void blink(const std::string& toolPath);

@@ -26,12 +26,12 @@ void Step4_Marshlet::putDucksInBasketOne() {
     } else {
         return;
     }
-    askH(H.nextAction);
+    ask(H, H.demand(), {.fromRest = true});
 }
 
 void Step4_Marshlet::giveFirstAidHint() {
     to("pomsy", "ExpNormalDuckOne");
-    askH("firstAidKit");
+    ask(H, "firstAidKit", {.fromRest = true});
 }
 
 void Step4_Marshlet::callTaskUp() {
@@ -51,20 +51,19 @@ void Step4_Marshlet::putDucksOnPillowHint() {
     show("pillow");
     to("pomsy", "pomsySmile");
     // The bubble for the kitchen waits until the duckling has eaten the pillow.
-    H.nextAction = "pomsyKitchen";
+    H.wish("pomsyKitchen");
     on("basketHit");
     hush();
 }
 
 void Step4_Marshlet::afterLookAtInHint() {
     to("pomsy", "Expnormaldryer");
-    H.isWaiting = false;
+    H.resumeWaiting();
 }
 
 void Step4_Marshlet::afterLookAtInHint1() {
     to("pomsy", "normal");
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
 }
 
 void Step4_Marshlet::afterPamper() { to("pomsy", "removeBandage"); }

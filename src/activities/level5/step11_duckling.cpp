@@ -69,8 +69,8 @@ void Step11_Marshlet::addDucklingCases() {
                             to("pomsy", "cheeckkiss");
                             off("pomsyHit");
                             to("bubbleH", 1);
-                            H.nextAction.clear();
-                            H.showBubble = false;
+                            H.serve();
+                            H.cancelBubble();
                         }});
     // Either small duckling is set down on the floor.
     tapCases.push_back({.on = "pomsyHandHit", .demand = {&H, {"pickDuck"}, true}, .when = [this] { return duckFound; },
@@ -104,13 +104,13 @@ void Step11_Marshlet::playComeAnim() {
         to("pomsy", "comeDuck");
     } else if (label == "comeDuck") {
         to("pomsy", "normal");
-        demand("pickDuckFromRack");
+        ask(H, "pickDuckFromRack", {.calmUntilLive = true});
     }
 }
 
 void Step11_Marshlet::pamperDuckAnimFirstDone() {
     to("pomsy", "ExpNormalDuck");
-    demand("pickDuck");
+    ask(H, "pickDuck", {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterShocked() {
@@ -120,12 +120,12 @@ void Step11_Marshlet::afterShocked() {
 
 void Step11_Marshlet::afterDuckJump() {
     to("pomsy", "ExpNormalDuck");
-    demand("pickDuckHer");
+    ask(H, "pickDuckHer", {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterKissAnim() {
     to("pomsy", "ExpNormalDuck");
-    demand("pickDuck");
+    ask(H, "pickDuck", {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterDuckJumpOnFloor() {

@@ -83,15 +83,8 @@ const char* const kTrollyArray[] = {"foodDogMc", "beltMc", "plateMc", "nailCutte
 
 // Pomsy's impatience at the rack: she looks at the shelf while she waits.
 const MoodLadder& rackImpatience() {
-    static const MoodLadder kLadder{
-        {LabelTest::Is, {"normal", "lookAtShef"}, MoodMove::ToLabel, "watch", "watch"},
-        {LabelTest::Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {LabelTest::Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {LabelTest::Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
-        {LabelTest::Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
-        {LabelTest::Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
-        {LabelTest::Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
-    };
+    static const MoodLadder kLadder =
+        joined({{LabelTest::Is, {"lookAtShef"}, MoodMove::ToLabel, "watch", "watch"}}, heroineLaterImpatience());
     return kLadder;
 }
 
@@ -219,13 +212,6 @@ bool Step11_Marshlet::isRandom(const std::string& d) const {
 
 // --- the wishes ------------------------------------------------------------------------
 
-void Step11_Marshlet::demand(const std::string& what) {
-    H.nextAction = what;
-    H.showBubble = true;
-    H.isWaiting = true;
-    H.waitingTime = 0;
-}
-
 void Step11_Marshlet::decideFirstAction() {
     holdPicks();
     if (itemArray.empty()) {
@@ -235,23 +221,23 @@ void Step11_Marshlet::decideFirstAction() {
     if (section == "cat") {
         // Past the end of the list there is nothing more to ask.
         const std::size_t at = static_cast<std::size_t>(p++);
-        H.nextAction = at < itemArray.size() ? itemArray[at] : "";
+        H.wish(at < itemArray.size() ? itemArray[at] : "");
         if (p == 4) later("callScr");
-        if (H.nextAction.empty()) return;
+        if (H.demand().empty()) return;
         if (H.is("bowlPinkMc")) {
             // She thinks first; her wish follows from the thinking pose.
             to("pomsy", "cattyInHint");
             return;
         }
-        demand(H.nextAction);
+        ask(H, H.demand(), {.calmUntilLive = true});
         return;
     }
     if (section == "dog" && labelOf("rack/duck") != "blank") {
         // The duckling hides behind the dog food: it is always asked first.
-        H.nextAction = "foodDogMc";
+        H.wish("foodDogMc");
     } else {
         const std::size_t at = std::min(itemArray.size() - 1, static_cast<std::size_t>(chance() * itemArray.size()));
-        H.nextAction = itemArray[at];
+        H.wish(itemArray[at]);
         itemArray.erase(itemArray.begin() + static_cast<std::ptrdiff_t>(at));
     }
     if (H.is("pinjara")) {
@@ -260,11 +246,11 @@ void Step11_Marshlet::decideFirstAction() {
     }
     part("bubbleH").scaleX = 1;
     part("bubbleH").scaleY = 1;
-    demand(H.nextAction);
+    ask(H, H.demand(), {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::actHintH() {
-    const std::string& d = H.nextAction;
+    const std::string& d = H.demand();
     if (d == "pickDuckFromRack") {
         Clip& hit = part("duckHit");
         hit.x = 527.05;
@@ -279,22 +265,20 @@ void Step11_Marshlet::actHintH() {
         canSelect = true;
         if (const RandomWish* r = randomWish(sectionNamed(section), d)) {
             on("rack/" + std::string(r->good));
-            H.isWaiting = false;
-            H.waitingTime = 0;
+            H.startWaiting();
         }
         allowPicks();
         return;
     }
     allowPicks();
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
 }
 
 // --- taps ---------------------------------------------------------------------------------
 
 void Step11_Marshlet::buildCases() {
     const Section* s = sectionNamed(section);
-    auto free = [this] { return !carried() && canSelect && H.nextAction.find("pickDuck") == std::string::npos; };
+    auto free = [this] { return !carried() && canSelect && H.demand().find("pickDuck") == std::string::npos; };
     if (s) {
         std::vector<std::string> named = s->wishes;
         named.push_back(s->duckGood);
@@ -305,8 +289,8 @@ void Step11_Marshlet::buildCases() {
         }
         for (const std::string& e : s->extras) {
             tapCases.push_back({.on = e, .when = free, .then = [this, e, s] {
-                                    if (isRandom(H.nextAction)) {
-                                        H.showBubble = false;
+                                    if (isRandom(H.demand())) {
+                                        H.cancelBubble();
                                         holdPicks();
                                         to("bubbleH", 1);
                                         startFlight(e);
@@ -330,8 +314,8 @@ void Step11_Marshlet::buildCases() {
                              to("pomsy", "normal");
                              to("hand1", 1);
                              to("bubbleH", 1);
-                             H.nextAction.clear();
-                             H.showBubble = false;
+                             H.serve();
+                             H.cancelBubble();
                              decideFirstAction();
                          }});
     addDucklingCases();
@@ -351,8 +335,8 @@ void Step11_Marshlet::takeGood(const std::string& item) {
     holdPicks();
     canSelect = false;
     startFlight(item);
-    H.showBubble = false;
-    H.nextAction.clear();
+    H.cancelBubble();
+    H.serve();
     to("bubbleH", 1);
 }
 
@@ -386,7 +370,7 @@ void Step11_Marshlet::landed() {
     playEffects("rightClick");
     copy.x = -500;
     flying = false;
-    if (const RandomWish* r = randomWish(sectionNamed(section), H.nextAction)) {
+    if (const RandomWish* r = randomWish(sectionNamed(section), H.demand())) {
         Clip& slot = part(std::string("trollyMc/") + r->slot);
         slot.gotoAndStop(label);
         slot.visible = true;
@@ -422,15 +406,14 @@ void Step11_Marshlet::rightReactionDone() {
 }
 
 void Step11_Marshlet::orderCage() {
-    H.nextAction = "pinjara";
+    H.wish("pinjara");
     to("pomsy", "normal");
-    H.showBubble = true;
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.raiseBubble();
+    H.startWaiting();
 }
 
 void Step11_Marshlet::orderBow() {
-    H.nextAction = "bowlPinkMc1";
+    H.wish("bowlPinkMc1");
     allowPicks();
     pinkBowInHand = true;
     to("pomsy", "normal");
@@ -438,12 +421,11 @@ void Step11_Marshlet::orderBow() {
 }
 
 void Step11_Marshlet::dropBowInCart() {
-    H.nextAction = "bowlPinkMc1";
+    H.wish("bowlPinkMc1");
     isWaitExp = false;
     to("pomsy", "normal");
-    H.showBubble = true;
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.raiseBubble();
+    H.startWaiting();
 }
 
 void Step11_Marshlet::wrongReactionDone() {
@@ -459,7 +441,7 @@ void Step11_Marshlet::endOfWait() {
     if (label == "waitingAnim2") waitExpTime = 0;
     to("pomsy", "lookAtShef");
     isWaitExp = false;
-    H.isWaiting = false;
+    H.resumeWaiting();
     expCnt = expCnt2 = 0;
 }
 
@@ -480,8 +462,8 @@ void Step11_Marshlet::timersAfterDemands() {
 
 void Step11_Marshlet::waitingAnimations() {
     // Once the bow has been asked for, only the impatience of every wish is left.
-    if (!(isWaitExp && H.isWaiting) || pinkBowInHand) return;
-    if (!live(H) || H.nextAction.find("pickDuck") != std::string::npos) return;
+    if (!(isWaitExp && H.isCalm()) || pinkBowInHand) return;
+    if (!live(H) || H.demand().find("pickDuck") != std::string::npos) return;
     ++waitExpTime;
     if (waitExpTime == 40) {
         expCnt = 0;

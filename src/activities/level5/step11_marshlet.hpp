@@ -83,8 +83,6 @@ private:
     void buildCases();
     void addDucklingCases();
     void setTrollyVisibility();
-    // Asks a good: its bubble follows, Pomsy waits calm until it is live.
-    void demand(const std::string& what);
     void takeGood(const std::string& item);
     void wrongGood();
     void startFlight(const std::string& item);

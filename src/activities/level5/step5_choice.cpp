@@ -119,7 +119,7 @@ void Step5_Marshlet::selectCounterDone() {
     isCan = true;
     if (Clip* f = H.figureClip()) f->gotoAndStop("normal");
     // No impatience while the child chooses.
-    H.isWaiting = true;
+    H.pauseWaiting();
 }
 
 void Step5_Marshlet::selectAnyOptionDone() {

@@ -42,7 +42,7 @@ void Step5_Marshlet::buildEntranceCases() {
              to("mom", "takeOutPhone");
              closeBubble(M, true);
              // Asked now; the bubble waits until Pomsy has said OK.
-             M.nextAction = "talkPick";
+             M.wish("talkPick");
          }},
         // She talks on (and later again): she is carried to the counter.
         {.on = "mom", .demand = {&M, {"talkPick", "againclickMom"}, true}, .proxy = "DMom", .then = [this] {
@@ -72,7 +72,7 @@ void Step5_Marshlet::buildEntranceCases() {
              setFigure(H, "pomsy3");
              on("pomsy3");
              to("pomsy3", "walkingAnim");
-             H.nextAction.clear();
+             H.serve();
          }},
     };
     dropCases = {
@@ -107,7 +107,7 @@ void Step5_Marshlet::buildEntranceCases() {
              to("pomsy1", "normal");
              setFigure(H, "pomsy1");
              // No bubble: the hand alone sends her off to shop.
-             H.nextAction = "clickFrShop";
+             H.wish("clickFrShop");
              hand1Position("babyFlipLbl");
          }},
     };
@@ -117,7 +117,7 @@ void Step5_Marshlet::glassDoorOpenDone() {
     to("pomsy", "normal");
     to("glassDoor/pomsyWithMom", "normal");
     setFigure(M, &part("glassDoor/pomsyWithMom"));
-    ask(M, "pickMeNMom", kAtDoor);
+    ask(M, "pickMeNMom", {.at = kAtDoor});
 }
 
 void Step5_Marshlet::nowPhoneRing() {
@@ -126,8 +126,8 @@ void Step5_Marshlet::nowPhoneRing() {
     to("mom", "ExpNormalmomMobile");
     setFigure(M, "mom");
     on("mom");
-    H.nextAction.clear();
-    ask(M, "clickMom", kAtMom);
+    H.serve();
+    ask(M, "clickMom", {.at = kAtMom});
 }
 
 void Step5_Marshlet::pomsySayOK() {
@@ -139,7 +139,7 @@ void Step5_Marshlet::pomsySayOK() {
 void Step5_Marshlet::okSayDoneNew() {
     to("mom", "Expnormalphone");
     to("pomsy1", "normal");
-    ask(M, "talkPick", kAtMom);
+    ask(M, "talkPick", {.at = kAtMom});
 }
 
 void Step5_Marshlet::afterPomsyReact() {
@@ -152,8 +152,8 @@ void Step5_Marshlet::afterPomsyReact() {
         setFigure(M, "mom1");
         on("mom1");
         to("pomsy1", "getsad");
-        H.nextAction.clear();
-        ask(M, "callmom", {345, 100, false});
+        H.serve();
+        ask(M, "callmom", {.at = {345, 100, false}});
     }
 }
 
@@ -163,8 +163,8 @@ void Step5_Marshlet::againClickMom() {
     // Blanked when she was carried to the counter: she takes presses again.
     on("mom");
     to("pomsy1", "normal");
-    H.nextAction.clear();
-    ask(M, "againclickMom", kAtMom);
+    H.serve();
+    ask(M, "againclickMom", {.at = kAtMom});
 }
 
 void Step5_Marshlet::walkingAnimDone() {

@@ -30,14 +30,14 @@ void Step5_Marshlet::buildFarewellCases() {
     dropCases = {
         {.proxies = {"DbagMc"}, .area = "mom1", .then = [this] {
              closeBubble(M, true);
-             M.nextAction.clear();
+             M.serve();
              to("hand1", 1);
              to("mom1", "ExpNormalBag");
              later("askForBasket");
          }},
         {.proxies = {"DBasketDuck"}, .area = "pomsy4", .then = [this] {
              closeBubble(H, true);
-             H.nextAction.clear();
+             H.serve();
              to("hand1", 1);
              to("pomsy4", "ExpNormalBN");
              later("byeRec");
@@ -52,7 +52,7 @@ void Step5_Marshlet::farewellScene(const std::string& scene) {
     } else if (scene == "askForBasket") {
         to("pomsy4", "ExpNormalBas22");
         part("bubbleH").scaleY = 1;
-        ask(H, "pickBasket", {400, 184, false});
+        ask(H, "pickBasket", {.at = {400, 184, false}});
     } else if (scene == "byeRec") {
         loopCntH = 0;
         to("ladyMc", "lookAtDuck");
@@ -72,7 +72,7 @@ void Step5_Marshlet::welcomeDone() {
     to("mom1", "normal");
     setFigure(M, "mom1");
     part("bubbleM").scaleY = 1;
-    ask(M, "bagPick", {340, 104, false});
+    ask(M, "bagPick", {.at = {340, 104, false}});
 }
 
 void Step5_Marshlet::afterByebye() {

@@ -232,10 +232,9 @@ void Step5_Marshlet::decideFirstAction() {
 
 void Step5_Marshlet::actHintH() {
     // Every wish of Pomsy's starts her impatience once it is live.
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     if (H.is("pickDuckHer")) {
-        const platform::Node* f = H.figure.get();
+        const platform::Clip* f = H.figureClip();
         on(f && f->name == "pomsy2" ? "pomsy2" : "pomsy6");
     }
     if (H.is("askTrolly")) on("trollyMc2");
@@ -252,7 +251,7 @@ void Step5_Marshlet::actHintM() {
     if (M.is("pickMeNMom")) on("hitPomsyPlace");
     if (M.is("bagPick")) {
         on("bagMc");
-        M.waitingTime = 0;
+        M.restartWait();
     }
 }
 

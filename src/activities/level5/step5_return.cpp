@@ -123,7 +123,7 @@ void Step5_Marshlet::returnScene(const std::string& scene) {
         show("trollyMc2");
         duck->gotoAndStop("normal");
         part("bubbleH").scaleY = 1;
-        ask(H, duck->name == "duck4" ? "pickDuck2" : "pickDuck", kByBasket);
+        ask(H, duck->name == "duck4" ? "pickDuck2" : "pickDuck", {.at = kByBasket});
     } else if (scene == "callchain") {
         if (b5_.currentLevel1 != 3) {
             playFrom("panel/panel", 2);

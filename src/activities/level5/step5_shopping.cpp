@@ -99,13 +99,13 @@ void Step5_Marshlet::buildShoppingCases() {
              to("hand1", 1);
              setFigure(H, "pomsy2");
              to("pomsy2", "normal");
-             ask(H, "askTrolly", {335, 210, true});
+             ask(H, "askTrolly", {.at = {335, 210, true}});
              on("hitTrolly");
          }},
         {.proxies = {"Dtrolly"}, .demand = {&H, {"askTrolly"}, true}, .when = handAtFrame(44), .area = "hitTrolly",
          .then = [this] {
              closeBubble(H);
-             H.nextAction.clear();
+             H.serve();
              to("hand1", 1);
              off("hitTrolly");
              to("trollyMc", 1);
@@ -117,14 +117,14 @@ void Step5_Marshlet::buildShoppingCases() {
          }},
         {.proxies = {"DBook"}, .area = "pomsy2", .then = [this] {
              closeBubble(H, true);
-             H.nextAction.clear();
+             H.serve();
              happyCount = 0;
              to("pomsy2", "readBookAnim");
          }},
         {.proxies = {"Dobj"}, .when = handAt("inTrolly"), .area = "hitTrolly", .then = [this] {
              const std::string thing = labelOf("Dobj");
              closeBubble(H, true);
-             H.nextAction.clear();
+             H.serve();
              to("hand1", 1);
              to("pomsy2", "normal");
              off("hitTrolly");
@@ -136,7 +136,7 @@ void Step5_Marshlet::buildShoppingCases() {
         {.proxies = {"DPomsy"}, .when = handAt("pomsyNearRec"), .area = "hitPomsyNearRec", .then = [this] {
              off("hitPomsyNearRec");
              to("hand1", 1);
-             H.nextAction.clear();
+             H.serve();
              setFigure(H, "pomsy4");
              to("pomsy4", "lookAtPomsyBack");
              to("trollyMc3", 1);
@@ -188,7 +188,7 @@ void Step5_Marshlet::takeThing(const std::string& thing) {
 
 void Step5_Marshlet::chooseColour(const std::string& key) {
     closeBubble(H, true);
-    const std::string thing = H.nextAction;
+    const std::string thing = H.demand();
     std::string* colour = colourOf(thing);
     if (!colour) return;
     ask(H, thing);

@@ -177,10 +177,7 @@ void Step5_Marshlet::afterDiamondsAddedTaskUp() {
     // back the wish she has moved on to.
     const Clip* pomsy = H.figureClip();
     if (taskUpCount == 1 && pomsy && pomsy->name == "pomsy6" && pomsy->currentLabel() != "blank") {
-        H.nextAction = "pickDuckHer";
-        H.showBubble = true;
-        H.isWaiting = true;
-        H.waitingTime = 0;
+        ask(H, "pickDuckHer", {.calmUntilLive = true});
     }
 }
 

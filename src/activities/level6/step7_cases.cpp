@@ -23,7 +23,7 @@ void Step7_Marshlet::buildTapCases() {
         tapCases.push_back({.on = key, .then = [this, key] { chooseWood(key); }});
     }
     // Pomsy herself, while she stands as the scene's figure.
-    auto onPomsy = [this] { return H.figure.refersTo(partIf("pomsy")); };
+    auto onPomsy = [this] { return H.figureIs(partIf("pomsy")); };
     tapCases.push_back({.on = "pomsy", .demand = {&H, {"clickMeFrList"}, true}, .when = onPomsy,
                         .then = [this] { readList(); }});
     tapCases.push_back({.on = "pomsy", .demand = {&H, {"pickMeFrTrolly"}, true}, .when = onPomsy,
@@ -41,7 +41,7 @@ void Step7_Marshlet::buildDropCases() {
          .fits = [this](platform::Clip& slot) { return slotFits(slot); },
          .then = [this] { shelve(part(droppedOn())); }},
         {.proxies = {"dragMc"},
-         .when = [this, open] { return open() && isTool(labelOf("dragMc")) && H.figure.refersTo(partIf("pomsy")); },
+         .when = [this, open] { return open() && isTool(labelOf("dragMc")) && H.figureIs(partIf("pomsy")); },
          .area = "hitDropTrolly", .then = [this] { dropTool(); }},
     };
 }

@@ -25,30 +25,10 @@ MoodStep family(std::string part, MoodMove move, std::string key) {
     return {LabelTest::Contains, {std::move(part)}, move, "", std::move(key), false};
 }
 
-// While Pomsy waits for the shopping or the tools she skips "watch".
+// While Pomsy waits for the shopping or the tools she skips "watch": the
+// first row that matches wins, so hers goes before the usual ladder.
 const MoodLadder& busyImpatience() {
-    static const MoodLadder ladder{
-        is({"normal"}, "tense", "tense"),
-        is({"watch"}, "tense", "tense"),
-        is({"tense"}, "sobbing", "sob"),
-        is({"sobbing"}, "tense", "tense"),
-        family("ExpNormal", MoodMove::NextFrame, "tense"),
-        family("ExpTense", MoodMove::NextFrame, "sob"),
-        family("ExpSobbing", MoodMove::PrevFrame, "tense"),
-    };
-    return ladder;
-}
-
-const MoodLadder& idleImpatience() {
-    static const MoodLadder ladder{
-        is({"normal"}, "watch", "watch"),
-        is({"watch"}, "tense", "tense"),
-        is({"tense"}, "sobbing", "sob"),
-        is({"sobbing"}, "tense", "tense"),
-        family("ExpNormal", MoodMove::NextFrame, "tense"),
-        family("ExpTense", MoodMove::NextFrame, "sob"),
-        family("ExpSobbing", MoodMove::PrevFrame, "tense"),
-    };
+    static const MoodLadder ladder = joined({is({"normal"}, "tense", "tense")}, heroineLaterImpatience());
     return ladder;
 }
 
@@ -152,7 +132,7 @@ level::Level6Board* Step7_Marshlet::level6() const { return static_cast<level::L
 // --- start ---------------------------------------------------------------------------
 
 void Step7_Marshlet::setScreen() {
-    H.nextAction = "shopping";
+    H.wish("shopping");
     shelf1Activity = true;
     for (const auto& slot : shelfSlots()) part(slot).alpha = 0;
     to("pomsy1", "blank");
@@ -179,15 +159,12 @@ void Step7_Marshlet::decideFirstAction() {
     holdPicks();
 }
 
-void Step7_Marshlet::askPomsy(const std::string& demand) {
-    // Busy with the shopping or the tools she goes straight to tense.
-    H.setup.impatience = (demand == "shopping" || demand == "shelfPick") ? &busyImpatience() : &idleImpatience();
-    ask(H, demand, kBubbleAt);
+const MoodLadder& Step7_Marshlet::impatienceFor(const std::string& demand) {
+    return demand == "shopping" || demand == "shelfPick" ? busyImpatience() : heroineLaterImpatience();
 }
 
 void Step7_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     if (level::Level6Board* b = level6(); b && (H.is("pickMeFrTrolly") || H.is("shelfPick")))
         if (Clip* wood = partIf("bubbleH/hint/wood")) wood->gotoAndStop(b->currentColor);
     if (H.is("pickMeFrTrolly")) hand1Position("pomsyLbl");
@@ -200,7 +177,7 @@ void Step7_Marshlet::storyTimers() {
     if (shopCnt >= 13) endOfShelving();
     if (startS2Anim) {
         ++startS2Cnt;
-        if (startS2Cnt == 1) askPomsy("shelfPick");
+        if (startS2Cnt == 1) ask(H, "shelfPick", {.at = kBubbleAt, .impatience = &busyImpatience()});
     }
 }
 
@@ -244,10 +221,10 @@ void Step7_Marshlet::removePopup() {
 void Step7_Marshlet::missedDrop() {
     // While she waits with her bubble up: one step up her ladder.
     Clip* figure = H.figureClip();
-    if (H.isWaiting || !figure || !live(H)) return;
+    if (H.isCalm() || !figure || !live(H)) return;
     if (const MoodStep* step = findMoodStep(missedDropLadder(), figure->currentLabel()))
-        playEffects(takeMoodStep(*figure, *step, H.figureName));
-    H.waitingTime = 0;
+        playEffects(takeMoodStep(*figure, *step, H.figureKeyName()));
+    H.restartWait();
 }
 
 void Step7_Marshlet::undoPick() {
@@ -268,8 +245,7 @@ void Step7_Marshlet::undoPick() {
 
 void Step7_Marshlet::goWithTrollyDone() {
     if (handedOn()) return;
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     hand1Position("blank");
     to("bubbleH", 1);
     holdPicks();

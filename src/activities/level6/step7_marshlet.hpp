@@ -111,8 +111,8 @@ protected:
 
 private:
     level::Level6Board* level6() const;
-    // Asks a demand of Pomsy, with the impatience ladder the demand calls for.
-    void askPomsy(const std::string& demand);
+    // Busy with the shopping or the tools Pomsy goes straight to tense.
+    static const MoodLadder& impatienceFor(const std::string& demand);
 
     // Shelving (step7_shelving.cpp).
     void pickShopping();

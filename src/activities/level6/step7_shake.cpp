@@ -85,8 +85,7 @@ void Step7_Marshlet::giveShakeEffects() {
         tiltCnt = 0;
         tool->rotation = tiltRotation;
         tiltHintObjCnt = 0;
-        H.isWaiting = false;
-        H.waitingTime = 0;
+        H.startWaiting();
         shakeCnt2 = 0;
         iconFlag = true;
         isRepeat = true;

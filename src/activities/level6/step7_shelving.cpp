@@ -38,7 +38,7 @@ std::size_t draw(double chance, std::size_t n) {
 void Step7_Marshlet::putItemsOnShelf() { to("pomsy", "putItemsOnShelf"); }
 
 void Step7_Marshlet::trollyEnter() {
-    askPomsy("shopping");
+    ask(H, "shopping", {.at = kBubbleAt, .impatience = &impatienceFor("shopping")});
     to("pomsy", "normal");
     show("trollyMc");
     to("trollyMc", "shopping");
@@ -164,14 +164,14 @@ void Step7_Marshlet::afterExpression() {
     stopSound(S::SOUND_LAUGH);
     if (taskUpOn) {
         taskUpOn = false;
-        H.nextAction = "inBetweenAct";
+        H.wish("inBetweenAct");
         to("trollyMc", "trollyGoBack");
         playFrom("trollyMc/mc", 2);
     } else if (taskUpOn1) {
         afterTaskUp2();
         taskUpOn1 = false;
     } else {
-        askPomsy(H.nextAction);
+        ask(H, H.demand(), {.at = kBubbleAt, .impatience = &impatienceFor(H.demand())});
         if (shelf2Activity && panelClosed()) restartShakeClock();
     }
 }
@@ -185,22 +185,15 @@ void Step7_Marshlet::finished1Part() {
 void Step7_Marshlet::letsCollectDone() {
     to("pomsy", "normal");
     allowPicks();
-    Clip& bubble = part("bubbleH");
-    bubble.scaleX = 1;
-    bubble.scaleY = 1;
-    askPomsy("clickMeFrList");
-    // The impatience starts only when the bubble goes live.
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    ask(H, "clickMeFrList", {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
 }
 
 void Step7_Marshlet::readList() {
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     hand1Position("blank");
     to("bubbleH", 1);
     to("pomsy", "productListAnim");
-    H.nextAction = "shelfPick";
+    H.wish("shelfPick");
 }
 
 void Step7_Marshlet::productListAnimDone() {

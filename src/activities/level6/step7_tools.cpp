@@ -47,8 +47,7 @@ void Step7_Marshlet::trollyComeInAnim() {
     startS2Cnt = 0;
     // Pomsy is ready for the tools; the first time, the scene opens up.
     to("pomsy", "normal");
-    H.waitingTime = 0;
-    H.isWaiting = false;
+    H.startWaiting();
     if (isFirst) {
         isFirst = false;
         allowPicks();
@@ -75,7 +74,7 @@ void Step7_Marshlet::pickLoose() {
         on("hitDropTrolly");
         hand1Position("trollyDropLbl");
         iconFlag = false;
-        H.isWaiting = false;
+        H.resumeWaiting();
     } else if (pressedName().find("wrong") != std::string::npos) {
         // Refused at once: it flies back as it was taken.
         wrongObjectTalkngDone();
@@ -96,7 +95,7 @@ void Step7_Marshlet::wrongObjectTalkngDone() {
 
 void Step7_Marshlet::wrongReactionDone() {
     allowPicks();
-    H.waitingTime = 0;
+    H.restartWait();
     if (shelf2Activity && panelClosed()) restartShakeClock();
     if (Clip* figure = H.figureClip()) figure->gotoAndStop("normal");
 }
@@ -191,10 +190,7 @@ void Step7_Marshlet::iconZoomDone() {
 }
 
 void Step7_Marshlet::afterTaskUp2() {
-    askPomsy("pickMeFrTrolly");
-    // The impatience waits for the bubble to go live.
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    ask(H, "pickMeFrTrolly", {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
 }
 
 void Step7_Marshlet::carryPomsy() {
@@ -204,8 +200,7 @@ void Step7_Marshlet::carryPomsy() {
     to("pomsy", "blank");
     off("pomsy");
     to("bubbleH", 1);
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     hand1Position("pomsy1Lbl");
     on("hitPomsy1Place");
 }

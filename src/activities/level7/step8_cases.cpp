@@ -34,8 +34,8 @@ void Step8_Marshlet::buildCases() {
                             stopSound(S::SOUND_KNOCK);
                             to("dad1", "normal");
                             playEffects("openDoor");
-                            D.nextAction = "";
-                            H.nextAction = "pomsyEnter";
+                            D.serve();
+                            H.wish("pomsyEnter");
                         }});
     tapCases.push_back({.on = "hitPomsy5Place", .demand = {&H, {"pickWithTrolly"}, true},
                         .when = [this] { return isFigure(H, "pomsy5"); }, .proxy = "DPomsy", .then = [this] {
@@ -136,8 +136,8 @@ void Step8_Marshlet::buildCases() {
                              to("bubbleH", 1);
                              hand1Position("blank");
                              to("tubMc", "withPipe");
-                             K.nextAction = "";
-                             demand(H, "pickFrTub", part("bubbleH").x, part("bubbleH").y, 0, true);
+                             K.serve();
+                             ask(H, "pickFrTub");
                          }});
     dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickFrTub"}}, .area = "hitPomsy1Place",
                          .then = [this] {
@@ -160,14 +160,14 @@ void Step8_Marshlet::buildCases() {
                              to("dad1", "removeSoil");
                              serve(D);
                              hand1Position("blank");
-                             D.nextAction = "";
+                             D.serve();
                          }});
     dropCases.push_back({.proxies = {"Ddad"}, .demand = {&D, {"dropBehind"}}, .area = "hitDad", .then = [this] {
                              noTaps("hitDad");
                              to("hand1", 1);
                              setFigure(D, "dad2");
                              to("dad2", "normal");
-                             D.nextAction = "";
+                             D.serve();
                              soilDiggAnimDone();
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&D, {"wantTubFrhole"}}, .area = "tubMc", .then = [this] {
@@ -175,7 +175,7 @@ void Step8_Marshlet::buildCases() {
                              serve(D);
                              hand1Position("blank");
                              to("pomsy", "normal");
-                             D.nextAction = "";
+                             D.serve();
                              handOver();
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantBlankTub"}, true},

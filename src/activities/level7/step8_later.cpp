@@ -44,10 +44,10 @@ void Step8_Marshlet::buildLaterCases() {
                             to("pipeWater", 2);
                             to("pomsy1", "ExpNormalPipe");
                             on("hitTapPlace");
-                            H.nextAction = "openTap";
+                            H.wish("openTap");
                         }});
     tapCases.push_back({.on = "hitTapPlace", .demand = {&H, {"openTap"}}, .when = atTub, .then = [this] {
-                            H.nextAction = "";
+                            H.serve();
                             noTaps("hitTapPlace");
                             serve(H);
                             hand1Position("blank");
@@ -67,7 +67,7 @@ void Step8_Marshlet::buildLaterCases() {
                         }});
     tapCases.push_back({.on = "hitEagle", .demand = {&H, {"clickEagle"}, true}, .then = [this] {
                             noTaps("hitEagle");
-                            H.nextAction = "clickEagleDone";
+                            H.wish("clickEagleDone");
                             to("egaleMc", "eagleBack");
                             playFrom("egaleMc/innerEagle", "go");
                             serve(H);
@@ -128,7 +128,7 @@ void Step8_Marshlet::buildLaterCases() {
                              noTaps("hitPomsyPlace");
                              serve(H);
                              hand1Position("blank");
-                             H.nextAction = "";
+                             H.serve();
                              holdPicks();
                              loopCntH = 0;
                              to("pomsy", "stickAnim");
@@ -137,18 +137,18 @@ void Step8_Marshlet::buildLaterCases() {
 
 // --- visit 2 ---------------------------------------------------------------------------------------
 
-void Step8_Marshlet::yesSayDone() { demand(H, "wantSlider", 49, 180, -1, false); }
+void Step8_Marshlet::yesSayDone() { ask(H, "wantSlider", {.at = {49, 180, true}, .calmUntilLive = true}); }
 
 void Step8_Marshlet::yesSayHDone() {
     to("pomsy1", "normal");
     to("brisa1", "normal");
-    demand(K, "wantBlower", 568, 96, 0, false);
+    ask(K, "wantBlower", {.at = {568, 96}, .keepScale = true, .calmUntilLive = true});
 }
 
 // --- visit 3 ---------------------------------------------------------------------------------------
 
 void Step8_Marshlet::hintForWater() {
-    demand(H, "wantPipeWater", 49, 185, -1, false);
+    ask(H, "wantPipeWater", {.at = {49, 185, true}, .calmUntilLive = true});
     to("pomsy1", "normal");
 }
 
@@ -259,7 +259,7 @@ void Step8_Marshlet::goNearPomsy3() {
     to("duckMcC", "smallDuckSit");
     setFigure(H, "pomsy");
     to("pomsy", "normalWithHiddenBrisa");
-    demand(H, "clickEagle", 675, 115, 1, false);
+    ask(H, "clickEagle", {.at = {675, 115, false}, .calmUntilLive = true});
     allowPicks();
     on("hitEagle");
 }
@@ -297,7 +297,7 @@ void Step8_Marshlet::pomsyLaugh() {
     isQuackBig = false;
     to("pomsy", "laugh");
     playEffects("laugh");
-    H.nextAction = "duckHouseHint1";
+    H.wish("duckHouseHint1");
     cheering = true;
     to("brisa", "lookAtPomsy");
 }

@@ -14,21 +14,9 @@ using S = audio::SoundController_Level7;
 
 namespace {
 
+// Pomsy also waits in poses with Brisa hidden behind her.
 const MoodLadder& pomsyLadder() {
-    using enum LabelTest;
-    static const MoodLadder k{
-        {Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
-        {Is, {"normalWithHiddenBrisa"}, MoodMove::ToLabel, "watchWithHiddenBrisa", "watch"},
-        {Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {Is, {"watchWithHiddenBrisa"}, MoodMove::ToLabel, "tenseWithHiddenBrisa", "tense"},
-        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {Is, {"tenseWithHiddenBrisa"}, MoodMove::ToLabel, "sobbingWithHiddenBrisa", "sob"},
-        {Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
-        {Is, {"sobbingWithHiddenBrisa"}, MoodMove::ToLabel, "tenseWithHiddenBrisa", "tense"},
-        {Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
-        {Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
-        {Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
-    };
+    static const MoodLadder k = withVariants(heroineLaterImpatience(), {"WithHiddenBrisa"});
     return k;
 }
 
@@ -229,9 +217,9 @@ void Step8_Marshlet::decideFirstAction() {
     if (visit_ == 0) {
         allowPicks();
         setFigure(D, "dad1");
-        demand(D, "giveSteelRake", 310, 89, 0, true);
+        ask(D, "giveSteelRake", {.at = {310, 89}, .keepScale = true});
     } else if (visit_ == 2 || visit_ == 3) {
-        H.nextAction = visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga";
+        H.wish(visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga");
         setFigure(H, "pomsy1");
         on("pomsy1");
         to("pomsy1", "clap");
@@ -244,32 +232,11 @@ void Step8_Marshlet::decideFirstAction() {
         to("pomsy", "clap");
         playEffects("clap");
         cheering = true;
-        H.nextAction = "afterTubHole";
+        H.wish("afterTubHole");
     }
 }
 
 // --- demands ------------------------------------------------------------------------------------
-
-void Step8_Marshlet::demand(DemandChannel& ch, const std::string& what, double x, double y, int scaleX,
-                            bool liveNow) {
-    Clip& b = part(ch.setup.bubble);
-    b.x = x;
-    b.y = y;
-    // 0 keeps the scale the picture gives the bubble.
-    if (scaleX != 0) {
-        b.scaleX = scaleX;
-        b.scaleY = 1;
-    }
-    ch.nextAction = what;
-    ch.showBubble = true;
-    if (liveNow) {
-        ch.isWaiting = false;
-        ch.waitingTime = 0;
-    } else {
-        ch.isWaiting = true;
-        ch.waitingTime = 0;
-    }
-}
 
 bool Step8_Marshlet::handAt(const std::string& label) const {
     Clip* h = partIf("hand1");
@@ -281,8 +248,7 @@ bool Step8_Marshlet::isFigure(const DemandChannel& ch, const std::string& instan
 }
 
 void Step8_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     if (H.is("pickWithTrolly")) {
         on("hitPomsy5Place");
         hand1Position("pomsy5Lbl");
@@ -305,8 +271,7 @@ void Step8_Marshlet::actHintH() {
 }
 
 void Step8_Marshlet::actHintK() {
-    K.isWaiting = false;
-    K.waitingTime = 0;
+    K.startWaiting();
     if (K.is("wantCapFrTub")) {
         on("hitDropTrolly");
         hand1Position("showNut");
@@ -375,12 +340,12 @@ void Step8_Marshlet::nextActivity() {
         playEffects("stoptapWater");
         to("pomsy1", "normal");
         to("brisa1", "normal");
-        demand(H, "pickFrBackPos", 51, 175, -1, false);
+        ask(H, "pickFrBackPos", {.at = {51, 175, true}, .calmUntilLive = true});
     } else if (currentDemand == "pickStick") {
         to("pomsy", "normalWithHiddenBrisa");
         allowPicks();
         hand1Position("toPickStick");
-        H.nextAction = "wantSticks";
+        H.wish("wantSticks");
         on("hitStickPlace");
     } else if (currentDemand == "makeHouseTalk") {
         to("pomsy", "makeHouseTalk");
@@ -396,8 +361,7 @@ void Step8_Marshlet::endCheer() {
     stopCheerSounds();
     cheering = false;
     cheerCnt = 0;
-    H.waitingTime = 0;
-    H.isWaiting = true;
+    H.calm();
 }
 
 void Step8_Marshlet::cheerTable() {
@@ -412,7 +376,7 @@ void Step8_Marshlet::cheerTable() {
             playEffects("stopClap");
             to("brisa1", "normal");
             to("pomsy1", "normal");
-            H.nextAction = "";
+            H.serve();
             slide ? yesSayDone() : hintForWater();
         }
         return;
@@ -421,8 +385,8 @@ void Step8_Marshlet::cheerTable() {
         setFigure(D, "dad2");
         to("pomsy", "normal");
         to("dad2", "normal");
-        H.nextAction = "wantTubFrhole";
-        demand(D, "wantTubFrhole", 159, 88, -1, true);
+        H.wish("wantTubFrhole");
+        ask(D, "wantTubFrhole", {.at = {159, 88, true}});
         Clip& trolley = part("trollyMc");
         trolley.mouseEnabled = true;
         trolley.mouseChildren = true;
@@ -431,7 +395,7 @@ void Step8_Marshlet::cheerTable() {
         dadGoesInside();
     } else if (visit_ == 3 && label == "laugh" && H.is("duckHouseHint1")) {
         playEffects("stopClap");
-        H.nextAction = "duckHouseHint";
+        H.wish("duckHouseHint");
         stopCheerSounds();
         to("pomsy", "Hthink");
         to("brisa", "normalLookAtEagle");
@@ -464,8 +428,8 @@ void Step8_Marshlet::dadSoilRemovedDone() {
     show("steelRake");
     show("soilMc");
     playFrom("knock", 2);
-    H.nextAction = "comePomsy";
-    demand(D, "openDoor", 310, 89, 0, true);
+    H.wish("comePomsy");
+    ask(D, "openDoor", {.at = {310, 89}, .keepScale = true});
 }
 
 void Step8_Marshlet::pomsyEntry() { playFrom("pomsy3", 2); }
@@ -478,7 +442,7 @@ void Step8_Marshlet::comeWithTrollyDone() {
     to("pomsy3", "blank");
     to("pomsy5", "ExpNormalpomsyHoldingTrolly");
     on("pomsy5");
-    demand(H, "pickWithTrolly", 594, 126, 1, true);
+    ask(H, "pickWithTrolly", {.at = {594, 126, false}});
 }
 
 void Step8_Marshlet::pomsySayYes() {
@@ -501,8 +465,8 @@ void Step8_Marshlet::dadDropBehind() {
     setFigure(D, "dad1");
     part("bubbleD").scaleX = 1;
     part("bubbleD").scaleY = 1;
-    H.nextAction = "";
-    demand(D, "dropBehind", part("bubbleD").x, part("bubbleD").y, 0, true);
+    H.serve();
+    ask(D, "dropBehind");
     on("hitDad");
     to("pomsy", "normal");
 }
@@ -518,7 +482,7 @@ void Step8_Marshlet::soilDiggAnimDone() {
     to("soilDiggAnim", 1);
     hide("soilDiggAnim");
     show("soilMc");
-    demand(H, "wantBlankTub", 665, 105, 1, false);
+    ask(H, "wantBlankTub", {.at = {665, 105, false}, .calmUntilLive = true});
 }
 
 // --- visit 1 -------------------------------------------------------------------------------------
@@ -529,8 +493,8 @@ void Step8_Marshlet::dadGoesInside() {
     to("dad2", "phoneComing");
     playEffects("mobileRing");
     hand1Position("dadClickPhone");
-    D.nextAction = "talkOnPhone";
-    H.nextAction = "";
+    D.wish("talkOnPhone");
+    H.serve();
 }
 
 void Step8_Marshlet::dadGoInHomePomsyOk() {
@@ -557,7 +521,7 @@ void Step8_Marshlet::hintForWaterPipe() {
 
 void Step8_Marshlet::someOneAtDoorDone() {
     to("pomsy", "normal");
-    demand(H, "openYardDoor", 660, 120, 1, false);
+    ask(H, "openYardDoor", {.at = {660, 120, false}, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::brisaComeInDone() {
@@ -581,9 +545,9 @@ void Step8_Marshlet::nicePondDone() {
     to("brisa", "normal");
     to("pomsy", "normal");
     setFigure(H, "pomsy");
-    K.nextAction = "";
-    D.nextAction = "";
-    demand(H, "wantWhitePipe", 687, 135, 0, false);
+    K.serve();
+    D.serve();
+    ask(H, "wantWhitePipe", {.at = {687, 135}, .keepScale = true, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::flipBrisaDone() {
@@ -591,7 +555,7 @@ void Step8_Marshlet::flipBrisaDone() {
     setFigure(K, "brisa1");
     setFigure(H, "pomsy1");
     to("brisa1", "normal");
-    demand(K, "wantCapFrTub", 570, 129, 0, false);
+    ask(K, "wantCapFrTub", {.at = {570, 129}, .keepScale = true, .calmUntilLive = true});
     noTaps("tubMc");
     part("trollyMc").mouseChildren = false;
 }
@@ -600,8 +564,8 @@ void Step8_Marshlet::capApplyAnimDone() {
     to("pomsy1", "normal");
     to("brisa1", "normal");
     allowPicks();
-    D.nextAction = "";
-    demand(H, "wantWoodenStick", 301, 138, 0, false);
+    D.serve();
+    ask(H, "wantWoodenStick", {.at = {301, 138}, .keepScale = true, .calmUntilLive = true});
 }
 
 }  // namespace activities::level7

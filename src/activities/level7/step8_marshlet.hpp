@@ -126,8 +126,6 @@ private:
     void cheerTable();
     void nextActivity();
     void startWait(const std::string& demand, int ticks = -1);
-    // A demand with its bubble placed; `live` starts the impatience at once.
-    void demand(DemandChannel& ch, const std::string& what, double x, double y, int scaleX, bool liveNow);
     void serve(DemandChannel& ch) { closeBubble(ch, true); }
     void blank(const std::string& instance);
     // Where the hub takes no taps, neither the instance nor anything inside it does.

@@ -159,27 +159,13 @@ std::vector<std::string> Step9_Marshlet::glowTargets() const {
 }
 
 void Step9_Marshlet::setGlow() {
-    ++glowCnt;
-    if (glowCnt <= kBlinkCycle / 2) {
-        ++glowCntI;
-        Clip* c = carried();
-        if (glowCntI == 8 && (!c || (game_ == 3 && c->currentLabel() == "pumpMc"))) playEffects("glow");
-    } else if (glowCnt <= kBlinkCycle) {
-        --glowCntI;
-        if (glowCnt == kBlinkCycle) {
-            glowCnt = 0;
-            glowCntI = 0;
-        }
-    }
-    if (glowCntI % 2 != 0) return;
-    platform::GlowFilter g;
-    g.color = 0xFF0000;
-    g.alpha = 1;
-    g.blurX = g.blurY = glowCntI / 2 * 0.8 + 7;
-    g.strength = glowCntI / 2 * 0.8;
-    g.quality = 3;
+    const GlowPulse::Frame f = glow.step();
+    // It sounds with empty hands, or with the pump in them in the pump game.
+    Clip* c = carried();
+    if (f.sound && (!c || (game_ == 3 && c->currentLabel() == "pumpMc"))) playEffects("glow");
+    if (!f.filter) return;
     for (const auto& name : glowTargets())
-        if (Clip* c = partIf(name)) c->filters = {g};
+        if (Clip* t = partIf(name)) t->filters = {*f.filter};
 }
 
 void Step9_Marshlet::clearGlow(const std::string& instance) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/engine/glow_pulse.hpp"
 
 namespace level {
 struct Level7Board;
@@ -39,8 +40,7 @@ public:
     bool isNail = false;      // nail wait
     bool isCan1 = false;      // end wait
     bool isGlow = false;      // the pulse runs
-    int glowCnt = 0;
-    int glowCntI = 0;
+    GlowPulse glow{{.color = 0xFF0000}, 20, 2, 8};  // red, a 20-frame cycle sounding at height 8
     bool isGlowMachine = false, isGlowWoods = false, isGlowNail = false, isGlowPump = false;
     std::vector<std::string> woodItemArray1;  // plank ghosts still free
     bool isLine = false;      // the swipe is armed
@@ -52,7 +52,6 @@ public:
 
     static constexpr int kStartCount = 10;
     static constexpr int kWait = 20;
-    static constexpr int kBlinkCycle = 20;
 
 protected:
     void setScreen() override;

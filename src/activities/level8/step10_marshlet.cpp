@@ -14,33 +14,21 @@ using S = audio::SoundController_Level8;
 
 namespace {
 
+// Pomsy's poses come in two sets, the second with a "1" after each label.
 const MoodLadder& pomsyImpatience() {
-    using enum LabelTest;
-    static const MoodLadder k{
-        {Is, {"normal"}, MoodMove::ToLabel, "watch", "watch"},
-        {Is, {"watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {Is, {"sobbing"}, MoodMove::ToLabel, "tense", "tense"},
-        {Is, {"normal1"}, MoodMove::ToLabel, "watch1", "watch"},
-        {Is, {"watch1"}, MoodMove::ToLabel, "tense1", "tense"},
-        {Is, {"tense1"}, MoodMove::ToLabel, "sobbing1", "sob"},
-        {Is, {"sobbing1"}, MoodMove::ToLabel, "tense1", "tense"},
-        {Contains, {"ExpNormal"}, MoodMove::NextFrame, "", "tense"},
-        {Contains, {"ExpTense"}, MoodMove::NextFrame, "", "sob"},
-        {Contains, {"ExpSobbing"}, MoodMove::PrevFrame, "", "tense"},
-    };
+    static const MoodLadder k = withVariants(heroineLaterImpatience(), {"1"});
     return k;
 }
 
 // A missed prop: one step up, and a sobbing Pomsy stays sobbing.
 const MoodLadder& pomsyWrongDrop() {
     using enum LabelTest;
-    static const MoodLadder k{
-        {Is, {"normal", "watch"}, MoodMove::ToLabel, "tense", "tense"},
-        {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
-        {Is, {"normal1", "watch1"}, MoodMove::ToLabel, "tense1", "tense"},
-        {Is, {"tense1"}, MoodMove::ToLabel, "sobbing1", "sob"},
-    };
+    static const MoodLadder k = withVariants(
+        {
+            {Is, {"normal", "watch"}, MoodMove::ToLabel, "tense", "tense"},
+            {Is, {"tense"}, MoodMove::ToLabel, "sobbing", "sob"},
+        },
+        {"1"});
     return k;
 }
 
@@ -232,7 +220,7 @@ void Step10_Marshlet::decideFirstAction() {
         setFigure(H, "pomsy");
         // A press anywhere on her counts as a press on her.
         on("pomsy");
-        askOnceLive(H, "wantGlowTbl", {535, 148, false});
+        ask(H, "wantGlowTbl", {.at = {535, 148, false}, .calmUntilLive = true});
     }
 }
 
@@ -241,9 +229,8 @@ void Step10_Marshlet::decideFirstAction() {
 void Step10_Marshlet::served(DemandChannel& ch) { closeBubble(ch, true); }
 
 void Step10_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
-    const std::string& d = H.nextAction;
+    H.startWaiting();
+    const std::string& d = H.demand();
     if (d == "wantWoodSheet") on("shhetMc");
     else if (d == "wantPaper") { on("paperMc"); to("duckNewDuck", "roamAround1"); }
     else if (d == "wantDuckFrPamper") { on("hitduck20Place"); hand1Position("duck02Lbl"); }
@@ -261,9 +248,8 @@ void Step10_Marshlet::actHintH() {
 }
 
 void Step10_Marshlet::actHintK() {
-    K.isWaiting = false;
-    K.waitingTime = 0;
-    const std::string& d = K.nextAction;
+    K.startWaiting();
+    const std::string& d = K.demand();
     if (d == "wantSofa") hand1Position("brisaLbl");
     else if (d == "brisaWantDuck") { on("hitDuck21Place"); hand1Position("duck210Lbl"); }
     else if (d == "foodForDuck") on("foodBoxMc");
@@ -368,7 +354,7 @@ void Step10_Marshlet::storyTimers() {
             to("duck32", "normal");
             allowPicks();
             to("pomsy1", "normal1");
-            askOnceLive(H, "wantLighOff");
+            ask(H, "wantLighOff", {.calmUntilLive = true});
         }
     }
     if (isCan2) {
@@ -402,7 +388,7 @@ void Step10_Marshlet::buildHappyEndings() {
         {{"pomsy"}, "lookDwnLaugh", [this, endLaugh] {
              endLaugh();
              to("pomsy", "hLookAtDuck");
-             askOnceLive(H, "wantWaterDuck");
+             ask(H, "wantWaterDuck", {.calmUntilLive = true});
          }},
         {{"pomsy1"}, "laughEnd", [this, endLaugh] {
              endLaugh();
@@ -417,7 +403,7 @@ void Step10_Marshlet::nextActivity() {
         to("pomsy", "normal");
         setFigure(K, "brisa");
         on("brisa");
-        askOnceLive(K, "foodForDuck", {348, 99, false});
+        ask(K, "foodForDuck", {.at = {348, 99, false}, .calmUntilLive = true});
     } else if (currentDemand == "callLevelup") {
         to("pomsy1", "laughEnd");
         playEffects("laugh");

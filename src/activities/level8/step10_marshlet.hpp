@@ -101,7 +101,7 @@ protected:
 
 private:
     static StepParams stepParams();
-    // Demands are asked with askOnceLive: the impatience starts only when the
+    // Demands are asked calm until live: the impatience starts only when the
     // bubble goes live. A demand served: bubble at rest, the channel waiting.
     void served(DemandChannel& ch);
     void pickProp(const std::string& label);

@@ -88,7 +88,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              on("brisa1");
              to("pomsy", "hLookAtBrisaDuck");
              to("brisa1", "ExpNormalSofa");
-             askOnceLive(K, "brisaWantDuck", {366, 99, false});
+             ask(K, "brisaWantDuck", {.at = {366, 99, false}, .calmUntilLive = true});
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {"wantWoodSheet"}, true}, .when = carriedIs("shhetMc"),
          .area = "hitSheetPlace",
@@ -126,7 +126,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              to("brisa1", "pamperDuck");
              playEffects("smallDuck");
              to("pomsy", "normal");
-             askOnceLive(H, "wantPlastickBag", kPomsyFloorBubble);
+             ask(H, "wantPlastickBag", {.at = kPomsyFloorBubble, .calmUntilLive = true});
          }},
     };
 }
@@ -135,19 +135,19 @@ void Step10_Marshlet::buildVisit0Cases() {
 
 void Step10_Marshlet::comeInHallFirstDone() {
     to("pomsy1", "normal1");
-    askOnceLive(H, "wantSit", {357, 110, false});
+    ask(H, "wantSit", {.at = {357, 110, false}, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::startDialDone() {
     to("pomsy", "normal");
-    askOnceLive(H, "wantWoodSheet", kPomsyFloorBubble);
+    ask(H, "wantWoodSheet", {.at = kPomsyFloorBubble, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::lookAtWoodenSheetDone() {
     const std::string label = labelOf("pomsy");
     if (label == "lookAtWoodenSheet") {
         to("pomsy", "normal");
-        askOnceLive(H, "wantPaper");
+        ask(H, "wantPaper", {.calmUntilLive = true});
     } else if (label == "lookAtWoodenPaper") {
         to("pomsy", "normal");
         hide("duckNewDuck");
@@ -171,7 +171,7 @@ void Step10_Marshlet::duckComeAtSheet() {
     to("duck2", "blank");
     to("duck21", "lookAtPomsy");
     to("pomsy", "normal");
-    askOnceLive(H, "wantDuckFrPamper");
+    ask(H, "wantDuckFrPamper", {.calmUntilLive = true});
 }
 
 void Step10_Marshlet::brisaComeDone() {
@@ -189,7 +189,7 @@ void Step10_Marshlet::okSayDone() {
     setFigure(K, "brisa");
     on("brisa");
     to("brisa", "normal");
-    askOnceLive(K, "wantSofa", {360, 99, false});
+    ask(K, "wantSofa", {.at = {360, 99, false}, .calmUntilLive = true});
 }
 
 }  // namespace activities::level8

@@ -34,7 +34,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitDownDuckPlace", .demand = {&H, {"clickFrGoOutDuck"}, false},
          .then = [this] {
              off("hitDownDuckPlace");
-             H.nextAction.clear();
+             H.serve();
              served(H);
              hand1Position("blank");
              swapChildren(&part("swapMc"), &part("duck31"));
@@ -60,7 +60,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitBrisaPlace", .demand = {&K, {"pickPhone"}},
          .when = [this] { return labelOf("hand1") == "toHer"; },
          .then = [this] {
-             K.nextAction.clear();
+             K.serve();
              served(K);
              hand1Position("blank");
              to("brisa", "ringingPhone");
@@ -98,7 +98,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitTbleLight", .demand = {&H, {"clickFrBrLight"}, true},
          .then = [this] {
              off("hitTbleLight");
-             H.nextAction.clear();
+             H.serve();
              served(H);
              hand1Position("blank");
              to("brinseaMc", 2);
@@ -107,7 +107,7 @@ void Step10_Marshlet::buildVisit1Cases() {
         {.on = "hitSwitchPlace", .demand = {&H, {"wantLighOff"}, true},
          .then = [this] {
              off("hitSwitchPlace");
-             H.nextAction.clear();
+             H.serve();
              served(H);
              hand1Position("blank");
              playEffects("switch");
@@ -141,7 +141,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              setFigure(H, "pomsy1");
              on("pomsy1");
              to("pomsy1", "normal1");
-             askOnceLive(H, "wantHomeDec", {342, 101, false});
+             ask(H, "wantHomeDec", {.at = {342, 101, false}, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckALL"}, .area = "hitHomeInPlace",
          .then = [this] {
@@ -195,7 +195,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("blank");
              to("pomsy", "normal");
              for (const char* d : {"dish1", "dish2", "dish3"}) to(d, 1);
-             askOnceLive(H, "wantWater");
+             ask(H, "wantWater", {.calmUntilLive = true});
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {"wantWater"}, true}, .when = carriedIs("waterMug"),
          .area = "hitWaterPlace",
@@ -214,7 +214,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("blank");
              to("duck1", "normal");
              to("pomsy", "normal");
-             askOnceLive(H, "wantBrewer", {285, 130, true});
+             ask(H, "wantBrewer", {.at = {285, 130, true}, .calmUntilLive = true});
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {"wantBrewer"}, true}, .when = carriedIs("brewerFood"),
          .area = "hitBrewerPlace",
@@ -241,8 +241,8 @@ void Step10_Marshlet::buildVisit1Cases() {
 
 void Step10_Marshlet::openFoodPanel() {
     part("bubbleK").gotoAndStop(1);
-    K.isWaiting = true;
-    K.showBubble = false;
+    K.pauseWaiting();
+    K.cancelBubble();
     to("brisa", "normalSit");
     playFrom("foodOptns", 2);
     for (int i = 1; i <= 6; ++i) to("foodOptns/foodPanel/food" + std::to_string(i), i);
@@ -274,7 +274,7 @@ void Step10_Marshlet::afterFoodActivity() {
     b8_.duckFood = food;
     if (shell::SWCClass* h = host()) h->currentFoodColor2 = food;
     setFigure(K, "brisa");
-    askOnceLive(K, "foodForDuck");
+    ask(K, "foodForDuck", {.calmUntilLive = true});
     Clip& sparkle = part("sparkle");
     bringToFront(&sparkle);
     sparkle.x = 558;
@@ -286,10 +286,7 @@ void Step10_Marshlet::afterFoodActivity() {
 
 void Step10_Marshlet::removePopup() {
     if (labelOf("foodOptns") != "selectFood") return;
-    K.nextAction = "foodForDuck";
-    K.showBubble = true;
-    K.isWaiting = false;
-    K.waitingTime = 0;
+    ask(K, "foodForDuck");
     to("brisa", "normalSit");
     playFrom("foodOptns", "goBack");
 }
@@ -308,8 +305,8 @@ void Step10_Marshlet::inDwnTblDone() {
 void Step10_Marshlet::ntStartedDone() {
     to("pomsy", "hLookAtDuck");
     // Only the hand shows this wish: no bubble, no impatience.
-    H.nextAction = "clickFrGoOutDuck";
-    H.isWaiting = true;
+    H.wish("clickFrGoOutDuck");
+    H.pauseWaiting();
     on("hitDownDuckPlace");
     hand1Position("frOutDuckLbl");
 }
@@ -323,7 +320,7 @@ void Step10_Marshlet::comeOutBackDone() {
     to("brisa1", "ExpNormalDuck");
     setFigure(K, "brisa1");
     on("brisa1");
-    askOnceLive(K, "wantBackPlace", {366, 99, false});
+    ask(K, "wantBackPlace", {.at = {366, 99, false}, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::dropDuckOnFloorDone() { to("brisa", "normalSit"); }
@@ -351,7 +348,7 @@ void Step10_Marshlet::feedingFoodDone() {
         to("duck2", "reverseBackToPosition");
         to("brisa", "normalWithPhoneRinging");
         to("pomsy", "normal");
-        askOnceLive(K, "pickPhone", {345, 125, false});
+        ask(K, "pickPhone", {.at = {345, 125, false}, .calmUntilLive = true});
     } else if (label == "goingDialog") {
         to("brisa", "normalWithPhoneInHandlookAtPomsy");
         to("pomsy", "okByeSay");
@@ -367,7 +364,7 @@ void Step10_Marshlet::ringingPhoneDone() {
 
 void Step10_Marshlet::lookingAtPhoneDone() {
     genCnt = 0;
-    K.nextAction.clear();
+    K.serve();
     to("brisa", "goingDialog");
     to("pomsy", "hLookAtBrisa");
 }
@@ -386,7 +383,7 @@ void Step10_Marshlet::duckDropAnimDone() {
 }
 
 void Step10_Marshlet::goOutAnimDone() {
-    askOnceLive(H, "wantDishesh");
+    ask(H, "wantDishesh", {.calmUntilLive = true});
     to("pomsy", "normal");
     to("brisa", "blank");
 }
@@ -422,7 +419,7 @@ void Step10_Marshlet::dropBrewAnimDone() {
     off("brewerFood");
     to("pomsy", "normal");
     to("dish3", "brewNormal");
-    askOnceLive(H, "wantStrtFood");
+    ask(H, "wantStrtFood", {.calmUntilLive = true});
 }
 
 void Step10_Marshlet::foodAnimDone() {
@@ -430,19 +427,19 @@ void Step10_Marshlet::foodAnimDone() {
     to("foodBoxMc", b8_.duckFood);
     to("pomsy", "normal");
     to("dish1", "feedNormal");
-    askOnceLive(H, "clickBack", {521, 160, false});
+    ask(H, "clickBack", {.at = {521, 160, false}, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::makeItDone() {
     to("pomsy1", "normal1");
-    askOnceLive(H, "wantAllDucks");
+    ask(H, "wantAllDucks", {.calmUntilLive = true});
 }
 
 void Step10_Marshlet::lookAtHouseDone() {
     const std::string label = labelOf("pomsy1");
     if (label == "lookAtHouse") {
         to("pomsy1", "normal1");
-        askOnceLive(H, "clickFrBrLight");
+        ask(H, "clickFrBrLight", {.calmUntilLive = true});
     } else if (label == "lookAtHouse1") {
         to("pomsy1", "lookAtHouseAll");
         loopCntH = 0;

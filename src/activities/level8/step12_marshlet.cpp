@@ -134,30 +134,11 @@ void Step12_Marshlet::waits() {
 }
 
 void Step12_Marshlet::setGlow() {
-    ++glowCnt;
-    bool renew = false;
-    if (glowCnt <= timeToBlink / 2) {
-        ++glowCntI;
-        if (glowCntI == 8) playEffects("glow");
-        renew = glowCntI % glowFreq == 0;
-    } else {
-        --glowCntI;
-        renew = glowCntI % glowFreq == 0;
-    }
-    if (renew) {
-        platform::GlowFilter glow;
-        glow.color = 0xFFFF00;
-        glow.alpha = 1;
-        glow.blurX = glow.blurY = glowCntI / 2.0 * 0.8 + 7;
-        glow.strength = glowCntI / 2.0 * 0.8;
-        glow.quality = 3;
-        if (isGlowGrass) part("grassMc").filters = {glow};
-        if (isGlowPacket) part("packetMc").filters = {glow};
-    }
-    if (glowCnt >= timeToBlink) {
-        glowCnt = 0;
-        glowCntI = 0;
-    }
+    const GlowPulse::Frame f = glow.step();
+    if (f.sound) playEffects("glow");
+    if (!f.filter) return;
+    if (isGlowGrass) part("grassMc").filters = {*f.filter};
+    if (isGlowPacket) part("packetMc").filters = {*f.filter};
 }
 
 void Step12_Marshlet::leafGoesInDone() {

@@ -7,6 +7,7 @@
 // arrow shows the swipe. At its end it asks the level for the hub again.
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/engine/glow_pulse.hpp"
 
 namespace level {
 struct Level8Board;
@@ -31,13 +32,10 @@ public:
     bool isCan = false, isCan1 = false, isCan2 = false;  // the three 20-frame waits
     int loopCntH = 0;
     bool isGlow = false, isGlowGrass = false, isGlowPacket = false;
-    int glowCnt = 0, glowCntI = 0;
+    GlowPulse glow{{}, 20, 2, 8};  // a 20-frame cycle that sounds at height 8
     bool isLine = false;  // the swipe is live
     bool h1 = false, h2 = false, h3 = false;
     bool checkArrHit = false;
-
-    static constexpr int glowFreq = 2;
-    static constexpr int timeToBlink = 20;
 
 protected:
     void setUpScene() override;

@@ -119,14 +119,8 @@ void Step13_Marshlet::decideFirstAction() { to("pomsy2", "comeInHall"); }
 
 // --- demands ------------------------------------------------------------------------------
 
-void Step13_Marshlet::calm(DemandChannel& ch) {
-    ch.isWaiting = true;
-    ch.waitingTime = 0;
-}
-
 void Step13_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     if (H.is("wantSwitchOn")) {
         part("hitSwitchPlace").mouseEnabled = true;
         hand1Position("switchLbl");
@@ -139,8 +133,7 @@ void Step13_Marshlet::actHintH() {
 }
 
 void Step13_Marshlet::actHintD() {
-    D.isWaiting = false;
-    D.waitingTime = 0;
+    D.startWaiting();
     if (D.is("wantDucHome")) {
         part("hitHomeBox").mouseEnabled = true;
         hand1Position("pickHomeLbl");
@@ -153,14 +146,14 @@ void Step13_Marshlet::buildCases() {
         {.on = "hitSwitchPlace", .demand = {&H, {"wantSwitchOn"}, true}, .when = pomsyIs("pomsy2"),
          .then = [this] {
              part("hitSwitchPlace").mouseEnabled = false;
-             calm(H);
+             H.calm();
              hand1Position("blank");
              closeBubble(H);
              playEffects("switch");
              to("switchMc", 1);
              to("lighMc", "blank");
              to("pomsy2", "normal");
-             askOnceLive(H, "pickHerself", kHallBubble);
+             ask(H, "pickHerself", {.at = kHallBubble, .calmUntilLive = true});
          }},
         {.on = "pomsy2", .demand = {&H, {"pickHerself"}, true}, .when = pomsyIs("pomsy2"), .proxy = "Dpomsy3",
          .then = [this] {
@@ -169,7 +162,7 @@ void Step13_Marshlet::buildCases() {
              pickAtPointer("Dpomsy3");
              hand1Position("onfloor");
              part("hitPomsyPlace").mouseEnabled = true;
-             calm(H);
+             H.calm();
              closeBubble(H);
          }},
         // Dad's wish is tested first; it is not open while Pomsy's is.
@@ -188,8 +181,8 @@ void Step13_Marshlet::buildCases() {
         {.on = "hitHomeBox", .demand = {&H, {"wantDuckHose"}, true}, .when = pomsyIs("pomsy"),
          .then = [this] {
              part("hitHomeBox").mouseEnabled = false;
-             H.nextAction = "";
-             calm(H);
+             H.serve();
+             H.calm();
              hand1Position("blank");
              closeBubble(H);
              to("pomsy", "knockAnim");
@@ -208,27 +201,27 @@ void Step13_Marshlet::buildCases() {
     dropCases = {
         {.proxies = {"Dpomsy3"}, .demand = {&H, {"pickHerself"}, false}, .area = "hitPomsyPlace",
          .then = [this] {
-             H.nextAction = "";
+             H.serve();
              hand1Position("blank");
              part("hitPomsyPlace").mouseEnabled = false;
              to("pomsy", "normal");
              setFigure(H, "pomsy");
-             askOnceLive(H, "wantDuckHose", kHouseBubble);
+             ask(H, "wantDuckHose", {.at = kHouseBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckALL"}, .area = "hitBackPlace",
          .then = [this] {
-             H.nextAction = "";
+             H.serve();
              part("hitBackPlace").mouseEnabled = false;
              hand1Position("blank");
              for (const char* n : {"duck11", "duck21", "duck31"}) to(n, "normal");
-             calm(H);
+             H.calm();
              closeBubble(H);
              loopCntH = 0;
              dadCallingDone();
          }},
         {.proxies = {"dragMc"}, .demand = {&D, {"wantDucHome"}, true}, .area = "dad",
          .then = [this] {
-             calm(D);
+             D.calm();
              closeBubble(D);
              hand1Position("blank");
              to("dad", "ExpNormalHome");
@@ -243,7 +236,7 @@ void Step13_Marshlet::comeInHallDone() {
     setFigure(H, "pomsy2");
     on("pomsy2");
     to("pomsy2", "normal");
-    askOnceLive(H, "wantSwitchOn", kHallBubble);
+    ask(H, "wantSwitchOn", {.at = kHallBubble, .calmUntilLive = true});
 }
 
 void Step13_Marshlet::knockAnimDone() { to("pomsy", "cmOutsideTalk"); }
@@ -268,7 +261,7 @@ void Step13_Marshlet::shoutDone() {
     to("quackAnim", "blank");
     playEffects("stopLaugh");
     // No bubble and no impatience: the guiding hand alone asks.
-    H.nextAction = "pickAllDucks";
+    H.wish("pickAllDucks");
     part("hitAllDuckPlace").mouseEnabled = true;
     hand1Position("pickAllDuck");
 }
@@ -301,7 +294,7 @@ void Step13_Marshlet::wishGdMrngDone() {
 void Step13_Marshlet::okSayDone() {
     to("dad", "normal");
     to("pomsy", "normal");
-    askOnceLive(D, "wantDucHome", kDadBubble);
+    ask(D, "wantDucHome", {.at = kDadBubble, .calmUntilLive = true});
 }
 
 void Step13_Marshlet::goOutTalkDone() {

@@ -51,7 +51,6 @@ protected:
 private:
     static StepParams stepParams();
     void buildCases();
-    void calm(DemandChannel& ch);
     void dadCallingDone();
     void shoutDone();
     void goOutsideDone();

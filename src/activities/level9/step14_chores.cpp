@@ -75,7 +75,7 @@ void Step14_Marshlet::buildChoreCases() {
          .then = [this] {
              off("hitDuck10place");
              closeBubble(H, true);
-             H.nextAction = "";
+             H.serve();
              hand1Position("blank");
              to("duck16", "comeOutFromTub");
              H.figureClip()->gotoAndStop("hLookAtPond");
@@ -133,7 +133,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("duck7", "normal");
              to("duck8", "normal");
              to("pomsy", "hLookAtPond");
-             H.nextAction = "clickBothDucks";
+             H.wish("clickBothDucks");
              on("hitBothDuck");
              hand1Position("pickDucksLbl");
          }},
@@ -185,7 +185,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("dad");
              to("dad", "dLookAtPond");
              to("pomsy", "normal");
-             askOnceLive(H, "wantMudDuck1", kLawnBubble);
+             ask(H, "wantMudDuck1", {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck2"}, .when = handAt("toSlider"), .area = "hitSlider",
          .then = [this] {
@@ -213,16 +213,16 @@ void Step14_Marshlet::buildChoreCases() {
              to("pomsy", "normal");
              setFigure(D, "dad");
              to("dad", "normal");
-             askOnceLive(H, "wantDuckFrShower1", kLawnBubble);
+             ask(H, "wantDuckFrShower1", {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {"wantDuckFrShower1"}, true}, .when = pomsyOnLawn, .area = "hitDuck8place",
          .then = [this] {
              off("hitDuck8place");
              served(H);
-             D.nextAction = "";
+             D.serve();
              for (const char* n : {"duck8", "dad", "pomsy"}) to(n, "normal");
              swapChildren(&part("duck8"), &part("pipe"));
-             askOnceLive(H, "clickShower", kLawnBubble);
+             ask(H, "clickShower", {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckAll"}, .demand = {&H, {"clickBothDucks"}}, .when = pomsyOnLawn, .area = "hitInWaterPlace",
          .then = [this] {
@@ -250,7 +250,7 @@ void Step14_Marshlet::okGiftSayDone() {
     to("pomsy", "normal");
     to("dad", "normal");
     on("dad");
-    askOnceLive(D, "pickDad");
+    ask(D, "pickDad", {.calmUntilLive = true});
 }
 
 void Step14_Marshlet::goInsideAnimDone() {
@@ -260,18 +260,18 @@ void Step14_Marshlet::goInsideAnimDone() {
     to("pomsy", "normal");
     if (D.is("pickDad")) {
         loopCntH = 0;
-        D.nextAction = "";
-        askOnceLive(H, "putDucksOnPond", kLawnBubble);
+        D.serve();
+        ask(H, "putDucksOnPond", {.at = kLawnBubble, .calmUntilLive = true});
     } else {
         // Dad has left for the office; his last wish stays, silent.
-        askOnceLive(H, "clickShower1", kLawnBubble);
+        ask(H, "clickShower1", {.at = kLawnBubble, .calmUntilLive = true});
     }
 }
 
 void Step14_Marshlet::comeWithShowerDone() {
     playEffects("closeDoor");
     to("dad1", "ExpNormalShwr");
-    D.nextAction = "wantPondFrShwr";
+    D.wish("wantPondFrShwr");
     on("hitDad1Place");
     nextScene("pickDad");
 }
@@ -285,7 +285,7 @@ void Step14_Marshlet::pomsySayThankU() {
 void Step14_Marshlet::shwrLockAnimDone() {
     to("dad2", "ExpNormalSit");
     to("pomsy", "normal");
-    askOnceLive(D, "pickFrBackPos", {84, 165, true});
+    ask(D, "pickFrBackPos", {.at = {84, 165, true}, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::sayWowDone() {
@@ -303,7 +303,7 @@ void Step14_Marshlet::uPlaySayDone() {
 void Step14_Marshlet::byeSayAnimDone() {
     for (const char* n : {"duck1", "pomsy", "dad"}) to(n, "normal");
     on("dad");
-    askOnceLive(D, "pickDad1", {219, 88, true});
+    ask(D, "pickDad1", {.at = {219, 88, true}, .calmUntilLive = true});
 }
 
 // --- the splash, the mother duck and the runaway ducklings -------------------------------------
@@ -325,14 +325,11 @@ void Step14_Marshlet::afterBabyReact() {
         pomsy->gotoAndStop("normal");
         on("duck16");
         // Her impatience runs before the bubble shows.
-        H.nextAction = "clickMummaDuck";
-        H.isWaiting = false;
-        H.waitingTime = 0;
-        H.showBubble = true;
+        ask(H, "clickMummaDuck");
     } else if (label == "sayStop") {
         to("pomsy", "normal");
         part("bubbleH").scaleY = 1;
-        askOnceLive(H, "wantMudDuck", kLawnBubble);
+        ask(H, "wantMudDuck", {.at = kLawnBubble, .calmUntilLive = true});
     } else if (label == "noSayAnim") {
         pomsy->gotoAndStop("normal");
     } else if (label == "lastDialogHurray") {

@@ -121,7 +121,7 @@ void Step14_Marshlet::buildClosingCases() {
 
     happyEndings.push_back({{"pomsy1"}, "clap", [this] {
                                 endHappyPause();
-                                askOnceLive(H, "removeFloat", kPondBubble);
+                                ask(H, "removeFloat", {.at = kPondBubble, .calmUntilLive = true});
                                 to("pomsy1", "normal");
                             }});
     happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
@@ -147,7 +147,7 @@ void Step14_Marshlet::afterHurray() {
 
 void Step14_Marshlet::finalSwimDone() {
     to("duck9", "normalInWater");
-    H.nextAction = "wantDuck90";
+    H.wish("wantDuck90");
     allowPicks();
     on("hitDuck9place");
 }
@@ -155,7 +155,7 @@ void Step14_Marshlet::finalSwimDone() {
 void Step14_Marshlet::pamLaughDone() {
     stopSound(S::SOUND_LAUGH);
     for (const char* n : {"pomsy1", "duck1", "duck11"}) to(n, "normal");
-    askOnceLive(H, "pomsyWantAllDucks", kPondBubble);
+    ask(H, "pomsyWantAllDucks", {.at = kPondBubble, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::lastDialogue() { to("pomsy1", "loveUDucks"); }

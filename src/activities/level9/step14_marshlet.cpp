@@ -194,7 +194,7 @@ void Step14_Marshlet::decideFirstAction() {
         startClosing();
         return;
     }
-    askOnceLive(D, "wantDuckHome", {211, 116, true});
+    ask(D, "wantDuckHome", {.at = {211, 116, true}, .calmUntilLive = true});
 }
 
 // --- the words of the chains -----------------------------------------------------------
@@ -231,7 +231,7 @@ void Step14_Marshlet::storyTimers() {
         isCan1 = false;
         to("pomsy1", "normal");
         part("bubbleH").scaleX = 1;
-        askOnceLive(H, "wantDuckInWater", {505, 156, false});
+        ask(H, "wantDuckInWater", {.at = {505, 156, false}, .calmUntilLive = true});
     }
     if (isCan2 && ++loopCntH >= kPondWaitFrames) {
         loopCntH = 0;
@@ -262,7 +262,7 @@ void Step14_Marshlet::runNextScene() {
         to("duck15", "getSlide");
     } else if (currentDemand == "askToNearTub") {
         to("pomsy", "normal");
-        askOnceLive(H, "wantTub", {523, 148, false});
+        ask(H, "wantTub", {.at = {523, 148, false}, .calmUntilLive = true});
     } else if (currentDemand == "callSwimmingScreen") {
         callSwimmingScreen();
     }
@@ -287,8 +287,7 @@ void Step14_Marshlet::bubbleShown(DemandChannel& ch) {
 }
 
 void Step14_Marshlet::actHintH() {
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
     struct Live {
         const char* demand;
         const char* area;  // "" leaves the areas as they are
@@ -318,8 +317,7 @@ void Step14_Marshlet::actHintH() {
 }
 
 void Step14_Marshlet::actHintD() {
-    D.isWaiting = false;
-    D.waitingTime = 0;
+    D.startWaiting();
     if (D.is("wantDuckHome")) {
         part("hitHomePlace").mouseEnabled = true;
         hand1Position("duckHomeLbl");

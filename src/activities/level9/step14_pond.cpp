@@ -93,7 +93,7 @@ void Step14_Marshlet::buildPondCases() {
              served(H);
              to("duck2", "normal");
              to("pomsy1", "ExpNormalDuck");
-             askOnceLive(H, "wantFlag", kPondBubble);
+             ask(H, "wantFlag", {.at = kPondBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DflagMc"}, .demand = {&H, {"wantFlag"}, true}, .when = byPond, .area = "hitFlagPlace",
          .then = [this] {
@@ -101,7 +101,7 @@ void Step14_Marshlet::buildPondCases() {
              served(H);
              to("pomsy1", "ExpNormalDuck");
              waveFlag();
-             H.nextAction = "";
+             H.serve();
              loopCntH = 0;
              isCan2 = true;
          }},
@@ -112,7 +112,7 @@ void Step14_Marshlet::buildPondCases() {
              served(H);
              to("pomsy1", "pomsyWearFloat");
              waveFlag();
-             askOnceLive(H, "wantHandDuck", kPondBubble);
+             ask(H, "wantHandDuck", {.at = kPondBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {"wantHandDuck"}, true}, .when = byPond, .area = "hitDuck10place",
          .then = [this] {
@@ -149,7 +149,7 @@ void Step14_Marshlet::talkWithDuckDone() {
     to("pomsy1", "ExpNormalDuck");
     on("hitDuck9place");
     hand1Position("duck9Lbl");
-    askOnceLive(H, "wantDuck9", kPondBubble);
+    ask(H, "wantDuck9", {.at = kPondBubble, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::duckNoSayDone() {
@@ -178,7 +178,7 @@ void Step14_Marshlet::onMove(platform::Event& e) {
     if (e.targetName != "legHit" || !H.is("wantForBandage") || labelOf("duckLegZoom") != "treatment") return;
     if (++moveCnt < kRubsToHeal) return;
     moveCnt = 0;
-    H.nextAction = "bandageRemoved";
+    H.wish("bandageRemoved");
     Clip& arrow = part("duckLegZoom/legMc/arrowAnim");
     arrow.gotoAndStop(1);
     arrow.visible = false;
@@ -194,7 +194,7 @@ void Step14_Marshlet::afterCureDialog() {
     allowPicks();
     setFigure(H, "pomsy1");
     to("pomsy1", "ExpNormalDuck");
-    askOnceLive(H, "wantFloat", kPondBubble);
+    ask(H, "wantFloat", {.at = kPondBubble, .calmUntilLive = true});
 }
 
 // --- the flag and float panels ---------------------------------------------------------------------
@@ -238,8 +238,7 @@ void Step14_Marshlet::buildChoice(const std::string& item, const std::string& pa
 }
 
 void Step14_Marshlet::openPanel(const std::string& panel, const std::string& item, const std::string& picture) {
-    H.isWaiting = true;
-    H.waitingTime = 0;
+    H.calm();
     to("bubbleH", 1);
     to("pomsy1", "ExpNormalDuck");
     playFrom(panel, 2);
@@ -252,15 +251,14 @@ void Step14_Marshlet::choose(const std::string& item, const std::string& panel, 
     playFrom(panel, "goBack");
     part(picture).mouseEnabled = true;
     isSelected = true;
-    H.showBubble = false;
+    H.cancelBubble();
     // Her impatience runs while the panel closes.
-    H.isWaiting = false;
-    H.waitingTime = 0;
+    H.startWaiting();
 }
 
 void Step14_Marshlet::afterFlagPanel() {
     b9_.flagColor = labelOf("flagMc");
-    askOnceLive(H, "wantFlag", kPondBubble);
+    ask(H, "wantFlag", {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(379, 451);
     playEffects("objectAppear");
     isSelected = false;
@@ -268,7 +266,7 @@ void Step14_Marshlet::afterFlagPanel() {
 
 void Step14_Marshlet::afterFloatPanel() {
     b9_.floatColor = labelOf("floatMc");
-    askOnceLive(H, "wantFloat", kPondBubble);
+    ask(H, "wantFloat", {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(326, 464);
     playEffects("objectAppear");
     isSelected = false;

@@ -85,7 +85,7 @@ bool allowed(const std::function<bool()>& when) { return !when || when(); }
 
 std::string demandText(const activities::DemandTest& t) {
     if (!t.channel) return "";
-    return " for " + t.channel->setup.id + "=" + t.channel->nextAction;
+    return " for " + t.channel->setup.id + "=" + t.channel->demand();
 }
 
 // The story's own tests run only where the press handler would run them:

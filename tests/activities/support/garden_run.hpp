@@ -48,7 +48,7 @@ inline void petsToTheSeeSaw(GardenRun& g) {
 // Pomsy from wherever she waits to the toy the bubble asks for.
 inline void toTheToy(GardenRun& g, const std::string& from) {
     ASSERT_TRUE(g.untilLive("bubbleH"));
-    const std::string toy = g.step->H.nextAction;
+    const std::string toy = g.step->H.demand();
     ASSERT_TRUE(toy == "rocker" || toy == "trampo1") << toy;
     ASSERT_TRUE(g.tap(from));
     ASSERT_TRUE(g.step->carried());
@@ -65,18 +65,18 @@ inline void toTheToy(GardenRun& g, const std::string& from) {
 
 inline void toTheFloorAndTheTable(GardenRun& g) {
     ASSERT_TRUE(g.tickUntil([&] { return g.step->H.is("h_floor") && g.live("bubbleH"); }, 400));
-    ASSERT_TRUE(g.tap(g.step->H.figure.refersTo(g.find("rocker")) ? "rocker" : "trampolin"));
+    ASSERT_TRUE(g.tap(g.step->H.figureIs(g.find("rocker")) ? "rocker" : "trampolin"));
     EXPECT_EQ(g.hand(), "22");
     g.tapIn("pomsy2hit");
     ASSERT_EQ(g.label("pomsy2"), "hungry");
     ASSERT_TRUE(g.until("pomsy2", "normal", 200)) << "hungry four times, then she thinks of food";
     ASSERT_TRUE(g.untilLive("bubbleH"));
-    ASSERT_EQ(g.step->H.nextAction, "table1");
+    ASSERT_EQ(g.step->H.demand(), "table1");
     ASSERT_TRUE(g.tap("pomsy2/hitPomsy"));
     EXPECT_FALSE(g.step->takenFrom()) << "a pick through her own tap area has nowhere to fly back to";
     g.tapIn("pomsyTableHit");
     ASSERT_EQ(g.label("pomsy1"), "normal");
-    ASSERT_EQ(g.step->H.nextAction, "askFoodBasket");
+    ASSERT_EQ(g.step->H.demand(), "askFoodBasket");
 }
 
 inline void chooseTreat(GardenRun& g, const std::string& food) {
@@ -87,7 +87,7 @@ inline void chooseTreat(GardenRun& g, const std::string& food) {
     ASSERT_TRUE(g.until("foodPanel", "end", 5));
     EXPECT_EQ(g.board.GameState, "game");
     ASSERT_EQ(g.label("foodPlate"), food);
-    ASSERT_EQ(g.step->H.nextAction, "ask" + food);
+    ASSERT_EQ(g.step->H.demand(), "ask" + food);
 }
 
 inline void feedAndPlay(GardenRun& g) {
@@ -99,7 +99,7 @@ inline void feedAndPlay(GardenRun& g) {
     ASSERT_TRUE(g.until("pomsy1", "gamewow", 200));
     ASSERT_TRUE(g.until("pomsy1", "normal", 200));
     ASSERT_TRUE(g.untilLive("bubbleH"));
-    ASSERT_EQ(g.step->H.nextAction, "videogame");
+    ASSERT_EQ(g.step->H.demand(), "videogame");
     ASSERT_TRUE(g.tap("videogame"));
     ASSERT_TRUE(g.tap("pomsy1/hitPomsy"));
     ASSERT_EQ(g.label("pomsy1"), "gamelaugh");
@@ -127,14 +127,14 @@ inline void ballAndCannon(GardenRun& g) {
     g.tapIn("katy4");
     ASSERT_EQ(g.label("katy4"), "ExpNormalballOnHead");
     ASSERT_TRUE(g.untilLive("bubbleP"));
-    ASSERT_EQ(g.step->P.nextAction, "katyBallOnHead");
+    ASSERT_EQ(g.step->P.demand(), "katyBallOnHead");
     ASSERT_TRUE(g.tap("canon2"));
     ASSERT_EQ(g.label("rabbit2"), "playCanonOne");
     ASSERT_TRUE(g.tickUntil([&] { return g.step->P.is("katyAskRedBall") && g.live("bubbleP"); }, 300));
     EXPECT_EQ(g.hand(), "21");
     ASSERT_TRUE(g.tap("redBall1"));
     g.tapIn("katyHit");
-    ASSERT_EQ(g.step->P.nextAction, "bunnyClickPlayTwo");
+    ASSERT_EQ(g.step->P.demand(), "bunnyClickPlayTwo");
     EXPECT_EQ(g.hand(), "12");
 }
 

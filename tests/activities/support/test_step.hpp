@@ -89,15 +89,16 @@ public:
     void askHeroine(const std::string& demand, const std::string& label = "normal") {
         to("heroine", label);
         setFigure(H, "heroine");
-        ask(H, demand, {200, 150, false});
+        ask(H, demand, {.at = {200, 150, false}});
     }
     void askPet(const std::string& demand, const std::string& label = "normal") {
         to("pet", label);
         setFigure(P, "pet", "cat");
-        ask(P, demand, {600, 150, true});
+        ask(P, demand, {.at = {600, 150, true}});
     }
     void beHappy() { beginHappyPause(); }
     bool isLive(const activities::DemandChannel& ch) const { return live(ch); }
+    using ActivityStep::ask;
     using ActivityStep::to;
     using ActivityStep::setFigure;
 
