@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "level/level_board.hpp"
 #include "level/level_profile.hpp"
@@ -24,5 +25,13 @@ using ControllerFactory = std::function<std::unique_ptr<LevelController>()>;
 // With no factory, the level runs the shared controller as it is.
 void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, LevelBoard& board,
                     ControllerFactory makeController = {});
+
+// A level's board is its module's class-wide field. The level frame keeps it
+// in the class space under the module's name, so that any clip made from the
+// module's art files (Module.json, Module.part.json) reaches it, attached to
+// the level or still being made.
+void keepModuleBoard(platform::ClassSpace& space, const std::string& module, LevelBoard& board);
+// The board of the module whose files define that class; null: none kept.
+LevelBoard* moduleBoardOf(platform::ClassSpace& space, const std::string& className);
 
 }  // namespace level

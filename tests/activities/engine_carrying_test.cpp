@@ -46,7 +46,7 @@ TEST_F(Carrying, APickFollowsTheFingerOnTopAndLetsPressesThrough) {
     EXPECT_DOUBLE_EQ(d.x, 300);
     EXPECT_DOUBLE_EQ(d.y, 200);
     run.tick();
-    EXPECT_FALSE(run.step->showHand) << "the cursor hand stays away while carrying";
+    EXPECT_FALSE(run.step->cursorHandFollows()) << "the cursor hand stays away while carrying";
     EXPECT_FALSE(run.clip("bigHand")->visible);
 }
 
@@ -58,7 +58,7 @@ TEST_F(Carrying, ARightDropOnADisabledAreaCountsAndEndsTheCarry) {
     EXPECT_FALSE(run.step->carried());
     EXPECT_DOUBLE_EQ(proxy("Dtoy").x, -300) << "a used proxy is parked out of sight";
     EXPECT_EQ(run.clip("hand")->currentFrame(), 1);
-    EXPECT_TRUE(run.step->showHand);
+    EXPECT_TRUE(run.step->cursorHandFollows());
     EXPECT_TRUE(run.clip("bigHand")->visible) << "the cursor hand comes back at once";
     EXPECT_EQ(run.rt.pointer().dragged(), nullptr);
 }

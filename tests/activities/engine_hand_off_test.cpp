@@ -36,30 +36,67 @@ TEST_F(HandOff, TheLevelIsHandedOnAfterFortyHappyFramesAtTheLastLabel) {
     EXPECT_EQ(run.level->levelUps, 1) << "once";
 }
 
-// A level can hand on without saving and with a fanfare that the taking
-// down of the step must not cut.
-TEST(HandOffSettings, TheFanfareComesOnceEveryEffectHasStopped) {
-    activities::StepParams p = TestStep::params();
-    p.levelUpSaves = false;
-    p.levelUpSound = S::SOUND_DIAMONDS;
-    EngineRun run(p);
-    run.untilLive();
-    run.board.soundController->playSound(S::SOUND_LAUGH);
-    run.sounds();
-    run.step->to("heroine", "happy");
-    run.step->beHappy();
-    run.tick(40);
-    ASSERT_EQ(run.level->levelUps, 1);
-    auto events = run.sounds();
-    auto stop = std::find(events.begin(), events.end(), "stop:LaughSound");
-    auto fanfare = std::find(events.begin(), events.end(), "play:DiamondsAdded_Level1");
-    ASSERT_NE(fanfare, events.end());
-    EXPECT_LT(stop, fanfare) << "the fanfare comes after every effect has stopped";
+// Each hand-off setting, one row: the sounds heard up to the moment the
+// level-complete screen is asked for (the step still standing), the sounds
+// after it, and what the coin counters show.
+TEST(HandOffSettings, EachSettingShapesTheHandOff) {
+    using activities::LevelUpScore;
+    using activities::StepParams;
+    using Events = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(StepParams&)> set;
+        Events before;  // up to the level-complete screen
+        Events after;
+        int scoreRefreshes = 0;
+        bool counterOnTop = false;
+    } cases[] = {
+        {"every effect stops", [](StepParams&) {}, {"stop:ClapSound", "stop:LaughSound"}, {}},
+        {"a loop first", [](StepParams& p) { p.levelUpStopsFirst = {S::SOUND_LAUGH}; },
+         {"stop:LaughSound", "stop:ClapSound"}, {}},
+        {"the laugh sounds on", [](StepParams& p) { p.levelUpStopsEffects = false; }, {},
+         {"stop:ClapSound", "stop:LaughSound"}},
+        {"a fanfare that the taking down does not cut", [](StepParams& p) { p.levelUpSound = S::SOUND_DIAMONDS; },
+         {"stop:ClapSound", "stop:LaughSound"}, {"play:DiamondsAdded_Level1"}},
+        {"the level's counter", [](StepParams& p) { p.levelUpScore = LevelUpScore::LevelCounter; },
+         {"stop:ClapSound", "stop:LaughSound"}, {}, 1},
+        {"the step's counter on top", [](StepParams& p) { p.levelUpScore = LevelUpScore::CounterOnTop; },
+         {"stop:ClapSound", "stop:LaughSound"}, {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StepParams p = TestStep::params();
+        c.set(p);
+        EngineRun run(p);
+        run.untilLive();
+        run.board.soundController->playSound(S::SOUND_LAUGH);
+        run.board.soundController->playSound(S::SOUND_CLAP);
+        run.sounds();
+        Events before;
+        bool counterOnTop = false;
+        run.level->atLevelUp = [&] {
+            before = run.sounds();
+            const platform::Node* top = run.step->childAt(run.step->numChildren() - 1);
+            counterOnTop = top->name == "diamondMc" && run.step->partBelow("diamondMc")->currentFrame() == 2;
+        };
+        run.step->to("heroine", "happy");
+        run.step->beHappy();
+        run.tick(40);
+        ASSERT_EQ(run.level->levelUps, 1);
+        EXPECT_EQ(before, c.before);
+        EXPECT_EQ(run.sounds(), c.after);
+        EXPECT_EQ(run.level->scoreRefreshes, c.scoreRefreshes);
+        EXPECT_EQ(counterOnTop, c.counterOnTop);
+    }
 }
 
-// With a table of endings the pause ends at its count: the first ending
+// Without happyEndingsWait the pause ends at its count: the first ending
 // whose figure shows its label acts, and a pause that finds none just ends.
-TEST_F(HandOff, ATableOfEndingsEndsThePauseAtItsCountWithTheFirstMatch) {
+TEST(HappyEndings, WithoutWaitingThePauseEndsAtItsCountWithTheFirstMatch) {
+    activities::StepParams p = TestStep::params();
+    p.happyEndingsWait = false;
+    EngineRun run(p);
+    run.untilLive();
     std::vector<std::string> ran;
     run.step->endings() = {{{"pet", "heroine"}, "happy", [&] { ran.push_back("happy"); }},
                            {{"heroine"}, "normal", [&] { ran.push_back("normal"); }},
@@ -78,7 +115,7 @@ TEST_F(HandOff, ATableOfEndingsEndsThePauseAtItsCountWithTheFirstMatch) {
         EXPECT_TRUE(ran.empty());
         run.tick(1);
         EXPECT_EQ(ran, c.ran);
-        EXPECT_FALSE(run.step->isHappy);
+        EXPECT_FALSE(run.step->inHappyPause());
         EXPECT_EQ(run.level->levelUps, 0) << "the endings replace the hand-off";
     }
 }
@@ -93,11 +130,20 @@ TEST_F(HandOff, TheHandOffWaitsForTheHeroinesLastLabelHoweverLongTheCount) {
     EXPECT_EQ(run.level->levelUps, 1);
 }
 
+// From the moment the hand-off starts, while the step still stands.
 TEST_F(HandOff, AfterTheHandOffNoPressPicksAndNothingCounts) {
     activities::ActivityStep& step = *run.step;
-    step.endGame = true;
-    ASSERT_TRUE(run.tap("toy"));
-    EXPECT_FALSE(step.carried()) << "no pick after the end";
+    bool picked = true;
+    run.level->atLevelUp = [&] {
+        ASSERT_TRUE(step.finished());
+        step.attachDragObject(run.step->taps().front());
+        picked = step.carried() != nullptr;
+    };
+    run.step->to("heroine", "happy");
+    run.step->beHappy();
+    run.tick(40);
+    ASSERT_EQ(run.level->levelUps, 1);
+    EXPECT_FALSE(picked) << "no pick after the end";
 }
 
 TEST_F(HandOff, APausedLevelHoldsTheHappyCount) {
@@ -106,7 +152,7 @@ TEST_F(HandOff, APausedLevelHoldsTheHappyCount) {
     run.tick(20);
     run.board.Paused = true;
     run.tick(100);
-    EXPECT_EQ(run.step->happyCnt, 20);
+    EXPECT_EQ(run.step->happyFrames(), 20);
     run.board.Paused = false;
     run.tick(20);
     EXPECT_EQ(run.level->levelUps, 1);

@@ -175,7 +175,7 @@ TEST(EnginePause, AStepThatKeepsItsSettingsOpenStillParksTheHand) {
 }
 
 TEST_F(Waiting, OnceHandedOnNothingCountsAnyMore) {
-    run.step->levelPop = true;
+    run.step->handOn();
     const int waited = run.step->H.waited();
     run.tick(100);
     EXPECT_EQ(run.step->H.waited(), waited);

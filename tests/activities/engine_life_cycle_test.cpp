@@ -61,7 +61,7 @@ TEST(EngineStart, InitCountsTheCoinCounterAndPutsTheSceneInPlace) {
     EXPECT_EQ(run.clip("diamondMc")->currentFrame(), 2);
     EXPECT_FALSE(run.clip("dropArea")->mouseEnabled);
     EXPECT_EQ(run.step->picksAllowed(), false);
-    EXPECT_TRUE(run.step->canShow);
+    EXPECT_TRUE(run.step->firstDemandPending());
 }
 
 TEST(EngineListeners, AddedOnceAndAllGoneAfterTheLevelTakesTheStepDown) {
@@ -99,6 +99,45 @@ TEST(EngineListeners, TearingDownStopsEverySoundOfTheLevel) {
     auto events = run.sounds();
     EXPECT_TRUE(ActivityRun::has(events, "stop:LaughSound"));
     EXPECT_TRUE(ActivityRun::has(events, "stop:IngameSound1"));
+}
+
+// A step that marks the host before Home leaves the level, as a level may.
+class MarksBeforeHome : public TestStep {
+public:
+    // Notes the screens already left at each call.
+    explicit MarksBeforeHome(std::vector<std::size_t>& calls) : calls_(calls) {}
+
+protected:
+    void beforeHome() override { calls_.push_back(dynamic_cast<StandInLevel*>(controller())->left.size()); }
+
+private:
+    std::vector<std::size_t>& calls_;
+};
+
+TEST(EngineHome, TheHookBeforeHomeRunsOnceJustBeforeTheLevelIsLeftAndOnlyThen) {
+    struct Case {
+        const char* name;
+        int ticks;          // 6: the gate is still closed
+        bool carrying;
+        std::vector<std::size_t> calls;
+    } cases[] = {{"Home taken", 7, false, {0}}, {"the gate closed", 6, false, {}}, {"a prop in hand", 7, true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> calls;
+        ActivityRun run;
+        run.loadArt(fixturesFolder() / "activity_engine.json");
+        bindTestStep(run.rt.classes());
+        run.rt.classes().bind("TestStep",
+                              {[&calls] { return std::unique_ptr<platform::Clip>(new MarksBeforeHome(calls)); }, {}});
+        run.start<MarksBeforeHome>("TestStep");
+        run.tick(c.ticks);
+        if (c.carrying) {
+            ASSERT_TRUE(run.tap("toy"));
+        }
+        ASSERT_TRUE(run.tap("BtnHome"));
+        EXPECT_EQ(run.level->left.size(), c.calls.size()) << "Home is taken only where the hook ran";
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 }  // namespace

@@ -267,19 +267,19 @@ TEST(EngineOptions, TheHappyPauseEndsAtTheFirstRowWhoseFigureShowsItsLabel) {
     };
     step.to("heroine", "normal");
     step.H.resumeWaiting();
-    step.isHappy = true;
+    step.beginHappyPause();
     run.tick(49);
     EXPECT_TRUE(ran.empty());
     // At 50 frames no row matches: the pause goes on and tries again each frame.
     run.tick(10);
     EXPECT_TRUE(ran.empty());
-    EXPECT_TRUE(step.isHappy);
+    EXPECT_TRUE(step.inHappyPause());
     step.to("heroine", "happy");
     step.to("pet", "sleep");
     run.tick(1);
     EXPECT_EQ(ran, std::vector<std::string>{"pet asleep"});
-    EXPECT_FALSE(step.isHappy);
-    EXPECT_EQ(step.happyCnt, 0);
+    EXPECT_FALSE(step.inHappyPause());
+    EXPECT_EQ(step.happyFrames(), 0);
     EXPECT_TRUE(step.H.isCalm()) << "the first channel is calm again";
     EXPECT_EQ(run.level->levelUps, 0) << "a table of endings never hands the level on by itself";
 }

@@ -13,23 +13,23 @@ using namespace activitytest;
 
 namespace {
 
-// The first demand comes from the start delay either way; where the timers
-// run decides whether its bubble counts from that frame or the next.
-TEST(EngineOptions, TimersAfterTheBubblesCountTheFirstBubbleFromTheNextFrame) {
+// The first demand comes from the start delay either way; where the delay
+// counts decides whether its bubble counts from that frame or the next.
+TEST(EngineOptions, AStartDelayAfterTheBubblesCountsTheFirstBubbleFromTheNextFrame) {
     struct Row {
-        bool timersAfterBubbles;
+        bool startDelayAfterBubbles;
         int liveOnTick;
     };
     for (Row row : {Row{false, 7}, Row{true, 8}}) {
         activities::StepParams p = TestStep::params();
-        p.timersAfterBubbles = row.timersAfterBubbles;
+        p.startDelayAfterBubbles = row.startDelayAfterBubbles;
         EngineRun run(p);
         run.tick(3);
         EXPECT_EQ(run.step->firstActions, 1) << "the demand is asked on the 3rd tick";
         run.tick(row.liveOnTick - 4);
-        EXPECT_FALSE(run.step->isLive(run.step->H)) << row.timersAfterBubbles;
+        EXPECT_FALSE(run.step->isLive(run.step->H)) << row.startDelayAfterBubbles;
         run.tick(1);
-        EXPECT_TRUE(run.step->isLive(run.step->H)) << row.timersAfterBubbles;
+        EXPECT_TRUE(run.step->isLive(run.step->H)) << row.startDelayAfterBubbles;
     }
 }
 

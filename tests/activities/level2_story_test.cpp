@@ -162,7 +162,7 @@ TEST(DuckBathStory, TheLevelCompleteScreenFollowsFortyFramesAfterTheLastLaugh) {
     DuckBath d;
     toTheDisco(d, "m6");
     ASSERT_TRUE(d.tap("musicString"));
-    ASSERT_TRUE(d.until([&] { return d.step()->isHappy; }, 400));
+    ASSERT_TRUE(d.until([&] { return d.step()->inHappyPause(); }, 400));
     EXPECT_EQ(d.label("pomsy1"), "endLaugh");
     EXPECT_EQ(d.label("MDuck1"), "happyQuack");
     const std::string recordBefore = d.game->recordText();

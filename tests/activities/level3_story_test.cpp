@@ -249,13 +249,13 @@ TEST(BathroomStory, TheHappyPauseHandsOnOnlyWithPomsyAtHerLastLaughOnItsFortieth
     BathroomRun run;
     ASSERT_TRUE(run.waitLive());
     // A pause that ends on no pose of its table does nothing more.
-    run.step->isHappy = true;
+    run.step->beginHappyPause();
     run.tick(40);
-    EXPECT_FALSE(run.step->isHappy);
+    EXPECT_FALSE(run.step->inHappyPause());
     EXPECT_EQ(run.level->levelUps, 0);
     run.rt.runHandler([&] { run.part("pomsy1").gotoAndStop("endLaugh"); });
     run.rt.safePoint();
-    run.step->isHappy = true;
+    run.step->beginHappyPause();
     run.sounds();
     run.tick(39);
     EXPECT_EQ(run.level->levelUps, 0);

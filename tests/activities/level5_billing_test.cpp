@@ -374,7 +374,7 @@ TEST(Billing, ThePauseButtonPausesOnlyWithNothingInHand) {
             run.board.Paused = false;
             run.tick(1);
             EXPECT_EQ(run.clip("btnPause")->currentFrame(), 1);
-            EXPECT_TRUE(run.counter->showHand);
+            EXPECT_TRUE(run.counter->cursorHandFollows());
         }
     }
 }

@@ -105,7 +105,7 @@ struct ShelvesRun {
     // The tools phase at once, without the shelving before it.
     void toTools() {
         rt.runHandler([&] {
-            step->canShow = false;
+            step->skipFirstDemand();
             step->trollyComeInAnim();
         });
         rt.safePoint();

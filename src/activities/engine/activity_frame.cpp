@@ -1,5 +1,5 @@
 // The step's per-frame work: the loop-sound clean-up, the pause, the start
-// delay, the bubbles, the impatience and the happy pause.
+// delay, the bubbles and the impatience.
 
 #include "activities/engine/activity_step.hpp"
 
@@ -23,7 +23,8 @@ void ActivityStep::onEnter() {
 
     updateScore();
     attachHand();
-    if (!params_.timersAfterBubbles) timers();
+    storyTimers();
+    if (!params_.startDelayAfterBubbles) startDelay();
     // A story's own timer may hand the step back to the level (a mini-game
     // asking for the next visit): nothing of the step is left to touch.
     if (removed()) return;
@@ -39,13 +40,12 @@ void ActivityStep::onEnter() {
 
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
-    if (params_.timersAfterBubbles) timers();
     if (removed()) return;
     timersAfterDemands();
+    if (params_.startDelayAfterBubbles && !removed()) startDelay();
 }
 
-void ActivityStep::timers() {
-    storyTimers();
+void ActivityStep::startDelay() {
     if (!canShow) return;
     ++orderWait;
     if (orderWait >= params_.startDelay) {
@@ -102,31 +102,6 @@ void ActivityStep::impatience(DemandChannel& ch) {
         ch.waitingTime = 0;
     }
     ++ch.waitingTime;
-}
-
-void ActivityStep::happyPause() {
-    if (!isHappy) return;
-    if (!happyEndings.empty()) {
-        happyEndingPause();
-        return;
-    }
-    ++happyCnt;
-    if (happyCnt < params_.happyWait) return;
-    Clip* heroine = partIf(params_.happyFigure);
-    // However long the count, the hand-off waits for the heroine's last label.
-    if (!heroine || heroine->currentLabel() != params_.happyLabel) return;
-    isHappy = false;
-    happyCnt = 0;
-    if (!channels_.empty()) {
-        channels_.front()->waitingTime = 0;
-        channels_.front()->isWaiting = true;
-    }
-    levelPop = true;
-    showHand = false;
-    hide("bigHand");
-    showMouse();
-    showLevelUp();
-    endGame = true;
 }
 
 }  // namespace activities

@@ -6,6 +6,7 @@
 
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_frame.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 
@@ -29,8 +30,10 @@ DemandChannel& ActivityStep::addChannel(ChannelSetup setup) {
 // --- reaching the level ------------------------------------------------------------
 
 level::LevelBoard* ActivityStep::board() const {
-    level::LevelController* c = controller();
-    return c ? &c->board() : ownBoard_;
+    if (level::LevelController* c = controller()) return &c->board();
+    // Not attached yet: the level's board is its module's class-wide field.
+    platform::Runtime* rt = runtime();
+    return rt ? level::moduleBoardOf(rt->classes(), className()) : nullptr;
 }
 
 shell::SWCClass* ActivityStep::host() const {

@@ -41,7 +41,9 @@
 //   4. the coin counter; 5. the cursor hand; 6. the story's own timers;
 //   7. the start delay; 8. while carrying, the cursor hand hides;
 //   9. the happy pause; 10. the bubble delay of every channel, in order;
-//  11. the impatience of every channel, in order.
+//  11. the impatience of every channel, in order; 12. the story's timers
+//      after the demands (and here the start delay, with
+//      StepParams::startDelayAfterBubbles, rather than at 7).
 //
 // The press handler (onDown):
 //   1. the pressed name is recorded (pressedName), whatever the gate;
@@ -163,14 +165,30 @@ public:
     // The instance name of the last press, recorded before the gate is asked.
     const std::string& pressedName() const { return pressed_; }
 
-    // --- engine fields ---------------------------------------------------------------
-    bool showHand = true;       // the cursor hand follows the pointer
-    bool endGame = false;       // finished: no more picks
-    bool levelPop = false;      // handed on: the per-frame work stops
-    bool canShow = false;       // the start delay runs
-    int orderWait = 0;
-    bool isHappy = false;       // the happy pause runs
-    int happyCnt = 0;
+    // --- the step's flow ----------------------------------------------------------------
+    // The happy pause after a success: its endings are tried once it has
+    // lasted happyWait frames. Begun while it runs, it goes on counting;
+    // restarted, it counts from the start again.
+    void beginHappyPause() { isHappy = true; }
+    void restartHappyPause() {
+        isHappy = true;
+        happyCnt = 0;
+    }
+    bool inHappyPause() const { return isHappy; }
+    int happyFrames() const { return happyCnt; }
+    // The step hands the level on to another scene or screen: its per-frame
+    // work stops at once.
+    void handOn() { levelPop = true; }
+    bool handedOn() const { return levelPop; }
+    // The level is done (finish): no more picks.
+    bool finished() const { return endGame; }
+    // The first demand comes once the start delay is over; skipped, it never comes.
+    bool firstDemandPending() const { return canShow; }
+    void skipFirstDemand() { canShow = false; }
+    // The cursor hand follows the pointer (it stops while something is carried).
+    bool cursorHandFollows() const { return showHand; }
+    void stopCursorHand() { showHand = false; }
+    void letCursorHandFollow() { showHand = true; }
 
     // Tests and levels without a host give the chance choices here.
     platform::RandomSource* randomSource = nullptr;
@@ -198,10 +216,13 @@ protected:
     virtual void setUpScene() {}
     // The first demand, once the start delay is over.
     virtual void decideFirstAction() = 0;
-    // Per-frame timers of the story (they stop with the rest of the frame).
+    // Per-frame timers of the story (they stop with the rest of the frame),
+    // before the bubbles and the impatience of the frame.
     virtual void storyTimers() {}
     // An option panel is open: the per-frame work freezes.
     virtual bool optionPanelOpen() const { return false; }
+    // Home has been pressed and the level is about to be left.
+    virtual void beforeHome() {}
     // Buttons of the level's panels, tested with the top bar; true: handled.
     virtual bool panelButton(const std::string& /*name*/) { return false; }
     // Runs before the drop cases of every press while carrying.
@@ -213,11 +234,10 @@ protected:
     // A missed drop as the figures take it; by default the first channel
     // that can react steps up its wrong-drop ladder.
     virtual void missedDrop() { wrongDropReaction(); }
-    // The hand-off to the level-complete screen; the engine's by default.
-    virtual void showLevelUp();
     // A bubble has just come up showing its demand (its picture can be dressed).
     virtual void bubbleShown(DemandChannel& /*ch*/) {}
-    // Story timers that run after the bubbles and the impatience of the frame.
+    // Story timers that run after the bubbles and the impatience of the
+    // frame, so that a demand they ask counts its bubble delay from the next.
     virtual void timersAfterDemands() {}
 
     // --- data the level brings -----------------------------------------------------------
@@ -225,11 +245,14 @@ protected:
     std::vector<TapCase> tapCases;
     std::vector<DropCase> dropCases;
     // Endings of the happy pause tried in order once it has lasted happyWait
-    // frames; none: the pause hands the level on (happyFigure, happyLabel).
+    // frames (StepParams::happyEndingsWait says what happens when none matches).
     std::vector<HappyEnding> happyEndings;
     void setSoundCues(SoundCueTable cues) { cues_ = std::move(cues); }
 
     // --- the story's vocabulary ------------------------------------------------------------
+    // The level is done: the per-frame work stops, the cursor hand goes and
+    // the level-complete screen follows, as StepParams' hand-off settings say.
+    void finish();
     // Asks a demand: the bubble shows it after the bubble delay and the
     // impatience is armed; the options place the bubble, hold the impatience
     // back until the bubble is live or give the demand its own ladder.
@@ -266,10 +289,8 @@ protected:
     audio::SoundCatalogue* sounds() const;
     void playSound(int id);
     void stopSound(int id);
+    // The level's board, also while the step is being made.
     level::LevelBoard* board() const;
-    // The level's board is its class-wide field: a step that plays or reads
-    // it while it is being made, before it is attached, names it here.
-    void setLevelBoard(level::LevelBoard& board) { ownBoard_ = &board; }
     shell::SWCClass* host() const;
     // A uniform number in [0, 1) from the device's chance source.
     double chance() const;
@@ -285,9 +306,10 @@ private:
     bool matches(const DemandTest& t) const;
     void wrongDropReaction();
     void happyPause();
-    // The story's timers, then the start delay.
-    void timers();
-    void happyEndingPause();
+    // The first demand once the start delay is over.
+    void startDelay();
+    // The hand-off to the level-complete screen.
+    void showLevelUp();
     const HappyEnding* matchingEnding();
     void bubbleDelay(DemandChannel& ch);
     void impatience(DemandChannel& ch);
@@ -307,7 +329,13 @@ private:
     std::vector<std::unique_ptr<DemandChannel>> channels_;
     SoundCueTable cues_;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added
-    level::LevelBoard* ownBoard_ = nullptr;   // the level's board, when the step named it
+    bool showHand = true;  // the cursor hand follows the pointer
+    bool endGame = false;  // finished: no more picks
+    bool levelPop = false; // handed on: the per-frame work stops
+    bool canShow = false;  // the start delay runs
+    int orderWait = 0;
+    bool isHappy = false;  // the happy pause runs
+    int happyCnt = 0;
 };
 
 }  // namespace activities

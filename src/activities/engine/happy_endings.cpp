@@ -1,7 +1,8 @@
-// The happy pause with a table of endings: after happyWait frames the first
-// row one of whose figures shows its label ends the pause and runs its step.
-// When no row matches, the pause either just ends or, with happyEndingsWait,
-// goes on and tries the rows again next frame.
+// The happy pause and its table of endings: after happyWait frames the
+// first row one of whose figures shows its label ends the pause and runs its
+// step. When no row matches, the pause goes on and tries the rows again next
+// frame, or (without happyEndingsWait) just ends. The level is finished
+// here too, whoever finishes it.
 
 #include "activities/engine/activity_step.hpp"
 
@@ -16,7 +17,8 @@ const HappyEnding* ActivityStep::matchingEnding() {
     return nullptr;
 }
 
-void ActivityStep::happyEndingPause() {
+void ActivityStep::happyPause() {
+    if (!isHappy) return;
     ++happyCnt;
     if (happyCnt < params_.happyWait) return;
     const HappyEnding* row = matchingEnding();
@@ -26,11 +28,17 @@ void ActivityStep::happyEndingPause() {
     if (!row) return;
     // Copied: the ending's step may replace the table it came from.
     std::function<void()> then = row->then;
-    if (params_.happyEndingsWait && !channels_.empty()) {
-        channels_.front()->waitingTime = 0;
-        channels_.front()->isWaiting = true;
-    }
+    if (params_.happyEndingsWait && !channels_.empty()) channels_.front()->calm();
     if (then) then();
+}
+
+void ActivityStep::finish() {
+    levelPop = true;
+    showHand = false;
+    hide("bigHand");
+    showMouse();
+    showLevelUp();
+    endGame = true;
 }
 
 }  // namespace activities

@@ -74,8 +74,8 @@ struct DropCase {
 };
 
 // How a happy pause may end: at the pause's last frame the first ending
-// whose figure shows its label acts. A step that lists endings ends every
-// pause at its count, whether or not one of them matched.
+// whose figure shows its label acts (the last laugh's ending finishes the
+// level).
 struct HappyEnding {
     std::vector<std::string> figures;  // instance names; any of them may show the label
     std::string label{};

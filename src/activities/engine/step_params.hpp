@@ -15,6 +15,13 @@ enum class GateHolds {
     Picks,       // only the tap and pick cases: the top bar, drops and fly-backs still work
 };
 
+// What the hand-off does with the coin counters.
+enum class LevelUpScore {
+    AsItStands,    // nothing
+    LevelCounter,  // the level's own counter shows the total
+    CounterOnTop,  // the step's counter is brought to the front at its shown frame
+};
+
 struct StepParams {
     GateHolds gate = GateHolds::Everything;
     // Frames from init to the first demand.
@@ -30,14 +37,24 @@ struct StepParams {
     // Sound keys the engine plays itself.
     std::string pickKey = "click";
     std::string wrongDropKey = "drop";
-    // The happy pause after the last success: how many frames at least, and
-    // the label the heroine's figure must show before the level is handed on.
+    // The happy pause after the last success lasts this many frames at least
+    // before its endings (ActivityStep::happyEndings) are tried.
     int happyWait = 40;
-    std::string happyFigure;
-    std::string happyLabel;
+    // While no ending's figure shows its label the pause goes on, and the
+    // ending that comes calms the first channel; false: the pause ends at its
+    // count whether or not an ending matched, and the endings calm nobody.
+    bool happyEndingsWait = true;
     // The hand-off saves the record first; a level whose level-complete
     // screen saves when it pays keeps its record as it is.
     bool levelUpSaves = true;
+    // Sounds the hand-off stops one by one before anything else (the
+    // cheer's loops).
+    std::vector<int> levelUpStopsFirst;
+    // Every effect stops before the level-complete screen comes; false: the
+    // last laugh sounds on until the level takes the step down.
+    bool levelUpStopsEffects = true;
+    // The coins as the level-complete screen comes (its picture included).
+    LevelUpScore levelUpScore = LevelUpScore::AsItStands;
     // Played once the level-complete screen stands (-1: none), so that
     // taking the step down does not cut it.
     int levelUpSound = -1;
@@ -47,14 +64,10 @@ struct StepParams {
     // is a prop, which clicks when picked and flies back when dropped wrong
     // (a pick's case may choose otherwise: TapCase::flyBack).
     std::vector<std::string> characterProxies;
-    // The start delay and the story's timers run after the bubbles and the
-    // impatience rather than before them, so a demand they ask counts its
-    // bubble delay from the next frame.
-    bool timersAfterBubbles = false;
-    // With a table of happy endings: while no ending's figure shows its
-    // label the pause goes on (else it just ends), and an ending calms the
-    // first channel as the hand-off does.
-    bool happyEndingsWait = false;
+    // The start delay counts after the bubbles and the impatience rather than
+    // before them, so the first demand counts its bubble delay from the next
+    // frame (story timers choose their place by their hook).
+    bool startDelayAfterBubbles = false;
     // The step follows strokes: it listens for the release too.
     bool tracesStrokes = false;
     // The guiding hand that points by frame number (pointHand); "" for

@@ -52,6 +52,7 @@ void ActivityStep::closeDropDownUnlessOn(const std::string& name) {
 }
 
 void ActivityStep::homePressed() {
+    beforeHome();
     level::LevelController* level = controller();
     if (!level) return;
     mouseEnabled = false;
@@ -85,17 +86,23 @@ void ActivityStep::setChildF() {
 void ActivityStep::playEffects(const std::string& key) { playCueKey(cues_, key, sounds()); }
 
 void ActivityStep::showLevelUp() {
+    for (int id : params_.levelUpStopsFirst) stopSound(id);
     showHand = false;
     if (Clip* hand = partIf("bigHand")) hand->x = params_.parkedX;
     showMouse();
     endGame = true;
+    if (Clip* counter = partIf("diamondMc"); counter && params_.levelUpScore == LevelUpScore::CounterOnTop) {
+        bringToFront(counter);
+        counter->gotoAndStop(2);
+    }
     // The music plays on under the level-complete screen.
     audio::SoundCatalogue* catalogue = sounds();
-    if (catalogue) catalogue->stopAllSoundEffects();
+    if (catalogue && params_.levelUpStopsEffects) catalogue->stopAllSoundEffects();
     level::LevelController* level = controller();
     if (!level) return;
     if (params_.levelUpSaves) level->updateSharedObject();
     level->board().isLevelUp = true;
+    if (params_.levelUpScore == LevelUpScore::LevelCounter) level->updateScore();
     // The controller takes this step down here; only the catalogue is used after.
     level->createLevelUp();
     if (catalogue && params_.levelUpSound >= 0) catalogue->playSound(params_.levelUpSound);

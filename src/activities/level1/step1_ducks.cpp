@@ -30,7 +30,7 @@ void Step1_Marshlet::petsGoAway() {
 // 18. and 19. The kiss: the happy pause starts, and the engine hands the
 // level on once it is over and she still laughs.
 void Step1_Marshlet::pomsyHappy() {
-    isHappy = true;
+    beginHappyPause();
     to("pomsy3", "endLaugh");
     playEffects("laugh");
 }

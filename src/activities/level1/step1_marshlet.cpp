@@ -18,8 +18,6 @@ StepParams Step1_Marshlet::stepParams() {
     p.parkedX = -300;
     p.wrongDropKey = "drop";
     p.happyWait = 40;
-    p.happyFigure = "pomsy3";
-    p.happyLabel = "endLaugh";
     p.selectionSound = S::SOUND_SELECTION;
     p.characterProxies = {"Dpomsy1", "Dpomsy2", "Dpets", "Dkaty", "Drabbit", "Dduck", "Ddirtyduck"};
     p.offAtStart = {"hitPickBoth", "pomsy2hit",   "pomsyTableHit", "petSeasawHit", "pomsyTrampoHit", "videogame",
@@ -67,6 +65,7 @@ ChannelSetup petsChannel() {
 Step1_Marshlet::Step1_Marshlet()
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), P(addChannel(petsChannel())) {
     setSoundCues(soundCueTable());
+    happyEndings = {{{"pomsy3"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
 }

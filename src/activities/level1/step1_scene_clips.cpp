@@ -6,8 +6,6 @@
 #include "activities/level1/level1_binders.hpp"
 #include "activities/level1/step1_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level1.hpp"
-#include "audio/sound_toggle.hpp"
-#include "links/circle_logo.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level1 {
@@ -100,14 +98,6 @@ void bindStep1(ClassSpace& space, level::LevelBoard& board) {
     bindStep1HeroineClips(space, board);
     bindStep1PetClips(space, board);
     bindStep1SceneClips(space, board);
-    // The drop-down's toggles play through the level's catalogue and keep
-    // the level's own mute flags.
-    audio::ToggleReach reach{
-        [&board](ClassSpace&) { return board.soundController.get(); },
-        [&board](ClassSpace&, audio::ToggleKind k) { return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff; },
-    };
-    audio::bindSoundToggles(space, "Level1", reach);
-    links::bindCircleLogo(space);
 }
 
 }  // namespace activities::level1

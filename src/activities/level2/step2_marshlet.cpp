@@ -20,8 +20,10 @@ StepParams Step2_Marshlet::stepParams() {
     p.parkedX = -3000;
     p.pickKey = "click";
     p.happyWait = 40;
-    p.happyFigure = "pomsy1";
-    p.happyLabel = "endLaugh";
+    // No save and no silence first: the level-complete screen pays and
+    // saves, and the laugh sounds on until the level takes the step down.
+    p.levelUpSaves = false;
+    p.levelUpStopsEffects = false;
     p.selectionSound = S::SOUND_SELECTION;
     // Both ducks stay on the finger until they land on the dance floor.
     p.characterProxies = {"DbothDucks"};
@@ -58,6 +60,7 @@ ChannelSetup ducksChannel() {
 Step2_Marshlet::Step2_Marshlet()
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), P(addChannel(ducksChannel())) {
     setSoundCues(soundCueTable());
+    happyEndings = {{{"pomsy1"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
     // Presses count from the first frame.
@@ -134,19 +137,6 @@ bool Step2_Marshlet::panelButton(const std::string& name) {
     removeMusicPopup();
     playSound(S::SOUND_SELECTION);
     return true;
-}
-
-void Step2_Marshlet::showLevelUp() {
-    // No save and no silence first: the level-complete screen pays and
-    // saves, and the laugh sounds on until the level takes the step down.
-    showHand = false;
-    if (platform::Clip* hand = partIf("bigHand")) hand->x = -300;
-    showMouse();
-    endGame = true;
-    level::LevelController* level = controller();
-    if (!level) return;
-    level->board().isLevelUp = true;
-    level->createLevelUp();
 }
 
 // --- mood sounds --------------------------------------------------------------------------

@@ -120,7 +120,6 @@ protected:
     void storyTimers() override;
     bool optionPanelOpen() const override;
     bool panelButton(const std::string& name) override;
-    void showLevelUp() override;
 
 private:
     level::Level2Board& statics() const;

@@ -6,7 +6,6 @@
 #include "activities/level2/step2_actions.hpp"
 #include "activities/level2/level2_binders.hpp"
 #include "activities/level2/step2_marshlet.hpp"
-#include "audio/sound_toggle.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level2 {
@@ -112,13 +111,6 @@ void bindStep2(ClassSpace& space, level::Level2Board& board) {
     space.bindClass<Step2_Marshlet>("Step2_Marshlet");
     bindStep2FigureClips(space, board);
     bindStep2SceneClips(space, board);
-    // The drop-down's toggles play through the level's catalogue and keep
-    // the level's own mute flags.
-    audio::ToggleReach reach{
-        [&board](ClassSpace&) { return board.soundController.get(); },
-        [&board](ClassSpace&, audio::ToggleKind k) { return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff; },
-    };
-    audio::bindSoundToggles(space, "Level2", reach);
 }
 
 }  // namespace activities::level2

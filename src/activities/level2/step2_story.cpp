@@ -161,7 +161,7 @@ void Step2_Marshlet::pomsyDialogue() {
 
 void Step2_Marshlet::pomsyHappy() {
     to("pomsy1", "endLaugh");
-    isHappy = true;
+    beginHappyPause();
     to("MDuck1", "happyQuack");
     to("duck1", "happyQuack");
     playEffects("laugh");

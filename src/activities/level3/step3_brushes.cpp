@@ -124,7 +124,7 @@ void Step3_Marshlet::Brush_4_Activity_3() {
     playEffects("ducklaugh");
     for (const char* d : {"MDuck3", "BDuck3", "ADuck3"}) to(d, "laugh");
     to("pomsy1", "normal");
-    isHappy = true;
+    beginHappyPause();
 }
 void Step3_Marshlet::Brush_4_Activity_4() {
     for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
@@ -153,7 +153,7 @@ void Step3_Marshlet::Brush_5_Activity_4() {
     to("MDuck3", "laughOne");
     to("ADuck3", "laugh");
     to("BDuck3", "laugh");
-    isHappy = true;
+    beginHappyPause();
 }
 void Step3_Marshlet::Brush_5_Activity_5() {
     for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");

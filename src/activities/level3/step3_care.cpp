@@ -220,7 +220,7 @@ bool Step3_Marshlet::checkFreeActivity() {
 
 bool Step3_Marshlet::careButton(const std::string& name) {
     level::LevelBoard* b = board();
-    const bool free = !carried() && !levelPop && !(b && b->Paused);
+    const bool free = !carried() && !handedOn() && !(b && b->Paused);
     if (name == "btnClose") {
         if (!free) return true;
         playFrom("options", "goBack");

@@ -80,7 +80,7 @@ void Step3_Marshlet::endLaughDucksPomsy() {
     stopSound(S::SOUND_CLAP);
     playEffects("laugh");
     playEffects("quack");
-    isHappy = true;
+    beginHappyPause();
     H.wish("endLevel3");
 }
 

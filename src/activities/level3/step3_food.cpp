@@ -60,7 +60,7 @@ void Step3_Marshlet::Food_4_Activity_1() {
     show("BDuck3");
     to("BDuck3", "laughTomato");
     to("pomsy1", "laughHoldingHand");
-    isHappy = true;
+    beginHappyPause();
     pomsyAskForFood();
 }
 

@@ -17,6 +17,8 @@ StepParams Step3_Marshlet::stepParams() {
     p.gate = GateHolds::Everything;
     p.startDelay = 10;
     p.happyWait = 40;
+    // Every pause ends at its count; the endings calm whom they must.
+    p.happyEndingsWait = false;
     p.bubbleDelay = 5;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
@@ -90,7 +92,7 @@ void Step3_Marshlet::setScreen() {
         if (Clip* c = partIf(n)) c->mouseEnabled = false;
     if (Clip* c = partIf("pomsy1")) c->gotoAndStop("ExpNormalbasket");
     // No cursor hand follows the finger in the bathroom.
-    showHand = false;
+    stopCursorHand();
 }
 
 void Step3_Marshlet::decideFirstAction() {
@@ -163,9 +165,7 @@ void Step3_Marshlet::buildHappyEndings() {
     happyEndings.push_back({{"pomsy1"}, "clap100", [calm] { calm(S::SOUND_CLAP); }});
     happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
                                 H.calm();
-                                levelPop = true;
-                                showMouse();
-                                showLevelUp();
+                                finish();
                             }});
 }
 

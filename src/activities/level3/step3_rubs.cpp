@@ -134,7 +134,7 @@ void Step3_Marshlet::rubSponge() {
     to("BDuck3", "foamLaugh");
     if (spongeLabel == "p1" || spongeLabel == "p6")
         for (const char* d : {"ADuck3", "BDuck3"}) to(std::string(d) + "/innerDuck1/foam3", spongeLabel);
-    isHappy = true;
+    beginHappyPause();
     tintSponge("innerDuck1", layers, kDucklingLaughFoam, kFoamBrightness);
 }
 

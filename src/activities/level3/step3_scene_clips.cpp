@@ -6,9 +6,7 @@
 #include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level3.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level3.hpp"
-#include "links/circle_logo.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level3 {
@@ -113,14 +111,6 @@ void bindStep3(ClassSpace& space, level::Level3Board& board) {
     bindStep3DuckClips(space, board);
     bindStep3SceneClips(space, board);
     bindStep3CareClips(space, board);
-    // The drop-down's toggles play through the level's catalogue and keep
-    // the level's own mute flags.
-    audio::ToggleReach reach{
-        [&board](ClassSpace&) { return board.soundController.get(); },
-        [&board](ClassSpace&, audio::ToggleKind k) { return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff; },
-    };
-    audio::bindSoundToggles(space, "Level3", reach);
-    links::bindCircleLogo(space);
 }
 
 }  // namespace activities::level3

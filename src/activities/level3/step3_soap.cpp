@@ -156,7 +156,7 @@ void Step3_Marshlet::ducksAfterBurst() {
     to("MDuck3", "mudInWater");
     to("pomsy1", "laugh100");
     playEffects("laugh");
-    isHappy = true;
+    beginHappyPause();
 }
 
 void Step3_Marshlet::ducksQuacking() {

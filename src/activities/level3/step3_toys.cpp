@@ -77,7 +77,7 @@ void Step3_Marshlet::pondLaugh(const std::string& motherLabel, const std::string
     to("MDuck2", motherLabel);
     to("ADuck2", "laugh");
     to("BDuck2", "laugh");
-    isHappy = true;
+    beginHappyPause();
 }
 
 void Step3_Marshlet::Toy_4_Activity_3() {

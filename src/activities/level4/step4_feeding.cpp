@@ -94,7 +94,7 @@ void Step4_Marshlet::endlaughPomsy() {
     playEffects("laugh");
     playEffects("quack");
     for (const char* d : {"MDuck3", "ADuck4", "BDuck3"}) to(d, "quack");
-    isHappy = true;
+    beginHappyPause();
 }
 
 }  // namespace activities::level4

@@ -60,8 +60,12 @@ StepParams Step4_Marshlet::stepParams() {
     p.pickKey = "click";
     p.wrongDropKey = "drop";
     p.happyWait = 30;
-    p.happyFigure = "pomsy";
-    p.happyLabel = "endLaugh";
+    // The level-complete screen saves; the cheer's loops stop first and the
+    // jingle starts after every effect was stopped.
+    p.levelUpSaves = false;
+    p.levelUpStopsFirst = {S::SOUND_CLAP, S::SOUND_LAUGH};
+    p.levelUpScore = LevelUpScore::LevelCounter;
+    p.levelUpSound = S::SOUND_LEVELUP;
     p.selectionSound = S::SOUND_SELECTION;
     // Only the dryer, the kit, the food box, the bowl and the cup fly back;
     // everything else stays on the finger until it is dropped right.
@@ -75,6 +79,7 @@ StepParams Step4_Marshlet::stepParams() {
 
 Step4_Marshlet::Step4_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
+    happyEndings = {{{"pomsy"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
 }
@@ -141,26 +146,6 @@ void Step4_Marshlet::undoPick() {
     // The food box showed its lifted frame during the flight.
     platform::Node* home = takenFrom();
     if (home && home->name == "foodBox") part("tray/foodBox").prevFrame();
-}
-
-void Step4_Marshlet::showLevelUp() {
-    stopSound(S::SOUND_CLAP);
-    stopSound(S::SOUND_LAUGH);
-    showHand = false;
-    if (platform::Clip* hand = partIf("bigHand")) hand->x = params().parkedX;
-    showMouse();
-    endGame = true;
-    level::LevelController* level = controller();
-    if (!level) return;
-    // The level-complete screen saves; this step asks for no save.
-    level::LevelBoard& b = level->board();
-    if (b.soundController) b.soundController->stopAllSoundEffects();
-    b.isLevelUp = true;
-    level->updateScore();
-    level->createLevelUp();
-    // The jingle starts after every effect was stopped; the catalogue
-    // outlives this step.
-    if (b.soundController) b.soundController->playSound(S::SOUND_LEVELUP);
 }
 
 void Step4_Marshlet::removePopup() {

@@ -99,7 +99,6 @@ protected:
     void storyTimers() override;
     bool panelButton(const std::string& name) override;
     void undoPick() override;
-    void showLevelUp() override;
 
 private:
     // The bubble hushed and the impatience ended.

@@ -6,8 +6,6 @@
 #include "activities/level4/level4_binders.hpp"
 #include "activities/level4/step4_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level4.hpp"
-#include "audio/sound_toggle.hpp"
-#include "links/circle_logo.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level4 {
@@ -127,12 +125,6 @@ void bindStep4(ClassSpace& space, level::LevelBoard& board) {
     space.bindClass<Step4_Marshlet>("Step4_Marshlet", {{1, {stop()}}});
     bindStep4FigureClips(space, board);
     bindStep4SceneClips(space, board);
-    audio::ToggleReach reach{
-        [&board](ClassSpace&) { return board.soundController.get(); },
-        [&board](ClassSpace&, audio::ToggleKind k) { return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff; },
-    };
-    audio::bindSoundToggles(space, "Level4", reach);
-    links::bindCircleLogo(space);
 }
 
 }  // namespace activities::level4

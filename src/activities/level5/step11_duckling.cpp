@@ -172,7 +172,7 @@ void Step11_Marshlet::nextActivity() {
         b5_.currentLevel = 5;
         b5_.levelChanged = true;
         // Nothing of this rack runs once the level has taken it down.
-        levelPop = true;
+        handOn();
         if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
     }
 }

@@ -138,12 +138,11 @@ StepParams Step11_Marshlet::stepParams() {
     // The first good is asked on the 10th frame, its bubble 5 frames later.
     p.startDelay = 10;
     p.bubbleDelay = 5;
-    p.timersAfterBubbles = true;
+    p.startDelayAfterBubbles = true;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
     p.pickKey = "";
     p.wrongDropKey = "";
-    p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
     // hand1 guides by its labels; there is no numbered hand.
     p.guidingHand = "";
@@ -448,7 +447,7 @@ void Step11_Marshlet::endOfWait() {
 
 // --- the frame ----------------------------------------------------------------------------
 
-void Step11_Marshlet::storyTimers() {
+void Step11_Marshlet::timersAfterDemands() {
     if (auto* t = dynamic_cast<platform::TextField*>(childByName("scoreText")))
         t->text = std::to_string(static_cast<long long>(gameScore));
     waitingAnimations();

@@ -76,7 +76,7 @@ public:
 protected:
     void setScreen() override;
     void setUpScene() override;
-    void storyTimers() override;
+    void timersAfterDemands() override;
 
 private:
     static StepParams stepParams();

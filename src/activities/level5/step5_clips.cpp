@@ -6,7 +6,6 @@
 #include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step11_marshlet.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level5.hpp"
 #include "platform/class_space.hpp"
 
@@ -52,7 +51,6 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
                                                    {9, {stop(), callOwner<St>(kStep, &St::panelAppear)}},
                                                    {10, {callOwner<St>(kStep, &St::setPanelVisibility)}},
                                                    {12, {stop()}}});
-    audio::bindSoundToggles(space, "Level5", audio::reachStatics<level::Level5Board>());
 }
 
 }  // namespace activities::level5

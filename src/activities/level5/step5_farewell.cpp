@@ -82,8 +82,7 @@ void Step5_Marshlet::afterByebye() {
     playEffects("laugh");
     to("mom1", "laughLast");
     playEffects("momLaugh");
-    happyCnt = 0;
-    isHappy = true;
+    restartHappyPause();
 }
 
 void Step5_Marshlet::permissionTalkDone() { to("mom", "lookAtPomsy"); }
@@ -91,13 +90,6 @@ void Step5_Marshlet::permissionTalkDone() { to("mom", "lookAtPomsy"); }
 void Step5_Marshlet::watUWantDone() {
     to("mom", "lookAtPomsyNB");
     to("pomsy1", "okSay");
-}
-
-void Step5_Marshlet::showLevelUp() {
-    stopSound(S::SOUND_CLAP);
-    stopSound(S::SOUND_LAUGH);
-    b5_.L5Score = gameScore;
-    ActivityStep::showLevelUp();
 }
 
 }  // namespace activities::level5

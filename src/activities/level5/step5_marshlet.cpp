@@ -123,7 +123,7 @@ StepParams Step5_Marshlet::stepParams() {
     p.startDelay = 3;
     p.bubbleDelay = 3;
     // A scene the scene timer starts asks for its bubble from the next frame.
-    p.timersAfterBubbles = true;
+    p.startDelayAfterBubbles = true;
     p.impatiencePeriod = 50;
     p.parkedX = -300;
     // Nothing the hub carries flies back: a missed drop stays on the finger.
@@ -132,8 +132,7 @@ StepParams Step5_Marshlet::stepParams() {
     // The farewell's laugh: the level-complete screen after 30 frames at
     // the earliest, once Pomsy shows her last laugh.
     p.happyWait = 30;
-    p.happyFigure = "pomsy4";
-    p.happyLabel = "endLaugh";
+    p.levelUpStopsFirst = {S::SOUND_CLAP, S::SOUND_LAUGH};
     p.levelUpSaves = false;
     p.levelUpSound = S::SOUND_LEVELUP;
     p.selectionSound = S::SOUND_SELECTION;
@@ -148,6 +147,10 @@ StepParams Step5_Marshlet::stepParams() {
 Step5_Marshlet::Step5_Marshlet(level::Level5Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), M(addChannel(mother())), b5_(board) {
     setSoundCues(soundCueTable());
+    happyEndings = {{{"pomsy4"}, "endLaugh", [this] {
+                         b5_.L5Score = gameScore;
+                         finish();
+                     }}};
     allowPicks();
 }
 
@@ -254,7 +257,7 @@ void Step5_Marshlet::actHintM() {
 
 // --- the scene timer -------------------------------------------------------------------------
 
-void Step5_Marshlet::storyTimers() {
+void Step5_Marshlet::timersAfterDemands() {
     taskUpFrame();
     if (isGone && ++goneCntr >= 10) {
         isGone = false;
@@ -264,7 +267,7 @@ void Step5_Marshlet::storyTimers() {
         b5_.L5Score = gameScore;
         b5_.levelChanged = true;
         // Nothing of this hub runs once the level has taken it down.
-        levelPop = true;
+        handOn();
         if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
         return;
     }
@@ -307,7 +310,7 @@ void Step5_Marshlet::nextActivity() {
         if (audio::SoundCatalogue* s = sounds()) s->stopAllSoundEffects();
         b5_.currentLevel = 6;
         b5_.levelChanged = true;
-        levelPop = true;
+        handOn();
         if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
         return;
     }

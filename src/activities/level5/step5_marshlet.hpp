@@ -139,7 +139,7 @@ protected:
     void setScreen() override;
     void setUpScene() override;
     void decideFirstAction() override;
-    void storyTimers() override;
+    void timersAfterDemands() override;
 
 private:
     static StepParams stepParams();
@@ -155,7 +155,6 @@ private:
     void farewellScene(const std::string& scene);
     // The end of one of Pomsy's poses while she shops; false: not one of them.
     bool afterShoppingPose(const std::string& label);
-    void showLevelUp() override;
     void taskUpFrame();
     void flyCoin(platform::Node& coin, bool landsAll);
     platform::Clip* coinTray() const;

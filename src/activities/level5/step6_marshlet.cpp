@@ -59,14 +59,12 @@ StepParams Step6_Marshlet::stepParams() {
     p.parkedX = -3000;
     p.pickKey = "";
     p.wrongDropKey = "";
-    p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
     p.offAtStart = {"hitScanner", "hitpurse", "hitMoneyBoxPlace"};
     return p;
 }
 
 Step6_Marshlet::Step6_Marshlet(level::Level5Board& board) : ActivityStep(stepParams()), b5_(board) {
-    setLevelBoard(board);
     setSoundCues(soundCueTable());
     allowPicks();
 }
@@ -201,7 +199,7 @@ void Step6_Marshlet::tvObjectMcDone() {
 void Step6_Marshlet::storyTimers() {
     to("btnPause", 1);
     returnDelay();
-    if (levelPop) return;
+    if (handedOn()) return;
     Clip& panel = part("soundPannel");
     panel.mouseEnabled = carried() != nullptr;
     if (isMove) slide();
@@ -300,7 +298,7 @@ void Step6_Marshlet::pausePressed() {
     Clip& hand = part("bigHand");
     hand.visible = false;
     hand.x = kPausedHandX;
-    showHand = false;
+    stopCursorHand();
     level::LevelBoard* b = board();
     // With the scanner or the card in hand the press only hides the hand:
     // the counter must not stand still without a pause screen over it.
@@ -308,7 +306,7 @@ void Step6_Marshlet::pausePressed() {
     to("btnPause", 2);
     if (level::LevelController* level = controller()) level->pauseGame();
     if (b) b->Paused = true;
-    showHand = true;
+    letCursorHandFollow();
 }
 
 }  // namespace activities::level5

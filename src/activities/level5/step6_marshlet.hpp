@@ -63,6 +63,7 @@ public:
     int loopCnt = 0;
     bool firstTime = true;
     bool canShow2 = false;  // the card is back: the hand-back counts down
+    int returnWait = 0;
 
 protected:
     void setScreen() override;

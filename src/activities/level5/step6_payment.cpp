@@ -53,8 +53,8 @@ void Step6_Marshlet::cardBackToPomsy() {
 
 void Step6_Marshlet::returnDelay() {
     if (!canShow2) return;
-    if (++orderWait < kReturnDelay) return;
-    orderWait = 0;
+    if (++returnWait < kReturnDelay) return;
+    returnWait = 0;
     canShow2 = false;
     comeToScr1();
 }
@@ -65,7 +65,7 @@ void Step6_Marshlet::comeToScr1() {
     b5_.returnFronStep2 = true;
     b5_.levelChanged = true;
     // startLevel takes this counter down: nothing of it may run after.
-    levelPop = true;
+    handOn();
     if (level::LevelController* level = controller()) level->startLevel();
 }
 

@@ -71,8 +71,10 @@ StepParams Step7_Marshlet::stepParams() {
     p.parkedX = -300;
     p.wrongDropKey = "tween";
     p.happyWait = 40;
-    p.happyFigure = "pomsy1";
-    p.happyLabel = "happy";
+    // The level-complete screen saves; its picture shows the coins on top.
+    p.levelUpSaves = false;
+    p.levelUpScore = LevelUpScore::CounterOnTop;
+    p.levelUpSound = S::SOUND_LEVEL_UP;
     p.selectionSound = S::SOUND_SELECTION;
     // hand1 guides by its labels; there is no numbered hand.
     p.guidingHand = "";
@@ -119,6 +121,7 @@ bool Step7_Marshlet::isTool(const std::string& name) {
 
 Step7_Marshlet::Step7_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
+    happyEndings = {{{"pomsy1"}, "happy", [this] { finish(); }}};
     sparklesAnimArr = {"sparkle1", "sparkle2", "sparkle3"};
     buildTapCases();
     buildDropCases();
@@ -148,11 +151,6 @@ void Step7_Marshlet::setUpScene() {
     positiveExpArr = {"laugh", "clap", "thumbsUp"};
     setFigure(H, "pomsy");
     allowPicks();
-    // On the button itself, so the return flag is set before the step's
-    // press handler (reached as the press bubbles up) leaves the level.
-    part("BtnHome").addEventListener(platform::EventType::MouseDown,
-                                     platform::ListenerKey::of(this, &Step7_Marshlet::homeFirst),
-                                     [this](platform::Event& e) { homeFirst(e); });
 }
 
 void Step7_Marshlet::decideFirstAction() {
@@ -205,16 +203,12 @@ bool Step7_Marshlet::panelButton(const std::string& name) {
     return true;
 }
 
-void Step7_Marshlet::homeFirst(platform::Event& e) {
-    if (e.targetName != "BtnHome" || carried() || snappingBack()) return;
+void Step7_Marshlet::beforeHome() {
     if (shell::SWCClass* h = host()) h->gameData.isReturnL6 = true;
 }
 
 void Step7_Marshlet::removeListeners() {
     ActivityStep::removeListeners();
-    if (Clip* home = partIf("BtnHome"))
-        home->removeEventListener(platform::EventType::MouseDown,
-                                  platform::ListenerKey::of(this, &Step7_Marshlet::homeFirst));
     stopShake();
 }
 
@@ -249,33 +243,13 @@ void Step7_Marshlet::undoPick() {
 
 // --- the end ---------------------------------------------------------------------------------
 
-void Step7_Marshlet::showLevelUp() {
-    showHand = false;
-    if (Clip* hand = partIf("bigHand")) hand->x = params().parkedX;
-    showMouse();
-    endGame = true;
-    if (Clip* counter = partIf("diamondMc")) {
-        bringToFront(counter);
-        counter->gotoAndStop(2);
-    }
-    level::LevelController* level = controller();
-    level::LevelBoard* b = board();
-    if (auto* s = sounds()) s->stopAllSoundEffects();
-    if (!level || !b) return;
-    b->isLevelUp = true;
-    // The level-complete screen takes this step down; the catalogue stays.
-    level->createLevelUp();
-    if (b->soundController) b->soundController->playSound(S::SOUND_LEVEL_UP);
-}
-
 void Step7_Marshlet::goWithTrollyDone() {
-    if (levelPop) return;
+    if (handedOn()) return;
     H.calm();
     hand1Position("blank");
     to("bubbleH", 1);
-    levelPop = true;
     holdPicks();
-    showLevelUp();
+    finish();
 }
 
 }  // namespace activities::level6

@@ -106,13 +106,13 @@ protected:
     bool panelButton(const std::string& name) override;
     void undoPick() override;
     void missedDrop() override;
-    void showLevelUp() override;
+    // Left by Home, the level is marked so that the map shows where it was left.
+    void beforeHome() override;
 
 private:
     level::Level6Board* level6() const;
     // Busy with the shopping or the tools Pomsy goes straight to tense.
     static const MoodLadder& impatienceFor(const std::string& demand);
-    void homeFirst(platform::Event& e);
 
     // Shelving (step7_shelving.cpp).
     void pickShopping();

@@ -8,7 +8,6 @@
 #include "activities/level6/level6_binders.hpp"
 #include "activities/level6/step7_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level6.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level6.hpp"
 #include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
@@ -163,8 +162,6 @@ void bindStep7(ClassSpace& space, level::Level6Board& board) {
     space.bindClass<Step7_Marshlet>("Step7_Marshlet");
     bindStep7HeroineClips(space, board);
     bindStep7SceneClips(space, board);
-    // The drop-down's toggles are plain here: the step serves their buttons.
-    audio::bindSoundToggles(space, "Level6", audio::reachStatics<level::Level6Board>());
 }
 
 }  // namespace activities::level6

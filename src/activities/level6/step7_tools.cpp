@@ -214,7 +214,7 @@ void Step7_Marshlet::checkAct() {
     hide("trollyMc");
     playEffects("endlaugh");
     to("pomsy1", "happy");
-    isHappy = true;
+    beginHappyPause();
 }
 
 }  // namespace activities::level6

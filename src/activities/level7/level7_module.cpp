@@ -4,9 +4,7 @@
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "activities/level_modules.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level7.hpp"
-#include "links/circle_logo.hpp"
 #include "platform/class_space.hpp"
 #include "platform/frame_script.hpp"
 
@@ -27,15 +25,6 @@ void bindSteps(ClassSpace& space, level::Level7Board& board) {
 
 void bindResting(ClassSpace& space, level::Level7Board& /*board*/) { level7::bindLevel7Resting(space); }
 
-void bindTopBar(ClassSpace& space, level::Level7Board& board) {
-    audio::ToggleReach reach{
-        [&board](ClassSpace&) { return board.soundController.get(); },
-        [&board](ClassSpace&, audio::ToggleKind k) { return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff; },
-    };
-    audio::bindSoundToggles(space, "Level7", reach);
-    links::bindCircleLogo(space);
-}
-
 }  // namespace
 
 const level::LevelModule& level7Module() {
@@ -47,7 +36,7 @@ const level::LevelModule& level7Module() {
         .bindFrame = level::bindLevel7,
         .activities = {"Step8_Marshlet", "Step9_Marshlet"},
         .clipBinders = {clipsOf(bindSteps), clipsOf(bindLevel7Clips), clipsOf(bindLevel7LaterClips),
-                        clipsOf(bindResting), clipsOf(bindTopBar)},
+                        clipsOf(bindResting)},
         .art = {level7ArtExpectation},
         .scenario = "level7.txt",
     };

@@ -48,6 +48,9 @@ StepParams Step8_Marshlet::stepParams() {
     p.pickKey = "pick";
     p.wrongDropKey = "tween";
     p.selectionSound = S::SOUND_SELECTION;
+    // The level-complete screen saves.
+    p.levelUpSaves = false;
+    p.levelUpSound = S::SOUND_LEVEL_UP;
     // hand1 guides by its labels; there is no numbered hand.
     p.guidingHand = "";
     // Only the rake flies back (its pick says so); everything else stays on
@@ -309,7 +312,7 @@ void Step8_Marshlet::storyTimers() {
     }
     if (cheering && ++cheerCnt >= kCheerWait) cheerTable();
     // The hand-off may have taken the hub down.
-    if (levelPop) return;
+    if (handedOn()) return;
     ambientSounds();
 }
 
@@ -404,26 +407,8 @@ void Step8_Marshlet::cheerTable() {
         playEffects("gComeDone");
     } else if (visit_ == 3 && label == "laughEnd") {
         endCheer();
-        levelPop = true;
-        showHand = false;
-        hide("bigHand");
-        showMouse();
-        showLevelUp();
-        endGame = true;
+        finish();
     }
-}
-
-void Step8_Marshlet::showLevelUp() {
-    showHand = false;
-    if (Clip* hand = partIf("bigHand")) hand->x = -300;
-    showMouse();
-    endGame = true;
-    // The catalogue outlives the hub, which the level takes down below.
-    audio::SoundCatalogue* s = board7_.soundController.get();
-    if (s) s->stopAllSoundEffects();
-    board7_.isLevelUp = true;
-    if (level::LevelController* level = controller()) level->createLevelUp();
-    if (s) s->playSound(S::SOUND_LEVEL_UP);
 }
 
 // --- hand-over ----------------------------------------------------------------------------------

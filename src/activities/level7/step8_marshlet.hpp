@@ -121,7 +121,6 @@ protected:
     void setUpScene() override;
     void decideFirstAction() override;
     void storyTimers() override;
-    void showLevelUp() override;
 
 private:
     void cheerTable();

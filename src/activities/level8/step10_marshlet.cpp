@@ -141,9 +141,11 @@ StepParams Step10_Marshlet::stepParams() {
     // Props click in pickProp: the same proxy also carries ducklings, which pick silently.
     p.pickKey = "";
     p.wrongDropKey = "drop";
-    // The hub's own happy wait has three endings (happyWait below).
-    p.happyWait = 1 << 30;
     p.selectionSound = S::SOUND_SELECTION;
+    // The level-complete screen saves; the level's counter shows the coins.
+    p.levelUpSaves = false;
+    p.levelUpScore = LevelUpScore::LevelCounter;
+    p.levelUpSound = S::SOUND_LEVEL_UP;
     // hand1 guides by its labels; there is no numbered hand.
     p.guidingHand = "";
     p.characterProxies = {"DPomsy", "DBrisa", "DDuckALL"};
@@ -152,9 +154,8 @@ StepParams Step10_Marshlet::stepParams() {
 
 Step10_Marshlet::Step10_Marshlet(level::Level8Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), b8_(board) {
-    // Visit 1's layout already plays the duckling on the sofa.
-    setLevelBoard(board);
     setSoundCues(soundCueTable());
+    buildHappyEndings();
 }
 
 // --- the two layouts ---------------------------------------------------------------------
@@ -340,7 +341,7 @@ void Step10_Marshlet::storyTimers() {
             nextAct1 = false;
             waitTime = 0;
             nextActivity();
-            if (levelPop) return;
+            if (handedOn()) return;
         }
     }
     if (isCan1) {
@@ -366,42 +367,34 @@ void Step10_Marshlet::storyTimers() {
     }
     if (carried()) on("soundPannel");
     else off("soundPannel");
-    happyWait();
-    if (levelPop) return;
     if (isQuack) {
         ++quackCnt;
         if (quackCnt % 25 == 0) playEffects("smallDuck");
     }
 }
 
-void Step10_Marshlet::happyWait() {
-    if (!isHappy) return;
-    ++happyCount;
-    if (happyCount < 40) return;
+// Forty frames of laughing at the least; each ending stops the cheer's
+// loops and calms Pomsy.
+void Step10_Marshlet::buildHappyEndings() {
     auto endLaugh = [this] {
         stopSound(S::SOUND_CLAP);
         stopSound(S::SOUND_LAUGH);
-        isHappy = false;
-        happyCount = 0;
     };
-    if (labelOf("pomsy") == "dwnLaugh") {
-        endLaugh();
-        H.calm();
-        to("pomsy", "ntStarted");
-    } else if (labelOf("pomsy") == "lookDwnLaugh") {
-        endLaugh();
-        to("pomsy", "hLookAtDuck");
-        ask(H, "wantWaterDuck", {.calmUntilLive = true});
-    } else if (labelOf("pomsy1") == "laughEnd") {
-        endLaugh();
-        H.pauseWaiting();
-        levelPop = true;
-        showHand = false;
-        hide("bigHand");
-        showMouse();
-        showLevelUp();
-        endGame = true;
-    }
+    happyEndings = {
+        {{"pomsy"}, "dwnLaugh", [this, endLaugh] {
+             endLaugh();
+             to("pomsy", "ntStarted");
+         }},
+        {{"pomsy"}, "lookDwnLaugh", [this, endLaugh] {
+             endLaugh();
+             to("pomsy", "hLookAtDuck");
+             ask(H, "wantWaterDuck", {.calmUntilLive = true});
+         }},
+        {{"pomsy1"}, "laughEnd", [this, endLaugh] {
+             endLaugh();
+             finish();
+         }},
+    };
 }
 
 void Step10_Marshlet::nextActivity() {
@@ -414,8 +407,7 @@ void Step10_Marshlet::nextActivity() {
     } else if (currentDemand == "callLevelup") {
         to("pomsy1", "laughEnd");
         playEffects("laugh");
-        isHappy = true;
-        happyCount = 0;
+        restartHappyPause();
     }
 }
 

@@ -87,7 +87,6 @@ public:
     std::string currentDemand;  // the delayed action: "brisaDropDuck" or "callLevelup"
     bool isQuack = false;
     int quackCnt = 0;
-    int happyCount = 0;
 
     DemandChannel& H;  // Pomsy
     DemandChannel& K;  // Brisa
@@ -99,7 +98,6 @@ protected:
     void storyTimers() override;
     bool panelButton(const std::string& name) override;
     void undoPick() override;
-    void showLevelUp() override;
 
 private:
     static StepParams stepParams();
@@ -111,7 +109,7 @@ private:
     // Picks a figure or a duckling straight from the chain (no sound, no return).
     void pickDirect(const std::string& proxy, int frame, const std::string& label = "");
     void nextActivity();
-    void happyWait();
+    void buildHappyEndings();
     void buildVisit0Cases();
     void buildVisit1Cases();
     void openFoodPanel();

@@ -5,7 +5,6 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level8/level8_binders.hpp"
 #include "activities/level8/step10_marshlet.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level8.hpp"
 #include "platform/class_space.hpp"
 
@@ -103,8 +102,6 @@ void bindStep10(ClassSpace& space, level::Level8Board& b) {
     space.bindScripts("settings_dropdown_step10", {{1, {stop()}}, {6, {stop()}}});
     space.bindScripts("Mc_quack_step10", {{10, {gotoAndPlay(1)}}, {"blank", {stop()}}});
     space.bindScripts("Mc_sparkle_step10", {{1, {stop()}}, {8, {run([](Clip& c) { c.gotoAndStop(1); })}}});
-
-    audio::bindSoundToggles(space, "Level8", audio::reachStatics<level::Level8Board>());
 }
 
 }  // namespace activities::level8

@@ -299,8 +299,7 @@ void Step10_Marshlet::inDwnTblDone() {
     isQuack = false;
     to("pomsy", "dwnLaugh");
     playEffects("laugh");
-    isHappy = true;
-    happyCount = 0;
+    restartHappyPause();
 }
 
 void Step10_Marshlet::ntStartedDone() {
@@ -412,8 +411,7 @@ void Step10_Marshlet::drinkLaugh() {
     to("pomsy", "lookDwnLaugh");
     playEffects("laugh");
     playEffects("duckDrink");
-    isHappy = true;
-    happyCount = 0;
+    restartHappyPause();
 }
 
 void Step10_Marshlet::dropBrewAnimDone() {
@@ -469,7 +467,7 @@ void Step10_Marshlet::gdNightSayDone() {
 // --- hover tips ---------------------------------------------------------------------------------
 
 void Step10_Marshlet::onMove(platform::Event& e) {
-    if (carried() || endGame) return;
+    if (carried() || finished()) return;
     struct Tip {
         const char* over;
         const char* label;
@@ -487,24 +485,6 @@ void Step10_Marshlet::onMove(platform::Event& e) {
         return;
     }
     tool.x = -500;
-}
-
-// --- the level end -------------------------------------------------------------------------------
-
-void Step10_Marshlet::showLevelUp() {
-    showHand = false;
-    if (Clip* hand = partIf("bigHand")) hand->x = params().parkedX;
-    showMouse();
-    endGame = true;
-    audio::SoundCatalogue* s = sounds();
-    if (s) s->stopAllSoundEffects();
-    level::LevelController* level = controller();
-    if (!level) return;
-    level->board().isLevelUp = true;
-    level->updateScore();
-    // The hub is taken down here; the catalogue outlives it.
-    level->createLevelUp();
-    if (s) s->playSound(S::SOUND_LEVEL_UP);
 }
 
 }  // namespace activities::level8

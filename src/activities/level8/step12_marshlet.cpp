@@ -207,7 +207,7 @@ void Step12_Marshlet::handBack() {
     if (auto* s = sounds()) s->stopAllSoundEffects();
     b8_.isReplay = true;
     // Nothing of this step runs after the level has taken it down.
-    levelPop = true;
+    handOn();
     if (auto* level = dynamic_cast<level::Level8*>(controller())) level->startLevel();
 }
 

@@ -8,7 +8,6 @@
 #include "activities/level9/level9_binders.hpp"
 #include "activities/level9/step13_marshlet.hpp"
 #include "audio/catalogues/sound_controller_level9.hpp"
-#include "audio/sound_toggle.hpp"
 #include "level/levels/level9.hpp"
 #include "platform/class_space.hpp"
 
@@ -40,7 +39,6 @@ void bindStep13(ClassSpace& space, level::Level9Board& b) {
                             "settingButtons_step13", "coin_counter_step13"})
         space.bindScripts(cls, {{1, {stop()}}});
     space.bindScripts("settings_dropdown_step13", {{1, {stop()}}, {6, {stop()}}});
-    audio::bindSoundToggles(space, "Level9", audio::reachStatics<level::Level9Board>());
 
     space.bindScripts("Pomsyhintbubble_stp88copy2_417",
                       {{1, {stop()}}, {3, {stop(), callOwner<G>(kOwnStep, &G::actHintH)}}});

@@ -316,7 +316,7 @@ void Step13_Marshlet::goOutsideDone() {
     to("dad", "ExpNormalHome");
     to("pomsy", "normal");
     // Nothing of this scene runs after the level has taken it down.
-    levelPop = true;
+    handOn();
     if (auto* level = dynamic_cast<level::Level9*>(controller())) level->startLevel1();
 }
 

@@ -291,7 +291,7 @@ void Step14_Marshlet::shwrLockAnimDone() {
 void Step14_Marshlet::sayWowDone() {
     to("pomsy", "clapWater");
     playEffects("clap");
-    isHappy = true;
+    beginHappyPause();
 }
 
 void Step14_Marshlet::uPlaySayDone() {
@@ -311,7 +311,7 @@ void Step14_Marshlet::byeSayAnimDone() {
 void Step14_Marshlet::splashLaugh() {
     laughCnt = 0;
     to("pomsy", "laugh");
-    isHappy = true;
+    beginHappyPause();
     playEffects("laugh");
 }
 

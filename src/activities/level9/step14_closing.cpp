@@ -52,8 +52,7 @@ void Step14_Marshlet::startClosing() {
     to("pomsy1", "clap");
     playEffects("laugh");
     playSound(S::SOUND_CLAP);
-    isHappy = true;
-    happyCnt = 0;
+    restartHappyPause();
 }
 
 void Step14_Marshlet::buildClosingCases() {
@@ -165,17 +164,12 @@ void Step14_Marshlet::endActivity() {
     playEffects("allDuckSqueak");
     to("pomsy1", "endLaugh");
     playEffects("laugh");
-    isHappy = true;
-    happyCnt = 0;
+    restartHappyPause();
 }
 
 void Step14_Marshlet::endLevel() {
-    levelPop = true;
-    showHand = false;
-    hide("bigHand");
-    showMouse();
     off("hitPickDuck");
-    showLevelUp();
+    finish();
 }
 
 }  // namespace activities::level9

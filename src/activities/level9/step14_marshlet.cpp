@@ -123,7 +123,6 @@ StepParams Step14_Marshlet::stepParams() {
     p.pickKey = "click";
     p.wrongDropKey = "drop";
     p.happyWait = 50;
-    p.happyEndingsWait = true;
     p.selectionSound = S::SOUND_SELECTION;
     // The level-complete screen saves the record when it pays.
     p.levelUpSaves = false;
@@ -142,8 +141,6 @@ StepParams Step14_Marshlet::stepParams() {
 Step14_Marshlet::Step14_Marshlet(level::Level9Board& board)
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), D(addChannel(dadChannel())), b9_(board) {
     firstPass_ = !b9_.isPrevBackYard;
-    // The second pass plays its first squeak while it is being built.
-    setLevelBoard(board);
     setSoundCues(soundCueTable());
     buildChoreCases();
     buildPondCases();
@@ -249,7 +246,7 @@ void Step14_Marshlet::timersAfterDemands() {
         nextAct = false;
         runNextScene();
         // The lesson has taken the scene down.
-        if (levelPop) return;
+        if (handedOn()) return;
     }
     if (isQuack && ++quackCnt % kQuackEvery == 0) playEffects("smallDuck");
 }
@@ -273,7 +270,7 @@ void Step14_Marshlet::runNextScene() {
 
 void Step14_Marshlet::callSwimmingScreen() {
     if (auto* s = sounds()) s->stopAllSoundEffects();
-    levelPop = true;
+    handOn();
     if (auto* level = dynamic_cast<level::Level9*>(controller())) level->startLevel2();
 }
 

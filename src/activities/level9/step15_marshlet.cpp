@@ -197,7 +197,7 @@ void Step15_Marshlet::closingWait() {
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
     // Nothing of the lesson runs after the level has taken it down.
-    levelPop = true;
+    handOn();
     if (level::LevelController* level = controller(); level && handBack_) handBack_(*level);
 }
 

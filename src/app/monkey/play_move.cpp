@@ -24,7 +24,7 @@ std::vector<ActivityStep*> runningActivities(platform::Node& stage) {
         stack.pop_back();
         if (!n->visible) continue;
         if (auto* a = dynamic_cast<ActivityStep*>(n)) {
-            if (!a->levelPop && a->onStage()) out.push_back(a);
+            if (!a->handedOn() && a->onStage()) out.push_back(a);
             continue;  // an activity holds no other activity
         }
         for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
@@ -336,7 +336,7 @@ PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice, PlayMemory& memory) {
             // Whether a stroke is awaited is the story's own secret: a
             // stroke now and then, a tap otherwise.
             out.move = sweep(dice);
-        } else if (step.picksAllowed() && !step.endGame) {
+        } else if (step.picksAllowed() && !step.finished()) {
             out.move = tapMove(rt, step, dice, memory.unanswered);
             if (!out.move && dice.coin()) out.move = followHand(step);
             // Nothing asked for answers a tap: now and then the child pokes

@@ -38,7 +38,12 @@ public:
     void createLevelUp() override {
         ++levelUps;
         levelUpSawIsLevelUp = board().isLevelUp;
+        if (atLevelUp) atLevelUp();
         clearGraphicsLevelUp();
+    }
+    void updateScore() override {
+        ++scoreRefreshes;
+        LevelController::updateScore();
     }
     void loadNextSWF(const std::string& name) override {
         left.push_back(name);
@@ -50,6 +55,9 @@ public:
 
     int levelUps = 0;
     bool levelUpSawIsLevelUp = false;
+    int scoreRefreshes = 0;
+    // Runs as the level-complete screen is asked for, before the step goes.
+    std::function<void()> atLevelUp;
     std::vector<std::string> left;
 };
 

@@ -27,6 +27,7 @@ public:
                       {"laugh", activities::playCue(S::SOUND_LAUGH)},
                       {"watchcat", activities::playCue(S::SOUND_CAT_WATCH)},
                       {"tensecat", activities::playCue(S::SOUND_CAT_TENSE)}});
+        happyEndings = {{{"heroine"}, "happy", [this] { finish(); }}};
         tapCases = {
             {.on = "toy", .demand = {&H, {"wantToy"}, true}, .proxy = "Dtoy", .then = [this] {
                  hide("toy");
@@ -53,8 +54,6 @@ public:
 
     static activities::StepParams params() {
         activities::StepParams p;
-        p.happyFigure = "heroine";
-        p.happyLabel = "happy";
         p.selectionSound = S::SOUND_SELECTION;
         p.characterProxies = {"Dheroine"};
         p.offAtStart = {"dropArea"};
@@ -97,7 +96,7 @@ public:
         setFigure(P, "pet", "cat");
         ask(P, demand, {.at = {600, 150, true}});
     }
-    void beHappy() { isHappy = true; }
+    void beHappy() { beginHappyPause(); }
     bool isLive(const activities::DemandChannel& ch) const { return live(ch); }
     using ActivityStep::ask;
     using ActivityStep::to;
