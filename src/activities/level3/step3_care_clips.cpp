@@ -182,8 +182,9 @@ void bindFood(ClassSpace& space) {
     };
     for (const Clip3& c : clips) {
         FrameScripts rows;
-        if (c.first) rows.push_back({1, {gateOff()}});
-        for (int f : c.eats) rows.push_back({f, {eatSound()}});
+        // Built in place: a temporary row here trips GCC's uninitialised-use guess.
+        if (c.first) rows.emplace_back(1, std::vector<ScriptAction>{gateOff()});
+        for (int f : c.eats) rows.emplace_back(f, std::vector<ScriptAction>{eatSound()});
         rows.push_back(endsWith(c.last, c.next));
         space.bindScripts(c.name, std::move(rows));
     }

@@ -103,7 +103,10 @@ std::string found(const std::vector<std::string_view>& args) {
     // Enough words to see the mistake, not the whole of a runaway line.
     constexpr std::size_t kWordsShown = 4;
     std::string out = "found";
-    for (std::size_t i = 0; i < args.size() && i < kWordsShown; ++i) out += " " + inQuotes(args[i]);
+    for (std::size_t i = 0; i < args.size() && i < kWordsShown; ++i) {
+        out += ' ';
+        out += inQuotes(args[i]);
+    }
     if (args.size() > kWordsShown) out += " and " + std::to_string(args.size() - kWordsShown) + " more words";
     return out;
 }
@@ -210,7 +213,11 @@ std::string escapeBytes(std::string_view text, bool keepLineBreaks) {
 
 std::string quoteInput(std::string_view text) {
     bool cut = text.size() > kQuotedChars;
-    return "\"" + escapeBytes(text.substr(0, kQuotedChars), false) + (cut ? "\"..." : "\"");
+    // Appended piece by piece: GCC misreads "literal" + temporary as an overlapping copy.
+    std::string out = "\"";
+    out += escapeBytes(text.substr(0, kQuotedChars), false);
+    out += cut ? "\"..." : "\"";
+    return out;
 }
 
 std::string errorLine(int line, const std::string& what) {
