@@ -1,6 +1,7 @@
 // The monkey's play mode on the engine's test activity: what it does when
 // the tap a demand waits for was made and the demand still waits, and how it
-// brings a carried thing onto a figure that has just moved in.
+// brings a carried thing onto a figure that has just moved in or puts it on
+// the first shelf slot that would take it.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,20 @@ TEST_F(PlayMode, ACarriedThingIsBroughtOntoAFigureThatMovedInAndHeldThere) {
     ASSERT_EQ(move->stroke.size(), 1u);
     EXPECT_TRUE(b.contains(move->stroke.back()));
     EXPECT_GE(move->hold, 5) << "held long enough for a scan";
+}
+
+TEST_F(PlayMode, ADropOntoSlotsGoesToTheFirstSlotThatWouldTakeIt) {
+    // Shelves name no one area: the case tries its slots in order.
+    ASSERT_TRUE(run.tap("toy"));
+    auto& shelf = run.step->drops().front();
+    shelf.area.clear();
+    shelf.slots = {"pet", "dropArea"};
+    shelf.fits = [](platform::Clip& place) { return place.name != "pet"; };
+
+    auto move = firstMoveLike("play: drop on");
+    ASSERT_TRUE(move) << "a drop with slots is never offered";
+    EXPECT_EQ(move->what, "play: drop on dropArea for H=wantToy");
+    EXPECT_TRUE(run.clip("dropArea")->stageBounds().contains(move->at));
 }
 
 }  // namespace

@@ -104,13 +104,22 @@ std::optional<PlayMove> dropMove(platform::Runtime& rt, ActivityStep& step, Dice
             if (!at) continue;
         }
         if (!step.demandMatches(c.demand) || !allowed(c.when)) continue;
+        std::string place = c.pressedOn;
         if (c.pressedOn.empty()) {
-            platform::Clip* area = step.partBelow(c.area);
-            platform::Rect b = area ? area->stageBounds() : platform::Rect{};
-            if (b.empty()) continue;
-            at = b.centre();
+            // A case without an area offers its slots in order: the first
+            // that would take the drop is where a child puts it.
+            const std::vector<std::string> one{c.area};
+            for (const std::string& path : c.area.empty() ? c.slots : one) {
+                platform::Clip* area = step.partBelow(path);
+                platform::Rect b = area ? area->stageBounds() : platform::Rect{};
+                if (b.empty() || (c.fits && !c.fits(*area))) continue;
+                at = b.centre();
+                place = path;
+                break;
+            }
+            if (!at) continue;
         }
-        moves.push_back({*at, "play: drop on " + (c.pressedOn.empty() ? c.area : c.pressedOn) + demandText(c.demand)});
+        moves.push_back({*at, "play: drop on " + place + demandText(c.demand)});
     }
     if (moves.empty()) return std::nullopt;
     return moves[dice.below(moves.size())];
