@@ -212,8 +212,7 @@ bool ActivityStep::runDropCases() {
             return place && (c.overlap ? proxy->hitTestObject(*place) : place->hitTestPoint(at)) &&
                    (!c.fits || c.fits(*place));
         };
-        const std::vector<std::string> one{c.area};
-        const auto& places = c.area.empty() ? c.slots : one;
+        const std::vector<std::string> places = c.places();
         const auto took = std::find_if(places.begin(), places.end(), takes);
         if (took == places.end()) continue;
         droppedOn_ = *took;

@@ -296,6 +296,11 @@ protected:
     double chance() const;
 
 private:
+    // What both ways of carrying share: the proxy on the finger, closed to
+    // the pointer, in front of the scene.
+    void holdOnFinger(platform::Clip& proxy);
+    // The thing where the pointer is, in the step's coordinates.
+    void placeAtPointer(platform::Clip& thing);
     void addListeners();
     void prepareTweens();
     void settingsPressed();

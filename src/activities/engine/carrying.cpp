@@ -26,6 +26,21 @@ void ActivityStep::attachDragObject(const TapCase& pick) {
 void ActivityStep::carry(Clip& proxy) {
     if (carried()) return;
     hide("bigHand");
+    holdOnFinger(proxy);
+}
+
+void ActivityStep::carryAtPointer(Clip& proxy) {
+    holdOnFinger(proxy);
+    placeAtPointer(proxy);
+}
+
+// A pick made straight from the story: it leaves nowhere to fly back to.
+void ActivityStep::pickAtPointer(const std::string& proxy) {
+    returnNowhere();
+    placeAtPointer(part(proxy));
+}
+
+void ActivityStep::holdOnFinger(Clip& proxy) {
     proxy.mouseEnabled = false;
     proxy.mouseChildren = false;
     carried_ = proxy.ref();
@@ -34,18 +49,12 @@ void ActivityStep::carry(Clip& proxy) {
     bringToFront(&proxy);
 }
 
-void ActivityStep::carryAtPointer(Clip& proxy) {
-    proxy.mouseEnabled = false;
-    proxy.mouseChildren = false;
-    carried_ = proxy.ref();
-    flyBack_ = FlyBack::AsProxy;
+void ActivityStep::placeAtPointer(Clip& thing) {
     if (platform::Runtime* rt = runtime()) {
-        rt->pointer().startDrag(proxy);
         const platform::Point p = stageToLocal(rt->pointer().position());
-        proxy.x = p.x;
-        proxy.y = p.y;
+        thing.x = p.x;
+        thing.y = p.y;
     }
-    bringToFront(&proxy);
 }
 
 void ActivityStep::removeDragObject() {

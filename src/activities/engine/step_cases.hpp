@@ -67,6 +67,8 @@ struct DropCase {
     // drop, and droppedOn() names it.
     std::vector<std::string> slots{};
     std::function<bool(platform::Clip& place)> fits{};
+    // The places tried, in order: the area, else the slots.
+    std::vector<std::string> places() const { return area.empty() ? slots : std::vector<std::string>{area}; }
     // The drop does not end the carry: the proxy stays on the finger (a
     // dropper filled at the bottle goes on to the leg).
     bool keepsCarrying = false;

@@ -108,8 +108,7 @@ std::optional<PlayMove> dropMove(platform::Runtime& rt, ActivityStep& step, Dice
         if (c.pressedOn.empty()) {
             // A case without an area offers its slots in order: the first
             // that would take the drop is where a child puts it.
-            const std::vector<std::string> one{c.area};
-            for (const std::string& path : c.area.empty() ? c.slots : one) {
+            for (const std::string& path : c.places()) {
                 platform::Clip* area = step.partBelow(path);
                 platform::Rect b = area ? area->stageBounds() : platform::Rect{};
                 if (b.empty() || (c.fits && !c.fits(*area))) continue;
