@@ -30,6 +30,7 @@ public:
     void setDebugNames(bool on);
     bool savePng(const std::string& path, std::string* error) const;
     SDL_Surface* surface() const { return surface_; }
+    const StageRenderer* painter() const { return painter_.get(); }
 
 private:
     SDL_Surface* surface_ = nullptr;

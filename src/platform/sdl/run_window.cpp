@@ -125,6 +125,9 @@ public:
           input_(rt, [this](LifecycleNotice n) {
               rt_.runHandler([&] { services_.lifecycle.deliver(n); });
               rt_.safePoint();
+              // In the background the system may end the app unasked: the
+              // save the game made for it must be on the disk first.
+              if (n == LifecycleNotice::Background) services_.storage.waitForWrites();
           }) {
         int w = 0, h = 0;
         SDL_GetWindowSize(screen.window, &w, &h);
@@ -205,6 +208,7 @@ private:
     }
 
     void finish() {
+        services_.storage.waitForWrites();
         if (options_.screenshotOnExit.empty()) return;
         paint(collectDrawList(rt_.stage()));
         std::string error;
@@ -266,11 +270,3 @@ int runWindow(const WindowOptions& options, const GameStarter& startGame) {
 
 }  // namespace platform
 
-
-#if defined(__SANITIZE_ADDRESS__)
-// D-Bus, which SDL starts for input methods, drops a buffer it never frees
-// when no session bus can be reached. Not ours to fix; everything else is
-// still checked.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
