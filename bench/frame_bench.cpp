@@ -33,6 +33,9 @@ const fs::path kScenarios = fs::path(FEATHERLY_SOURCE_ASSETS).parent_path() / "t
 
 using Clock = std::chrono::steady_clock;
 
+// As the window waits for a drawing it has no picture of (run_window.cpp).
+constexpr double kDrawingWaitMs = 3;
+
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 // The frame times of one play, or why it could not be played.
@@ -54,6 +57,7 @@ Play playInWindow(const std::string& text) {
         out.failed = canvas.error();
         return out;
     }
+    canvas.rasteriseAside(kDrawingWaitMs);
     app::SessionSetup setup;
     setup.dataDir = dir.path;
     app::Session session(std::move(setup));
@@ -95,7 +99,7 @@ double percentile(std::vector<double> sorted, double share) {
 // frames each time (the same seed, a fresh install): each frame's time is the
 // fastest of a few plays, which keeps what the frame costs (a rasterising,
 // a save) and drops where the machine was busy with something else.
-constexpr int kPlays = 3;
+constexpr int kPlays = 5;
 
 void BM_WindowFrames(benchmark::State& state, const std::string& text) {
     std::vector<double> all;

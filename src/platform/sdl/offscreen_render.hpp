@@ -26,6 +26,8 @@ public:
 
     // Paints what the stage shows now.
     void render(Runtime& rt);
+    // Rasterises new drawings as the window does (see StageRenderer).
+    void rasteriseAside(double waitMs);
     // The developers' names, labels and boxes over the picture.
     void setDebugNames(bool on);
     bool savePng(const std::string& path, std::string* error) const;

@@ -24,6 +24,10 @@ namespace platform {
 
 namespace {
 
+// How long a frame waits for a drawing it has no picture of yet, before it
+// is left unshown: a small share of the 8 ms a frame may take.
+constexpr double kDrawingWaitMs = 3;
+
 double nowMs() {
     static const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     return static_cast<double>(SDL_GetPerformanceCounter()) / perMs;
@@ -133,6 +137,7 @@ public:
         SDL_GetWindowSize(screen.window, &w, &h);
         input_.setWindowSize(w, h);
         painter_.setDebugNames(o.debugNames);
+        painter_.rasteriseAside(kDrawingWaitMs);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
             painter_.setTarget([window = screen.window] { return SDL_GetWindowSurface(window); });
@@ -202,6 +207,12 @@ private:
         std::uint64_t signature = drawSignature(items);
         if (!force && painted_ && signature == lastSignature_) return;
         paint(items);
+        // Drawings still being rasterised: the last picture stays up, and
+        // the next frame paints again.
+        if (!painter_.complete()) {
+            painted_ = false;
+            return;
+        }
         SDL_RenderPresent(screen_.renderer);
         painted_ = true;
         lastSignature_ = signature;
@@ -210,7 +221,13 @@ private:
     void finish() {
         services_.storage.waitForWrites();
         if (options_.screenshotOnExit.empty()) return;
-        paint(collectDrawList(rt_.stage()));
+        // The whole picture, whatever is still being rasterised (a second
+        // at most).
+        std::vector<DrawItem> items = collectDrawList(rt_.stage());
+        for (int tries = 0; tries < 200; ++tries) {
+            paint(items);
+            if (painter_.complete()) break;
+        }
         std::string error;
         if (!saveRendererPng(screen_.renderer, options_.screenshotOnExit, &error))
             std::fprintf(stderr, "featherly: no screenshot: %s\n", error.c_str());

@@ -43,6 +43,13 @@ public:
     // `width` by `height` pixels.
     void paint(const std::vector<DrawItem>& items, int width, int height);
 
+    // New drawings are rasterised by worker threads (see drawing_cache.hpp),
+    // a paint waiting at most `waitMs` for those it has no picture of.
+    void rasteriseAside(double waitMs) { drawings_.rasteriseAside(waitMs); }
+    // Whether the last paint had every drawing; if not, it is not worth
+    // showing, and the next paint tries again.
+    bool complete() const { return drawings_.frameComplete(); }
+
     bool hasText() const { return text_.available(); }
     const DrawingCache& drawings() const { return drawings_; }
 
