@@ -93,6 +93,18 @@ TEST(LessonArt, EveryFrameScriptFindsItsFrameOrLabel) {
     l.run.rt.safePoint();
 }
 
+// The two leg circles are the level's leg holders: a press anywhere on one,
+// its leg included, is a press on the circle.
+TEST(LessonArt, TheLegCirclesAreLegHoldersWhoseChildrenTakeNoPresses) {
+    Lesson l;
+    for (const char* circle : {"leftCircleMc", "rightCircleMc"}) {
+        SCOPED_TRACE(circle);
+        EXPECT_EQ(l.at(circle).className(), "adadd_200");
+        EXPECT_FALSE(l.at(circle).mouseChildren);
+        EXPECT_EQ(l.at(circle).currentFrame(), 1);
+    }
+}
+
 TEST(LessonStart, TheSceneShowsTheBackyardsChoicesAndNothingAnswersForTenFrames) {
     Lesson l("flag4", "float6");
     EXPECT_EQ(l.at("flagAnim/flag").currentLabel(), "flag4");
