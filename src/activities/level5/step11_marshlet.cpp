@@ -113,6 +113,9 @@ StepParams Step11_Marshlet::stepParams() {
     p.bubbleDelay = 5;
     p.startDelayAfterBubbles = true;
     p.impatiencePeriod = 50;
+    // Pomsy's loop sounds stop after her stage cycle: the sob ends on the
+    // frame she goes back to tense.
+    p.loopSoundsAfterImpatience = true;
     p.parkedX = -300;
     p.pickKey = "";
     p.wrongDropKey = "";
