@@ -144,6 +144,30 @@ TEST_F(Binary, OverlongInputIsRefusedAndErrorsQuoteLittleAndNothingRaw) {
                            "\"... \"\\xff\")\n");
 }
 
+// A headless run loads no window library; the first screenshot brings them.
+TEST_F(Binary, TheWindowsLibrariesAreLoadedOnlyForAScreenshot) {
+    fs::path png = dir / "loaded.png";
+    std::ofstream(dir / "plain.txt") << "tick 2\nstate\n";
+    std::ofstream(dir / "shot.txt") << "tick 2\nscreenshot " << png.string() << "\n";
+    auto loads = [&](const std::string& script) {
+        std::string cmd = std::string("LD_DEBUG=libs '") + FEATHERLY_BINARY + "' --headless --no-flush --data-dir '" +
+                          dir.string() + "' --script '" + (dir / script).string() + "' 2>&1 >/dev/null";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        std::string said;
+        char buf[4096];
+        for (std::size_t n; p && (n = std::fread(buf, 1, sizeof buf, p)) > 0;) said.append(buf, n);
+        if (p) ::pclose(p);
+        return said;
+    };
+    std::string plain = loads("plain.txt");
+    EXPECT_NE(plain.find("libstdc++"), std::string::npos) << "LD_DEBUG tells the libraries loaded:\n" << plain;
+    EXPECT_EQ(plain.find("libSDL2"), std::string::npos) << plain;
+    std::string shot = loads("shot.txt");
+    EXPECT_NE(shot.find("featherly_window.so"), std::string::npos) << shot;
+    EXPECT_NE(shot.find("libSDL2_image"), std::string::npos) << shot;
+    EXPECT_TRUE(fs::exists(png));
+}
+
 TEST_F(Binary, CommandLineProblems) {
     Outcome platform = run("--headless --platform wii");
     EXPECT_EQ(platform.status, 2);
@@ -151,6 +175,9 @@ TEST_F(Binary, CommandLineProblems) {
 
     EXPECT_EQ(run("--headless --seed").status, 2);
     EXPECT_EQ(run("--fly").status, 2);
+    Outcome unflushed = run("--no-flush");
+    EXPECT_EQ(unflushed.status, 2) << "the window's saves are always flushed";
+    EXPECT_NE(unflushed.err.find("--no-flush is for --headless runs only"), std::string::npos) << unflushed.err;
 
     Outcome scene = run("--headless --data-dir '" + dir.string() + "' --scene " FEATHERLY_TEST_DIR
                     "/fixtures/driver_pond.json Heron");
