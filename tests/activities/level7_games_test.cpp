@@ -8,8 +8,8 @@
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "audio/catalogues/sound_controller_level7.hpp"
-#include "level/levels/level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
+#include "activities/level7/level7_controller.hpp"
 
 using namespace activitytest;
 using activities::level7::Step8_Marshlet;

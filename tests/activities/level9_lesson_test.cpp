@@ -13,8 +13,8 @@
 #include "activities/level9/level9_binders.hpp"
 #include "activities/level9/step15_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "audio/catalogues/sound_controller_level9.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
+#include "activities/level9/level9_controller.hpp"
 #include "platform/art/art_loader.hpp"
 
 using namespace activitytest;

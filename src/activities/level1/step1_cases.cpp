@@ -3,7 +3,7 @@
 // the game, the balls) leave it up, since their drops need it live.
 
 #include "activities/level1/step1_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 #include "level/level_board.hpp"
 
 namespace activities::level1 {

@@ -2,7 +2,7 @@
 // play nothing.
 
 #include "activities/level1/step1_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 
 namespace activities::level1 {
 

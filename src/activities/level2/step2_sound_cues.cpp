@@ -2,7 +2,7 @@
 // row, play nothing.
 
 #include "activities/level2/step2_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level2.hpp"
+#include "activities/level2/level2_sounds.hpp"
 
 namespace activities::level2 {
 

@@ -2,7 +2,7 @@
 // play nothing; some keys share one sound.
 
 #include "activities/level3/step3_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 
 namespace activities::level3 {
 

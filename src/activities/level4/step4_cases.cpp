@@ -4,7 +4,7 @@
 // duck (the hand at frame 12).
 
 #include "activities/level4/step4_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 #include "shell/swc_class.hpp"
 
 namespace activities::level4 {

@@ -2,7 +2,7 @@
 // without a row plays nothing either.
 
 #include "activities/level4/step4_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 
 namespace activities::level4 {
 

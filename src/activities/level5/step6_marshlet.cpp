@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "audio/catalogues/sound_controller_level5.hpp"
+#include "activities/level5/level5_sounds.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level5 {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "audio/catalogues/sound_controller_level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level6.hpp"
+#include "activities/level6/level6_controller.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 

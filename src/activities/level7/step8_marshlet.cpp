@@ -3,8 +3,8 @@
 
 #include "activities/level7/step8_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level7.hpp"
-#include "level/levels/level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
+#include "activities/level7/level7_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level7 {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "audio/catalogues/sound_controller_level7.hpp"
-#include "level/levels/level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
+#include "activities/level7/level7_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level7 {

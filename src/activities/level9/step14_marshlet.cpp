@@ -3,9 +3,9 @@
 
 #include "activities/level9/step14_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
 #include "audio/sound_catalogue.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level9 {

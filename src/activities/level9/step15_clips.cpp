@@ -6,7 +6,7 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level9/step15_marshlet.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level9 {

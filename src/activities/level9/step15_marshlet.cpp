@@ -2,10 +2,10 @@
 
 #include "activities/level9/step15_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_controller.hpp"
 
 namespace activities::level9 {
 

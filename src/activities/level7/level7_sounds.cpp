@@ -1,6 +1,6 @@
-#include "audio/catalogues/sound_controller_level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
 
-#include "audio/catalogues/catalogue_rows.hpp"
+#include "audio/catalogue_rows.hpp"
 
 namespace audio {
 

@@ -1,10 +1,10 @@
-#include "level/levels/level3.hpp"
+#include "activities/level3/level3_controller.hpp"
 
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 
 namespace level {

@@ -1,10 +1,10 @@
-#include "level/levels/level7.hpp"
+#include "activities/level7/level7_controller.hpp"
 
-#include "audio/catalogues/sound_controller_level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
 #include "level/level_frame.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"

@@ -1,11 +1,11 @@
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 
 #include <utility>
 
-#include "audio/catalogues/sound_controller_level5.hpp"
+#include "activities/level5/level5_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/clip.hpp"
 #include "shell/swc_class.hpp"

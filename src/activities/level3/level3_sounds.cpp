@@ -1,6 +1,6 @@
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 
-#include "audio/catalogues/catalogue_rows.hpp"
+#include "audio/catalogue_rows.hpp"
 
 namespace audio {
 

@@ -1,6 +1,6 @@
-#include "audio/catalogues/sound_controller_level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
 
-#include "audio/catalogues/catalogue_rows.hpp"
+#include "audio/catalogue_rows.hpp"
 
 namespace audio {
 

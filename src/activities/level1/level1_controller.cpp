@@ -1,10 +1,10 @@
-#include "level/levels/level1.hpp"
+#include "activities/level1/level1_controller.hpp"
 
 #include <utility>
 
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 #include "level/level_frame.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
 

@@ -1,10 +1,10 @@
-#include "level/levels/level8.hpp"
+#include "activities/level8/level8_controller.hpp"
 
-#include "audio/catalogues/sound_controller_level8.hpp"
+#include "activities/level8/level8_sounds.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"

@@ -1,12 +1,12 @@
-#include "level/levels/level6.hpp"
+#include "activities/level6/level6_controller.hpp"
 
 #include <utility>
 
-#include "audio/catalogues/sound_controller_level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/services/services.hpp"
 #include "shell/swc_class.hpp"

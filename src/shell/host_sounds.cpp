@@ -1,4 +1,4 @@
-#include "audio/catalogues/sound_controller_host.hpp"
+#include "shell/host_sounds.hpp"
 
 namespace audio {
 

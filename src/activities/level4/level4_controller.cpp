@@ -1,10 +1,10 @@
-#include "level/levels/level4.hpp"
+#include "activities/level4/level4_controller.hpp"
 
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
 

@@ -1,4 +1,4 @@
-#include "audio/catalogues/sound_controller_welcome.hpp"
+#include "menus/title/title_sounds.hpp"
 
 namespace audio {
 

@@ -1,11 +1,11 @@
-#include "level/levels/level2.hpp"
+#include "activities/level2/level2_controller.hpp"
 
-#include "audio/catalogues/sound_controller_level2.hpp"
+#include "activities/level2/level2_sounds.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
 #include "level/level_up_screen.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 
 namespace level {

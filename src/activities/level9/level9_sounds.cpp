@@ -1,6 +1,6 @@
-#include "audio/catalogues/sound_controller_level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
 
-#include "audio/catalogues/catalogue_rows.hpp"
+#include "audio/catalogue_rows.hpp"
 
 namespace audio {
 

@@ -1,4 +1,4 @@
-#include "audio/catalogues/sound_controller_selection.hpp"
+#include "menus/map/map_sounds.hpp"
 
 namespace audio {
 

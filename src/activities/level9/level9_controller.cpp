@@ -1,11 +1,11 @@
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_controller.hpp"
 
 #include <utility>
 
-#include "audio/catalogues/sound_controller_level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
-#include "level/levels/shared_rows.hpp"
+#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
