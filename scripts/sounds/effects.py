@@ -59,6 +59,11 @@ def _place(total, parts):
     return out
 
 
+def _fit(x, n):
+    """`x` cut or padded with silence to `n` samples."""
+    return x[:n] if len(x) >= n else np.concatenate([x, np.zeros(n - len(x))])
+
+
 def _noise(rng, seconds):
     return rng.standard_normal(int(seconds * SR))
 
@@ -206,7 +211,7 @@ def click(row, rng):
 
 
 def tick(row, rng):
-    return 0.6 * click(row, rng)[: int(0.03 * SR)]
+    return 0.6 * _fit(click(row, rng), int(0.03 * SR))
 
 
 def switch(row, rng):
@@ -407,7 +412,7 @@ def scrub(row, rng):
 def bin(row, rng):
     """A pedal bin's lid: a tinny clank."""
     s = 0.5
-    return _bell(420, s, ((1, 1), (2.3, 0.7), (3.7, 0.5), (5.9, 0.3)), decay=10) + thud(row, rng)[: int(s * SR)] * 0.5
+    return _bell(420, s, ((1, 1), (2.3, 0.7), (3.7, 0.5), (5.9, 0.3)), decay=10) + _fit(thud(row, rng), int(s * SR)) * 0.5
 
 
 def bin_fall(row, rng):
@@ -424,7 +429,7 @@ def shower(row, rng):
 
 def spit(row, rng):
     s = 0.4
-    return _band(_noise(rng, s), 600, 5000) * _env(int(s * SR), 0.005, 9) + 0.4 * splash(row, rng)[: int(s * SR)]
+    return _band(_noise(rng, s), 600, 5000) * _env(int(s * SR), 0.005, 9) + 0.4 * _fit(splash(row, rng), int(s * SR))
 
 
 def squish(row, rng):
@@ -504,7 +509,7 @@ def paddle(row, rng):
     for i in range(3):
         s = 0.22
         x = _band(_noise(rng, s), 300, 2500) * np.sin(np.linspace(0, np.pi, int(s * SR))) ** 2
-        parts.append((i * 0.3, x + 0.3 * pop(row, rng)[: int(s * SR)]))
+        parts.append((i * 0.3, x + 0.3 * _fit(pop(row, rng), int(s * SR))))
     return _place(1.0, parts)
 
 
@@ -519,7 +524,7 @@ def scissors(row, rng):
     for i in range(3):
         s = 0.12
         x = _band(_noise(rng, s), 2000, 9000) * np.linspace(0.2, 1, int(s * SR)) * _env(int(s * SR), 0.001, 5)
-        parts.append((i * 0.2, x + 0.5 * click(row, rng)[: int(s * SR)]))
+        parts.append((i * 0.2, x + 0.5 * _fit(click(row, rng), int(s * SR))))
     return _place(0.7, parts)
 
 
@@ -568,7 +573,9 @@ def swipe(row, rng):
     n = int(s * SR)
     x = _noise(rng, s)
     u = np.linspace(0, 1, n)
-    return (_fast_lowpass(x, 4000) - _fast_lowpass(x, 300 + 2000 * u)) * np.sin(np.pi * u) * 1.5
+    # The band slides up as the card runs through the reader.
+    low, high = _band(x, 300, 1500), _band(x, 1500, 5000)
+    return ((1 - u) * low + u * high) * np.sin(np.pi * u) * 1.5
 
 
 def beep(row, rng):
@@ -612,7 +619,7 @@ def arrow(row, rng):
 
 
 def drawer(row, rng):
-    return _place(0.7, [(0, 0.6 * trolley(row, rng)[: int(0.5 * SR)]), (0.5, 0.5 * thud(row, rng)[: int(0.2 * SR)])])
+    return _place(0.7, [(0, 0.6 * _fit(trolley(row, rng), int(0.5 * SR))), (0.5, 0.5 * _fit(thud(row, rng), int(0.2 * SR)))])
 
 
 def chain(row, rng):
@@ -632,7 +639,7 @@ def swirl(row, rng):
     s = 0.8
     t = _t(s)
     f = 600 + 400 * np.sin(2 * np.pi * 3 * t)
-    return 0.5 * _tone(f, s) * np.sin(np.pi * t / s) + 0.3 * whoosh_up(row, rng)[: int(s * SR)]
+    return 0.5 * _tone(f, s) * np.sin(np.pi * t / s) + 0.3 * _fit(whoosh_up(row, rng), int(s * SR))
 
 
 def dig(row, rng):
@@ -664,7 +671,7 @@ def ratchet(row, rng):
 
 def hammer(row, rng):
     s = 0.4
-    hit = _bell(900, s, ((1, 1), (2.6, 0.5), (4.3, 0.3)), decay=14) * 0.6 + thud(row, rng)[: int(s * SR)]
+    hit = _bell(900, s, ((1, 1), (2.6, 0.5), (4.3, 0.3)), decay=14) * 0.6 + _fit(thud(row, rng), int(s * SR))
     return _place(1.0, [(0, hit), (0.45, hit)])
 
 
@@ -692,7 +699,7 @@ def paper(row, rng):
 def sewing(row, rng):
     """A sewing machine: a quick steady stitch-stitch-stitch."""
     s = 1.2
-    parts = [(i * 0.06, 0.6 * click(row, rng)[: int(0.03 * SR)]) for i in range(20)]
+    parts = [(i * 0.06, 0.6 * _fit(click(row, rng), int(0.03 * SR))) for i in range(20)]
     hum = 0.15 * _tone(120, s, 'saw') * np.sin(np.pi * _t(s) / s)
     return _place(s, parts + [(0, hum)])
 

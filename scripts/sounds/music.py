@@ -180,9 +180,17 @@ def loop_track(tune):
     x = render(score, tune['tempo'])
     samples_per_tick = MUSIC_RATE * 60.0 / tune['tempo'] / TPQ
     n = int(round(pass_ticks * samples_per_tick))
-    if len(x) < 2 * n:
-        x = np.concatenate([x, np.zeros((2 * n - len(x), x.shape[1]))])
-    return x[n:2 * n]
+    if len(x) < 3 * n:
+        x = np.concatenate([x, np.zeros((3 * n - len(x), x.shape[1]))])
+    loop = x[n:2 * n].copy()
+    # The synthesiser places notes on its own 64-sample blocks, so the third
+    # pass starts a few samples off from the second. The loop's first moments
+    # therefore begin as the third pass does (what follows the loop's last
+    # sample in the rendering) and fade over into its own.
+    k = min(4096, n // 4)
+    w = np.linspace(0, 1, k)[:, None]
+    loop[:k] = (1 - w) * x[2 * n:2 * n + k] + w * x[n:n + k]
+    return loop
 
 
 def jingle(tune):

@@ -36,7 +36,7 @@ def speak(voice, text, pitch_extra=0, tempo_extra=1.0):
     with tempfile.TemporaryDirectory() as tmp:
         raw, shaped = os.path.join(tmp, 'raw.wav'), os.path.join(tmp, 'shaped.wav')
         _raw_tts(voice, text, raw)
-        effects = ['highpass', '70']
+        effects = ['gain', '-4', 'highpass', '70']
         cents = voice.get('pitch_cents', 0) + pitch_extra
         if cents:
             effects += ['pitch', str(cents)]
@@ -46,7 +46,7 @@ def speak(voice, text, pitch_extra=0, tempo_extra=1.0):
         if voice.get('formant') == 'bright':
             effects += ['treble', '4', '3000']
         effects += ['rate', '-v', str(SPEECH_RATE)]
-        subprocess.run(['sox', raw, '-b', '16', '-c', '1', shaped] + effects, check=True)
+        subprocess.run(['sox', '-V1', raw, '-b', '16', '-c', '1', shaped] + effects, check=True)
         x, _ = read_wav(shaped)
     return trim(x[:, 0])
 
