@@ -143,15 +143,20 @@ def toy_squeak(row, rng):
 
 
 def meow(row, rng):
-    """'mee-ow': a voice rising then falling, its brightness opening and closing."""
+    """'mee-ow': a voice rising then falling while its vowel opens from
+    'ee' through 'ah' to 'ow'."""
     s = 0.75
     u = np.linspace(0, 1, int(s * SR))
-    f = 520 + 420 * np.sin(np.pi * np.minimum(u * 1.3, 1)) - 120 * u
-    x = sum((1 / k) * _tone(f * k, s) for k in range(1, 9))
-    bright = np.sin(np.pi * np.minimum(u * 1.5, 1))
-    x = _fast_lowpass(x, 900) * (1 - bright) + x * bright * 0.7
+    f = 430 + 430 * np.sin(np.pi * u ** 0.7)
+    x = sum((1 / k) * _tone(f * k, s) for k in range(1, 12))
+    ee = _band(x, 2200, 3400) + 0.4 * _band(x, 250, 450)
+    ah = _band(x, 700, 1400)
+    ow = _band(x, 300, 900)
+    w_ee = np.clip(1 - u / 0.35, 0, 1)
+    w_ow = np.clip((u - 0.55) / 0.45, 0, 1)
+    w_ah = 1 - w_ee - w_ow
     env = np.minimum(1, u / 0.08) * np.minimum(1, (1 - u) / 0.3)
-    return x * env
+    return (w_ee * ee + w_ah * ah + w_ow * ow + 0.1 * x) * env
 
 
 def purr(row, rng):

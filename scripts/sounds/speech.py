@@ -46,7 +46,7 @@ def speak(voice, text, pitch_extra=0, tempo_extra=1.0):
         if voice.get('formant') == 'bright':
             effects += ['treble', '4', '3000']
         effects += ['rate', '-v', str(SPEECH_RATE)]
-        subprocess.run(['sox', '-V1', raw, '-b', '16', '-c', '1', shaped] + effects, check=True)
+        subprocess.run(['sox', '-V1', '-R', raw, '-b', '16', '-c', '1', shaped] + effects, check=True)
         x, _ = read_wav(shaped)
     return trim(x[:, 0])
 
