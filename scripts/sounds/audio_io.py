@@ -73,12 +73,22 @@ def fade(x, rate, inn=0.004, out=0.02):
     return x
 
 
-def encode_ogg(x, rate, out_path, quality, serial):
+def encode_ogg(x, rate, out_path, quality, serial, peak_dbfs):
+    """Encodes, then decodes again: Vorbis can overshoot a sharp sound's
+    peak, so a file whose decoded peak passes the limit is made again a
+    little softer."""
     fd, tmp = tempfile.mkstemp(suffix='.wav')
     os.close(fd)
+    limit = 10 ** (peak_dbfs / 20)
     try:
-        write_wav(tmp, x, rate)
-        subprocess.run(['oggenc', '-Q', '-q', str(quality), '--serial', str(serial),
-                        '-o', out_path, tmp], check=True)
+        for _ in range(4):
+            write_wav(tmp, x, rate)
+            subprocess.run(['oggenc', '-Q', '-q', str(quality), '--serial', str(serial),
+                            '-o', out_path, tmp], check=True)
+            subprocess.run(['oggdec', '-Q', '-o', tmp, out_path], check=True)
+            peak = np.abs(read_wav(tmp)[0]).max()
+            if peak <= limit:
+                break
+            x = x * (limit / peak) * 0.97
     finally:
         os.unlink(tmp)

@@ -50,7 +50,7 @@ def make_one(bk, row, makers):
         x = fade(x, rate)
     x = level(x, rate, target, loud['peak_dbfs'])
     quality = 0 if row['kind'] == 'music' else 3
-    encode_ogg(x, rate, sound_book.sound_path(name), quality, seed & 0x7FFFFFFF)
+    encode_ogg(x, rate, sound_book.sound_path(name), quality, seed & 0x7FFFFFFF, loud['peak_dbfs'])
     if STAMPS:
         with open(os.path.join(STAMPS, name), 'w') as f:
             f.write(sound_book.made_from(bk, row, makers))
