@@ -1,9 +1,10 @@
 // The window's sound as a module is entered, on SDL's dummy audio device with
 // the real files: the module's catalogue tells the mixer its sounds, and the
-// frames that follow decode its effects a few at a time while its music
-// starts streaming. Per module: the slowest frame's decoding (the frame
-// budget is 33 ms), the frames until every effect is ready, and the decoded
-// samples held. The last benchmark walks every module in turn, as a long
+// frames that follow take in its effects as the mixer's own thread decodes
+// them, while its music starts streaming. Per module, in this thread's own time (so a busy
+// machine does not count): the entry (the sounds told, the music started),
+// the slowest frame's decoding (the frame budget is 33 ms), the frames until
+// every effect is ready, and the decoded samples held. The last benchmark walks every module in turn, as a long
 // play does, and reports the most decoded samples ever held and the
 // process's peak memory.
 
@@ -11,8 +12,9 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -50,24 +52,37 @@ double peakMegabytes() {
     return 0;
 }
 
+// The time this thread has run, in ms: on a busy machine the wall clock
+// also counts the time other work had the core.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Entry {
+    double entryMs = 0;        // telling the sounds and starting the music
+    double slowestFrameMs = 0;  // the slowest frame decoding effects after it
+    int frames = 0;
+};
+
 // Enters a module: tells the mixer its sounds, starts its first track, then
-// runs frames until its effects are decoded. Gives the slowest frame in ms.
-double enter(platform::SdlMixer& mixer, const Names& n, int& frames) {
-    using Clock = std::chrono::steady_clock;
-    double slowest = 0;
-    auto t0 = Clock::now();
+// runs frames until its effects are decoded.
+Entry enter(platform::SdlMixer& mixer, const Names& n) {
+    Entry e;
+    double t0 = threadMs();
     mixer.stopAll();
     mixer.expect(n.effects, n.tracks);
     if (!n.tracks.empty()) mixer.play(n.tracks.front(), 0, platform::kEndlessLoops, 0.6, 0);
-    slowest = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    frames = 0;
-    while (mixer.bank().pending() > 0 && frames < 1000) {
-        auto t = Clock::now();
+    e.entryMs = threadMs() - t0;
+    while (mixer.bank().pending() > 0 && e.frames < 1000) {
+        SDL_Delay(static_cast<Uint32>(kFrameMs));  // the rest of a frame, as the window waits for the next
+        double t = threadMs();
         mixer.advance(kFrameMs);
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
-        ++frames;
+        e.slowestFrameMs = std::max(e.slowestFrameMs, threadMs() - t);
+        ++e.frames;
     }
-    return slowest;
+    return e;
 }
 
 void BM_EnterModule(benchmark::State& state) {
@@ -75,18 +90,22 @@ void BM_EnterModule(benchmark::State& state) {
     state.SetLabel(module.module);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Names n = namesOf(*module.table);
-    double slowest = 0, frames = 0, decoded = 0;
+    double entry = 0, slowest = 0, frames = 0, decoded = 0;
+    platform::SdlMixer warm;  // the decoders' first use is not the module's
+    warm.play("ClickSound", 0, 1, 1, 0);
     for (auto _ : state) {
         platform::SdlMixer mixer;
         if (!mixer.audible()) {
             state.SkipWithError("no dummy audio device");
             return;
         }
-        int f = 0;
-        slowest = std::max(slowest, enter(mixer, n, f));
-        frames = f;
+        Entry e = enter(mixer, n);
+        entry = std::max(entry, e.entryMs);
+        slowest = std::max(slowest, e.slowestFrameMs);
+        frames = e.frames;
         decoded = static_cast<double>(mixer.bank().decodedBytes()) / (1 << 20);
     }
+    state.counters["entry_ms"] = entry;
     state.counters["slowest_frame_ms"] = slowest;
     state.counters["frames_to_ready"] = frames;
     state.counters["decoded_MB"] = decoded;
@@ -95,15 +114,17 @@ BENCHMARK(BM_EnterModule)->DenseRange(0, 11)->Iterations(3)->Unit(benchmark::kMi
 
 void BM_EveryModuleInTurn(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    double slowest = 0, mostDecoded = 0;
+    double entry = 0, slowest = 0, mostDecoded = 0;
     for (auto _ : state) {
         platform::SdlMixer mixer;
         for (const auto& m : app::soundCatalogues()) {
-            int f = 0;
-            slowest = std::max(slowest, enter(mixer, namesOf(*m.table), f));
+            Entry e = enter(mixer, namesOf(*m.table));
+            entry = std::max(entry, e.entryMs);
+            slowest = std::max(slowest, e.slowestFrameMs);
             mostDecoded = std::max(mostDecoded, static_cast<double>(mixer.bank().decodedBytes()) / (1 << 20));
         }
     }
+    state.counters["entry_ms"] = entry;
     state.counters["slowest_frame_ms"] = slowest;
     state.counters["most_decoded_MB"] = mostDecoded;
     state.counters["peak_MB"] = peakMegabytes();

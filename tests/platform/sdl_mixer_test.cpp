@@ -10,6 +10,8 @@
 #include <fstream>
 #include <set>
 
+#include <SDL.h>
+
 #include "platform/sdl/placeholder_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 
@@ -156,12 +158,15 @@ TEST_F(SdlMixerChannels, NoChannelIsGivenWhenAllAreBusyUntilOneStops) {
     EXPECT_EQ(mixer.playingCount(), 0);
 }
 
-TEST_F(SdlMixerChannels, AModuleDecodesOnlyItsOwnEffectsAFewAFrameAndLetsGoOfTheLastModules) {
+TEST_F(SdlMixerChannels, AModuleDecodesOnlyItsOwnEffectsBesideTheFramesAndLetsGoOfTheLastModules) {
     SdlMixer mixer(assets);
     if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
     mixer.expect({"Beep", "Quack"}, {});
-    EXPECT_EQ(mixer.bank().pending(), 2u) << "nothing is decoded while the catalogue is made";
-    for (int frame = 0; frame < 10 && mixer.bank().pending(); ++frame) mixer.advance(33);
+    EXPECT_EQ(mixer.bank().pending(), 2u) << "nothing is taken in while the catalogue is made";
+    for (int frame = 0; frame < 300 && mixer.bank().pending(); ++frame) {
+        SDL_Delay(5);  // the decoding thread's turn
+        mixer.advance(33);
+    }
     EXPECT_TRUE(mixer.bank().isLoaded("Beep"));
     EXPECT_TRUE(mixer.bank().isLoaded("Quack"));
     auto quack = mixer.play("Quack", 0, kEndlessLoops, 1, 0);

@@ -235,7 +235,7 @@ void SdlMixer::stopAll() {
 }
 
 void SdlMixer::advance(double ms) {
-    bank_->loadSome(kLoadBudgetMs);
+    bank_->collect();
     if (!(ms > 0)) return;
     std::vector<ChannelId> ended;
     for (auto& [id, c] : channels_) {

@@ -29,8 +29,6 @@ public:
     static constexpr int kChannelLimit = 32;
     // The game's length for a file that cannot be read without a device.
     static constexpr double kUnknownLengthMs = SoundBank::kUnknownLengthMs;
-    // Wall time a frame may spend decoding a module's effects.
-    static constexpr double kLoadBudgetMs = 4;
 
     explicit SdlMixer(std::filesystem::path assetsFolder = defaultAssetsFolder(), int channelLimit = kChannelLimit);
     ~SdlMixer() override;

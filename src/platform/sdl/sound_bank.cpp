@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/sdl/placeholder_sound.hpp"
 #include "platform/sdl/sound_files.hpp"
@@ -19,6 +20,15 @@ SoundBank::SoundBank(std::filesystem::path assetsFolder, DeviceFormat format)
     : assets_(std::move(assetsFolder)), format_(format) {}
 
 SoundBank::~SoundBank() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        quit_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (decoder_.joinable()) decoder_.join();
+    for (auto& d : done_)
+        if (d.chunk) Mix_FreeChunk(d.chunk);
     for (auto& [name, s] : sounds_) release(s);
 }
 
@@ -98,21 +108,63 @@ void SoundBank::expect(const std::vector<std::string>& effects, const std::vecto
         release(it->second);
         it = sounds_.erase(it);
     }
-    queue_.clear();
-    for (const std::string& e : effects)
-        if (!sounds_.count(e) && !streamed_.count(e)) queue_.push_back(e);
+    if (!format_.audible) return;  // nothing is decoded without a device
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        queue_.clear();
+        std::unordered_set<std::string> queued;
+        for (const std::string& e : effects)
+            if (!sounds_.count(e) && !streamed_.count(e) && queued.insert(e).second) queue_.push_back(e);
+    }
+    if (!decoder_.joinable()) decoder_ = std::thread([this] { decodeInTurn(); });
+    wake_.notify_all();
 }
 
-void SoundBank::loadSome(double budgetMs) {
-    if (queue_.empty()) return;
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
-    while (!queue_.empty()) {
-        std::string next = std::move(queue_.front());
+void SoundBank::decodeInTurn() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+        wake_.wait(hold, [this] { return quit_ || !queue_.empty(); });
+        if (quit_) return;
+        Decoded d;
+        d.asset = std::move(queue_.front());
         queue_.pop_front();
-        get(next);
-        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) break;
+        ++busy_;
+        hold.unlock();
+        d.file = soundFileFor(assets_, d.asset);
+        if (d.file) d.chunk = Mix_LoadWAV(d.file->string().c_str());
+        hold.lock();
+        --busy_;
+        done_.push_back(std::move(d));
     }
+}
+
+void SoundBank::collect() {
+    std::vector<Decoded> arrived;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        arrived.swap(done_);
+    }
+    for (Decoded& d : arrived) {
+        if (sounds_.count(d.asset) || !current_.count(d.asset)) {
+            if (d.chunk) Mix_FreeChunk(d.chunk);  // played before its turn, or its module is gone
+            continue;
+        }
+        if (!d.chunk || d.chunk->alen == 0) {
+            if (d.chunk) Mix_FreeChunk(d.chunk);
+            get(d.asset);  // the stand-in, with its message
+            continue;
+        }
+        LoadedSound s;
+        s.chunk = d.chunk;
+        s.file = std::move(d.file);
+        s.lengthMs = 1000.0 * s.chunk->alen / format_.bytesPerFrame / format_.rate;
+        sounds_.emplace(d.asset, std::move(s));
+    }
+}
+
+std::size_t SoundBank::pending() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return queue_.size() + done_.size() + static_cast<std::size_t>(busy_);
 }
 
 std::size_t SoundBank::decodedBytes() const {

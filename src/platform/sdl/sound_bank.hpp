@@ -3,19 +3,22 @@
 // (they are short and start at once); tracks, the long music, are streamed
 // from their files. A module's catalogue says which sounds it names when it
 // is made (`expect`): the bank lets go of the other modules' effects and
-// decodes the new ones a few at a time (`loadSome`, once a frame), so no
-// frame waits for a whole module. A sound asked for before its turn is
-// decoded there and then. A name without a readable file gets the generated
+// decodes the new ones on a thread of its own, taking them in once a frame
+// (`collect`), so no frame waits for a module's files. A sound asked for
+// before its turn is decoded there and then. A name without a readable file gets the generated
 // stand-in, with one message naming the file.
 
 #include <SDL_mixer.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -54,15 +57,23 @@ public:
     void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks,
                 const std::function<bool(const std::string&)>& inUse);
 
-    // Decodes queued effects until `budgetMs` of wall time has gone.
-    void loadSome(double budgetMs);
+    // Takes in the effects decoded since the last call.
+    void collect();
 
-    std::size_t pending() const { return queue_.size(); }
+    // Effects expected and not yet taken in.
+    std::size_t pending() const;
     bool isLoaded(const std::string& asset) const { return sounds_.count(asset) != 0; }
     // Bytes of decoded samples held.
     std::size_t decodedBytes() const;
 
 private:
+    struct Decoded {
+        std::string asset;
+        Mix_Chunk* chunk = nullptr;  // null: no file, or it did not decode
+        std::optional<std::filesystem::path> file;
+    };
+
+    void decodeInTurn();
     LoadedSound load(const std::string& asset);
     void loadStandIn(const std::string& asset, LoadedSound& s);
     void report(const std::string& asset, const std::string& what);
@@ -73,8 +84,16 @@ private:
     std::unordered_map<std::string, LoadedSound> sounds_;
     std::unordered_set<std::string> streamed_;  // every name a catalogue gave as a track
     std::unordered_set<std::string> current_;   // the names of the last module expected
-    std::deque<std::string> queue_;
     std::unordered_set<std::string> reported_;
+
+    // Shared with the decoding thread, under `lock_`.
+    mutable std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::string> queue_;
+    std::vector<Decoded> done_;
+    int busy_ = 0;  // effects being decoded right now
+    bool quit_ = false;
+    std::thread decoder_;
 };
 
 }  // namespace platform
