@@ -197,7 +197,12 @@ private:
     void present(bool force) {
         std::vector<DrawItem> items = collectDrawList(rt_.stage());
         std::uint64_t signature = drawSignature(items);
-        if (!force && painted_ && signature == lastSignature_) return;
+        // An idle motion (a figure breathing on a still screen) changes the
+        // picture with the clock alone: every other frame is smooth enough
+        // for it and keeps a waiting screen cheap.
+        bool idleStep = painter_.showedIdleMotion() && ticks_ % 2 == 0;
+        if (!force && painted_ && signature == lastSignature_ && !idleStep) return;
+        painter_.setClock(ticks_);
         paint(items);
         SDL_RenderPresent(screen_.renderer);
         painted_ = true;
