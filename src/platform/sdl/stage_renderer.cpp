@@ -197,6 +197,10 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
             }
             break;
         case DrawItem::Kind::Text: {
+            // A text field the table names may be left out (a counter the
+            // screen never fills).
+            const Look* own = looks_.find({"TextField", item.name, "", parent ? std::string_view(parent->className) : "", "", ""});
+            if (own && own->kind == Look::Kind::Nothing) break;
             // A picture button writes its own text small, under its picture.
             const Look* buttonLook = parent ? lookOf(*parent, nullptr) : nullptr;
             if (buttonLook && buttonLook->captionText && parent->box.hasArea())
