@@ -457,6 +457,36 @@ TEST_F(DrawnLooks, EachLookIsRasterisedOncePerSize) {
     EXPECT_EQ(painter->drawings().rasterisedCount(), 2u);
 }
 
+// The window rasterises aside: a look it has no picture of leaves the frame
+// incomplete until the workers are done with it (nothing painted for it, no
+// box either); once it has a picture, a new size shows that one scaled at
+// once while the new one is drawn aside, so a growing drawing never waits.
+TEST_F(DrawnLooks, RasterisedAsideAGrowingLookShowsItsPictureScaledWhileTheNewOneIsDrawn) {
+    painter->rasteriseAside(0);
+    std::vector<DrawItem> items = {clip("bubble", "MC_bubble", 0, 0, 0, 0),
+                                   clip("bubble/picture", "hint_picture_step1", 100, 100, 200, 200)};
+    items[0].label = "askBall";
+    paint(items);
+    for (int i = 0; i < 500 && !painter->complete(); ++i) {
+        EXPECT_EQ(at(200, 200), 0xFFFFFFu) << "nothing stands for a look not drawn yet";
+        SDL_Delay(2);
+        paint(items);
+    }
+    ASSERT_TRUE(painter->complete());
+    EXPECT_EQ(at(200, 200), 0xFF0000u) << "the ball, once drawn";
+    const std::size_t drawn = painter->drawings().rasterisedCount();
+
+    items[1].toStage = Matrix{1.5, 0, 0, 1.5, 100, 100};
+    paint(items);
+    EXPECT_TRUE(painter->complete()) << "the picture at its first size stands in";
+    EXPECT_EQ(at(250, 250), 0xFF0000u) << "scaled to the new size";
+    for (int i = 0; i < 500 && painter->drawings().rasterisedCount() == drawn; ++i) {
+        SDL_Delay(2);
+        paint(items);
+    }
+    EXPECT_EQ(painter->drawings().rasterisedCount(), drawn + 1) << "and the new size is drawn aside";
+}
+
 TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {
     auto scene = [] {
         DrawItem d;

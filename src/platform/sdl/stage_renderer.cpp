@@ -90,6 +90,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer) : StageRenderer(renderer, g
 
 
 void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int height) {
+    drawings_.beginFrame();
     width_ = width;
     height_ = height;
     fit_ = StageFit::of(width, height);
@@ -258,6 +259,7 @@ bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const D
     const DrawingCache::Texture* tex = drawings_.get(look, look.colour.value_or(item.box.color), static_cast<int>(std::lround(w)),
                                                      static_cast<int>(std::lround(h)), inactive);
     if (!tex) return false;
+    if (tex == DrawingCache::pending()) return true;  // this frame is not shown
     double a = inactive ? alpha * 0.7 : alpha;
     Uint8 a8 = static_cast<Uint8>(std::lround(a * 255));
     if (!copyInTwoParts(*tex, q.p, a8)) texturedQuad(tex->texture, q.p, a8);

@@ -49,6 +49,12 @@ public:
     // Whether the last paint showed an idle motion: the picture changes with
     // the clock alone.
     bool showedIdleMotion() const { return idleShown_; }
+    // New drawings are rasterised by worker threads (see drawing_cache.hpp),
+    // a paint waiting at most `waitMs` for those it has no picture of.
+    void rasteriseAside(double waitMs) { drawings_.rasteriseAside(waitMs); }
+    // Whether the last paint had every drawing; if not, it is not worth
+    // showing, and the next paint tries again.
+    bool complete() const { return drawings_.frameComplete(); }
 
     bool hasText() const { return text_.available(); }
     const DrawingCache& drawings() const { return drawings_; }
