@@ -205,7 +205,13 @@ private:
     void present(bool force) {
         std::vector<DrawItem> items = collectDrawList(rt_.stage());
         std::uint64_t signature = drawSignature(items);
-        if (!force && painted_ && signature == lastSignature_) return;
+        // An idle motion (a figure breathing on a still screen) changes the
+        // picture with the clock alone: a slow breath moves a pixel or so in
+        // five frames, so it is painted every fifth, which keeps a waiting
+        // screen cheap.
+        bool idleStep = painter_.showedIdleMotion() && ticks_ % 5 == 0;
+        if (!force && painted_ && signature == lastSignature_ && !idleStep) return;
+        painter_.setClock(ticks_);
         paint(items);
         // Drawings still being rasterised: the last picture stays up, and
         // the next frame paints again.
