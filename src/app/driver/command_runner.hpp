@@ -3,7 +3,9 @@
 // command that touches the game runs as inputs do in the window loop: a
 // handler, then a safe point.
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/driver/command.hpp"
@@ -25,14 +27,20 @@ struct Answer {
     static Answer error(std::string t) { return {Kind::Error, std::move(t)}; }
 };
 
-// The first token that is not a whole word of the answer ("" when all are).
+// The first token that is not a whole word of the answer ("" when all are);
+// a token ending in '*' stands for any word it begins.
 std::string firstMissingToken(const std::string& answer, const std::vector<std::string>& tokens);
+// The first token that is a whole word of the answer ("" when none is).
+std::string firstPresentToken(const std::string& answer, const std::vector<std::string>& tokens);
 
 class CommandRunner {
 public:
     explicit CommandRunner(Session& session) : s_(session), probe_(session.runtime()) {}
 
     Answer run(const Command& c);
+    // What the script's author should know though the last command went
+    // well ("" for nothing); printed as "warning: line <n>: <what>".
+    std::string takeWarning() { return std::exchange(warning_, {}); }
 
 private:
     Answer perform(const Command& c);
@@ -43,9 +51,19 @@ private:
     Answer pointerCommand(const Command& c);
     Answer hookText(const std::function<std::string()>& hook);
     Answer screenshot(const std::string& file);
+    static std::string failingToken(const Command& c, const std::string& answer);
+    void noteLoad(const Command& c, const Answer& a);
+    std::string unknownLoadNote(const Command& c) const;
+
+    struct UnknownLoad {
+        int line = 0;
+        std::string name;
+    };
 
     Session& s_;
     ReachProbe probe_;
+    std::optional<UnknownLoad> unknownLoad_;  // the last load, when its name was no module's
+    std::string warning_;
 };
 
 }  // namespace app
