@@ -18,6 +18,7 @@ int runWindow(const app::DriverOptions& options) {
     platform::WindowOptions window;
     window.dataDir = options.dataDir;
     window.debugNames = options.debugNames;
+    if (options.seedGiven) window.seed = options.seed;
     const std::string buildPlatform = options.platform;
     return platform::runWindow(window, [buildPlatform](platform::Runtime& rt, platform::Services& services) {
         return app::startWindowGame(rt, services, buildPlatform);
