@@ -25,6 +25,7 @@ int runWindow(const app::DriverOptions& options) {
     platform::WindowOptions shown;
     shown.dataDir = options.dataDir;
     shown.debugNames = options.debugNames;
+    if (options.seedGiven) shown.seed = options.seed;
     const std::string buildPlatform = options.platform;
     return window->run(shown, [buildPlatform](platform::Runtime& rt, platform::Services& services) {
         return app::startWindowGame(rt, services, buildPlatform);

@@ -1,10 +1,13 @@
 #include "app/start_game.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game_modules.hpp"
 #include "shell/build_platform.hpp"
 #include "shell/game.hpp"
+#include "shell/module_table.hpp"
 
 namespace app {
 
@@ -33,6 +36,11 @@ void startHeadlessGame(Session& s) {
     s.hooks.load = [g](const std::string& name) {
         g->load(name);
         return std::string();
+    };
+    s.hooks.moduleNames = [] {
+        std::vector<std::string> names;
+        for (const auto& m : shell::moduleTable()) names.emplace_back(m.requested);
+        return names;
     };
     s.hooks.exited = [g] { return g->exited(); };
     s.keepGame(std::move(game));

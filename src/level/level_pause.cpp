@@ -31,9 +31,11 @@ void LevelController::pauseGame() {
             }
             bmp->draw(*activity);
         }
+        board_.Paused = true;
     }
-    // Also over the intro and the level-complete screen, with no pause screen.
-    board_.Paused = true;
+    // Also over the intro and the level-complete screen, with no pause screen,
+    // except in the level that pauses only under its screen.
+    if (!profile_.pause.pausedOnlyWithScreen) board_.Paused = true;
     setMusicVolume(0);
     setSoundVolume(0);
 }

@@ -49,6 +49,10 @@ struct PauseRow {
     bool homeNeedsPaused = true;
     bool playSendsNotice = false;  // Play asks for the unpause with the notice below
     bool hasBigHand = true;
+    // Level 6: a background notice sets `Paused` only where it puts up the
+    // pause screen, so over the intro and the level-complete screen it only
+    // silences the level and the pop-in still ends with its cheer.
+    bool pausedOnlyWithScreen = false;
 };
 
 // The notice the pause screen's Play sends where it does not call the

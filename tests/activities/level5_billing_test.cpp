@@ -263,6 +263,21 @@ TEST(Billing, AllFifteenComeOnceAndTheVariantProductsShowTheRackGoods) {
         const std::map<std::string, std::string> expected{
             {"dogEat4", row.cat}, {"dogEat10", row.bird}, {"dogEat11", row.bird}, {"dogEat12", row.dog}};
         EXPECT_EQ(run.packedGood, expected);
+
+        // Once every packing has stopped on its last frame, each product
+        // still shows its parcel, and the four their rack good.
+        run.untilCardAsked();
+        for (const std::string& product : order) {
+            platform::Clip* packing = run.clip("container/" + product + "/ob2");
+            ASSERT_NE(packing, nullptr) << product;
+            EXPECT_EQ(packing->currentFrame(), packing->totalFrames()) << product;
+            EXPECT_NE(run.find("container/" + product + "/ob2/art"), nullptr) << product << " lost its parcel";
+        }
+        for (const auto& [product, good] : expected) {
+            platform::Clip* shown = run.clip("container/" + product + "/ob2/obj1");
+            ASSERT_NE(shown, nullptr) << product << " lost its good when its packing stopped";
+            EXPECT_EQ(shown->currentLabel(), good) << product;
+        }
     }
 }
 

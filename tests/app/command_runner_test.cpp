@@ -208,3 +208,63 @@ TEST_F(Driver, AnUntakenBackKeyLeavesAndEndsTheScript) {
     EXPECT_EQ(out2.str(), "ok\nexited\n");
     EXPECT_EQ(ticks, 1) << "the tick loop stops as soon as the game has gone";
 }
+
+// `load` of a name the game does not know: the game leaves its loading
+// screen up, the driver warns once and explains the wait that follows.
+TEST_F(Driver, ALoadOutsideTheModuleTableWarnsAndTheUntilThatWaitsForItSaysWhy) {
+    std::istringstream script(
+        "load Level1\n"
+        "until 2 state => module=Level1\n");
+    std::ostringstream out, err;
+    DriverOptions options;
+    options.headless = true;
+    options.dataDir = dir.string();
+    std::vector<std::string> loaded;
+    auto start = [&](Session& s) {
+        s.hooks.state = [] { return std::string("host=loading module=none coins=0 game=-"); };
+        s.hooks.load = [&](const std::string& m) {
+            loaded.push_back(m);
+            return std::string();
+        };
+        s.hooks.moduleNames = [] { return std::vector<std::string>{"welcome", "level1", "Level2"}; };
+    };
+    EXPECT_EQ(runHeadless(options, script, out, err, start), 1);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Level1"}) << "the game still gets the name";
+    EXPECT_EQ(err.str(), "warning: line 1: \"Level1\" is no module name, so the loading screen stays up (the names, "
+                         "case and all: welcome level1 Level2)\n");
+    EXPECT_EQ(out.str(), "ok\nerror: line 2: still no \"module=Level1\" after 2 ticks in the answer: host=loading "
+                         "module=none coins=0 game=- (the load of \"Level1\" on line 1 never happened: it is no "
+                         "module name)\n");
+
+    // A known name clears it; an until about something else says nothing of it.
+    session.hooks.state = [] { return std::string("host=loading module=none coins=0 game=-"); };
+    session.hooks.load = [](const std::string&) { return std::string(); };
+    session.hooks.moduleNames = [] { return std::vector<std::string>{"level1"}; };
+    EXPECT_EQ(run("load level1"), "ok");
+    EXPECT_EQ(runner.takeWarning(), "");
+    EXPECT_EQ(run("until 1 state => module=Level1").find("never happened"), std::string::npos);
+    EXPECT_EQ(run("load Selection"), "ok");
+    EXPECT_NE(runner.takeWarning(), "");
+    EXPECT_EQ(run("until 1 state => coins=5").find("never happened"), std::string::npos);
+}
+
+// `without`: none of the tokens may be a word of the answer; `*` ends a
+// token that stands for every word it begins.
+TEST_F(Driver, WithoutChecksThatTokensAreMissingAndAStarStandsForAnyEnding) {
+    pond();
+    EXPECT_EQ(run("expect show duck without label=dive frame=2"), "ok");
+    EXPECT_EQ(run("expect show duck without frame=2 label=swim"),
+              "error: expected no \"label=swim\" in the answer: name=duck class=Duck frame=1 label=swim playing=1 "
+              "visible=1 x=0 y=0 alpha=1 pointer=0");
+    EXPECT_EQ(run("expect show duck => label=s*"), "ok");
+    EXPECT_EQ(run("expect show duck without label=*").rfind("error: expected no \"label=*\"", 0), 0u);
+    EXPECT_EQ(run("until 20 show duck without label=swim"), "ok 5");
+    EXPECT_EQ(run("until 1 show duck without playing=1").rfind("error: still \"playing=1\" after 1 ticks", 0), 0u);
+
+    session.mixer().play("LaughSound", 0, 1, 0.5, 0);
+    EXPECT_EQ(run("expect sounds without play:*").rfind("error: expected no \"play:*\" in the answer: sounds "
+                                                        "play:LaughSound",
+                                                        0),
+              0u);
+    EXPECT_EQ(run("expect sounds without play:*"), "ok") << "nothing since the last sounds";
+}

@@ -30,9 +30,11 @@ struct Binary : ::testing::Test {
     }
     ~Binary() override { fs::remove_all(dir); }
 
-    Outcome run(const std::string& args) {
+    // `feeder`: a shell command whose output is piped into the binary.
+    Outcome run(const std::string& args, const std::string& feeder = "") {
         fs::path errFile = dir / "stderr.txt";
-        std::string cmd = std::string("'") + FEATHERLY_BINARY + "' " + args + " 2>'" + errFile.string() + "'";
+        std::string cmd = (feeder.empty() ? "" : feeder + " | ") + "'" + FEATHERLY_BINARY + "' " + args + " 2>'" +
+                          errFile.string() + "'";
         Outcome r;
         FILE* p = ::popen(cmd.c_str(), "r");
         if (!p) return r;
@@ -101,16 +103,13 @@ TEST_F(Binary, StandardInputRunsALineAtATimeAndTakesScreenshots) {
 }
 
 TEST_F(Binary, ScriptsThatAreNoScriptAreRefusedWithExitOne) {
-    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     struct Case {
         std::string script;
         const char* says;
     };
     const Case cases[] = {
         {"/no/such/script.txt", "does not exist"},
-        {dir.string(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
-        {(dir / "fifo").string(), "not a regular file"},
+        {dir.string(), "is a folder"},
     };
     for (const auto& c : cases) {
         Outcome r = run(scene() + " --script '" + c.script + "'");
@@ -118,6 +117,38 @@ TEST_F(Binary, ScriptsThatAreNoScriptAreRefusedWithExitOne) {
         EXPECT_EQ(r.out, "") << c.script << ": nothing ran";
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << ": " << r.err;
     }
+}
+
+// A pipe or a named FIFO plays as standard input does: line by line, each
+// line at most 4,096 bytes and the whole at most 16 MiB.
+TEST_F(Binary, AScriptFromAPipeRunsALineAtATimeUnderTheSameCaps) {
+    Outcome piped = run(scene() + " --script /dev/stdin", "printf 'tick 1\\nexpect show duck => frame=2\\nfly\\n'");
+    EXPECT_EQ(piped.status, 1) << piped.err;
+    EXPECT_EQ(piped.out.rfind("ok\nok\nerror: line 3: unknown command \"fly\"", 0), 0u)
+        << "lines before the bad one have run: " << piped.out;
+
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    // The writer waits for the binary to open the FIFO, and the binary for it.
+    const std::string fifoPath = (dir / "fifo").string();
+    Outcome fifo = run(scene() + " --script '" + fifoPath + "'",
+                       "(printf 'tick 2\\nexpect show duck => frame=3\\n' > '" + fifoPath + "') & cat /dev/null");
+    EXPECT_EQ(fifo.status, 0) << fifo.err;
+    EXPECT_EQ(fifo.out, "ok\nok\n") << fifo.err;
+
+    Outcome zero = run(scene() + " --script /dev/zero");
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.out.rfind("error: line 1: the line is longer than the 4096 bytes", 0), 0u) << zero.out.substr(0, 200);
+
+    // Comment lines past 16 MiB: refused at the line that crosses it.
+    const std::string comment = "#" + std::string(4000, 'c') + "\n";
+    const std::size_t crossing = (16u << 20) / comment.size() + 1;
+    {
+        std::ofstream big(dir / "big.txt");
+        for (std::size_t n = 0; n < crossing + 10; ++n) big << comment;
+    }
+    Outcome huge = run(scene() + " --script /dev/stdin", "cat '" + (dir / "big.txt").string() + "'");
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_EQ(huge.out, "error: line " + std::to_string(crossing) + ": the script is longer than the 16 MiB a script may hold\n");
 }
 
 TEST_F(Binary, OverlongInputIsRefusedAndErrorsQuoteLittleAndNothingRaw) {

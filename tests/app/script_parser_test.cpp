@@ -64,6 +64,12 @@ TEST(ScriptParser, ExpectAndUntilWrapAnyCommand) {
     EXPECT_EQ(u.tokens, (std::vector<std::string>{"play:LaughSound"}));
 
     EXPECT_EQ(parsed("expect move 1 2 => ok").verb, Verb::MovePoint);
+    EXPECT_FALSE(u.without);
+
+    Command w = parsed("until 30 sounds without play:* stop:LaughSound");
+    EXPECT_TRUE(w.without);
+    EXPECT_EQ(w.check, Check::Until);
+    EXPECT_EQ(w.tokens, (std::vector<std::string>{"play:*", "stop:LaughSound"}));
 }
 
 TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
@@ -114,6 +120,10 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
         {"until soon show duck => x", "found \"soon\""},
         {"until 5 => x", "no command before"},
         {"until 5 show duck", "missing \"=>\""},
+        {"expect sounds without", "no tokens after \"without\""},
+        {"expect without play:*", "no command before \"without\""},
+        {"expect show duck => a without b", "\"without\" after \"=>\": a check takes one of them"},
+        {"until 3 sounds without a without b", "\"without\" appears twice"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(errorOf(c.line).find(c.says), std::string::npos) << c.line << " -> " << errorOf(c.line);

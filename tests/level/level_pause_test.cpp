@@ -112,6 +112,25 @@ TEST(LevelPause, TheIntroIsOnlySilencedAndComesBackWithTheForeground) {
     EXPECT_EQ(run.board().GameState, "game");
 }
 
+// Level 6 sets `Paused` only with its pause screen: over the intro a
+// background notice only silences, so Start runs the activity at once.
+TEST(LevelPause, LevelSixPausesOnlyUnderItsPauseScreen) {
+    LevelRun run;
+    run.loadLevel(6);
+    run.background();
+    EXPECT_FALSE(run.board().Paused);
+    EXPECT_EQ(run.musicVolume(), 0);
+    EXPECT_EQ(run.board().GameState, "tutorial");
+    run.foreground();
+    run.ticks(1);
+    run.tap("btnStart");
+    EXPECT_FALSE(run.board().Paused);
+    run.background();
+    EXPECT_TRUE(run.level()->pauseShown());
+    EXPECT_TRUE(run.board().Paused);
+    EXPECT_EQ(run.board().GameState, "pause");
+}
+
 TEST(LevelPause, MutedMusicStaysOffAfterPlayAndIntoTheNextLevel) {
     LevelRun run;
     run.startLevel(1);

@@ -213,20 +213,6 @@ TEST(LevelUpScreen, BackDuringTheThrowStopsTheClipsAndPaysNothing) {
     EXPECT_FALSE(run.record().isReturnL1);
 }
 
-TEST(LevelUpScreen, APauseAtThePopInEndHoldsTheCheerUntilTheForeground) {
-    LevelRun run;
-    run.startLevel(1);
-    run.completeLevel();
-    run.background();
-    Beats held = watch(run, 1, [](const Beats&) { return false; }, 40);
-    EXPECT_EQ(held.popInEnd, -1);
-    EXPECT_EQ(run.clip("lvlpomsy2")->currentFrame(), 1);
-    run.foreground();
-    EXPECT_EQ(run.clip("lvlpomsy2")->currentLabel(), "clap");
-    Beats b = watch(run, 1, [](const Beats& b) { return b.throwEnd > 0; });
-    EXPECT_EQ(b.throwEnd, 8 + 7);
-}
-
 TEST(LevelUpScreen, TheEndGameClipSwitchesOncePerScreen) {
     LevelRun run;
     run.startLevel(1);
@@ -237,6 +223,13 @@ TEST(LevelUpScreen, TheEndGameClipSwitchesOncePerScreen) {
 
 // --- every level's screen -----------------------------------------------------------------
 
+// How a background notice during the pop-in meets the level's pause rule.
+enum class AwayRule {
+    HoldsCheer,         // `Paused` set; the cheer waits for the foreground
+    HoldsCheerAndPause, // the same, and the foreground leaves `Paused` set
+    OnlySilences,       // `Paused` stays clear; the pop-in ends with its cheer
+};
+
 struct LevelUpCase {
     int level;
     int cheerFrames;     // the cheer's last scripted frame, less one
@@ -244,6 +237,7 @@ struct LevelUpCase {
     int throwLast;
     int idle;
     int dropFrames;      // frames from the landing to the map after Next
+    AwayRule away;
 };
 
 void PrintTo(const LevelUpCase& c, std::ostream* os) { *os << "level " << c.level; }
@@ -285,12 +279,46 @@ TEST_P(EveryLevelUpScreen, RunsItsBeatsWithItsOwnFramesSoundsAndFlags) {
     EXPECT_EQ(run.record().TotalDiamonds, 20 + 20 + 20);
 }
 
+// The app leaves as the screen pops in and comes back 40 frames later.
+TEST_P(EveryLevelUpScreen, ABackgroundNoticeDuringThePopInFollowsTheLevelsPauseRule) {
+    const LevelUpCase& c = GetParam();
+    const std::string cheer = std::string("play:") + kAssets.at(c.level).cheer;
+    LevelRun run;
+    run.startLevel(c.level);
+    run.completeLevel();
+    run.background();
+    const bool cheersAway = c.away == AwayRule::OnlySilences;
+    EXPECT_EQ(run.board().Paused, !cheersAway);
+    EXPECT_EQ(run.musicVolume(), 0);
+    EXPECT_EQ(run.effectsVolume(), 0);
+    Beats away = watch(run, c.level, [](const Beats&) { return false; }, 40);
+    EXPECT_EQ(away.popInEnd, cheersAway ? 18 : -1) << "the cheer at the pop-in's end";
+    EXPECT_EQ(run.clip("lvlpomsy2")->currentFrame() == 1, !cheersAway) << "Pomsy still waits for her cheer";
+
+    run.foreground();
+    EXPECT_EQ(run.board().Paused, c.away == AwayRule::HoldsCheerAndPause);
+    if (!cheersAway) {
+        EXPECT_EQ(run.clip("lvlpomsy2")->currentLabel(), run.level()->profile().levelUp.cheerLabel);
+    }
+    Beats after = watch(run, c.level, [](const Beats& b) { return b.throwEnd > 0; }, 80);
+    // The throw ends with a laugh, in some levels the cheer's own sound.
+    const int throwLaughs = std::string(kAssets.at(c.level).laugh) == kAssets.at(c.level).cheer ? 1 : 0;
+    EXPECT_EQ(count(away.events, cheer) + count(after.events, cheer), 1 + throwLaughs) << "one cheer, away or back";
+    if (!cheersAway) {
+        EXPECT_EQ(after.throwEnd, c.cheerFrames + c.throwLast - 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelUpScreen,
-                         ::testing::Values(LevelUpCase{1, 8, 6, 8, 40, 9}, LevelUpCase{2, 8, 5, 16, 40, 9},
-                                           LevelUpCase{3, 6, 5, 16, 40, 8}, LevelUpCase{4, 12, 5, 14, 40, 9},
-                                           LevelUpCase{5, 9, 5, 15, 30, 9}, LevelUpCase{6, 8, 5, 15, 40, 9},
-                                           LevelUpCase{7, 8, 5, 15, 40, 9}, LevelUpCase{8, 12, 5, 15, 40, 9},
-                                           LevelUpCase{9, 8, 5, 15, 40, 9}),
+                         ::testing::Values(LevelUpCase{1, 8, 6, 8, 40, 9, AwayRule::HoldsCheer},
+                                           LevelUpCase{2, 8, 5, 16, 40, 9, AwayRule::HoldsCheerAndPause},
+                                           LevelUpCase{3, 6, 5, 16, 40, 8, AwayRule::HoldsCheer},
+                                           LevelUpCase{4, 12, 5, 14, 40, 9, AwayRule::HoldsCheer},
+                                           LevelUpCase{5, 9, 5, 15, 30, 9, AwayRule::HoldsCheer},
+                                           LevelUpCase{6, 8, 5, 15, 40, 9, AwayRule::OnlySilences},
+                                           LevelUpCase{7, 8, 5, 15, 40, 9, AwayRule::HoldsCheer},
+                                           LevelUpCase{8, 12, 5, 15, 40, 9, AwayRule::HoldsCheer},
+                                           LevelUpCase{9, 8, 5, 15, 40, 9, AwayRule::HoldsCheer}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(LevelUpScreen, ReplayResetsWhatEachLevelsTableSays) {

@@ -12,7 +12,10 @@ namespace {
 std::string counter(MenuRun& r) { return r.map()->clip("diamondMc").text("txtDiamonds").text; }
 platform::Clip& coinDrop(MenuRun& r) { return r.map()->bonus()->panel().clip("diamondAnim"); }
 bool stored(MenuRun& r, const std::string& entry) {
-    const std::string text = " " + r.game->recordText() + " ";
+    // Appended piece by piece: GCC 12 misreads literal + temporary as an overlapping copy.
+    std::string text = " ";
+    text += r.game->recordText();
+    text += " ";
     return text.find(" " + entry + " ") != std::string::npos;
 }
 

@@ -167,7 +167,12 @@ TEST(ArtLoader, ReportsEveryProblemInFileOrderAndCapsTheList) {
     EXPECT_NE(r.errors[2].find("class A: box \"w\""), std::string::npos);
 
     std::string many = R"({"classes": {"A": {)";
-    for (int i = 0; i < 250; ++i) many += (i ? "," : "") + std::string("\"junk") + std::to_string(i) + "\": 1";
+    for (int i = 0; i < 250; ++i) {
+        // Appended piece by piece: GCC 12 misreads literal + temporary as an overlapping copy.
+        many += i ? ",\"junk" : "\"junk";
+        many += std::to_string(i);
+        many += "\": 1";
+    }
     many += "}}}";
     r = parseArt(many, "Level1.json");
     ASSERT_EQ(r.errors.size(), kMaxArtErrors + 1);

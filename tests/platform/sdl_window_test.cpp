@@ -27,6 +27,7 @@
 
 #include "app/start_game.hpp"
 #include "platform/sdl/run_window.hpp"
+#include "platform/services/random_source.hpp"
 #include "shell/game.hpp"
 
 extern char** environ;
@@ -353,6 +354,47 @@ TEST(SdlWindow, TheGamesStartButtonTakesARealClickOnTheStretchedWindow) {
     EXPECT_EQ(reap(child, 10000), 0);
     child = -1;
     ::close(fds[0]);
+}
+
+// --seed gives the window the chances of that seed; without it each run
+// draws its own.
+TEST(SdlWindow, ASeedFixesTheWindowsChances) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+    VirtualDisplay display;
+    std::string why;
+    if (!display.start(&why)) GTEST_SKIP() << "the virtual X server did not start: " << why;
+    fs::path dir = fs::temp_directory_path() / ("featherly-window-seed-" + std::to_string(::getpid()));
+    std::unique_ptr<void, void (*)(void*)> cleanup(&dir, [](void* d) { fs::remove_all(*static_cast<fs::path*>(d)); });
+
+    auto firstChance = [&](std::optional<std::uint64_t> seed) -> std::string {
+        int fds[2];
+        if (::pipe(fds) != 0) return "no pipe";
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::setenv("DISPLAY", display.name().c_str(), 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            WindowOptions o;
+            o.dataDir = (dir / "data").string();
+            o.seed = seed;
+            o.maxTicks = 30 * 10;
+            ::_exit(runWindow(o, [fd = fds[1]](Runtime&, Services& services) {
+                const std::string line = std::to_string(services.random.uniform()) + "\n";
+                [[maybe_unused]] auto n = ::write(fd, line.data(), line.size());
+                services.lifecycle.requestExit();
+                return std::shared_ptr<void>();
+            }));
+        }
+        ::close(fds[1]);
+        LineReader reports(fds[0]);
+        std::string line = reports.next(20000).value_or("none");
+        reap(child, 10000);
+        ::close(fds[0]);
+        return line;
+    };
+    const std::string seven = firstChance(7);
+    EXPECT_EQ(seven, std::to_string(SeededRandom(7).uniform()));
+    EXPECT_EQ(firstChance(7), seven);
+    EXPECT_NE(firstChance(std::nullopt), seven);
 }
 
 }  // namespace

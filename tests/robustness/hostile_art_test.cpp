@@ -16,6 +16,14 @@ using testart::ClassBuilder;
 
 namespace {
 
+// "c12": appended piece by piece, as GCC 12's optimiser misreads a literal
+// plus a temporary as an overlapping copy.
+std::string numbered(const char* stem, int i) {
+    std::string name = stem;
+    name += std::to_string(i);
+    return name;
+}
+
 struct ArtRun {
     Runtime rt;
     ArtRun() { rt.quietErrors = true; }
@@ -25,11 +33,11 @@ struct ArtRun {
     void defineChain(int length, int copies, int topFrame = 1) {
         std::vector<ArtClass> classes;
         for (int i = 0; i < length; ++i) {
-            ClassBuilder b("c" + std::to_string(i), 2);
+            ClassBuilder b(numbered("c", i), 2);
             if (i + 1 < length)
                 for (int k = 0; k < copies; ++k) {
                     int frame = i == 0 ? topFrame : 1;
-                    b.child("", "c" + std::to_string(i + 1), frame, frame);
+                    b.child("", numbered("c", i + 1), frame, frame);
                 }
             classes.push_back(b);
         }
@@ -95,7 +103,7 @@ TEST_F(HostileArt, ManyChildrenKeepTheirArtOrderBelowWhatCodeAdded) {
     // every rebuild puts each child back between its art neighbours.
     ClassBuilder holder("Holder", 3);
     holder.child("a", "leaf", 1, 3).child("b", "leaf", 2, 3).child("c", "leaf", 1, 1).child("d", "leaf", 1, 3);
-    for (int i = 0; i < 2000; ++i) holder.child("n" + std::to_string(i), "leaf", 1, 3);
+    for (int i = 0; i < 2000; ++i) holder.child(numbered("n", i), "leaf", 1, 3);
     rt.classes().define(testart::file("Many", {holder, ClassBuilder("leaf")}));
     ASSERT_EQ(createError("Holder"), "");
     Clip* h = static_cast<Clip*>(rt.stage().childAt(0));

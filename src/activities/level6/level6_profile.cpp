@@ -59,6 +59,7 @@ const LevelProfile& level6Profile() {
                 .homeNeedsPaused = true,
                 .playSendsNotice = false,
                 .hasBigHand = true,
+                .pausedOnlyWithScreen = true,
             },
         .levelUp =
             {

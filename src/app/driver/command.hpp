@@ -1,7 +1,7 @@
 #pragma once
 // One line of a driver script, parsed: what to do and its arguments. A
 // command wrapped in `expect` or `until` keeps its own verb and carries the
-// check beside it.
+// check beside it: tokens the answer must hold (`=>`) or must not (`without`).
 
 #include <string>
 #include <vector>
@@ -47,7 +47,8 @@ struct Command {
 
     Check check = Check::None;
     long untilTicks = 0;
-    std::vector<std::string> tokens;  // after "=>"
+    std::vector<std::string> tokens;  // after "=>" or "without"
+    bool without = false;             // the tokens must all be missing from the answer
 };
 
 }  // namespace app

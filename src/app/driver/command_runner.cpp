@@ -1,8 +1,10 @@
 #include "app/driver/command_runner.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <sstream>
+#include <string_view>
 
 #include "app/driver/name_resolver.hpp"
 #include "app/driver/node_report.hpp"
@@ -42,16 +44,40 @@ platform::Point centreOf(const platform::Node& n) {
 
 }  // namespace
 
-std::string firstMissingToken(const std::string& answer, const std::vector<std::string>& tokens) {
+namespace {
+
+// A token is a whole word of the answer; one ending in '*' stands for every
+// word that begins with the rest ("play:*": any sound started).
+bool tokenIn(const std::vector<std::string>& words, const std::string& t) {
+    const bool prefix = !t.empty() && t.back() == '*';
+    const std::string_view stem = prefix ? std::string_view(t).substr(0, t.size() - 1) : std::string_view(t);
+    for (const auto& w : words)
+        if (prefix ? std::string_view(w).starts_with(stem) : w == t) return true;
+    return false;
+}
+
+// The first token whose presence (`want`) differs from the answer's.
+std::string firstTokenWhere(const std::string& answer, const std::vector<std::string>& tokens, bool want) {
     std::vector<std::string> words;
     std::istringstream in(answer);
     for (std::string w; in >> w;) words.push_back(std::move(w));
-    for (const auto& t : tokens) {
-        bool found = false;
-        for (const auto& w : words) found = found || w == t;
-        if (!found) return t;
-    }
+    for (const auto& t : tokens)
+        if (tokenIn(words, t) != want) return t;
     return {};
+}
+
+}  // namespace
+
+std::string firstMissingToken(const std::string& answer, const std::vector<std::string>& tokens) {
+    return firstTokenWhere(answer, tokens, true);
+}
+
+std::string firstPresentToken(const std::string& answer, const std::vector<std::string>& tokens) {
+    return firstTokenWhere(answer, tokens, false);
+}
+
+std::string CommandRunner::failingToken(const Command& c, const std::string& answer) {
+    return c.without ? firstPresentToken(answer, c.tokens) : firstMissingToken(answer, c.tokens);
 }
 
 Answer CommandRunner::run(const Command& c) {
@@ -66,9 +92,10 @@ Answer CommandRunner::run(const Command& c) {
 Answer CommandRunner::expect(const Command& c) {
     Answer a = perform(c);
     if (a.kind != Answer::Kind::Ok) return a;
-    std::string missing = firstMissingToken(a.text, c.tokens);
-    if (missing.empty()) return Answer::ok();
-    return Answer::error("expected " + inQuotes(missing) + " in the answer: " + a.text);
+    std::string failing = failingToken(c, a.text);
+    if (failing.empty()) return Answer::ok();
+    return Answer::error("expected " + std::string(c.without ? "no " : "") + inQuotes(failing) +
+                         " in the answer: " + a.text);
 }
 
 // Whether a wait on a `show` can be told "not yet" without asking what a
@@ -76,7 +103,7 @@ Answer CommandRunner::expect(const Command& c) {
 // without it (or the instance is not there). The reach is the dear part of
 // the answer, and most ticks of a wait fail on the other words.
 bool CommandRunner::plainlyNotYet(const Command& c) {
-    if (c.verb != Verb::Show) return false;
+    if (c.verb != Verb::Show || c.without) return false;
     std::vector<std::string> others;
     for (const auto& t : c.tokens)
         if (t.rfind("pointer=", 0) != 0) others.push_back(t);
@@ -99,13 +126,14 @@ Answer CommandRunner::until(const Command& c) {
         Answer a = perform(c);
         if (a.kind == Answer::Kind::Exited) return a;
         // An error (an instance that is not there yet) counts as "not yet".
-        std::string missing = a.kind == Answer::Kind::Ok ? firstMissingToken(a.text, c.tokens) : "";
-        if (a.kind == Answer::Kind::Ok && missing.empty()) return Answer::ok("ok " + std::to_string(taken));
+        std::string failing = a.kind == Answer::Kind::Ok ? failingToken(c, a.text) : "";
+        if (a.kind == Answer::Kind::Ok && failing.empty()) return Answer::ok("ok " + std::to_string(taken));
         if (s_.gameExited()) return {Answer::Kind::Exited, {}};
         if (taken == c.untilTicks) {
             std::string after = "after " + std::to_string(taken) + " ticks";
             if (a.kind == Answer::Kind::Error) return Answer::error("still failing " + after + ": " + a.text);
-            return Answer::error("still no " + inQuotes(missing) + " " + after + " in the answer: " + a.text);
+            return Answer::error(std::string(c.without ? "still " : "still no ") + inQuotes(failing) + " " + after +
+                                 " in the answer: " + a.text + unknownLoadNote(c));
         }
         tick();
         if (s_.gameExited()) return {Answer::Kind::Exited, {}};
@@ -208,11 +236,13 @@ Answer CommandRunner::act(const Command& c) {
         case Verb::Load: {
             if (!s_.hooks.load) return Answer::error(kNoGame);
             const auto& load = s_.hooks.load;
-            return hookText([&] {
+            Answer a = hookText([&] {
                 std::string why = load(c.name);
                 if (!why.empty()) throw std::runtime_error(why);
                 return std::string("ok");
             });
+            noteLoad(c, a);
+            return a;
         }
         case Verb::Tick:
             for (long i = 0; i < c.count && !s_.gameExited(); ++i) tick();
@@ -252,6 +282,31 @@ Answer CommandRunner::act(const Command& c) {
         default: break;
     }
     return Answer::error("unhandled command");
+}
+
+// The game answers a name outside its module table by leaving the loading
+// screen up, with no word; the driver says so, and again when an `until`
+// waits for the module that never came.
+void CommandRunner::noteLoad(const Command& c, const Answer& a) {
+    unknownLoad_.reset();
+    if (a.kind != Answer::Kind::Ok || !s_.hooks.moduleNames) return;
+    const std::vector<std::string> names = s_.hooks.moduleNames();
+    if (std::find(names.begin(), names.end(), c.name) != names.end()) return;
+    std::string known;
+    for (const auto& n : names) known += (known.empty() ? "" : " ") + n;
+    unknownLoad_ = UnknownLoad{c.line, c.name};
+    warning_ = inQuotes(c.name) + " is no module name, so the loading screen stays up (the names, case and all: " +
+                known + ")";
+}
+
+std::string CommandRunner::unknownLoadNote(const Command& c) const {
+    if (!unknownLoad_) return {};
+    for (const auto& t : c.tokens)
+        if (t.starts_with("module=")) {
+            return " (the load of " + inQuotes(unknownLoad_->name) + " on line " + std::to_string(unknownLoad_->line) +
+                   " never happened: it is no module name)";
+        }
+    return {};
 }
 
 Answer CommandRunner::look(const Command& c) {

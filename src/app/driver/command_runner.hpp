@@ -4,7 +4,9 @@
 // handler, then a safe point.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/driver/command.hpp"
@@ -26,14 +28,20 @@ struct Answer {
     static Answer error(std::string t) { return {Kind::Error, std::move(t)}; }
 };
 
-// The first token that is not a whole word of the answer ("" when all are).
+// The first token that is not a whole word of the answer ("" when all are);
+// a token ending in '*' stands for any word it begins.
 std::string firstMissingToken(const std::string& answer, const std::vector<std::string>& tokens);
+// The first token that is a whole word of the answer ("" when none is).
+std::string firstPresentToken(const std::string& answer, const std::vector<std::string>& tokens);
 
 class CommandRunner {
 public:
     explicit CommandRunner(Session& session) : s_(session), probe_(session.runtime()) {}
 
     Answer run(const Command& c);
+    // What the script's author should know though the last command went
+    // well ("" for nothing); printed as "warning: line <n>: <what>".
+    std::string takeWarning() { return std::exchange(warning_, {}); }
 
     // Makes every frame the commands advance (`tick`, `until`) in place of
     // the runtime's own tick: a frame bench paints and times each one.
@@ -50,10 +58,20 @@ private:
     Answer pointerCommand(const Command& c);
     Answer hookText(const std::function<std::string()>& hook);
     Answer screenshot(const std::string& file);
+    static std::string failingToken(const Command& c, const std::string& answer);
+    void noteLoad(const Command& c, const Answer& a);
+    std::string unknownLoadNote(const Command& c) const;
+
+    struct UnknownLoad {
+        int line = 0;
+        std::string name;
+    };
 
     Session& s_;
     ReachProbe probe_;
     std::function<void()> ticker_;
+    std::optional<UnknownLoad> unknownLoad_;  // the last load, when its name was no module's
+    std::string warning_;
 };
 
 }  // namespace app

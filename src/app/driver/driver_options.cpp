@@ -14,7 +14,7 @@ std::string usageText() {
            "  --script FILE       the driver script (one command a line)\n"
            "  --data-dir DIR      where records are kept (default $XDG_DATA_HOME/featherly)\n"
            "  --platform NAME     the store build to behave as (default " FEATHERLY_DEFAULT_PLATFORM ")\n"
-           "  --seed N            seed of the game's chance choices (default 1)\n"
+           "  --seed N            seed of the game's chance choices (default 1; the window: a fresh one each run)\n"
            "  --os, --arch        what the device reports as its system and processor\n"
            "  --scene FILE CLASS  instead of the game, put CLASS of the art FILE on the stage\n"
            "  --debug-names       in the window: instance names, labels and boxes over the picture (F3 toggles)\n"
@@ -79,6 +79,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
                 good = ec == std::errc() && end == s.data() + s.size();
             }
             if (!good) return fail("--seed needs a whole number from 0 to 18446744073709551615");
+            o.seedGiven = true;
         } else if (opt == "--os") {
             if (!value(o.operatingSystem)) return fail("--os needs a STRING");
         } else if (opt == "--arch") {

@@ -20,6 +20,7 @@ struct DriverOptions {
     std::string dataDir;                // empty: the user's data folder
     std::string platform = FEATHERLY_DEFAULT_PLATFORM;
     std::uint64_t seed = 1;
+    bool seedGiven = false;  // the window draws a fresh seed unless --seed is given
     std::string operatingSystem;
     std::string architecture;
     std::optional<SceneOption> scene;

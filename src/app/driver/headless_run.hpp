@@ -3,9 +3,9 @@
 // one answer line per command.
 //
 // Exit status: 0 when the script ran to its end or the game exited, 1 when a
-// command failed, the script cannot be used (missing, not a regular file,
-// too large, a line too long) or the scene could not be built, 2 for a bad
-// command line (a data folder that cannot be made).
+// command failed, the script cannot be used (missing, a folder, too large, a
+// line too long) or the scene could not be built, 2 for a bad command line (a
+// data folder that cannot be made).
 
 #include <functional>
 #include <iosfwd>
@@ -19,8 +19,9 @@ namespace app {
 // hooks. Empty while there is no game to start.
 using GameStarter = std::function<void(Session&)>;
 
-// A script file is checked whole before anything runs; standard input is read
-// and run a line at a time, so a person can type at it.
+// A script file is checked whole before anything runs; standard input, and a
+// --script that is a pipe or a device, are read and run a line at a time, so
+// a person can type at them.
 int runHeadless(const DriverOptions& options, std::istream& standardInput, std::ostream& out, std::ostream& err,
                 const GameStarter& startGame);
 

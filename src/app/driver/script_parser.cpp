@@ -239,8 +239,10 @@ LineParse parseLine(std::string_view line, int lineNumber) {
     if (words[0] == "expect" || words[0] == "until") {
         const bool isUntil = words[0] == "until";
         const std::string usage =
-            isUntil ? "until takes N, a command, \"=>\" and the tokens to wait for (until 30 show duck => label=swim)"
-                    : "expect takes a command, \"=>\" and the tokens to find (expect show duck => frame=2)";
+            isUntil ? "until takes N, a command, \"=>\" or \"without\" and the tokens to wait for "
+                      "(until 30 show duck => label=swim)"
+                    : "expect takes a command, \"=>\" or \"without\" and the tokens to look for "
+                      "(expect show duck => frame=2, expect sounds without play:*)";
         check = isUntil ? Check::Until : Check::Expect;
         first = 1;
         if (isUntil) {
@@ -251,15 +253,22 @@ LineParse parseLine(std::string_view line, int lineNumber) {
             untilTicks = *n;
             first = 2;
         }
+        // The separator: "=>" (the tokens must be there) or "without" (none may be).
         std::size_t arrow = words.size();
         for (std::size_t i = first; i < words.size(); ++i) {
-            if (words[i] != "=>") continue;
-            if (arrow != words.size()) return "\"=>\" appears twice; " + usage;
+            if (words[i] != "=>" && words[i] != "without") continue;
+            if (arrow != words.size())
+                return inQuotes(words[i]) + (words[i] == words[arrow] ? " appears twice; "
+                                                                      : " after " + inQuotes(words[arrow]) +
+                                                                            ": a check takes one of them; ") +
+                       usage;
             arrow = i;
         }
-        if (arrow == words.size()) return "missing \"=>\"; " + usage;
-        if (arrow == first) return "no command before \"=>\"; " + usage;
-        if (arrow + 1 == words.size()) return "no tokens after \"=>\"; " + usage;
+        if (arrow == words.size()) return "missing \"=>\" or \"without\"; " + usage;
+        const std::string separator = inQuotes(words[arrow]);
+        if (arrow == first) return "no command before " + separator + "; " + usage;
+        if (arrow + 1 == words.size()) return "no tokens after " + separator + "; " + usage;
+        const bool without = words[arrow] == "without";
         std::vector<std::string> tokens(words.begin() + arrow + 1, words.end());
         words.erase(words.begin() + arrow, words.end());
         words.erase(words.begin(), words.begin() + first);
@@ -270,6 +279,7 @@ LineParse parseLine(std::string_view line, int lineNumber) {
         c.check = check;
         c.untilTicks = untilTicks;
         c.tokens = std::move(tokens);
+        c.without = without;
         return c;
     }
     auto plain = parsePlain(words);

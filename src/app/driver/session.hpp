@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
@@ -49,6 +50,9 @@ struct GameHooks {
     // Asks the host for a screen module by name; "" when that went well, else
     // what went wrong (becomes the command's error).
     std::function<std::string(const std::string& module)> load;
+    // The names `load` knows; a load of any other draws a warning. Unset:
+    // every name is taken as known.
+    std::function<std::vector<std::string>()> moduleNames;
     // Routes the back key instead of Runtime::backKey() (an open dialog still
     // takes it first, as the device's dialog does).
     std::function<void()> back;

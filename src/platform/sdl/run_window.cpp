@@ -267,6 +267,7 @@ int runWindow(const WindowOptions& options, const GameStarter& startGame) {
     // The services outlive the runtime: the game may still stop its sounds
     // while its clips are destroyed.
     SdlServices services(*dataDir);
+    if (options.seed) services.random = SeededRandom(*options.seed);
     services.dialog.setParent(screen.window);
     Services bundle = services.services();
     {

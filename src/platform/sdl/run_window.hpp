@@ -3,8 +3,10 @@
 // the frame loop at the stage's frame rate, and the SDL services. main()
 // calls runWindow when it is not asked to run headless.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/runtime.hpp"
@@ -17,6 +19,8 @@ struct WindowOptions {
     int height = 480;
     std::string title = "Featherly";
     std::string dataDir;  // --data-dir; empty: the user's data folder
+    // --seed: the game's chance choices replay; none: fresh ones every run.
+    std::optional<std::uint64_t> seed;
     // When set, the window's last picture is written here as a PNG as the
     // loop ends.
     std::string screenshotOnExit;
