@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "audio/catalogues/sound_controller_host.hpp"
+#include "shell/host_sounds.hpp"
 #include "platform/clip.hpp"
 #include "platform/services/services.hpp"
 #include "shell/build_platform.hpp"

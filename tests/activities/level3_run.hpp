@@ -14,8 +14,8 @@
 #include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
-#include "level/levels/level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
+#include "activities/level3/level3_controller.hpp"
 
 namespace activitytest {
 

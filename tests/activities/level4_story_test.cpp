@@ -10,7 +10,7 @@
 #include "activities/level4/level4_binders.hpp"
 #include "activities/level4/step4_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 
 using namespace activitytest;
 using activities::level4::Step4_Marshlet;

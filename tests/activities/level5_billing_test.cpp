@@ -14,8 +14,8 @@
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "audio/catalogues/sound_controller_level5.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_sounds.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "platform/art/art_check.hpp"
 #include "platform/art/art_loader.hpp"
 

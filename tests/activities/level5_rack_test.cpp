@@ -10,7 +10,7 @@
 #include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step11_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 
 using namespace activitytest;
 using activities::level5::Step11_Marshlet;

@@ -14,8 +14,8 @@
 #include "activities/level6/level6_binders.hpp"
 #include "activities/level6/step7_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "audio/catalogues/sound_controller_level6.hpp"
-#include "level/levels/level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
+#include "activities/level6/level6_controller.hpp"
 #include "platform/services/random_source.hpp"
 
 using activities::level6::Step7_Marshlet;

@@ -6,7 +6,7 @@
 #include "activities/level_modules.hpp"
 #include "activities/level8/step10_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
-#include "level/levels/level8.hpp"
+#include "activities/level8/level8_controller.hpp"
 
 using namespace activitytest;
 using activities::level8::Step10_Marshlet;

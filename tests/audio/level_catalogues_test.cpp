@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/catalogues/sound_controller_level1.hpp"
-#include "audio/catalogues/sound_controller_level2.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
-#include "audio/catalogues/sound_controller_level5.hpp"
-#include "audio/catalogues/sound_controller_level6.hpp"
-#include "audio/catalogues/sound_controller_level7.hpp"
-#include "audio/catalogues/sound_controller_level8.hpp"
-#include "audio/catalogues/sound_controller_level9.hpp"
+#include "activities/level1/level1_sounds.hpp"
+#include "activities/level2/level2_sounds.hpp"
+#include "activities/level3/level3_sounds.hpp"
+#include "activities/level4/level4_sounds.hpp"
+#include "activities/level5/level5_sounds.hpp"
+#include "activities/level6/level6_sounds.hpp"
+#include "activities/level7/level7_sounds.hpp"
+#include "activities/level8/level8_sounds.hpp"
+#include "activities/level9/level9_sounds.hpp"
 #include "platform/headless/recording_mixer.hpp"
 
 namespace audio {

@@ -6,9 +6,9 @@
 
 #include <set>
 
-#include "audio/catalogues/sound_controller_host.hpp"
-#include "audio/catalogues/sound_controller_selection.hpp"
-#include "audio/catalogues/sound_controller_welcome.hpp"
+#include "shell/host_sounds.hpp"
+#include "menus/map/map_sounds.hpp"
+#include "menus/title/title_sounds.hpp"
 #include "platform/headless/recording_mixer.hpp"
 
 using namespace audio;

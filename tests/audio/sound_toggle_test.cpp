@@ -7,8 +7,8 @@
 
 #include <stdexcept>
 
-#include "audio/catalogues/sound_controller_selection.hpp"
-#include "audio/catalogues/sound_controller_welcome.hpp"
+#include "menus/map/map_sounds.hpp"
+#include "menus/title/title_sounds.hpp"
 #include "audio/sound_toggle.hpp"
 #include "shell/support/shell_run.hpp"
 

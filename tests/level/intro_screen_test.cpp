@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 #include "level/intro_screen.hpp"
 #include "level/support/level_run.hpp"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "level/intro_screen.hpp"
-#include "level/levels/level1.hpp"
+#include "activities/level1/level1_controller.hpp"
 #include "level/support/level_run.hpp"
 
 using namespace leveltest;

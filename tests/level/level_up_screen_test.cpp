@@ -7,11 +7,11 @@
 
 #include <map>
 
-#include "level/levels/level1.hpp"
-#include "level/levels/level5.hpp"
-#include "level/levels/level6.hpp"
-#include "level/levels/level8.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level1/level1_controller.hpp"
+#include "activities/level5/level5_controller.hpp"
+#include "activities/level6/level6_controller.hpp"
+#include "activities/level8/level8_controller.hpp"
+#include "activities/level9/level9_controller.hpp"
 #include "level/support/level_run.hpp"
 
 using namespace leveltest;

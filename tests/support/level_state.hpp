@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "activities/level9/step14_marshlet.hpp"
-#include "level/levels/level5.hpp"
-#include "level/levels/level8.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level5/level5_controller.hpp"
+#include "activities/level8/level8_controller.hpp"
+#include "activities/level9/level9_controller.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
 #include "shell/swc_class.hpp"

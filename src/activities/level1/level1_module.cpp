@@ -2,7 +2,7 @@
 
 #include "activities/level1/level1_binders.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level1.hpp"
+#include "activities/level1/level1_controller.hpp"
 
 namespace activities {
 

@@ -5,7 +5,7 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level1/level1_binders.hpp"
 #include "activities/level1/step1_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level1 {

@@ -2,7 +2,7 @@
 
 #include "activities/level1/step1_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 #include "level/level_board.hpp"
 #include "level/level_controller.hpp"
 

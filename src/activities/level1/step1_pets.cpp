@@ -2,7 +2,7 @@
 // pets' ball-and-cannon game, and the second shot brings the muddy ducklings.
 
 #include "activities/level1/step1_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 
 namespace activities::level1 {
 

@@ -2,7 +2,7 @@
 
 #include "activities/level2/level2_binders.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level2.hpp"
+#include "activities/level2/level2_controller.hpp"
 
 namespace activities {
 

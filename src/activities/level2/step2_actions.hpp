@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/levels/level2.hpp"
+#include "activities/level2/level2_controller.hpp"
 #include "platform/frame_script.hpp"
 
 namespace activities::level2::actions {

@@ -7,7 +7,7 @@
 #include "activities/level2/step2_actions.hpp"
 #include "activities/level2/level2_binders.hpp"
 #include "activities/level2/step2_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level2.hpp"
+#include "activities/level2/level2_sounds.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level2 {

@@ -3,9 +3,9 @@
 #include "activities/level2/step2_marshlet.hpp"
 
 #include "activities/level2/step2_moods.hpp"
-#include "audio/catalogues/sound_controller_level2.hpp"
+#include "activities/level2/level2_sounds.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level2.hpp"
+#include "activities/level2/level2_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level2 {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "activities/level2/step2_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level2.hpp"
+#include "activities/level2/level2_sounds.hpp"
 #include "level/level_board.hpp"
-#include "level/levels/level2.hpp"
+#include "activities/level2/level2_controller.hpp"
 
 namespace activities::level2 {
 

@@ -2,7 +2,7 @@
 // the story. The taps that move it on are in step2_cases.cpp.
 
 #include "activities/level2/step2_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level2.hpp"
+#include "activities/level2/level2_sounds.hpp"
 
 namespace activities::level2 {
 

@@ -2,7 +2,7 @@
 
 #include "activities/level3/level3_binders.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level3.hpp"
+#include "activities/level3/level3_controller.hpp"
 
 namespace activities {
 

@@ -4,7 +4,7 @@
 // food and opens the panel again.
 
 #include "activities/level3/step3_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 
 namespace activities::level3 {
 

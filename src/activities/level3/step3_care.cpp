@@ -9,7 +9,7 @@
 #include <array>
 
 #include "activities/level3/step3_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 #include "level/level_board.hpp"
 
 namespace activities::level3 {

@@ -3,7 +3,7 @@
 // towels and the family back in the basket.
 
 #include "activities/level3/step3_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 
 namespace activities::level3 {
 

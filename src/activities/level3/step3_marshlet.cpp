@@ -2,9 +2,9 @@
 
 #include "activities/level3/step3_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level3.hpp"
+#include "activities/level3/level3_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level3 {

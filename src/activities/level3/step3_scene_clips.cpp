@@ -5,8 +5,8 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level3/level3_binders.hpp"
 #include "activities/level3/step3_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
-#include "level/levels/level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
+#include "activities/level3/level3_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level3 {

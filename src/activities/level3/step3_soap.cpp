@@ -6,7 +6,7 @@
 #include <map>
 
 #include "activities/level3/step3_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level3.hpp"
+#include "activities/level3/level3_sounds.hpp"
 #include "platform/color_adjust.hpp"
 #include "shell/swc_class.hpp"
 

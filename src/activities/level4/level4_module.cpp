@@ -2,7 +2,7 @@
 
 #include "activities/level4/level4_binders.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level4.hpp"
+#include "activities/level4/level4_controller.hpp"
 
 namespace activities {
 

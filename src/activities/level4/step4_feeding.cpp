@@ -3,7 +3,7 @@
 // in to plan a shopping trip.
 
 #include "activities/level4/step4_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 #include "shell/swc_class.hpp"
 
 namespace activities::level4 {

@@ -3,7 +3,7 @@
 
 #include "activities/level4/step4_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_board.hpp"
 #include "level/level_controller.hpp"

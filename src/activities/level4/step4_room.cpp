@@ -3,7 +3,7 @@
 // up to the duckling running about on the pillow.
 
 #include "activities/level4/step4_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 
 namespace activities::level4 {
 

@@ -5,7 +5,7 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level4/level4_binders.hpp"
 #include "activities/level4/step4_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level4 {

@@ -3,7 +3,7 @@
 // and the way back to the room.
 
 #include "activities/level4/step4_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level4.hpp"
+#include "activities/level4/level4_sounds.hpp"
 #include "platform/filters.hpp"
 #include "platform/runtime.hpp"
 

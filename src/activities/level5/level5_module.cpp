@@ -4,7 +4,7 @@
 #include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 
 namespace activities {
 

@@ -7,8 +7,8 @@
 #include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step11_marshlet.hpp"
 #include "activities/level5/step5_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level5.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_sounds.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level5 {

@@ -6,7 +6,7 @@
 
 #include "activities/level5/step11_marshlet.hpp"
 
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level5 {

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "activities/level5/step5_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level5.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_sounds.hpp"
+#include "activities/level5/level5_controller.hpp"
 
 namespace activities::level5 {
 

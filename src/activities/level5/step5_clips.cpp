@@ -6,7 +6,7 @@
 #include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step11_marshlet.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level5 {

@@ -2,8 +2,8 @@
 
 #include "activities/level5/step5_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level5.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_sounds.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level5 {
@@ -45,69 +45,6 @@ ChannelSetup heroine() {
 ChannelSetup mother() {
     // She grows impatient from the moment she asks until she is picked.
     return {.id = "M", .bubble = "bubbleM", .impatience = &momImpatience(), .impatienceNeedsLive = false, .loopSounds = {}};
-}
-
-SoundCueTable soundCueTable() {
-    return {
-        {"cart", playCue(S::SOUND_CARTMOVE)},
-        {"tkPerm", playCue(S::SOUND_LET_ME)},
-        {"doneShop", playCue(S::SOUND_POMSY_SHOPDONE)},
-        {"duckGive", playCue(S::SOUND_MOM_THANKU)},
-        {"chain", playCue(S::SOUND_CHAIN)},
-        {"smallDuckSqueak", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
-        {"rightClick", playCue(S::SOUND_RIGHT_CLICK)},
-        {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
-        {"momLaugh", playCue(S::SOUND_MOM_LAUGH)},
-        {"pomsyAhh", playCue(S::SOUND_POMSY_AH)},
-        {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)},
-        {"no", playCue(S::SOUND_NO)},
-        {"trollyappear", playCue(S::SOUND_TROLLY_APPEAR)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
-        {"stopCry", stopCue(S::SOUND_CRY)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
-        {"appearSound", playCue(S::SOUND_APPEAR)},
-        {"duckPositive", playCue(S::SOUND_DUCK_POSITIVE)},
-        {"buttonClick", playCue(S::SOUND_CLICK)},
-        {"glow", playCue(S::SOUND_GLOW)},
-        {"shocked", playCue(S::SOUND_SHOCKED)},
-        {"wait", silentCue()},
-        {"shpkLaugh", playCue(S::SOUND_SHPK_LAUGH)},
-        {"shpkBye", playCue(S::SOUND_SHPK_BYE)},
-        {"mom1", playCue(S::SOUND_MOM1)},
-        {"mom2", playCue(S::SOUND_MOM2)},
-        {"mom4", playCue(S::SOUND_MOM4)},
-        {"goHome", playCue(S::SOUND_MOM_GOHOME)},
-        {"ohDuck", playCue(S::SOUND_STEP1_POMSY_OHDUCK)},
-        {"soCute", playCue(S::SOUND_STEP1_POMSY_SOCUTE)},
-        {"scared", playCue(S::SOUND_STEP1_POMSY_SCARED)},
-        {"byeDuck", playCue(S::SOUND_STEP1_POMSY_BYEDUCK)},
-        {"cantTake", playCue(S::SOUND_STEP1_POMSY_CANTTAKE)},
-        {"illbuy", playCue(S::SOUND_STEP1_POMSY_ILLBUY)},
-        {"playDuck", playCue(S::SOUND_STEP1_POMSY_PLAYDUCK)},
-        {"thankmom", playCue(S::SOUND_STEP1_POMSY_THANKSMOM)},
-        {"wow1more", playCue(S::SOUND_WOW1MORE)},
-        {"hurray", playCue(S::SOUND_HURRAY)},
-        {"alongWith", playCue(S::SOUND_KEEPU_ALONG)},
-        {"slidedoor", playCue(S::SOUND_SLIDE_DOOR)},
-        {"ring", playCue(S::SOUND_RING)},
-        {"callmom", playCue(S::SOUND_POMSY_CALL_MOM)},
-        {"allduck", playCue(S::SOUND_ALLDUCK)},
-        {"allDuckLaugh", playCue(S::SOUND_ALL_DUCK_LAUGH)},
-        {"taskUp", playCue(S::SOUND_TASK_UP)},
-        {"coinsAdded", playCue(S::SOUND_DIAMONDS)},
-        {"MomHoneyHaveToTakeCall", playCue(S::SOUND_HONEY_HAVE_TO_TAKE_CALL)},
-        {"MomEnjoyShoppingTalk", playCue(S::SOUND_YOU_GO_AND_ENJOY_SHOPPING)},
-        {"MomDontWorry", playCue(S::SOUND_MOM_DONT_WORRY)},
-        {"MomIamSure", playCue(S::SOUND_MOM_I_AM_SURE)},
-        {"shopThankU", playCue(S::SOUND_SHOP_THANK_U)},
-    };
 }
 
 // The hit areas init closes; each demand opens its own.

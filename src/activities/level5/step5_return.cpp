@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 
 namespace activities::level5 {
 

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "audio/catalogues/sound_controller_level5.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_sounds.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "shell/swc_class.hpp"
 
 namespace activities::level5 {

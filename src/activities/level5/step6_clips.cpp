@@ -5,7 +5,7 @@
 
 #include "activities/engine/step_actions.hpp"
 #include "activities/level5/step6_marshlet.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level5 {

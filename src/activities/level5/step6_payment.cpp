@@ -4,7 +4,7 @@
 
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level5.hpp"
+#include "activities/level5/level5_controller.hpp"
 
 namespace activities::level5 {
 

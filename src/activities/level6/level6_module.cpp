@@ -2,7 +2,7 @@
 
 #include "activities/level6/level6_binders.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level6.hpp"
+#include "activities/level6/level6_controller.hpp"
 
 namespace activities {
 

@@ -5,8 +5,8 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level6/level6_binders.hpp"
 #include "activities/level6/step7_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level6.hpp"
-#include "level/levels/level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
+#include "activities/level6/level6_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level6 {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "audio/catalogues/sound_controller_level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level6.hpp"
+#include "activities/level6/level6_controller.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 
@@ -81,31 +81,6 @@ StepParams Step7_Marshlet::stepParams() {
     p.characterProxies = {"DPomsy"};
     p.offAtStart = {"hitDropTrolly", "hitPomsy1Place"};
     return p;
-}
-
-SoundCueTable Step7_Marshlet::soundCueTable() {
-    return {
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"tense", playCue(S::SOUND_TENSED)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"endlaugh", playCue(S::SOUND_ENDLAUGH)},
-        {"clap", playCue(S::SOUND_CLAP)},
-        {"hurray", playCue(S::SOUND_POMSY_HURRAY)},
-        {"talk", playCue(S::SOUND_POMSY_TALK)},
-        {"trollyappear", playCue(S::SOUND_TROLLY_APPEAR)},
-        {"trollySettle", playCue(S::SOUND_TROLLY_SETTLED)},
-        {"pomsyAppear", playCue(S::SOUND_POMSY_APPEAR)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"shake", playCue(S::SOUND_SHAKE)},
-        {"popupClose", playCue(S::SOUND_POPUP_CLOSE)},
-        {"swirl", playCue(S::SOUND_SWIRL)},
-        {"sparkle", playCue(S::SOUND_SPARKLES)},
-        {"tween", playCue(S::SOUND_TWEEN_BACK)},
-        {"pomsyNo", playCue(S::SOUND_POMSY_NO)},
-        {"wellDone", silentCue()},
-        {"starSparkle", playCue(S::SOUND_OPT_PANEL_OBJ_APPEAR)},
-    };
 }
 
 const std::vector<std::string>& Step7_Marshlet::tools() {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "activities/level6/step7_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 

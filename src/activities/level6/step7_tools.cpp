@@ -3,8 +3,8 @@
 // refused, and at the end Pomsy is carried to her place beside the trolley.
 
 #include "activities/level6/step7_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level6.hpp"
-#include "level/levels/level6.hpp"
+#include "activities/level6/level6_sounds.hpp"
+#include "activities/level6/level6_controller.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 

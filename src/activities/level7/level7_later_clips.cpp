@@ -5,8 +5,8 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level7/level7_binders.hpp"
 #include "activities/level7/step8_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level7.hpp"
-#include "level/levels/level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
+#include "activities/level7/level7_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level7 {

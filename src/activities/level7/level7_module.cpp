@@ -4,7 +4,7 @@
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level7.hpp"
+#include "activities/level7/level7_controller.hpp"
 #include "platform/class_space.hpp"
 #include "platform/frame_script.hpp"
 

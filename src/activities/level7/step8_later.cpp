@@ -3,7 +3,7 @@
 
 #include "activities/level7/step8_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
 
 namespace activities::level7 {
 

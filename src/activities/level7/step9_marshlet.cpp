@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "audio/catalogues/sound_controller_level7.hpp"
-#include "level/levels/level7.hpp"
+#include "activities/level7/level7_sounds.hpp"
+#include "activities/level7/level7_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level7 {
@@ -37,16 +37,6 @@ StepParams Step9_Marshlet::stepParams() {
     p.characterProxies = {"dragMc"};
     p.tracesStrokes = true;
     return p;
-}
-
-SoundCueTable Step9_Marshlet::soundCueTable() {
-    return {{"placed", playCue(S::SOUND_OBJECT_PLACED)},      {"drillMachine", playCue(S::SOUND_DRILL_MACHINE)},
-            {"stopdrillMachine", stopCue(S::SOUND_DRILL_MACHINE)}, {"airPress", playCue(S::SOUND_AIR_PRESS)},
-            {"hammer", playCue(S::SOUND_HAMMER)},             {"glow", playCue(S::SOUND_GLOW)},
-            {"glue", playCue(S::SOUND_GLUE)},                 {"stopGlow", stopCue(S::SOUND_GLOW)},
-            {"click", playCue(S::SOUND_CLICK)},               {"pick", playCue(S::SOUND_CLICK)},
-            {"arrow", playCue(S::SOUND_ARROW)},               {"stopArrow", stopCue(S::SOUND_ARROW)},
-            {"correctObject", silentCue()},                   {"airRelease", silentCue()}};
 }
 
 Step9_Marshlet::Step9_Marshlet(level::Level7Board& board) : ActivityStep(stepParams()), board7_(board) {

@@ -3,7 +3,7 @@
 
 #include "activities/level8/level8_binders.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level8.hpp"
+#include "activities/level8/level8_controller.hpp"
 
 namespace activities {
 

@@ -8,8 +8,8 @@
 #include "activities/engine/step_actions.hpp"
 #include "activities/level8/level8_binders.hpp"
 #include "activities/level8/step10_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level8.hpp"
-#include "level/levels/level8.hpp"
+#include "activities/level8/level8_sounds.hpp"
+#include "activities/level8/level8_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level8 {

@@ -5,7 +5,7 @@
 #include "activities/level8/step10_marshlet.hpp"
 
 #include "audio/sound_catalogue.hpp"
-#include "level/levels/level8.hpp"
+#include "activities/level8/level8_controller.hpp"
 
 namespace activities::level8 {
 

@@ -4,8 +4,8 @@
 
 #include "activities/level8/step10_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level8.hpp"
-#include "level/levels/level8.hpp"
+#include "activities/level8/level8_sounds.hpp"
+#include "activities/level8/level8_controller.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 

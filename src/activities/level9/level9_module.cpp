@@ -4,7 +4,7 @@
 #include "activities/level9/level9_binders.hpp"
 #include "activities/level9/step15_marshlet.hpp"
 #include "activities/level_modules.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_controller.hpp"
 
 namespace activities {
 

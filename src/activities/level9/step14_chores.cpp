@@ -6,7 +6,7 @@
 
 #include "activities/level9/step14_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
 
 namespace activities::level9 {
 

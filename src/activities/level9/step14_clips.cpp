@@ -9,8 +9,8 @@
 #include "activities/level9/level9_clip_actions.hpp"
 #include "activities/level9/level9_binders.hpp"
 #include "activities/level9/step14_marshlet.hpp"
-#include "audio/catalogues/sound_controller_level9.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
+#include "activities/level9/level9_controller.hpp"
 #include "platform/class_space.hpp"
 
 namespace activities::level9 {

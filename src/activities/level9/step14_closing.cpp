@@ -5,8 +5,8 @@
 
 #include "activities/level9/step14_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level9.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
+#include "activities/level9/level9_controller.hpp"
 
 namespace activities::level9 {
 

@@ -4,8 +4,8 @@
 
 #include "activities/level9/step14_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level9.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
+#include "activities/level9/level9_controller.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level9 {

@@ -2,10 +2,10 @@
 
 #include "activities/level9/step15_marshlet.hpp"
 
-#include "audio/catalogues/sound_controller_level9.hpp"
+#include "activities/level9/level9_sounds.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level9.hpp"
+#include "activities/level9/level9_controller.hpp"
 
 namespace activities::level9 {
 
@@ -32,15 +32,6 @@ constexpr const char* kRight = "rightCircleMc";
 // The glow on the circles: yellow, widening from a blur of 7.
 constexpr GlowLook kCircleGlow{.color = 0xFFFF00, .blurAtRest = 7, .blurPerStep = 0.8, .strengthPerStep = 0.8,
                                .quality = 3};
-
-SoundCueTable soundCueTable() {
-    return {
-        {"paddle1", playCue(S::SOUND_PADDLE1)},
-        {"paddle2", playCue(S::SOUND_PADDLE2)},
-        {"glow", playCue(S::SOUND_GLOW)},
-        {"click", playCue(S::SOUND_CLICK)},
-    };
-}
 
 // A lesson made without a choice from the backyard shows the intro's.
 std::string chosen(const std::string& label, const char* fallback) { return label.empty() ? fallback : label; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/catalogues/sound_controller_selection.hpp"
+#include "menus/map/map_sounds.hpp"
 #include "menus/map/selection.hpp"
 #include "menus/map/selection_screen.hpp"
 #include "platform/frame_script.hpp"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/catalogues/sound_controller_selection.hpp"
+#include "menus/map/map_sounds.hpp"
 #include "platform/node_ref.hpp"
 #include "shell/screen_module.hpp"
 

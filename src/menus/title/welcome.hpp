@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "audio/catalogues/sound_controller_welcome.hpp"
+#include "menus/title/title_sounds.hpp"
 #include "platform/node_ref.hpp"
 #include "shell/screen_module.hpp"
 

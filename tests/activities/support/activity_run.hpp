@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_board.hpp"
 #include "level/level_controller.hpp"

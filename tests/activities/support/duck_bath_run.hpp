@@ -20,7 +20,7 @@
 #include "app/driver/name_resolver.hpp"
 #include "app/game_modules.hpp"
 #include "level/level_controller.hpp"
-#include "level/levels/level2.hpp"
+#include "activities/level2/level2_controller.hpp"
 #include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"

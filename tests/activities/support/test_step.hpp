@@ -8,7 +8,7 @@
 #include "activities/engine/activity_step.hpp"
 #include "activities/engine/step_actions.hpp"
 #include "activities/support/activity_run.hpp"
-#include "audio/catalogues/sound_controller_level1.hpp"
+#include "activities/level1/level1_sounds.hpp"
 #include "platform/class_space.hpp"
 
 namespace activitytest {

@@ -1,0 +1,38 @@
+#pragma once
+// Level 2, the duck bath: its profile and its frame's binding (the board is
+// level2_board.hpp, the profile's rows level2_profile.cpp).
+
+#include <string>
+
+#include "activities/level2/level2_board.hpp"
+#include "level/level_controller.hpp"
+#include "level/level_profile.hpp"
+
+namespace platform {
+class ClassSpace;
+}
+
+namespace level {
+
+const LevelProfile& level2Profile();
+
+// Level 2's controller: while the activity's music panel stands open the
+// level is in "musicOpt", which survives a pause and which the back key
+// answers by closing the panel. The level-complete screen's cheer comes back
+// with the foreground without ending the pause.
+class Level2 : public LevelController {
+public:
+    Level2(const LevelProfile& profile, LevelBoard& board) : LevelController(profile, board) {}
+
+    void onBackPressed_Game() override;
+    void handleActive() override;
+
+protected:
+    std::string stateAfterPause() const override;
+};
+
+// Binds the level's frame (controller, intro, pause and level-complete
+// screens); the level's module binds its activities after it.
+void bindLevel2(platform::ClassSpace& space);
+
+}  // namespace level
