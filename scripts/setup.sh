@@ -14,7 +14,7 @@ FEATHERLY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FEATHERLY_GAME_PACKAGES=(
     cmake ninja-build g++
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-    nlohmann-json3-dev fonts-dejavu-core fonts-quicksand
+    nlohmann-json3-dev libsimdjson-dev fonts-dejavu-core fonts-quicksand
 )
 # The test suite cannot run without these.
 FEATHERLY_TEST_PACKAGES=(libgtest-dev)

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <system_error>
 
-#include "links/plain_link_table.hpp"
 #include "links/web_address.hpp"
 #include "platform/art/art_json.hpp"
 #include "platform/services/file_io.hpp"
@@ -13,7 +12,7 @@ namespace links {
 
 namespace {
 
-using Json = platform::art_detail::Json;
+using platform::art_detail::JsonRef;
 
 // The file is two levels deep (root, games, row); a little room for a
 // mistake to be reported as such instead of as nesting.
@@ -53,20 +52,21 @@ std::string joinPath(const std::vector<std::string>& path, const std::string& ke
     return out + key;
 }
 
-void readRow(const std::string& key, Json& row, GameURL& table, Problems& problems) {
+void readRow(const std::string& key, JsonRef row, GameURL& table, Problems& problems) {
     // Message places are spelt only for a message: a whole table of them
     // costs more than checking the table.
     const auto at = [&] { return "games." + key; };
     if (!isProductKey(key))
         problems.add(at() + ": a product key is letters and digits only (rename the row)");
-    if (!row.is_object()) {
+    if (!row.isObject()) {
         problems.add(at() + ": a row is an object of portal code -> address (write {\"GP\": \"https://...\"})");
         return;
     }
     LinkRow cells;
     bool anyAddress = false;
     bool cellError = false;
-    for (auto& [code, cell] : row.items()) {
+    for (JsonRef cell : row) {
+        const std::string code(cell.key());
         const auto where = [&] { return at() + "." + code; };
         if (!isPortalCode(code)) {
             problems.add(where() + ": " + shown(code) +
@@ -74,12 +74,12 @@ void readRow(const std::string& key, Json& row, GameURL& table, Problems& proble
             cellError = true;
             continue;
         }
-        if (!cell.is_string()) {
+        if (!cell.isString()) {
             problems.add(where() + ": a cell is a text, an address or \"\" (quote it)");
             cellError = true;
             continue;
         }
-        std::string& address = cell.get_ref<std::string&>();
+        const std::string_view address = cell.string();
         if (!address.empty() && !isWebAddress(address)) {
             problems.add(where() + ": " + shown(address) +
                          " is not an absolute http or https address (write the page's full address, or \"\" for none)");
@@ -87,7 +87,7 @@ void readRow(const std::string& key, Json& row, GameURL& table, Problems& proble
             continue;
         }
         anyAddress = anyAddress || !address.empty();
-        cells.emplace(code, std::move(address));  // the tree is thrown away after
+        cells.emplace(code, address);
     }
     if (!anyAddress && !cellError)
         problems.add(at() + ": the row holds no address (give it at least one page, or remove it)");
@@ -109,51 +109,51 @@ LinkTableLoad parseLinkTable(std::string_view text, std::string_view fileName) {
         out.errors = problems.take();
         return out;
     }
-    if (auto plain = readPlainLinkTable(text)) {
-        out.data = std::move(plain);
-        return out;
-    }
     auto read = platform::art_detail::readJson(text, kMaxNesting);
     if (read.tooDeep) problems.add("the file nests deeper than a table does (root, \"games\", one object a row)");
-    if (!read.root && !read.tooDeep) problems.add("not JSON: " + read.syntaxError);
+    if (!read.doc && !read.tooDeep) problems.add("not JSON: " + read.syntaxError);
     for (const auto& d : read.duplicates)
         problems.add(joinPath(d.path, d.key) + ": given twice (keep one)");
-    if (!read.root) {
+    if (!read.doc) {
         out.errors = problems.take();
         return out;
     }
-    Json& root = *read.root;
-    if (!root.is_object()) {
+    const JsonRef root = read.doc->root();
+    if (!root.isObject()) {
         problems.add("the file is an object with \"category\" and \"games\"");
         out.errors = problems.take();
         return out;
     }
 
     LinkTableData data;
-    for (const auto& [key, _] : root.items())
-        if (key != "category" && key != "games")
-            problems.add(shown(key) + " is not a key of the file (only \"category\" and \"games\")");
+    JsonRef category, games;  // the first of each
+    for (JsonRef member : root) {
+        if (member.key() == "category")
+            category = category ? category : member;
+        else if (member.key() == "games")
+            games = games ? games : member;
+        else
+            problems.add(shown(member.key()) + " is not a key of the file (only \"category\" and \"games\")");
+    }
 
-    auto category = root.find("category");
-    if (category == root.end()) {
+    if (!category) {
         problems.add("\"category\" is missing (name the family portal's category page, e.g. \"pet\")");
-    } else if (!category->is_string() ||
-               std::find(std::begin(kFamilyPortalCategories), std::end(kFamilyPortalCategories),
-                         category->get_ref<const std::string&>()) == std::end(kFamilyPortalCategories)) {
+    } else if (!category.isString() ||
+               std::find(std::begin(kFamilyPortalCategories), std::end(kFamilyPortalCategories), category.string()) ==
+                   std::end(kFamilyPortalCategories)) {
         problems.add("\"category\" must be one of the family portal's categories: doctor, pet, baby-care, grooming, "
                      "learning, preschool, kids, party, adventure");
     } else {
-        data.category = category->get<std::string>();
+        data.category = category.string();
     }
 
-    auto games = root.find("games");
-    if (games == root.end() || !games->is_object()) {
+    if (!games || !games.isObject()) {
         problems.add("\"games\" is missing or not an object (product key -> row)");
-    } else if (games->size() > kMaxLinkTableRows) {
-        problems.add("\"games\" has " + std::to_string(games->size()) + " rows; at most " +
+    } else if (games.size() > kMaxLinkTableRows) {
+        problems.add("\"games\" has " + std::to_string(games.size()) + " rows; at most " +
                      std::to_string(kMaxLinkTableRows) + " are read");
     } else {
-        for (auto& [key, row] : games->items()) readRow(key, row, data.table, problems);
+        for (JsonRef row : games) readRow(std::string(row.key()), row, data.table, problems);
         if (!data.table.gamesurls.count(kOwnProductKey))
             problems.add(std::string("games: the game's own row \"") + kOwnProductKey +
                          "\" is missing (the rate screen opens it)");

@@ -140,6 +140,7 @@ TEST(LinkTable, BrokenFilesAreRefusedWithTheirPlaceNamed) {
     };
     const std::vector<Case> cases{
         {"{", "not JSON"},
+        {"{\"category\": \"pet\",\n \"games\": {]}", "not JSON: unexpected ']' at line 2, column 12"},
         {"[]", "is an object"},
         {R"({"games": {)" + own + "}}", "\"category\" is missing"},
         {R"({"category": "toys", "games": {)" + own + "}}", "\"category\" must be one of"},
@@ -173,9 +174,8 @@ TEST(LinkTable, BrokenFilesAreRefusedWithTheirPlaceNamed) {
     }
 }
 
-// A plainly written file is read by a quick path; the same table written
-// with escapes takes the full reader. Both must give one table.
-TEST(LinkTable, TheShippedFileReadsTheSameByEitherPath) {
+// The same table written with escapes reads as the same table.
+TEST(LinkTable, TheShippedFileReadsTheSameWrittenWithEscapes) {
     std::ifstream in(defaultLinkTableFile(), std::ios::binary);
     const std::string plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string escaped = plain;

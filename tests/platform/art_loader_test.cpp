@@ -100,10 +100,9 @@ TEST(ArtLoader, ReportsEachKindOfProblemNamingFileClassAndFix) {
     }
 }
 
-// Our files take the quick reader; a byte-order mark sends the very same
-// text to the full one. Both must give the same messages, numbers of every
-// kind written alike, and the same model.
-TEST(ArtLoader, QuickAndFullReadingSayTheSame) {
+// A byte-order mark before the text changes nothing: the same messages,
+// numbers of every kind written alike, and the same model.
+TEST(ArtLoader, AByteOrderMarkChangesNothing) {
     const std::string bom = "\xEF\xBB\xBF";
     const std::string broken[] = {
         oneClass(R"({"frames": -3, "labels": {"a": 2.5, "b": 18446744073709551615, "c": true, "d": null, "e": -0.0}})"),
@@ -144,6 +143,56 @@ TEST(ArtLoader, QuickAndFullReadingSayTheSame) {
     };
     EXPECT_EQ(spelt(*quick.file), spelt(*full.file));
     EXPECT_NE(spelt(*quick.file).find("say \"hi\"\t 2..4 -1.250000,3.000000"), std::string::npos) << spelt(*quick.file);
+}
+
+// Text that is not JSON is named by line and column, and so is a NUL byte
+// or broken UTF-8 anywhere in it.
+TEST(ArtLoader, TextThatIsNotJsonIsPlacedByLineAndColumn) {
+    const std::string nul(1, '\0');
+    const std::vector<BadCase> cases = {
+        {"ends early", R"({"classes": )", "unexpected end of input at line 1, column 13"},
+        {"empty", "", "unexpected end of input at line 1, column 1"},
+        {"stray comma", "{\n  \"classes\": {\n    \"A\": {\"frames\": 2,, }\n  }\n}", "unexpected ',' at line 3, column 23"},
+        {"missing colon", oneClass(R"({"frames" 2})"), "unexpected '2' at line 1, column 29"},
+        {"trailing text", R"({"classes": {}} x)", "unexpected 'x' at line 1, column 17"},
+        {"bad literal", oneClass(R"({"mouseEnabled": ture})"), "invalid literal at line 1, column 36"},
+        {"bad number", oneClass(R"({"frames": 01})"), "invalid number at line 1, column 30"},
+        {"number overflow", oneClass(R"({"frames": -1e400})"), "number overflow at line 1, column 30"},
+        {"whole number past 64 bits", oneClass(R"({"frames": 18446744073709551616})"), "number overflow at line 1, column 30"},
+        {"bad escape", oneClass(R"({"children": [{"text": "\q"}]})"), "invalid escape in a string at line 1, column 42"},
+        {"unclosed string", "{\"classes\": {\"A\": {}}, \"module", "a string without its closing quote at line 1, column 24"},
+        {"tab in a string", oneClass("{\"children\": [{\"text\": \"a\tb\"}]}"), "unescaped control character U+0009 in a string at line 1, column 44"},
+        {"NUL in a key", "{\"classes\": {\"A" + nul + "\": {}}}", "unescaped control character U+0000 in a string at line 1, column 16"},
+        {"NUL after the document", R"({"classes": {}})" + nul, "unexpected byte 0x00 at line 1, column 16"},
+        {"broken UTF-8", "{\"classes\": {\n\"caf\xc3\": {}}}", "ill-formed UTF-8 at line 2, column 5"},
+    };
+    for (const auto& c : cases) {
+        ArtLoadResult r = parseArt(c.text, "Level3.json");
+        ASSERT_EQ(r.errors.size(), 1u) << c.what << "\n" << joined(r.errors);
+        EXPECT_EQ(r.errors[0], "art: Level3.json: not JSON: " + c.fragment + " (fix the text there)") << c.what;
+    }
+
+    // Sixteen levels are allowed, seventeen are not.
+    EXPECT_TRUE(mentions(parseArt(std::string(16, '[') + std::string(16, ']'), "Level3.json"), "must be a JSON object"));
+    EXPECT_TRUE(mentions(parseArt(std::string(17, '[') + std::string(17, ']'), "Level3.json"), "nests deeper than 16"));
+}
+
+// Keys given twice are found in every object, also in one the reader does
+// not otherwise look into, and also when a string holds a brace.
+TEST(ArtLoader, KeysGivenTwiceAreFoundAnywhere) {
+    EXPECT_EQ(joined(parseArt(R"({"a": [{"b": 1, "b": 2}], "classes": {"A": {"labels": {"x": 1, "x": 1}}}})",
+                              "Level3.json")
+                         .errors),
+              "art: Level3.json: \"b\" in a/#1 is given twice (JSON keeps only one of them; remove or rename the other)\n"
+              "art: Level3.json: class A: label \"x\" is given twice (JSON keeps only one of them; remove or rename the other)\n"
+              "art: Level3.json: unknown key \"a\" (the file takes module, classes)\n");
+
+    const std::string braces = oneClass(R"({"children": [{"name": "n", "text": "{ { {"}], "frames": 2, "frames": 3})");
+    EXPECT_EQ(joined(parseArt(braces, "Level3.json").errors),
+              "art: Level3.json: class A: \"frames\" is given twice (JSON keeps only one of them; remove or rename the other)\n");
+    ArtLoadResult fine = parseArt(oneClass(R"({"children": [{"name": "n", "text": "{ {"}]})"), "Level3.json");
+    ASSERT_TRUE(fine.ok()) << joined(fine.errors);
+    EXPECT_EQ(fine.file->classes[0].children[0].text, "{ {");
 }
 
 TEST(ArtLoader, UnknownKeysAreReportedWithTheLikelyKey) {

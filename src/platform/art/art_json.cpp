@@ -1,138 +1,152 @@
 #include "platform/art/art_json.hpp"
 
-#include "platform/art/plain_json.hpp"
-
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
 #include <unordered_set>
 #include <utility>
+
+#include "platform/art/json_fault.hpp"
 
 namespace platform::art_detail {
 namespace {
 
-// Builds the tree itself rather than through Json::parse: an ordered object
-// looks keys up by linear search, so letting the parser insert through it
-// would cost the square of an object's size; here each key is checked against
-// a hash set and appended.
-class TreeBuilder {
+namespace dom = simdjson::dom;
+
+// Past this many keys an object looks its keys up in a hash set.
+constexpr std::size_t kKeysScannedInLine = 16;
+
+// Length and outer letters of a key: two keys that differ there (as "x"
+// and "y", or "scaleX" and "scaleY", do) need no comparing of their text.
+std::uint64_t outline(std::string_view key) {
+    if (key.empty()) return 0;
+    return key.size() | static_cast<std::uint64_t>(static_cast<unsigned char>(key.front())) << 40 |
+           static_cast<std::uint64_t>(static_cast<unsigned char>(key.back())) << 48;
+}
+
+struct SeenKey {
+    std::uint64_t outline;
+    std::string_view text;
+};
+
+// Walks the whole document once for keys an object gives twice: the parser
+// keeps both, and the readers would silently take the first.
+class DuplicateFinder {
 public:
-    explicit TreeBuilder(int maxNesting) : maxNesting_(maxNesting) {}
+    DuplicateFinder(int maxNesting, std::vector<DuplicateKey>& found)
+        : seen_(static_cast<std::size_t>(maxNesting > 0 ? maxNesting : 0) + 1),
+          many_(seen_.size()),
+          found_(found) {}
 
-    bool null() { return add(Json(nullptr)); }
-    bool boolean(bool v) { return add(Json(v)); }
-    bool number_integer(Json::number_integer_t v) { return add(Json(v)); }
-    bool number_unsigned(Json::number_unsigned_t v) { return add(Json(v)); }
-    bool number_float(Json::number_float_t v, const Json::string_t&) { return add(Json(v)); }
-    bool string(Json::string_t& v) { return add(Json(std::move(v))); }
-    bool binary(Json::binary_t&) { return false; }  // never produced by JSON text
-
-    bool start_object(std::size_t) { return open(Json::object()); }
-    bool start_array(std::size_t) { return open(Json::array()); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
-
-    bool key(Json::string_t& k) {
-        Open& top = open_.back();
-        if (!top.keys.insert(k).second) {
-            DuplicateKey d;
-            for (const Open& o : open_)
-                if (&o != &open_.front()) d.path.push_back(o.name);
-            d.key = k;
-            result.duplicates.push_back(std::move(d));
-        }
-        top.pendingKey = std::move(k);
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        result.syntaxError = e.what();
-        return false;
-    }
-
-    JsonReadResult result;
-    Json root;
+    void visit(dom::element value) { container(value, nullptr, 0); }
 
 private:
-    struct Open {
-        Json* node;
-        std::string name;  // how the parent names it: a key or "#n"
-        std::string pendingKey;
-        std::size_t count = 0;
-        std::unordered_set<std::string> keys;
-        std::vector<std::pair<std::string, Json>> members;  // of an object, until it closes
+    // How the path to a value goes, on the walk's own stack.
+    struct Step {
+        const Step* parent;
+        std::string_view key;
+        std::size_t position;  // of an array item, from 1; 0 for a member
     };
 
-    // Where the next value goes, and the name it gets in a path.
-    Json* place(Json&& v, std::string* name) {
-        if (open_.empty()) {
-            root = std::move(v);
-            return &root;
+    void container(dom::element value, const Step* path, std::size_t depth) {
+        if (value.is_object()) {
+            const auto members = value.get_object();
+            object(members.value_unsafe(), path, depth);
+        } else if (value.is_array()) {
+            const auto items = value.get_array();
+            std::size_t position = 0;
+            for (dom::element item : items.value_unsafe()) {
+                ++position;
+                if (item.is_object() || item.is_array()) {
+                    const Step step{path, {}, position};
+                    container(item, &step, depth + 1);
+                }
+            }
         }
-        Open& top = open_.back();
-        if (top.node->is_array()) {
-            auto& arr = top.node->get_ref<Json::array_t&>();
-            arr.push_back(std::move(v));
-            if (name) *name = "#" + std::to_string(++top.count);
-            return &arr.back();
-        }
-        // A key given twice is kept twice: the file is rejected anyway, and
-        // the reader then checks both values.
-        top.members.emplace_back(top.pendingKey, std::move(v));
-        if (name) *name = top.pendingKey;
-        return &top.members.back().second;
     }
 
-    bool add(Json&& v) {
-        place(std::move(v), nullptr);
-        return true;
-    }
-
-    bool open(Json&& v) {
-        if (static_cast<int>(open_.size()) >= maxNesting_) {
-            result.tooDeep = true;
-            return false;
+    void object(dom::object members, const Step* path, std::size_t depth) {
+        // Only the innermost open object at a depth uses its lists, and the
+        // parser's nesting cap keeps the depth within them.
+        const std::size_t at = depth < seen_.size() ? depth : seen_.size() - 1;
+        std::vector<SeenKey>& seen = seen_[at];
+        seen.clear();
+        bool hashed = false;
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            const std::string_view key = member.key();
+            if (!fresh(key, seen, at, hashed)) report(path, key);
+            const dom::element value = member.value();
+            if (value.is_object() || value.is_array()) {
+                const Step step{path, key, 0};
+                container(value, &step, depth + 1);
+            }
         }
-        std::string name;
-        Json* node = place(std::move(v), &name);
-        // Pointers into the tree stay valid: only the innermost open
-        // container grows, and it is never an element of itself.
-        open_.push_back(Open{node, std::move(name), {}, 0, {}, {}});
-        return true;
     }
 
-    bool close() {
-        Open& top = open_.back();
-        if (top.node->is_object()) {
-            // An ordered object's entries have a const key, so growing it
-            // would copy every value; it is filled once, at its final size.
-            auto& obj = top.node->get_ref<Json::object_t&>();
-            obj.reserve(top.members.size());
-            for (auto& [key, value] : top.members) obj.Container::emplace_back(std::move(key), std::move(value));
+    bool fresh(std::string_view key, std::vector<SeenKey>& seen, std::size_t at, bool& hashed) {
+        if (seen.size() < kKeysScannedInLine) {
+            const std::uint64_t o = outline(key);
+            for (const SeenKey& k : seen)
+                if (k.outline == o && k.text == key) return false;
+            seen.push_back({o, key});
+            return true;
         }
-        open_.pop_back();
-        return true;
+        auto& many = many_[at];
+        if (!hashed) {
+            many.clear();
+            for (const SeenKey& k : seen) many.insert(k.text);
+            hashed = true;
+        }
+        return many.insert(key).second;
     }
 
-    int maxNesting_;
-    std::vector<Open> open_;
+    void report(const Step* path, std::string_view key) {
+        DuplicateKey d;
+        for (const Step* s = path; s; s = s->parent)
+            d.path.insert(d.path.begin(), s->position ? '#' + std::to_string(s->position) : std::string(s->key));
+        d.key = key;
+        found_.push_back(std::move(d));
+    }
+
+    // The keys of the object being read at each depth, until it closes:
+    // kept from object to object, so their room is reused, not grown anew.
+    std::vector<std::vector<SeenKey>> seen_;
+    std::vector<std::unordered_set<std::string_view>> many_;  // of an object past kKeysScannedInLine keys
+    std::vector<DuplicateKey>& found_;
 };
 
 }  // namespace
 
-JsonReadResult readJson(std::string_view text, int maxNesting) {
-    if (auto plain = readPlainJson(text, maxNesting)) {
-        JsonReadResult out;
-        out.root = std::move(*plain);
+JsonReadResult readJson(std::string_view text, int maxNesting, bool findDuplicates) {
+    JsonReadResult out;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::size_t start = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::string_view body = text.substr(start);
+
+    std::unique_ptr<dom::parser> parser = JsonDoc::parser(static_cast<std::size_t>(maxNesting > 0 ? maxNesting : 1));
+    if (!parser) throw std::bad_alloc();
+    dom::element root;
+    const simdjson::error_code error = parser->parse(body.data(), body.size()).get(root);
+    if (error == simdjson::DEPTH_ERROR) {
+        JsonDoc::giveBack(std::move(parser));
+        out.tooDeep = true;
         return out;
     }
-    return readFullJson(text, maxNesting);
+    if (error) {
+        JsonDoc::giveBack(std::move(parser));
+        out.syntaxError = describeFault(text, start, error, maxNesting);
+        return out;
+    }
+    out.doc.emplace(std::move(parser), root);
+    if (findDuplicates) out.duplicates = duplicateKeys(*out.doc, maxNesting);
+    return out;
 }
 
-JsonReadResult readFullJson(std::string_view text, int maxNesting) {
-    TreeBuilder builder(maxNesting);
-    const bool complete = Json::sax_parse(text.data(), text.data() + text.size(), &builder);
-    JsonReadResult out = std::move(builder.result);
-    if (complete) out.root = std::move(builder.root);
-    return out;
+std::vector<DuplicateKey> duplicateKeys(const JsonDoc& doc, int maxNesting) {
+    std::vector<DuplicateKey> found;
+    DuplicateFinder(maxNesting, found).visit(doc.rootElement());
+    return found;
 }
 
 }  // namespace platform::art_detail

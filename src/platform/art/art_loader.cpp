@@ -1,5 +1,6 @@
 #include "platform/art/art_loader.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -7,20 +8,13 @@
 #include "platform/art/art_json.hpp"
 #include "platform/art/art_problems.hpp"
 #include "platform/art/art_reader.hpp"
-#include "platform/art/json_doc.hpp"
-#include "platform/art/plain_json.hpp"
 
 namespace platform {
 namespace {
 
-// The parser's own words, minus its exception tag, in plain ASCII (the
-// excerpt it quotes may be broken UTF-8).
-std::string syntaxWords(const std::string& what) {
+// An exception's words in plain ASCII, for a message.
+std::string plainWords(const std::string& what) {
     std::string s = what;
-    if (!s.empty() && s.front() == '[') {
-        auto close = s.find("] ");
-        if (close != std::string::npos) s.erase(0, close + 2);
-    }
     for (char& ch : s)
         if (static_cast<unsigned char>(ch) >= 0x80) ch = '?';
     return s;
@@ -36,26 +30,25 @@ ArtLoadResult parseChecked(std::string_view text, std::string_view fileName, con
         result.errors = problems.take();
         return result;
     }
-    const auto check = [&](const JsonDoc& doc) {
-        ArtFile file = readArt(doc.root(), fileName, isKnownClass, problems);
-        if (!problems.any()) result.file = std::move(file);
-    };
-    if (auto plain = readPlainDoc(text, kMaxArtNesting)) {
-        check(*plain);
-        result.errors = problems.take();
-        return result;
-    }
-    // Not plain: the full reader says what is wrong with the text, or reads
-    // what the quick one does not (\u escapes, keys given twice, ...).
-    JsonReadResult json = readFullJson(text, kMaxArtNesting);
+    JsonReadResult json = readJson(text, kMaxArtNesting, false);
     if (json.tooDeep) {
         problems.add("", "the JSON nests deeper than " + std::to_string(kMaxArtNesting) +
                              " levels (an art file needs 6; look for unclosed brackets)");
-    } else if (!json.root) {
-        problems.add("", "not JSON: " + syntaxWords(json.syntaxError) + " (fix the text there)");
+    } else if (!json.doc) {
+        problems.add("", "not JSON: " + json.syntaxError + " (fix the text there)");
     } else {
-        for (const DuplicateKey& d : json.duplicates) reportDuplicateKey(d, problems);
-        check(docFromTree(*json.root));
+        KeysOnce once;
+        ArtFile file = readArt(json.doc->root(), fileName, isKnownClass, once, problems);
+        // Every object holds a "{" outside its strings, so when the reader
+        // vouched for as many objects as the text has, it saw them all and
+        // no key is given twice. Else the keys given twice are found and
+        // reported first, and the file read again after them.
+        if (once.objects != static_cast<std::size_t>(std::count(text.begin(), text.end(), '{'))) {
+            problems = Problems(fileName, kMaxArtErrors);
+            for (const DuplicateKey& d : duplicateKeys(*json.doc, kMaxArtNesting)) reportDuplicateKey(d, problems);
+            file = readArt(json.doc->root(), fileName, isKnownClass, once, problems);
+        }
+        if (!problems.any()) result.file = std::move(file);
     }
     result.errors = problems.take();
     return result;
@@ -75,7 +68,7 @@ ArtLoadResult parseArt(std::string_view text, std::string_view fileName, const A
     try {
         return parseChecked(text, fileName, isKnownClass);
     } catch (const std::exception& e) {
-        return failure("art: " + std::string(fileName) + ": could not be read: " + syntaxWords(e.what()));
+        return failure("art: " + std::string(fileName) + ": could not be read: " + plainWords(e.what()));
     } catch (...) {
         return failure("art: " + std::string(fileName) + ": could not be read");
     }

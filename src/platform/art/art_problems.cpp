@@ -2,7 +2,16 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace platform::art_detail {
+namespace {
+
+// Messages show values as JSON text spells them (1e+300, 2.0), bad UTF-8
+// as U+FFFD.
+using Json = nlohmann::json;
+
+}  // namespace
 
 void Problems::add(const std::string& where, const std::string& what) {
     ++count_;
@@ -30,7 +39,6 @@ std::string inQuotes(std::string_view s) {
 }
 
 std::string describe(JsonRef v) {
-    // Scalars are written as the full reader writes them.
     const auto written = [](const Json& scalar) { return scalar.dump(-1, ' ', false, Json::error_handler_t::replace); };
     switch (v.kind()) {
         case JsonKind::Object: return "an object";

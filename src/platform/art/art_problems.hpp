@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/art/art_json.hpp"
 #include "platform/art/json_doc.hpp"
 
 namespace platform::art_detail {

@@ -30,18 +30,42 @@ JsonRef field(JsonRef obj, std::string_view key) {
     return {};
 }
 
+// Whether an object gives each of its keys once.
+bool keysOnce(JsonRef obj) {
+    constexpr std::size_t kComparedInLine = 16;
+    if (obj.size() <= kComparedInLine) {
+        std::array<std::string_view, kComparedInLine> seen;
+        std::size_t n = 0;
+        for (JsonRef m : obj) {
+            if (std::find(seen.begin(), seen.begin() + n, m.key()) != seen.begin() + n) return false;
+            seen[n++] = m.key();
+        }
+        return true;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(obj.size());
+    for (JsonRef m : obj)
+        if (!seen.insert(m.key()).second) return false;
+    return true;
+}
+
 // An object's members under the keys its reader knows, the first of each,
-// found in one pass over the object rather than in one pass a key.
+// found in one pass over the object rather than in one pass a key. An
+// object of known keys, each given once, is counted in `once`.
 class Fields {
 public:
-    Fields(JsonRef obj, Keys known) : known_(known) {
+    Fields(JsonRef obj, Keys known, KeysOnce& once) : known_(known) {
+        bool twice = false;
         for (JsonRef m : obj) {
             const std::size_t k = indexOf(m.key());
             if (k == known_.size())
                 unknown_ = true;
             else if (!slots_[k])
                 slots_[k] = m;
+            else
+                twice = true;
         }
+        if (!unknown_ && !twice) ++once.objects;
     }
     // None when absent (or not one of the known keys).
     JsonRef operator[](std::string_view key) const { return slots_[indexOf(key)]; }
@@ -168,7 +192,7 @@ std::optional<std::uint32_t> parseColor(std::string_view s) {
     return rgb;
 }
 
-std::optional<ArtBox> readBox(const Fields& owner, const Where& where, Problems& p) {
+std::optional<ArtBox> readBox(const Fields& owner, const Where& where, KeysOnce& once, Problems& p) {
     const JsonRef v = owner["box"];
     if (!v) return std::nullopt;
     if (!v.isObject()) {
@@ -176,7 +200,7 @@ std::optional<ArtBox> readBox(const Fields& owner, const Where& where, Problems&
         return std::nullopt;
     }
     const auto inBox = [&] { return where.text() + "box: "; };
-    const Fields f(v, kBoxKeys);
+    const Fields f(v, kBoxKeys, once);
     if (f.anyUnknown()) checkKeys(v, kBoxKeys, Where(inBox), "a box", p);
     ArtBox box;
     box.x = readNumber(f, "x", 0, where, "box", p);
@@ -215,13 +239,14 @@ int readFrameCount(const Fields& cls, const Where& where, Problems& p) {
     return static_cast<int>(*n);
 }
 
-void readLabels(const Fields& cls, int frames, ArtClass& out, const Where& where, Problems& p) {
+void readLabels(const Fields& cls, int frames, ArtClass& out, const Where& where, KeysOnce& once, Problems& p) {
     const JsonRef v = cls["labels"];
     if (!v) return;
     if (!v.isObject()) {
         p.add(where, "\"labels\" must be an object of label name -> frame (found " + describe(v) + ")");
         return;
     }
+    if (keysOnce(v)) ++once.objects;
     for (JsonRef at : v) {
         const std::string_view name = at.key();
         if (name.empty()) {
@@ -299,7 +324,7 @@ bool readSpan(const Fields& v, int parentFrames, ArtChild& c, const Where& where
 }
 
 ArtChild readChild(JsonRef obj, std::size_t index, const std::string& parent, int parentFrames,
-                   const ClassNames& names, bool& spanKnown, Problems& p) {
+                   const ClassNames& names, bool& spanKnown, KeysOnce& once, Problems& p) {
     ArtChild c;
     spanKnown = false;
     const auto spellUnnamed = [&] { return classWhere(parent) + "child #" + std::to_string(index + 1) + ": "; };
@@ -308,7 +333,7 @@ ArtChild readChild(JsonRef obj, std::size_t index, const std::string& parent, in
         p.add(unnamed, "a child must be an object with \"class\" or \"text\" (found " + describe(obj) + ")");
         return c;
     }
-    const Fields v(obj, kChildKeys);
+    const Fields v(obj, kChildKeys, once);
     if (const JsonRef n = v["name"]) {
         if (n.isString())
             c.name = n.string();
@@ -359,13 +384,13 @@ ArtChild readChild(JsonRef obj, std::size_t index, const std::string& parent, in
         c.alpha = 1;
     }
     c.visible = readFlag(v, "visible", where, p).value_or(true);
-    c.box = readBox(v, where, p);
+    c.box = readBox(v, where, once, p);
     c.mouseEnabled = readFlag(v, "mouseEnabled", where, p);
     c.mouseChildren = readFlag(v, "mouseChildren", where, p);
     return c;
 }
 
-ArtClass readClass(std::string_view name, JsonRef obj, const ClassNames& names, Problems& p) {
+ArtClass readClass(std::string_view name, JsonRef obj, const ClassNames& names, KeysOnce& once, Problems& p) {
     ArtClass cls;
     cls.name = name;
     const auto spellWhere = [&] { return classWhere(cls.name); };
@@ -376,12 +401,12 @@ ArtClass readClass(std::string_view name, JsonRef obj, const ClassNames& names, 
                          describe(obj) + ")");
         return cls;
     }
-    const Fields v(obj, kClassKeys);
+    const Fields v(obj, kClassKeys, once);
     if (v.anyUnknown()) checkKeys(obj, kClassKeys, where, "a class", p);
     const int frames = readFrameCount(v, where, p);
     cls.totalFrames = frames > 0 ? frames : 1;
-    readLabels(v, frames, cls, where, p);
-    if (auto box = readBox(v, where, p)) cls.box = *box;
+    readLabels(v, frames, cls, where, once, p);
+    if (auto box = readBox(v, where, once, p)) cls.box = *box;
     cls.mouseEnabled = readFlag(v, "mouseEnabled", where, p);
     cls.mouseChildren = readFlag(v, "mouseChildren", where, p);
 
@@ -394,7 +419,7 @@ ArtClass readClass(std::string_view name, JsonRef obj, const ClassNames& names, 
             cls.children.reserve(children.size());
             for (JsonRef c : children) {
                 bool known = false;
-                cls.children.push_back(readChild(c, cls.children.size(), cls.name, frames, names, known, p));
+                cls.children.push_back(readChild(c, cls.children.size(), cls.name, frames, names, known, once, p));
                 spanKnown.push_back(known);
             }
             checkSiblingNames(cls, spanKnown, p);
@@ -414,7 +439,8 @@ std::string stemOf(std::string_view fileName) {
 
 }  // namespace
 
-ArtFile readArt(JsonRef root, std::string_view fileName, const ArtKnownClass& isKnownClass, Problems& p) {
+ArtFile readArt(JsonRef root, std::string_view fileName, const ArtKnownClass& isKnownClass, KeysOnce& once,
+                Problems& p) {
     ArtFile file;
     file.module = stemOf(fileName);
     if (!root.isObject()) {
@@ -424,6 +450,7 @@ ArtFile readArt(JsonRef root, std::string_view fileName, const ArtKnownClass& is
     }
     const auto atTop = [] { return std::string(); };
     checkKeys(root, kFileKeys, Where(atTop), "the file", p);
+    if (keysOnce(root)) ++once.objects;
     if (const JsonRef m = field(root, "module")) {
         if (!m.isString())
             p.add("", "\"module\" must be the module's name (found " + describe(m) + ")");
@@ -443,9 +470,10 @@ ArtFile readArt(JsonRef root, std::string_view fileName, const ArtKnownClass& is
     std::unordered_set<std::string_view> inFile;
     inFile.reserve(classes.size());
     for (JsonRef c : classes) inFile.insert(c.key());
+    if (inFile.size() == classes.size()) ++once.objects;
     const ClassNames names{inFile, isKnownClass};
     file.classes.reserve(classes.size());
-    for (JsonRef c : classes) file.classes.push_back(readClass(c.key(), c, names, p));
+    for (JsonRef c : classes) file.classes.push_back(readClass(c.key(), c, names, once, p));
     checkCycles(file.classes, p);
     return file;
 }

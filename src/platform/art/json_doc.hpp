@@ -1,108 +1,151 @@
 #pragma once
-// A JSON document that is read once and then only looked at: every value in
-// one array, in text order, strings viewed where they were read. The art
-// reader walks this instead of a tree of separately allocated values, whose
-// building and tearing down cost more than checking the whole file.
+// A JSON document as simdjson parsed it, looked at through small handles:
+// the art reader and the link table walk the parser's own tape, so a file
+// is parsed once and no tree of values is built beside it.
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
 
-#include "platform/art/art_json.hpp"
+#include <simdjson.h>
 
 namespace platform::art_detail {
 
-// Whole numbers as the full reader keeps them: unsigned when not negative.
+// Whole numbers as simdjson keeps them: signed when they fit, else unsigned.
 enum class JsonKind : std::uint8_t { Null, Boolean, Unsigned, Integer, Real, String, Array, Object };
 
-struct JsonNode {
-    JsonKind kind = JsonKind::Null;
-    bool flag = false;
-    std::uint32_t size = 0;   // members or items
-    std::uint32_t first = 0;  // the first of them, when there are any
-    std::uint32_t next = 0;   // the next member or item of the parent; 0 after the last
-    std::string_view key;     // a member's key
-    std::string_view text;    // a string's text
-    union {
-        std::uint64_t u;
-        std::int64_t i;
-        double d;
-    } number{};
-};
-
-class JsonDoc;
-
 // One value of a document, or none (false) where a lookup found nothing.
+// Small and inline: the readers ask each value its kind several times.
 class JsonRef {
 public:
     JsonRef() = default;
-    JsonRef(const JsonDoc* doc, std::uint32_t at) : doc_(doc), at_(at) {}
+    explicit JsonRef(simdjson::dom::element value, std::string_view key = {}) : value_(value), key_(key), set_(true) {}
 
-    explicit operator bool() const { return doc_ != nullptr; }
-    JsonKind kind() const { return node().kind; }
-    bool isObject() const { return kind() == JsonKind::Object; }
-    bool isArray() const { return kind() == JsonKind::Array; }
-    bool isString() const { return kind() == JsonKind::String; }
-    bool isBoolean() const { return kind() == JsonKind::Boolean; }
-    bool isNumber() const {
-        return kind() == JsonKind::Unsigned || kind() == JsonKind::Integer || kind() == JsonKind::Real;
-    }
+    explicit operator bool() const { return set_; }
+    JsonKind kind() const;
+    bool isObject() const { return set_ && value_.is_object(); }
+    bool isArray() const { return set_ && value_.is_array(); }
+    bool isString() const { return set_ && value_.is_string(); }
+    bool isBoolean() const { return set_ && value_.is_bool(); }
+    bool isNumber() const { return set_ && value_.is_number(); }
 
-    bool boolean() const { return node().flag; }
-    std::uint64_t unsignedValue() const { return node().number.u; }
-    std::int64_t integerValue() const { return node().number.i; }
-    // Any number as a real, as the full reader's get<double> gives it.
+    bool boolean() const { return isBoolean() && held(value_.get_bool()); }
+    std::uint64_t unsignedValue() const { return kind() == JsonKind::Unsigned ? held(value_.get_uint64()) : 0; }
+    std::int64_t integerValue() const { return kind() == JsonKind::Integer ? held(value_.get_int64()) : 0; }
+    // Any number as a real.
     double real() const;
-    std::string_view string() const { return node().text; }
+    std::string_view string() const { return isString() ? held(value_.get_string()) : std::string_view(); }
     // The key this value has in its object.
-    std::string_view key() const { return node().key; }
-    std::size_t size() const { return node().size; }
+    std::string_view key() const { return key_; }
+    // Members or items; 0 for a scalar.
+    std::size_t size() const;
     JsonRef operator[](std::size_t index) const;
 
-    // The members of an object or items of an array, in text order.
+    // The members of an object or items of an array, in text order (a key
+    // given twice is met twice).
     class Iterator {
     public:
-        Iterator(const JsonDoc* doc, std::uint32_t at) : doc_(doc), at_(at) {}
-        JsonRef operator*() const { return {doc_, at_}; }
-        Iterator& operator++();
-        bool operator!=(const Iterator& o) const { return at_ != o.at_; }
+        explicit Iterator(simdjson::dom::object::iterator member) : member_(member), object_(true) {}
+        explicit Iterator(simdjson::dom::array::iterator item = {}) : item_(item) {}
+        JsonRef operator*() const { return object_ ? JsonRef(member_.value(), member_.key()) : JsonRef(*item_); }
+        Iterator& operator++() {
+            if (object_)
+                ++member_;
+            else
+                ++item_;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return object_ ? member_ != o.member_ : item_ != o.item_; }
 
     private:
-        const JsonDoc* doc_;
-        std::uint32_t at_;
+        simdjson::dom::object::iterator member_;
+        simdjson::dom::array::iterator item_;
+        bool object_ = false;
     };
-    Iterator begin() const { return {doc_, node().size ? node().first : 0}; }
-    Iterator end() const { return {doc_, 0}; }
+    Iterator begin() const;
+    Iterator end() const;
 
 private:
-    const JsonNode& node() const;
+    // The value a result holds, its kind checked first; kept in a named
+    // result so that what it refers to outlives the use.
+    template <class T>
+    static T held(const simdjson::simdjson_result<T>& result) {
+        return result.value_unsafe();
+    }
 
-    const JsonDoc* doc_ = nullptr;
-    std::uint32_t at_ = 0;
+    simdjson::dom::element value_;
+    std::string_view key_;
+    bool set_ = false;
 };
 
-class JsonDoc {
-public:
-    JsonRef root() const { return {this, 0}; }
-    const JsonNode& node(std::uint32_t at) const { return nodes[at]; }
-
-    std::vector<JsonNode> nodes;    // the root first, then each value's members before its next sibling
-    std::deque<std::string> owned;  // text that is not as the file writes it (escapes, a copied tree)
-};
-
-inline const JsonNode& JsonRef::node() const { return doc_->node(at_); }
-
-inline JsonRef::Iterator& JsonRef::Iterator::operator++() {
-    at_ = doc_->node(at_).next;
-    return *this;
+inline JsonKind JsonRef::kind() const {
+    using simdjson::dom::element_type;
+    if (!set_) return JsonKind::Null;
+    switch (value_.type()) {
+        case element_type::ARRAY: return JsonKind::Array;
+        case element_type::OBJECT: return JsonKind::Object;
+        case element_type::INT64: return JsonKind::Integer;
+        case element_type::UINT64: return JsonKind::Unsigned;
+        case element_type::DOUBLE: return JsonKind::Real;
+        case element_type::STRING: return JsonKind::String;
+        case element_type::BOOL: return JsonKind::Boolean;
+        case element_type::NULL_VALUE: return JsonKind::Null;
+    }
+    return JsonKind::Null;
 }
 
-// The document of a tree the full reader built (keys given twice kept twice).
-JsonDoc docFromTree(const Json& root);
-// The full reader's tree of a value.
-Json treeFromDoc(JsonRef value);
+inline double JsonRef::real() const { return isNumber() ? held(value_.get_double()) : 0; }
+
+inline std::size_t JsonRef::size() const {
+    if (isObject()) return held(value_.get_object()).size();
+    if (isArray()) return held(value_.get_array()).size();
+    return 0;
+}
+
+inline JsonRef JsonRef::operator[](std::size_t index) const {
+    if (!isArray()) return {};
+    const auto item = held(value_.get_array()).at(index);
+    if (item.error()) return {};
+    return JsonRef(item.value_unsafe());
+}
+
+inline JsonRef::Iterator JsonRef::begin() const {
+    if (isObject()) return Iterator(held(value_.get_object()).begin());
+    if (isArray()) return Iterator(held(value_.get_array()).begin());
+    return Iterator();
+}
+
+inline JsonRef::Iterator JsonRef::end() const {
+    if (isObject()) return Iterator(held(value_.get_object()).end());
+    if (isArray()) return Iterator(held(value_.get_array()).end());
+    return Iterator();
+}
+
+// The parser holds the values, so the document keeps it: its handles stay
+// good as long as the document lives.
+class JsonDoc {
+public:
+    JsonDoc(std::unique_ptr<simdjson::dom::parser> parser, simdjson::dom::element root)
+        : parser_(std::move(parser)), root_(root) {}
+    JsonDoc(JsonDoc&&) = default;
+    JsonDoc& operator=(JsonDoc&&) = default;
+    // Gives the parser back for the next document.
+    ~JsonDoc();
+
+    JsonRef root() const { return JsonRef(root_); }
+    simdjson::dom::element rootElement() const { return root_; }
+
+    // A parser for `maxNesting` levels: the one the last document of this
+    // thread gave back, whose room has grown to the largest file read so
+    // far, or a new one. Reusing it spares allocating and touching that
+    // room again for each of the dozen files a start reads.
+    static std::unique_ptr<simdjson::dom::parser> parser(std::size_t maxNesting);
+    static void giveBack(std::unique_ptr<simdjson::dom::parser> parser);
+
+private:
+    std::unique_ptr<simdjson::dom::parser> parser_;
+    simdjson::dom::element root_;
+};
 
 }  // namespace platform::art_detail
