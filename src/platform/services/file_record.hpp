@@ -3,6 +3,9 @@
 // that cannot be used whole is moved aside under a name of its own
 // (`<name>.bad`, then `<name>-2.bad`, ...), its well-formed keys are kept and
 // the rest start empty, so a damaged save costs at most the damaged lines.
+// A record in a folder another game owns (folder_lock.hpp) is read but never
+// written: its file, its set-aside copies and its temporaries are that
+// game's.
 
 #include <filesystem>
 #include <functional>
@@ -15,7 +18,8 @@ namespace platform {
 
 class FileRecord final : public LocalRecord {
 public:
-    FileRecord(std::string name, std::filesystem::path file);
+    enum class Writes { Kept, NotKept };
+    FileRecord(std::string name, std::filesystem::path file, Writes writes = Writes::Kept);
 
     // Reads the file. Returns what was wrong with it, or "" when it loaded
     // cleanly or did not exist.
@@ -27,7 +31,9 @@ public:
     bool has(std::string_view key) const override { return values_.has(key); }
     std::vector<std::string> keys() const override { return values_.keys(); }
     void clear() override { values_.clear(); }
+    // With Writes::NotKept: writes nothing, and succeeds.
     bool flush(std::string* error = nullptr) override;
+    std::string keepOriginalAside() override;
 
     // Told why, at every flush that fails.
     std::function<void(const std::string& why)> onFlushFailed;
@@ -43,6 +49,7 @@ private:
     std::string name_;
     std::filesystem::path file_;
     std::filesystem::path setAside_;
+    Writes writes_;
     OrderedValues values_;
     // A damaged file that could not be moved aside yet: it must not be
     // overwritten until a copy of it is safe.
