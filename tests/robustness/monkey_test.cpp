@@ -111,6 +111,28 @@ std::string wholeRecord(const std::string& without = "") {
     return out + "end\n";
 }
 
+TEST(Monkey, KeptRecordsRaiseNoFalseAlarm) {
+    struct Case {
+        const char* what;
+        const char* coins;
+        long events;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {
+        {"120 coins and the starter bonus still due: the panel's counter opens at 0 for a frame", "120", 429, 13},
+        {"the largest total there is: a landing pays nothing more", "2147483647", 1000, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshFolder dir("monkey-kept");
+        std::string record = wholeRecord();
+        record.replace(record.find("numberOfDiamonds int 0"), 22, std::string("numberOfDiamonds int ") + c.coins);
+        writeFile(dir.path / "featherly11.rec", record);
+        MonkeyReport r = runMonkey(optionsFor(dir, c.seed, c.events), app::startHeadlessGame);
+        EXPECT_TRUE(r.ok()) << app::monkey::describeReport(r);
+    }
+}
+
 struct Sabotage {
     const char* name;
     const char* what;
