@@ -19,7 +19,8 @@ std::string usageText() {
            "  --scene FILE CLASS  instead of the game, put CLASS of the art FILE on the stage\n"
            "  --debug-names       in the window: instance names, labels and boxes over the picture (F3 toggles)\n"
            // --- monkey hook ---
-           "  --monkey N          with --headless: N random events through the game, checking it holds\n";
+           "  --monkey N          N random events through the game, checking it holds (in a window\n"
+           "                      without --headless)\n";
 }
 
 OptionsParse parseOptions(const std::vector<std::string>& args) {
