@@ -1,7 +1,8 @@
 #pragma once
-// Level 1, the garden level: its blackboard, its frame and its binding.
+// Level 1, the garden level: its profile and its frame's binding (the board is
+// level1_board.hpp, the profile's rows level1_profile.cpp).
 
-#include "level/level_board.hpp"
+#include "activities/level1/level1_board.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -9,11 +10,6 @@ class ClassSpace;
 }
 
 namespace level {
-
-struct Level1Board : LevelBoard {
-    // Replay was pressed: the next start plays the level music again.
-    bool isReplayTrue = false;
-};
 
 const LevelProfile& level1Profile();
 

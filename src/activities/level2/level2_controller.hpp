@@ -1,9 +1,10 @@
 #pragma once
-// Level 2, the duck bath: its blackboard, its frame and its binding.
+// Level 2, the duck bath: its profile and its frame's binding (the board is
+// level2_board.hpp, the profile's rows level2_profile.cpp).
 
 #include <string>
 
-#include "level/level_board.hpp"
+#include "activities/level2/level2_board.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_profile.hpp"
 
@@ -12,14 +13,6 @@ class ClassSpace;
 }
 
 namespace level {
-
-struct Level2Board : LevelBoard {
-    // The mother duck's mud skins show mud while it is set (the duckling's
-    // spray clears it; every play of the activity sets it again).
-    bool showMud = true;
-    // What the level state goes back to when a tune is chosen.
-    std::string prevGameState = "game";
-};
 
 const LevelProfile& level2Profile();
 

@@ -1,7 +1,8 @@
 #pragma once
-// Level 3, bath and care: its blackboard, its frame and its binding.
+// Level 3, bath and care: its profile and its frame's binding (the board is
+// level3_board.hpp, the profile's rows level3_profile.cpp).
 
-#include "level/level_board.hpp"
+#include "activities/level3/level3_board.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -9,12 +10,6 @@ class ClassSpace;
 }
 
 namespace level {
-
-struct Level3Board : LevelBoard {
-    // The ducks have been taken out of Pomsy's basket: her basket shows
-    // empty. Every start clears it.
-    bool removeDuck = false;
-};
 
 const LevelProfile& level3Profile();
 

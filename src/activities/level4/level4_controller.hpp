@@ -1,7 +1,8 @@
 #pragma once
-// Level 4, first aid and feeding: its blackboard, its frame and its binding.
+// Level 4, first aid and feeding: its profile and its frame's binding (the board is
+// level4_board.hpp, the profile's rows level4_profile.cpp).
 
-#include "level/level_board.hpp"
+#include "activities/level4/level4_board.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -9,10 +10,6 @@ class ClassSpace;
 }
 
 namespace level {
-
-struct Level4Board : LevelBoard {
-    Level4Board() { GameState = "menu"; }
-};
 
 const LevelProfile& level4Profile();
 

@@ -100,33 +100,6 @@ ChannelSetup heroine() {
                            {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}}};
 }
 
-SoundCueTable soundCueTable() {
-    return {
-        {"shocked", playCue(S::SOUND_SHOCKED)},
-        {"objectPurchase", playCue(S::SOUND_CLICK)},
-        {"no", playCue(S::SOUND_NO)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
-        {"stopCry", stopCue(S::SOUND_CRY)},
-        {"clap", playCue(S::SOUND_CLAP)},
-        {"stopclap", stopCue(S::SOUND_CLAP)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
-        {"duckPositive", playCue(S::SOUND_DUCK_POSITIVE)},
-        {"duckfunny1", playCue(S::SOUND_DUCKFUNNY1)},
-        {"duckfunny2", playCue(S::SOUND_DUCKFUNNY2)},
-        {"duckfunny3", playCue(S::SOUND_DUCKFUNNY3)},
-        {"hurray", playCue(S::SOUND_HURRAY)},
-        {"funnyfly", playCue(S::SOUND_FUNNYFLY)},
-        {"sparkles", playCue(S::SOUND_SPARKLES_1)},
-    };
-}
-
 constexpr double kFlightSeconds = 0.4;
 constexpr double kCopyParkedX = -3000;
 
@@ -140,6 +113,9 @@ StepParams Step11_Marshlet::stepParams() {
     p.bubbleDelay = 5;
     p.startDelayAfterBubbles = true;
     p.impatiencePeriod = 50;
+    // Pomsy's loop sounds stop after her stage cycle: the sob ends on the
+    // frame she goes back to tense.
+    p.loopSoundsAfterImpatience = true;
     p.parkedX = -300;
     p.pickKey = "";
     p.wrongDropKey = "";

@@ -80,6 +80,7 @@ protected:
 
 private:
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     void buildCases();
     void addDucklingCases();
     void setTrollyVisibility();

@@ -143,6 +143,7 @@ protected:
 
 private:
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     void blank(const std::string& instance);
     // Picks a figure straight from the chain: the proxy at its frame, at the pointer.
     void pickFigure(const std::string& proxy, int frame);

@@ -37,18 +37,6 @@ ProductStatic variantOf(const std::string& product) {
     return nullptr;
 }
 
-SoundCueTable soundCueTable() {
-    // "laserScan" and the ducklings' quacks have no sound here.
-    return {
-        {"click", playCue(S::SOUND_CLICK)},
-        {"doller", playCue(S::SOUND_DOLLER_SND)},
-        {"scanComplete", playCue(S::SOUND_SCAN_COMPLETE)},
-        {"cardSwipe", playCue(S::SOUND_CARD_SWIPE)},
-        {"arrow", playCue(S::SOUND_ARROW_SHOW)},
-        {"stopArrow", stopCue(S::SOUND_ARROW_SHOW)},
-    };
-}
-
 }  // namespace
 
 StepParams Step6_Marshlet::stepParams() {
@@ -98,37 +86,6 @@ void Step6_Marshlet::setUpScene() {
 void Step6_Marshlet::removeListeners() {
     removeEventListener(platform::EventType::MouseOver, platform::ListenerKey::of(this, &Step6_Marshlet::onOver));
     ActivityStep::removeListeners();
-}
-
-void Step6_Marshlet::buildCases() {
-    tapCases = {
-        {.on = "hitScanner", .when = [this] { return nextActionH == "scanProduct"; }, .then = [this] { pickScanner(); }},
-        {.on = "hitPomsyPlace", .when = [this] { return nextActionH == "wantCardInPock"; },
-         .then = [this] {
-             off("hitPomsyPlace");
-             hand1Position("blank");
-             to("pomsy", 3);
-         }},
-        {.on = "hitpurse", .when = [this] { return nextActionH == "wantCard"; },
-         .then = [this] {
-             playEffects("click");
-             off("hitpurse");
-             to("dragMc", "cardAnim");
-             carry(part("dragMc"));
-             playFrom("swipeArrow", 2);
-             to("pomsy", "lookAtMachine");
-             hand1Position("machineLbl");
-             on("hitMoneyBoxPlace");
-         }},
-    };
-    dropCases = {
-        {.proxies = {"dragMc"},
-         .when = [this] { return nextActionH == "wantCard" && labelOf("hand1") != "pomsyLbl"; },
-         .area = "hitMoneyBoxPlace",
-         .then = [this] { cardIntoMachine(); }},
-        {.proxies = {"dragMc"}, .when = [this] { return labelOf("hand1") == "pomsyLbl"; }, .area = "hitPomsyPlace",
-         .then = [this] { cardBackToPomsy(); }},
-    };
 }
 
 // --- the start and the scanner -----------------------------------------------------------

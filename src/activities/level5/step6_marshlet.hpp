@@ -73,6 +73,7 @@ protected:
 
 private:
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     void buildCases();
     void pickScanner();
     void slide();

@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "activities/level6/level6_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_frame.hpp"
-#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/services/services.hpp"
 #include "shell/swc_class.hpp"
@@ -14,19 +12,6 @@
 namespace level {
 
 namespace {
-
-using Sounds = audio::SoundController_Level6;
-
-bool takeMusicRestart(LevelBoard& board) {
-    return std::exchange(static_cast<Level6Board&>(board).isReplay, false);
-}
-
-void replayResets(LevelBoard& board, shell::SWCClass* host) {
-    auto& b = static_cast<Level6Board&>(board);
-    b.isReplay = true;
-    b.currentColor = "wood1";
-    if (host) host->currentWoodColor = "wood1";
-}
 
 // Level 6's controller: the intro starts the level's own wood colour
 // afresh, and coming back from a pause finds the wood panel still open.
@@ -57,69 +42,6 @@ protected:
 };
 
 }  // namespace
-
-const LevelProfile& level6Profile() {
-    static const LevelProfile kProfile{
-        .number = 6,
-        .mainClass = "Level6",
-        .firstActivity = "Step7_Marshlet",
-        .artSuffix = "_Level6",
-        .resumeMusic = 70,
-        .resumeEffects = 100,
-        .savesOnLeaving = false,
-        .forwardsPortal = true,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME6,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_CLICK,
-                .cheer = Sounds::SOUND_CLAP,
-                .coin = Sounds::SOUND_DIAMONDS_ADDED,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
-        .makeCatalogue = catalogueOf<Sounds>,
-        .takeMusicRestart = takeMusicRestart,
-        .intro = {.className = "Instruction_Level6", .startOn = StartOn::Click, .counterEveryFrame = false},
-        .pause =
-            {
-                .className = "PauseScreen_Level6",
-                .homeButton = "btnHome",
-                .playNeedsPaused = true,
-                .homeNeedsPaused = true,
-                .playSendsNotice = false,
-                .hasBigHand = true,
-            },
-        .levelUp =
-            {
-                .className = "LevelUp_Level6",
-                .cheerLabel = "clap",
-                .coinTarget = {-602.75, -377.15},
-                .idleLimit = 40,
-                .returnFlag = 6,
-                .replayResets = replayResets,
-            },
-        .clips =
-            {
-                .cheer = "BabyfrontStandclapdiamonds_81",
-                .cheerLastFrame = 9,
-                .coinThrow = "Babyfront_TROWINGDIMONDS_73",
-                .throwCoinFrame = 5,
-                .throwLastFrame = 15,
-                .throwLaughs = true,
-                .coin = "DASDDDDDDDD__$__78",
-                .coinServesTaskPopup = false,
-                .coinDrop = "coindrop_commoncopy2_37",
-                .coinDropLastFrame = 11,
-                .endGame = "sdfsdf_40",
-                .panel = "LevelUpPanel_Level6",
-                .panelHidesButtons = false,
-                .coinCollect = "",
-                .playButton = "",
-            },
-    };
-    return kProfile;
-}
 
 void bindLevel6(platform::ClassSpace& space) {
     Level6Board& board = space.shared<Level6Board>();

@@ -1,5 +1,5 @@
 #pragma once
-// Level 7, pond building: its blackboard, its controller and its binding.
+// Level 7, pond building: its controller and its binding.
 // The level alternates two activities: the story hub (Step8_Marshlet) and
 // the tool mini-games (Step9_Marshlet). Each hands over by asking the
 // controller for the other, and the count of mini-games played so far,
@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "level/level_board.hpp"
+#include "activities/level7/level7_board.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_profile.hpp"
 
@@ -16,20 +16,6 @@ class ClassSpace;
 }
 
 namespace level {
-
-struct Level7Board : LevelBoard {
-    // Mini-games built since the intro: 0 to 3. The hub plays visit
-    // activityDoneCnt, the mini-game plays game activityDoneCnt.
-    int activityDoneCnt = 0;
-    // The wood (level 6) and slide (level 5) colours the skins show, copied
-    // from the host before each activity is attached.
-    std::string currentWColor = "wood1";
-    std::string currentSColor = "col1";
-    // Written by the mini-games, read by nobody.
-    int lTime = 0;
-    bool starFlag = false;
-    bool isReplay = false;
-};
 
 class Level7 : public LevelController {
 public:

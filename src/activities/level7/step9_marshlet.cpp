@@ -39,16 +39,6 @@ StepParams Step9_Marshlet::stepParams() {
     return p;
 }
 
-SoundCueTable Step9_Marshlet::soundCueTable() {
-    return {{"placed", playCue(S::SOUND_OBJECT_PLACED)},      {"drillMachine", playCue(S::SOUND_DRILL_MACHINE)},
-            {"stopdrillMachine", stopCue(S::SOUND_DRILL_MACHINE)}, {"airPress", playCue(S::SOUND_AIR_PRESS)},
-            {"hammer", playCue(S::SOUND_HAMMER)},             {"glow", playCue(S::SOUND_GLOW)},
-            {"glue", playCue(S::SOUND_GLUE)},                 {"stopGlow", stopCue(S::SOUND_GLOW)},
-            {"click", playCue(S::SOUND_CLICK)},               {"pick", playCue(S::SOUND_CLICK)},
-            {"arrow", playCue(S::SOUND_ARROW)},               {"stopArrow", stopCue(S::SOUND_ARROW)},
-            {"correctObject", silentCue()},                   {"airRelease", silentCue()}};
-}
-
 Step9_Marshlet::Step9_Marshlet(level::Level7Board& board) : ActivityStep(stepParams()), board7_(board) {
     setSoundCues(soundCueTable());
     allowPicks();

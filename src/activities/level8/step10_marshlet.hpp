@@ -101,6 +101,7 @@ protected:
 
 private:
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     // Demands are asked calm until live: the impatience starts only when the
     // bubble goes live. A demand served: bubble at rest, the channel waiting.
     void served(DemandChannel& ch);

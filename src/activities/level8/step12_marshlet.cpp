@@ -16,17 +16,6 @@ namespace {
 
 constexpr int kWait = 20;
 
-SoundCueTable soundCueTable() {
-    return {
-        {"glow", playCue(S::SOUND_GLOW)},
-        {"arrow", playCue(S::SOUND_ARROW_SHOW)},
-        {"stopArrow", stopCue(S::SOUND_ARROW_SHOW)},
-        {"sewingMachine", playCue(S::SOUND_SEWING_MACHINE)},
-        {"stopsewingMachine", stopCue(S::SOUND_SEWING_MACHINE)},
-        {"thankU", playCue(S::SOUND_THANKU)},
-    };
-}
-
 }  // namespace
 
 StepParams Step12_Marshlet::stepParams() {
@@ -49,43 +38,7 @@ Step12_Marshlet::Step12_Marshlet(level::Level8Board& board) : ActivityStep(stepP
     allowPicks();
     // Every mini-game built moves the story on by one hub visit.
     ++b8_.activityDoneCnt1;
-
-    // A missed bunch stays on the finger.
-    tapCases = {{.on = "grassMc", .proxy = "dragMc", .flyBack = FlyBack::Stays, .then = [this] {
-                     Clip& grass = part("grassMc");
-                     grass.gotoAndStop(grass.currentFrame() + 1);
-                     off("grassMc");
-                     to("dragMc", "grassMc");
-                     playSound(S::SOUND_CLICK);
-                     on("packetMc");
-                     to("hand1", "pocketLbl");
-                     // The pulse moves from the grass to the bag, at the phase it had.
-                     grass.filters.clear();
-                     isGlowGrass = false;
-                     isGlowPacket = true;
-                     if (platform::Runtime* rt = runtime()) {
-                         const platform::Point at = stageToLocal(rt->pointer().position());
-                         part("dragMc").x = at.x;
-                         part("dragMc").y = at.y;
-                     }
-                 }}};
-    dropCases = {{.proxies = {"dragMc"},
-                  .when = [this] { return labelOf("dragMc") == "grassMc" && labelOf("hand1") == "pocketLbl"; },
-                  .area = "packetMc",
-                  .then = [this] {
-                      ++grassCnt;
-                      Clip& bag = part("packetMc");
-                      bag.filters.clear();
-                      isGlow = false;
-                      isGlowPacket = false;
-                      off("grassMc");
-                      off("packetMc");
-                      to("hand1", "blank");
-                      // The bag's next frame holds the animation of this bunch going in.
-                      bag.gotoAndStop(bag.currentFrame() + 1);
-                      holdPicks();
-                      loopCntH = 0;
-                  }}};
+    buildCases();
 }
 
 void Step12_Marshlet::setUpScene() {

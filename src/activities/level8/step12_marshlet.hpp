@@ -43,7 +43,9 @@ protected:
     void storyTimers() override;
 
 private:
+    void buildCases();
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     void setGlow();
     void waits();
     void handBack();

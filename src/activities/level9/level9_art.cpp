@@ -71,7 +71,7 @@ platform::ArtExpectation level9ArtExpectation() {
                                "BtnSetting/inbtns/musicBnEffects", "BtnSetting/inbtns/soundBnEffects",
                                "BtnHome", "diamondMc", "circleLogo"},
                  .textFields = {"diamondMc/txtDiamonds"}});
-    c.push_back({.className = "flag_picture_step14", .usedBy = "the backyard's code",
+    c.push_back({.className = "flag_picture_step14", .usedBy = "the backyard's and the lesson's code",
                  .labels = {"flag1"}});
     c.push_back({.className = "float_picture_step14", .usedBy = "the backyard's code",
                  .labels = {"float1", "float2"}});
@@ -136,8 +136,6 @@ platform::ArtExpectation level9ArtExpectation() {
                                "BtnSetting/inbtns/musicBnEffects", "BtnSetting/inbtns/soundBnEffects",
                                "BtnHome", "diamondMc", "circleLogo"},
                  .textFields = {"diamondMc/txtDiamonds"}});
-    c.push_back({.className = "Mc_flag_step15", .usedBy = "the lesson's code",
-                 .labels = {"flag1"}});
     c.push_back({.className = "Mc_float_step15", .usedBy = "the lesson's code",
                  .labels = {"float1", "float2"}});
     c.push_back({.className = "Mc_duck1_step15", .usedBy = "the lesson's code",

@@ -5,7 +5,6 @@
 #include "activities/level9/level9_sounds.hpp"
 #include "level/level_activity.hpp"
 #include "level/level_frame.hpp"
-#include "level/shared_rows.hpp"
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
@@ -16,81 +15,7 @@ namespace {
 
 using Sounds = audio::SoundController_Level9;
 
-bool takeMusicRestart(LevelBoard& board) {
-    return std::exchange(static_cast<Level9Board&>(board).isReplay, false);
-}
-
-void replayResets(LevelBoard& board, shell::SWCClass* host) {
-    auto& b = static_cast<Level9Board&>(board);
-    b.isPrevBackYard = false;
-    b.isReplay = true;
-    if (host) host->currentFoodColor = "food1";
-}
-
 }  // namespace
-
-const LevelProfile& level9Profile() {
-    static const LevelProfile kProfile{
-        .number = 9,
-        .mainClass = "Level9",
-        .firstActivity = "Step13_Marshlet",
-        .artSuffix = "_Level9",
-        .resumeMusic = 70,
-        .resumeEffects = 100,
-        .savesOnLeaving = false,
-        .forwardsPortal = true,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME9,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_LAUGH,
-                .coin = Sounds::SOUND_DIAMONDS_ADDED,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
-        .makeCatalogue = catalogueOf<Sounds>,
-        .takeMusicRestart = takeMusicRestart,
-        .intro = {.className = "Instruction_Level9", .startOn = StartOn::Click, .counterEveryFrame = false},
-        .pause =
-            {
-                .className = "PauseScreen_Level9",
-                .homeButton = "btnHome",
-                .playNeedsPaused = false,
-                .homeNeedsPaused = true,
-                .playSendsNotice = false,
-                .hasBigHand = false,
-            },
-        .levelUp =
-            {
-                .className = "LevelUp_Level9",
-                .cheerLabel = "laugh",
-                .coinTarget = {-602.75, -377.15},
-                .idleLimit = 40,
-                .returnFlag = 0,
-                .replayResets = replayResets,
-            },
-        .clips =
-            {
-                .cheer = "BabyfrontStandhappydiamonds_85",
-                .cheerLastFrame = 9,
-                .coinThrow = "Babyfront_TROWINGDIMONDS_77",
-                .throwCoinFrame = 5,
-                .throwLastFrame = 15,
-                .throwLaughs = true,
-                .coin = "DASDDDDDDDD__$__82",
-                .coinServesTaskPopup = false,
-                .coinDrop = "coindrop_commoncopy2_36",
-                .coinDropLastFrame = 11,
-                .endGame = "sdfsdf_39",
-                .panel = "LevelUpPanel_Level9",
-                .panelHidesButtons = false,
-                .coinCollect = "coin_collecting_animation_101",
-                .playButton = "",
-            },
-    };
-    return kProfile;
-}
 
 // --- the controller ----------------------------------------------------------------
 

@@ -1,12 +1,12 @@
 #pragma once
-// Level 9, the backyard and the swim lesson: its blackboard, its controller
+// Level 9, the backyard and the swim lesson: its controller
 // and its binding. The level runs its activities in a row, each asking the
 // controller for the next one: the morning at home, the backyard's first
 // pass, the swimming lesson, the backyard's second pass.
 
 #include <string>
 
-#include "level/level_board.hpp"
+#include "activities/level9/level9_board.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_profile.hpp"
 
@@ -15,24 +15,6 @@ class ClassSpace;
 }
 
 namespace level {
-
-struct Level9Board : LevelBoard {
-    // The swimming lesson is over: the backyard builds its second pass.
-    bool isPrevBackYard = false;
-    // Replay was pressed: the next start plays the level music again.
-    bool isReplay = false;
-    // The flag and the swim float chosen in the backyard's first pass.
-    std::string flagColor;
-    std::string floatColor;
-    // The host's choices of earlier levels, copied when the intro is made:
-    // duck house, table, plates, duck food, wood and slide.
-    std::string currentHColor9 = "col1";
-    std::string currentTColor9 = "col1";
-    std::string currentPColor9 = "col1";
-    std::string currentFColor9 = "food1";
-    std::string currentWColor9 = "wood1";
-    std::string currentSColor9 = "col1";
-};
 
 class Level9 : public LevelController {
 public:

@@ -13,11 +13,6 @@ using S = audio::SoundController_Level9;
 
 namespace {
 
-// Pomsy's bubble stands over her in the hall, then over the duck house.
-constexpr BubblePlace kHallBubble{325, 144, false};
-constexpr BubblePlace kHouseBubble{441, 144, false};
-constexpr BubblePlace kDadBubble{268, 114, false};
-
 ChannelSetup pomsyChannel() {
     return {.id = "H",
             .bubble = "bubbleH",
@@ -28,40 +23,6 @@ ChannelSetup pomsyChannel() {
 }
 
 ChannelSetup dadChannel() { return {.id = "D", .bubble = "bubbleD", .impatience = &dadImpatience(), .loopSounds = {}}; }
-
-SoundCueTable soundCueTable() {
-    return {
-        {"switch", playCue(S::SOUND_SWITCHON)},
-        {"appear", playCue(S::SOUND_APPEAR)},
-        {"knock", playCue(S::SOUND_KNOCK_ANIM)},
-        // All of Pomsy's lines play the one looping talk sound.
-        {"gmduck", playCue(S::SOUND_POMSY_TALK)},
-        {"gmdad", playCue(S::SOUND_POMSY_TALK)},
-        {"thanku", playCue(S::SOUND_POMSY_TALK)},
-        {"letsGoOutSide", playCue(S::SOUND_POMSY_TALK)},
-        {"talk", playCue(S::SOUND_POMSY_TALK)},
-        {"pomsyTalk", playCue(S::SOUND_POMSY_TALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSY_TALK)},
-        {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
-        {"stopsmallDuck", stopCue(S::SOUND_SMALLDUCK_SQUEAK)},
-        {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"dad1", playCue(S::SOUND_DAD1)},
-        {"dad2", playCue(S::SOUND_DAD2)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"tense", playCue(S::SOUND_TENSED)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"clap", playCue(S::SOUND_CLAP)},
-        {"duckPositive", playCue(S::SOUND_DUCK_POSITIVE)},
-        {"glow", playCue(S::SOUND_GLOW)},
-        {"circlePopup", playCue(S::SOUND_CIRCLE_POPUP)},
-        {"buttonOn", playCue(S::SOUND_BUTTON_ON)},
-        {"pomsyKnock", playCue(S::SOUND_BUTTON_ON)},
-    };
-}
 
 const char* const kHitAreas[] = {"hitAllDuckPlace", "hitBackPlace", "hitHomeBox", "hitSwitchPlace", "hitPomsyPlace"};
 
@@ -138,96 +99,6 @@ void Step13_Marshlet::actHintD() {
         part("hitHomeBox").mouseEnabled = true;
         hand1Position("pickHomeLbl");
     }
-}
-
-void Step13_Marshlet::buildCases() {
-    auto pomsyIs = [this](const char* name) { return [this, name] { return H.figureClip() == &part(name); }; };
-    tapCases = {
-        {.on = "hitSwitchPlace", .demand = {&H, {"wantSwitchOn"}, true}, .when = pomsyIs("pomsy2"),
-         .then = [this] {
-             part("hitSwitchPlace").mouseEnabled = false;
-             H.calm();
-             hand1Position("blank");
-             closeBubble(H);
-             playEffects("switch");
-             to("switchMc", 1);
-             to("lighMc", "blank");
-             to("pomsy2", "normal");
-             ask(H, "pickHerself", {.at = kHallBubble, .calmUntilLive = true});
-         }},
-        {.on = "pomsy2", .demand = {&H, {"pickHerself"}, true}, .when = pomsyIs("pomsy2"), .proxy = "Dpomsy3",
-         .then = [this] {
-             off("pomsy2");
-             to("pomsy2", "blank");
-             pickAtPointer("Dpomsy3");
-             hand1Position("onfloor");
-             part("hitPomsyPlace").mouseEnabled = true;
-             H.calm();
-             closeBubble(H);
-         }},
-        // Dad's wish is tested first; it is not open while Pomsy's is.
-        {.on = "hitHomeBox", .demand = {&D, {"wantDucHome"}, true}, .when = [this] { return D.figureClip() == &part("dad"); },
-         .proxy = "dragMc",
-         .then = [this] {
-             part("hitHomeBox").mouseEnabled = false;
-             to("dragMc", "duckHomeLbl");
-             pickAtPointer("dragMc");
-             playEffects("click");
-             hand1Position("blank");
-             part("dad").mouseEnabled = true;
-             for (const char* n : {"glowMc", "grassMc", "plate1", "plate2", "plate3", "tupperMc", "sheetMc", "table"})
-                 hide(n);
-         }},
-        {.on = "hitHomeBox", .demand = {&H, {"wantDuckHose"}, true}, .when = pomsyIs("pomsy"),
-         .then = [this] {
-             part("hitHomeBox").mouseEnabled = false;
-             H.serve();
-             H.calm();
-             hand1Position("blank");
-             closeBubble(H);
-             to("pomsy", "knockAnim");
-         }},
-        {.on = "hitAllDuckPlace", .demand = {&H, {"pickAllDucks"}, false}, .when = pomsyIs("pomsy"),
-         .proxy = "DDuckALL",
-         .then = [this] {
-             part("hitAllDuckPlace").mouseEnabled = false;
-             to("DDuckALL", 1);
-             pickAtPointer("DDuckALL");
-             for (const char* n : {"duck1", "duck2", "duck3"}) to(n, "blank");
-             hand1Position("backLbl");
-             part("hitBackPlace").mouseEnabled = true;
-         }},
-    };
-    dropCases = {
-        {.proxies = {"Dpomsy3"}, .demand = {&H, {"pickHerself"}, false}, .area = "hitPomsyPlace",
-         .then = [this] {
-             H.serve();
-             hand1Position("blank");
-             part("hitPomsyPlace").mouseEnabled = false;
-             to("pomsy", "normal");
-             setFigure(H, "pomsy");
-             ask(H, "wantDuckHose", {.at = kHouseBubble, .calmUntilLive = true});
-         }},
-        {.proxies = {"DDuckALL"}, .area = "hitBackPlace",
-         .then = [this] {
-             H.serve();
-             part("hitBackPlace").mouseEnabled = false;
-             hand1Position("blank");
-             for (const char* n : {"duck11", "duck21", "duck31"}) to(n, "normal");
-             H.calm();
-             closeBubble(H);
-             loopCntH = 0;
-             dadCallingDone();
-         }},
-        {.proxies = {"dragMc"}, .demand = {&D, {"wantDucHome"}, true}, .area = "dad",
-         .then = [this] {
-             D.calm();
-             closeBubble(D);
-             hand1Position("blank");
-             to("dad", "ExpNormalHome");
-             to("pomsy", "goOutTalk");
-         }},
-    };
 }
 
 // --- the chain ------------------------------------------------------------------------------

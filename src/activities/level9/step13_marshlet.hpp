@@ -14,6 +14,11 @@ struct Level9Board;
 
 namespace activities::level9 {
 
+// Pomsy's bubble stands over her in the hall, then over the duck house.
+inline constexpr BubblePlace kHallBubble{325, 144, false};
+inline constexpr BubblePlace kHouseBubble{441, 144, false};
+inline constexpr BubblePlace kDadBubble{268, 114, false};
+
 class Step13_Marshlet : public ActivityStep {
 public:
     explicit Step13_Marshlet(level::Level9Board& board);
@@ -50,6 +55,7 @@ protected:
 
 private:
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     void buildCases();
     void dadCallingDone();
     void shoutDone();

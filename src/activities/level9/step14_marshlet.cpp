@@ -60,50 +60,6 @@ ChannelSetup dadChannel() {
             .loopSounds = {}};
 }
 
-SoundCueTable soundCueTable() {
-    return {
-        {"click", playCue(S::SOUND_CLICK)},
-        {"drop", playCue(S::SOUND_DROP)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"tense", playCue(S::SOUND_TENSED)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"clap", playCue(S::SOUND_CLAP)},
-        {"hurray", playCue(S::SOUND_HURRAY)},
-        {"wowSnd", playCue(S::SOUND_WOW)},
-        {"no", playCue(S::SOUND_NO)},
-        {"fingerClap", playCue(S::SOUND_FINGER_CLAP)},
-        // All of Pomsy's lines play the one looping talk sound.
-        {"pomsyTalk", playCue(S::SOUND_POMSY_TALK)},
-        {"ohDuckling", playCue(S::SOUND_POMSY_TALK)},
-        {"muddy", playCue(S::SOUND_POMSY_TALK)},
-        {"thankudad", playCue(S::SOUND_POMSY_TALK)},
-        {"okDad", playCue(S::SOUND_POMSY_TALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSY_TALK)},
-        {"dadLaugh", playCue(S::SOUND_DAD_LAUGH)},
-        {"dadSurprise", playCue(S::SOUND_DAD_SURPRISE)},
-        {"dadLeavingOffice", playCue(S::SOUND_DAD_LEAVING_OFFICE)},
-        {"byepomsy", playCue(S::SOUND_BYEPOMSY)},
-        {"openDoor", playCue(S::SOUND_DOOR_OPEN)},
-        {"closeDoor", playCue(S::SOUND_DOOR_CLOSE)},
-        {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
-        {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)},
-        {"allDuckSqueak", playCue(S::SOUND_ALL_DUCK_SQUEAK)},
-        {"duckNegative", playCue(S::SOUND_DUCK_NEGATIVE)},
-        {"duckJump", playCue(S::SOUND_DUCK_JUMP)},
-        {"duckShake", playCue(S::SOUND_DUCK_SHAKE)},
-        {"Swim", playCue(S::SOUND_DUCK_SWIM)},
-        {"splash", playCue(S::SOUND_WATER_SPLASHED)},
-        {"waterMovement", playCue(S::SOUND_WATER_MOVEMENT)},
-        {"tapWater", playCue(S::SOUND_HAND_SHOWER)},
-        {"stoptapWater", stopCue(S::SOUND_HAND_SHOWER)},
-        {"arrow", playCue(S::SOUND_ARROW)},
-        {"stopArrow", stopCue(S::SOUND_ARROW)},
-        {"sparkles", playCue(S::SOUND_SPARKLES)},
-        {"objectAppear", playCue(S::SOUND_OPT_PANEL_OBJ_APPEAR)},
-    };
-}
-
 // What stands still and takes no presses until the first pass sends it on.
 const char* const kBlankAtFirst[] = {"pomsy1", "dad1",   "dad2",   "duck4",  "duck5",  "duck6",      "duck7",
                                      "duck8",  "duck9",  "duck10", "duck11", "duck13", "duck14",     "duck15",

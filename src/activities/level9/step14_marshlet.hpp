@@ -121,6 +121,7 @@ protected:
 
 private:
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     void buildChoreCases();
     void buildPondCases();
     void buildChoiceCases();

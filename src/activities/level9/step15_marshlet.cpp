@@ -33,15 +33,6 @@ constexpr const char* kRight = "rightCircleMc";
 constexpr GlowLook kCircleGlow{.color = 0xFFFF00, .blurAtRest = 7, .blurPerStep = 0.8, .strengthPerStep = 0.8,
                                .quality = 3};
 
-SoundCueTable soundCueTable() {
-    return {
-        {"paddle1", playCue(S::SOUND_PADDLE1)},
-        {"paddle2", playCue(S::SOUND_PADDLE2)},
-        {"glow", playCue(S::SOUND_GLOW)},
-        {"click", playCue(S::SOUND_CLICK)},
-    };
-}
-
 // A lesson made without a choice from the backyard shows the intro's.
 std::string chosen(const std::string& label, const char* fallback) { return label.empty() ? fallback : label; }
 

@@ -68,6 +68,7 @@ private:
     static constexpr int kStrokeCount = 3;
     static const Stroke kStrokes[kStrokeCount];
     static StepParams stepParams();
+    static SoundCueTable soundCueTable();
     void buildCases();
     void legTapped(const std::string& circle, const std::string& duckLeg, bool& circleGlows);
     void startStroke(const Stroke& s);

@@ -1,0 +1,14 @@
+#pragma once
+// Level 1's class-wide fields: what its controller and activities share
+// in the run, kept between visits of the level.
+
+#include "level/level_board.hpp"
+
+namespace level {
+
+struct Level1Board : LevelBoard {
+    // Replay was pressed: the next start plays the level music again.
+    bool isReplayTrue = false;
+};
+
+}  // namespace level

@@ -1,0 +1,91 @@
+// Level 1's profile: what sets its frame apart (screens, sounds, clips,
+// the music and replay rules).
+
+#include "activities/level1/level1_controller.hpp"
+
+#include <utility>
+
+#include "activities/level1/level1_sounds.hpp"
+#include "level/shared_rows.hpp"
+
+namespace level {
+
+namespace {
+
+using Sounds = audio::SoundController_Level1;
+
+bool takeMusicRestart(LevelBoard& board) {
+    auto& b = static_cast<Level1Board&>(board);
+    return std::exchange(b.isReplayTrue, false);
+}
+
+void replayResets(LevelBoard& board, shell::SWCClass* /*host*/) {
+    static_cast<Level1Board&>(board).isReplayTrue = true;
+}
+
+}  // namespace
+
+const LevelProfile& level1Profile() {
+    static const LevelProfile kProfile{
+        .number = 1,
+        .mainClass = "Level1",
+        .firstActivity = "Step1_Marshlet",
+        .artSuffix = "_Level1",
+        .resumeMusic = 70,
+        .resumeEffects = 100,
+        .savesOnLeaving = true,
+        .forwardsPortal = false,
+        .sounds =
+            {
+                .music = Sounds::MUSIC_INGAME1,
+                .selection = Sounds::SOUND_SELECTION,
+                .pauseButton = Sounds::SOUND_SELECTION,
+                .cheer = Sounds::SOUND_CLAP,
+                .coin = Sounds::SOUND_DIAMONDS,
+                .wellaugh = Sounds::SOUND_WELLAUGH,
+                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
+            },
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = takeMusicRestart,
+        .intro = {.className = "Tutorial_Level1", .startOn = StartOn::Press, .counterEveryFrame = true},
+        .pause =
+            {
+                .className = "PauseScreen_Level1",
+                .homeButton = "BtnHome",
+                .playNeedsPaused = false,
+                .homeNeedsPaused = false,
+                .playSendsNotice = false,
+                .hasBigHand = true,
+            },
+        .levelUp =
+            {
+                .className = "LevelUp_Level1",
+                .cheerLabel = "clap",
+                .coinTarget = {-602.75, -377.15},
+                .idleLimit = 40,
+                .returnFlag = 1,
+                .replayResets = replayResets,
+            },
+        .clips =
+            {
+                .cheer = "BabyfrontStandclapdiamonds_136",
+                .cheerLastFrame = 9,
+                .coinThrow = "Babyfront_TROWINGDIMONDScopy_124",
+                .throwCoinFrame = 6,
+                .throwLastFrame = 8,
+                .throwLaughs = true,
+                .coin = "DASDDDDDDDD__$__125",
+                .coinServesTaskPopup = false,
+                .coinDrop = "coindrop_commoncopy2_102",
+                .coinDropLastFrame = 11,
+                .endGame = "sdfsdf_105",
+                .panel = "Levelup_91",
+                .panelHidesButtons = true,
+                .coinCollect = "coin_collecting_animation_levelUp_142",
+                .playButton = "",
+            },
+    };
+    return kProfile;
+}
+
+}  // namespace level

@@ -1,0 +1,80 @@
+// Level 3's profile: what sets its frame apart (screens, sounds, clips,
+// the music and replay rules).
+
+#include "activities/level3/level3_controller.hpp"
+
+#include "activities/level3/level3_sounds.hpp"
+#include "level/shared_rows.hpp"
+
+namespace level {
+
+namespace {
+
+using Sounds = audio::SoundController_Level3;
+
+}  // namespace
+
+const LevelProfile& level3Profile() {
+    static const LevelProfile kProfile{
+        .number = 3,
+        .mainClass = "Level3",
+        .firstActivity = "Step3_Marshlet",
+        .artSuffix = "_Level3",
+        .resumeMusic = 80,
+        .resumeEffects = 80,
+        .savesOnLeaving = false,
+        .forwardsPortal = false,
+        .sounds =
+            {
+                .music = Sounds::MUSIC_INGAME1,
+                .selection = Sounds::SOUND_SELECTION,
+                .pauseButton = Sounds::SOUND_SELECTION,
+                .cheer = Sounds::SOUND_HURRAY,
+                .coin = Sounds::SOUND_DIAMONDS,
+                .wellaugh = Sounds::SOUND_WELLAUGH,
+                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
+            },
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = everyStartPlaysMusic,
+        .intro = {.className = "Tutorial_Level3", .startOn = StartOn::Press, .counterEveryFrame = false},
+        .pause =
+            {
+                .className = "PauseScreen_Level3",
+                .homeButton = "btnHome",
+                .playNeedsPaused = true,
+                .homeNeedsPaused = false,
+                .playSendsNotice = true,
+                .hasBigHand = true,
+            },
+        .levelUp =
+            {
+                .className = "LevelUp_Level3",
+                .cheerLabel = "hurray",
+                .coinTarget = {-602.75, -377.15},
+                .idleLimit = 40,
+                .returnFlag = 3,
+                .replayResets = nullptr,
+            },
+        .clips =
+            {
+                .cheer = "BabyfrontStandhurraydiamonds_118",
+                .cheerLastFrame = 7,
+                .coinThrow = "Babyfront_TROWINGDIMONDS_111",
+                .throwCoinFrame = 5,
+                .throwLastFrame = 16,
+                .throwLaughs = true,
+                .coin = "DASDDDDDDDD__$__116",
+                .coinServesTaskPopup = false,
+                .coinDrop = "coindrop_commoncopy2_78",
+                .coinDropLastFrame = 10,
+                .endGame = "sdfsdf_81",
+                .panel = "Levelup_100",
+                .panelHidesButtons = true,
+                .coinCollect = "",
+                .playButton = "",
+            },
+    };
+    return kProfile;
+}
+
+}  // namespace level

@@ -1,0 +1,85 @@
+// Level 4's profile: what sets its frame apart (screens, sounds, clips,
+// the music and replay rules).
+
+#include "activities/level4/level4_controller.hpp"
+
+#include "activities/level4/level4_sounds.hpp"
+#include "level/shared_rows.hpp"
+#include "shell/swc_class.hpp"
+
+namespace level {
+
+namespace {
+
+using Sounds = audio::SoundController_Level4;
+
+void replayResets(LevelBoard& /*board*/, shell::SWCClass* host) {
+    if (host) host->currentFoodColor = "food1";
+}
+
+}  // namespace
+
+const LevelProfile& level4Profile() {
+    static const LevelProfile kProfile{
+        .number = 4,
+        .mainClass = "Level4",
+        .firstActivity = "Step4_Marshlet",
+        .artSuffix = "_Level4",
+        .resumeMusic = 80,
+        .resumeEffects = 80,
+        .savesOnLeaving = false,
+        .forwardsPortal = false,
+        .sounds =
+            {
+                .music = Sounds::MUSIC_INGAME4,
+                .selection = Sounds::SOUND_SELECTION,
+                .pauseButton = Sounds::SOUND_SELECTION,
+                .cheer = Sounds::SOUND_CLAP,
+                .coin = Sounds::SOUND_DIAMONDS,
+                .wellaugh = Sounds::SOUND_WELLAUGH,
+                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
+            },
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = everyStartPlaysMusic,
+        .intro = {.className = "Tutorial_Level4", .startOn = StartOn::Press, .counterEveryFrame = false},
+        .pause =
+            {
+                .className = "PauseScreen_Level4",
+                .homeButton = "btnHome",
+                .playNeedsPaused = true,
+                .homeNeedsPaused = true,
+                .playSendsNotice = false,
+                .hasBigHand = true,
+            },
+        .levelUp =
+            {
+                .className = "LevelUp_Level4",
+                .cheerLabel = "clap",
+                .coinTarget = {-602.75, -377.15},
+                .idleLimit = 40,
+                .returnFlag = 4,
+                .replayResets = replayResets,
+            },
+        .clips =
+            {
+                .cheer = "BabyfrontStandclapdiamonds_127",
+                .cheerLastFrame = 13,
+                .coinThrow = "Babyfront_TROWINGDIMONDS_119",
+                .throwCoinFrame = 5,
+                .throwLastFrame = 14,
+                .throwLaughs = true,
+                .coin = "DASDDDDDDDD__$__124",
+                .coinServesTaskPopup = false,
+                .coinDrop = "coindrop_commoncopy2_50",
+                .coinDropLastFrame = 11,
+                .endGame = "sdfsdf_53",
+                .panel = "LevelUpPanel_Level4",
+                .panelHidesButtons = false,
+                .coinCollect = "coin_collecting_animationcopy_141",
+                .playButton = "PlayButtons_01copy2_151",
+            },
+    };
+    return kProfile;
+}
+
+}  // namespace level

@@ -1,0 +1,94 @@
+// Level 6's profile: what sets its frame apart (screens, sounds, clips,
+// the music and replay rules).
+
+#include "activities/level6/level6_controller.hpp"
+
+#include <utility>
+
+#include "activities/level6/level6_sounds.hpp"
+#include "level/shared_rows.hpp"
+#include "shell/swc_class.hpp"
+
+namespace level {
+
+namespace {
+
+using Sounds = audio::SoundController_Level6;
+
+bool takeMusicRestart(LevelBoard& board) {
+    return std::exchange(static_cast<Level6Board&>(board).isReplay, false);
+}
+
+void replayResets(LevelBoard& board, shell::SWCClass* host) {
+    auto& b = static_cast<Level6Board&>(board);
+    b.isReplay = true;
+    b.currentColor = "wood1";
+    if (host) host->currentWoodColor = "wood1";
+}
+
+}  // namespace
+
+const LevelProfile& level6Profile() {
+    static const LevelProfile kProfile{
+        .number = 6,
+        .mainClass = "Level6",
+        .firstActivity = "Step7_Marshlet",
+        .artSuffix = "_Level6",
+        .resumeMusic = 70,
+        .resumeEffects = 100,
+        .savesOnLeaving = false,
+        .forwardsPortal = true,
+        .sounds =
+            {
+                .music = Sounds::MUSIC_INGAME6,
+                .selection = Sounds::SOUND_SELECTION,
+                .pauseButton = Sounds::SOUND_CLICK,
+                .cheer = Sounds::SOUND_CLAP,
+                .coin = Sounds::SOUND_DIAMONDS_ADDED,
+                .wellaugh = Sounds::SOUND_WELLAUGH,
+                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
+            },
+        .makeCatalogue = catalogueOf<Sounds>,
+        .takeMusicRestart = takeMusicRestart,
+        .intro = {.className = "Instruction_Level6", .startOn = StartOn::Click, .counterEveryFrame = false},
+        .pause =
+            {
+                .className = "PauseScreen_Level6",
+                .homeButton = "btnHome",
+                .playNeedsPaused = true,
+                .homeNeedsPaused = true,
+                .playSendsNotice = false,
+                .hasBigHand = true,
+            },
+        .levelUp =
+            {
+                .className = "LevelUp_Level6",
+                .cheerLabel = "clap",
+                .coinTarget = {-602.75, -377.15},
+                .idleLimit = 40,
+                .returnFlag = 6,
+                .replayResets = replayResets,
+            },
+        .clips =
+            {
+                .cheer = "BabyfrontStandclapdiamonds_81",
+                .cheerLastFrame = 9,
+                .coinThrow = "Babyfront_TROWINGDIMONDS_73",
+                .throwCoinFrame = 5,
+                .throwLastFrame = 15,
+                .throwLaughs = true,
+                .coin = "DASDDDDDDDD__$__78",
+                .coinServesTaskPopup = false,
+                .coinDrop = "coindrop_commoncopy2_37",
+                .coinDropLastFrame = 11,
+                .endGame = "sdfsdf_40",
+                .panel = "LevelUpPanel_Level6",
+                .panelHidesButtons = false,
+                .coinCollect = "",
+                .playButton = "",
+            },
+    };
+    return kProfile;
+}
+
+}  // namespace level

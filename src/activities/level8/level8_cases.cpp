@@ -1,0 +1,54 @@
+// Level 8's cases: the mini-game's bunches of grass and the bag. The
+// hub's cases are built beside each visit (step10_visit0.cpp,
+// step10_visit1.cpp).
+
+#include "activities/level8/step12_marshlet.hpp"
+
+#include "activities/level8/level8_sounds.hpp"
+#include "platform/runtime.hpp"
+
+namespace activities::level8 {
+
+using platform::Clip;
+using S = audio::SoundController_Level8;
+
+void Step12_Marshlet::buildCases() {
+    // A missed bunch stays on the finger.
+    tapCases = {{.on = "grassMc", .proxy = "dragMc", .flyBack = FlyBack::Stays, .then = [this] {
+                     Clip& grass = part("grassMc");
+                     grass.gotoAndStop(grass.currentFrame() + 1);
+                     off("grassMc");
+                     to("dragMc", "grassMc");
+                     playSound(S::SOUND_CLICK);
+                     on("packetMc");
+                     to("hand1", "pocketLbl");
+                     // The pulse moves from the grass to the bag, at the phase it had.
+                     grass.filters.clear();
+                     isGlowGrass = false;
+                     isGlowPacket = true;
+                     if (platform::Runtime* rt = runtime()) {
+                         const platform::Point at = stageToLocal(rt->pointer().position());
+                         part("dragMc").x = at.x;
+                         part("dragMc").y = at.y;
+                     }
+                 }}};
+    dropCases = {{.proxies = {"dragMc"},
+                  .when = [this] { return labelOf("dragMc") == "grassMc" && labelOf("hand1") == "pocketLbl"; },
+                  .area = "packetMc",
+                  .then = [this] {
+                      ++grassCnt;
+                      Clip& bag = part("packetMc");
+                      bag.filters.clear();
+                      isGlow = false;
+                      isGlowPacket = false;
+                      off("grassMc");
+                      off("packetMc");
+                      to("hand1", "blank");
+                      // The bag's next frame holds the animation of this bunch going in.
+                      bag.gotoAndStop(bag.currentFrame() + 1);
+                      holdPicks();
+                      loopCntH = 0;
+                  }}};
+}
+
+}  // namespace activities::level8
