@@ -289,13 +289,18 @@ std::string WindowFeed::afterEvent(long event) {
         std::lock_guard<std::mutex> guard(loggedMutex);
         if (!logged.empty()) return "SDL logged an error: " + logged.front();
     }
-    if (event == kWarmUpEvents || (startEvents_ == 0 && event < kWarmUpEvents)) {
+    // Memory grows while the game's sounds and drawings are met for the first
+    // time (each is kept once loaded); from a quarter of the run on, when
+    // most have been, it must stay flat.
+    const long settled = std::max(kWarmUpEvents, runLength_ / 4);
+    if (event == kWarmUpEvents || event == 1) memoryKb(residentFirstKb_, peakFirstKb_);
+    if (event == settled || (startEvents_ == 0 && event < settled)) {
         memoryKb(residentStartKb_, peakStartKb_);
         startEvents_ = event;
     }
     if (event % 1000 == 0 || event == startEvents_) {
         memoryKb(residentEndKb_, peakEndKb_);
-        if (event > kWarmUpEvents && residentEndKb_ > residentStartKb_ + kGrowthAllowanceKb)
+        if (event > settled && residentEndKb_ > residentStartKb_ + kGrowthAllowanceKb)
             return "memory is not flat: " + megabytes(static_cast<double>(residentEndKb_)) + " resident at event " +
                    std::to_string(event) + " against " + megabytes(static_cast<double>(residentStartKb_)) +
                    " at event " + std::to_string(startEvents_);
@@ -312,8 +317,9 @@ std::string WindowFeed::describe() const {
         << megabytes(static_cast<double>(platform::DrawingCache::kMaxBytes) / 1024.0) << " cap, sound "
         << (sounds_ && sounds_->sdl.audible() ? "on" : "silent") << " (" << (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "no audio driver")
         << ")\n";
-    out << "memory: peak " << megabytes(static_cast<double>(peakStartKb_)) << " (resident "
-        << megabytes(static_cast<double>(residentStartKb_)) << ") at event " << startEvents_ << ", peak "
+    out << "memory: peak " << megabytes(static_cast<double>(peakFirstKb_)) << " at event "
+        << std::min(kWarmUpEvents, startEvents_) << ", peak " << megabytes(static_cast<double>(peakStartKb_))
+        << " (resident " << megabytes(static_cast<double>(residentStartKb_)) << ") at event " << startEvents_ << ", peak "
         << megabytes(static_cast<double>(peak)) << " (resident " << megabytes(static_cast<double>(resident))
         << ") at the end\n";
     return out.str();

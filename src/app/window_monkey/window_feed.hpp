@@ -8,8 +8,9 @@
 // recording mixer whose record the monkey's checks read.
 //
 // Its rules, after every event: the drawing cache stays under its cap, SDL
-// logs no error, and memory stays flat: past the first thousand events,
-// resident memory grows by no more than a small allowance.
+// logs no error, and memory stays flat: from a quarter of the run on (the
+// game's sounds and drawings mostly met by then), resident memory grows by
+// no more than a small allowance.
 
 #include <memory>
 #include <string>
@@ -51,7 +52,10 @@ public:
     std::string afterEvent(long event) override;
     std::string describe() const override;
 
-    // Resident memory allowed to grow past the first thousand events.
+    // The events the run will have: memory must be flat from a quarter of
+    // them on (at the least from the thousandth).
+    void setRunLength(long events) { runLength_ = events; }
+    // Resident memory allowed to grow after that.
     static constexpr long kGrowthAllowanceKb = 64 * 1024;
 
 private:
@@ -71,7 +75,9 @@ private:
 
     long framesDrawn_ = 0;
     std::size_t cachePeakBytes_ = 0;
+    long runLength_ = 0;
     long startEvents_ = 0;
+    long residentFirstKb_ = 0, peakFirstKb_ = 0;
     long residentStartKb_ = 0, peakStartKb_ = 0;
     long residentEndKb_ = 0, peakEndKb_ = 0;
 };

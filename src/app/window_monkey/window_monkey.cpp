@@ -11,6 +11,7 @@ int runWindowMonkey(const DriverOptions& options, std::ostream& out, std::ostrea
     // A command line it cannot run is refused before a window opens.
     if (options.script || options.scene) return monkey::runMonkeyFromCommandLine(options, out, err, {});
     WindowFeed feed;
+    feed.setRunLength(static_cast<long>(options.monkeyEvents));
     std::string why;
     if (!feed.open(&why)) {
         err << "featherly: the monkey cannot play in a window: " << why << "; try --headless\n";
