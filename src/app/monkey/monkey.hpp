@@ -66,6 +66,7 @@ struct MonkeyOptions {
     // Null: the input goes straight into the runtime. Else through the feed
     // (a window), whose rules are checked after every event too.
     InputFeed* feed = nullptr;
+    bool diskFlushes = true;         // false: saves skip the disk flushes (--no-flush)
 };
 
 struct MonkeyFailure {

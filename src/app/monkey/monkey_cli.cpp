@@ -65,6 +65,7 @@ int runMonkeyFromCommandLine(const DriverOptions& options, std::ostream& out, st
     m.dataDir = *dir;
     m.platform = options.platform;
     m.feed = feed;
+    m.diskFlushes = options.diskFlushes;
     MonkeyReport report = runMonkey(m, startGame);
     out << describeReport(report);
     out << "data folder: " << dir->string();

@@ -9,10 +9,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/services/local_storage.hpp"
 #include "platform/services/ordered_values.hpp"
+#include "platform/services/record_writer.hpp"
 
 namespace platform {
 
@@ -31,9 +33,18 @@ public:
     bool has(std::string_view key) const override { return values_.has(key); }
     std::vector<std::string> keys() const override { return values_.keys(); }
     void clear() override { values_.clear(); }
-    // With Writes::NotKept: writes nothing, and succeeds.
+    // Writes through at once, or, once writing in the background, hands the
+    // text to the writer and returns; a background write that failed is
+    // told (and returns false) at the next flush or wait. With
+    // Writes::NotKept: writes nothing, and succeeds.
     bool flush(std::string* error = nullptr) override;
     std::string keepOriginalAside() override;
+
+    // From now on saves are written off the game's thread (see
+    // record_writer.hpp); `flushes` false skips the disk flushes.
+    void writeInBackground(bool flushes = true);
+    // Returns once every save handed over is on the disk (or failed, told).
+    void waitForWrites();
 
     // Told why, at every flush that fails.
     std::function<void(const std::string& why)> onFlushFailed;
@@ -44,6 +55,8 @@ public:
 
 private:
     bool setAside(std::string* error);
+    // The background writes that failed since the last look, told.
+    bool reportWriterFailures(std::string* error);
     void removeStaleTemporaries() const;
 
     std::string name_;
@@ -54,6 +67,7 @@ private:
     // A damaged file that could not be moved aside yet: it must not be
     // overwritten until a copy of it is safe.
     bool damagedInPlace_ = false;
+    std::unique_ptr<RecordWriter> writer_;
 };
 
 }  // namespace platform
