@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -75,6 +79,12 @@ SDL_Event fingerEvent(Uint32 type, Point p) {
 class SdlDrivenWindow final : public DrivenWindow {
 public:
     ~SdlDrivenWindow() override {
+        // The game has gone; what SDL's audio and display libraries keep for
+        // the process's life looks leaked once SDL unloads them, so leak
+        // checking builds check now, as the window loop does.
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_do_leak_check();
+#endif
         input_.reset();
         mixer_.reset();
         painter_.reset();
