@@ -11,6 +11,7 @@
 #include "app/monkey/monkey_cli.hpp"  // monkey hook
 #include "app/start_game.hpp"
 #include "app/window/window_entry.hpp"
+#include "app/window_monkey/window_monkey.hpp"
 
 namespace {
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // --- monkey hook: random input instead of a script (src/app/monkey/) ---
+    if (options.monkeyEvents > 0 && !options.headless)
+        return app::window_monkey::runWindowMonkey(options, std::cout, std::cerr);
     if (options.monkeyEvents > 0)
         return app::monkey::runMonkeyFromCommandLine(options, std::cout, std::cerr, app::startHeadlessGame);
     if (!options.headless) return runWindow(options);

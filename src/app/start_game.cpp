@@ -27,9 +27,11 @@ std::shared_ptr<void> startWindowGame(platform::Runtime& runtime, platform::Serv
     return std::make_shared<shell::Game>(runtime, services, services.sound, optionsFor(buildPlatform));
 }
 
-void startHeadlessGame(Session& s) {
+void startHeadlessGame(Session& s) { startHeadlessGameWithMixer(s, s.mixer()); }
+
+void startHeadlessGameWithMixer(Session& s, platform::SoundMixer& mixer) {
     shell::GameOptions options = optionsFor(s.setup().platform);
-    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), s.mixer(), std::move(options));
+    auto game = std::make_shared<shell::Game>(s.runtime(), s.services(), mixer, std::move(options));
     shell::Game* g = game.get();
     s.hooks.state = [g] { return g->stateLine(); };
     s.hooks.record = [g] { return g->recordText(); };

@@ -12,6 +12,9 @@
 namespace app {
 
 void startHeadlessGame(Session& session);
+// The same with the game's sounds on `mixer` (one that passes them on to the
+// session's recording mixer, and to another).
+void startHeadlessGameWithMixer(Session& session, platform::SoundMixer& mixer);
 
 // The window build's game: the host on the window's runtime and services.
 // The returned object owns the game; drop it before the runtime.

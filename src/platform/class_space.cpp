@@ -84,6 +84,7 @@ const ResolvedScripts* ClassSpace::scriptsFor(const ArtClass& art) {
             slot.insert(slot.end(), fs.actions.begin(), fs.actions.end());
         }
     }
+    r.steps = TimelineSteps::of(art);
     return &resolved_.emplace(art.name, std::move(r)).first->second;
 }
 

@@ -16,13 +16,16 @@
 #include "platform/art/art_model.hpp"
 #include "platform/clip.hpp"
 #include "platform/frame_script.hpp"
+#include "platform/timeline_steps.hpp"
 
 namespace platform {
 
 class Runtime;
 
+// What every clip of a class reads per frame, found once for the class.
 struct ResolvedScripts {
     std::vector<std::vector<ScriptAction>> byFrame;  // index = frame number
+    TimelineSteps steps;
 };
 
 struct ClipBehaviour {

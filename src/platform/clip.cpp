@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <list>
+#include <unordered_map>
 
 #include "platform/class_space.hpp"
 #include "platform/runtime.hpp"
@@ -204,14 +207,46 @@ void Clip::runBuiltScripts(const std::vector<NodeRef>& built) {
     }
 }
 
+namespace {
+
+// Past this many children changing at once, a frame change plans the whole
+// new order and sets it in one pass instead of moving the children one by one.
+constexpr std::size_t kOneByOneChanges = 16;
+
+}  // namespace
+
 void Clip::syncTimeline(int oldFrame, int newFrame, std::vector<NodeRef>* built) {
     if (!art_) return;
     const auto& kids = art_->children;
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        const auto& k = kids[i];
-        bool inOld = oldFrame >= k.firstFrame && oldFrame <= k.lastFrame;
-        bool inNew = newFrame >= k.firstFrame && newFrame <= k.lastFrame;
-        if (inOld && !inNew) {
+    std::vector<std::uint32_t> leavingFound, enteringFound;
+    const std::vector<std::uint32_t>* leaving = &leavingFound;
+    const std::vector<std::uint32_t>* entering = &enteringFound;
+    const TimelineSteps* steps = scripts_ ? &scripts_->steps : nullptr;
+    const int total = totalFrames();
+    if (steps && newFrame == oldFrame + 1 && newFrame >= 2 && static_cast<std::size_t>(newFrame) < steps->entering.size()) {
+        leaving = &steps->leaving[static_cast<std::size_t>(newFrame)];
+        entering = &steps->entering[static_cast<std::size_t>(newFrame)];
+    } else if (steps && total >= 2 && oldFrame == total && newFrame == 1 && !steps->entering.empty()) {
+        leaving = &steps->wrapLeaving;
+        entering = &steps->wrapEntering;
+    } else {
+        // A jump: every child is looked at.
+        for (std::size_t i = 0; i < kids.size(); ++i) {
+            const auto& k = kids[i];
+            bool inOld = oldFrame >= k.firstFrame && oldFrame <= k.lastFrame;
+            bool inNew = newFrame >= k.firstFrame && newFrame <= k.lastFrame;
+            if (inOld != inNew) (inOld ? leavingFound : enteringFound).push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    if (leaving->size() + entering->size() > kOneByOneChanges && space_ && !space_->building()) {
+        changeMany(*leaving, *entering, built);
+        return;
+    }
+    // One by one, in art order.
+    auto l = leaving->begin(), e = entering->begin();
+    while (l != leaving->end() || e != entering->end()) {
+        if (e == entering->end() || (l != leaving->end() && *l < *e)) {
+            const std::size_t i = *l++;
             auto it = std::lower_bound(placements_.begin(), placements_.end(), i,
                                        [](const Placement& p, std::size_t at) { return p.index < at; });
             if (it != placements_.end() && it->index == i) {
@@ -219,13 +254,13 @@ void Clip::syncTimeline(int oldFrame, int newFrame, std::vector<NodeRef>* built)
                 placements_.erase(it);
                 if (n && n->parent() == this) removeChild(n);
             }
-        } else if (!inOld && inNew) {
-            buildPlacement(i, built);
+        } else {
+            buildPlacement(*e++, built);
         }
     }
 }
 
-void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
+std::unique_ptr<Node> Clip::makePlaced(std::size_t index, std::vector<NodeRef>* built) {
     const ArtChild& k = art_->children[index];
     std::unique_ptr<Node> node;
     if (k.kind == ArtChildKind::Text) {
@@ -233,7 +268,7 @@ void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
         t->text = k.text;
         node = std::move(t);
     } else {
-        if (!space_) return;
+        if (!space_) return nullptr;
         if (space_->building()) {
             node = space_->instantiate(k.className, built);
         } else {
@@ -243,7 +278,7 @@ void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
                 node = space_->instantiate(k.className, built);
             } catch (const ArtError& e) {
                 if (Runtime* rt = runtime()) rt->reportError(e.what());
-                return;
+                return nullptr;
             }
         }
     }
@@ -258,7 +293,12 @@ void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
     if (k.box) node->box = *k.box;
     if (k.mouseEnabled) node->mouseEnabled = *k.mouseEnabled;
     if (k.mouseChildren) node->mouseChildren = *k.mouseChildren;
+    return node;
+}
 
+void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
+    std::unique_ptr<Node> node = makePlaced(index, built);
+    if (!node) return;
     // Timeline children keep the art's depth order among themselves and stay
     // below children that code added on top. Placements are kept in art
     // order, so the new child goes just below the next one placed, or just
@@ -284,6 +324,61 @@ void Clip::buildPlacement(std::size_t index, std::vector<NodeRef>* built) {
     NodeRef r = node->ref();
     placements_.insert(next, {index, r});
     addChildAt(std::move(node), at);
+}
+
+// The same changes as one by one, each child going where buildPlacement would
+// put it, planned on a list of the children and set in one pass: the cost
+// grows with the children, not with their square.
+void Clip::changeMany(const std::vector<std::uint32_t>& leaving, const std::vector<std::uint32_t>& entering,
+                      std::vector<NodeRef>* built) {
+    std::list<Node*> order;
+    std::unordered_map<const Node*, std::list<Node*>::iterator> where;
+    where.reserve(numChildren() + entering.size());
+    for (std::size_t i = 0; i < numChildren(); ++i) where.emplace(childAt(i), order.insert(order.end(), childAt(i)));
+    auto shown = [&](const Placement& p) {
+        auto it = where.find(p.node.get());
+        return it == where.end() ? nullptr : &it->second;
+    };
+
+    std::vector<Placement> kept;
+    kept.reserve(placements_.size() + entering.size());
+    std::vector<std::unique_ptr<Node>> arriving;
+    arriving.reserve(entering.size());
+    std::size_t rest = 0;  // the old placements not yet passed
+    auto passUpTo = [&](std::size_t index) {
+        while (rest < placements_.size() && placements_[rest].index < index) kept.push_back(placements_[rest++]);
+    };
+    auto l = leaving.begin(), e = entering.begin();
+    while (l != leaving.end() || e != entering.end()) {
+        const bool leaves = e == entering.end() || (l != leaving.end() && *l < *e);
+        const std::size_t index = leaves ? *l++ : *e++;
+        passUpTo(index);
+        if (leaves) {
+            if (rest < placements_.size() && placements_[rest].index == index) {
+                if (auto* at = shown(placements_[rest])) {
+                    order.erase(*at);
+                    where.erase(placements_[rest].node.get());
+                }
+                ++rest;
+            }
+            continue;
+        }
+        std::unique_ptr<Node> node = makePlaced(index, built);
+        if (!node) continue;
+        // Just below the next one placed, else just above the previous one.
+        std::list<Node*>::iterator at = order.begin();
+        bool found = false;
+        for (std::size_t j = rest; j < placements_.size() && !found; ++j)
+            if (auto* w = shown(placements_[j])) at = *w, found = true;
+        for (std::size_t j = kept.size(); j-- > 0 && !found;)
+            if (auto* w = shown(kept[j])) at = std::next(*w), found = true;
+        where.emplace(node.get(), order.insert(at, node.get()));
+        kept.push_back({index, node->ref()});
+        arriving.push_back(std::move(node));
+    }
+    passUpTo(std::numeric_limits<std::size_t>::max());
+    placements_ = std::move(kept);
+    setChildren(std::vector<Node*>(order.begin(), order.end()), std::move(arriving));
 }
 
 void Clip::attachArt(const ArtClass* art, const ResolvedScripts* scripts, ClassSpace* space,

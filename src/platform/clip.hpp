@@ -3,6 +3,7 @@
 // of frames, and frame scripts that run each time the play head enters a
 // frame (by playing into it, by wrapping, or by a jump).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -107,6 +108,9 @@ private:
     bool advance(std::vector<NodeRef>& built);
     void syncTimeline(int oldFrame, int newFrame, std::vector<NodeRef>* built);
     void buildPlacement(std::size_t index, std::vector<NodeRef>* built);
+    std::unique_ptr<Node> makePlaced(std::size_t index, std::vector<NodeRef>* built);
+    void changeMany(const std::vector<std::uint32_t>& leaving, const std::vector<std::uint32_t>& entering,
+                    std::vector<NodeRef>* built);
     void runFrameScript(int frame);
     bool runActions(int frame, const NodeRef& self);
     void runBuiltScripts(const std::vector<NodeRef>& built);

@@ -1,6 +1,7 @@
 #include "platform/node.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/runtime.hpp"
 #include "platform/stage.hpp"
@@ -79,6 +80,41 @@ std::unique_ptr<Node> Node::takeChild(Node* child) {
     children_.erase(it);
     owned->parent_ = nullptr;
     return owned;
+}
+
+void Node::setChildren(const std::vector<Node*>& order, std::vector<std::unique_ptr<Node>> arriving) {
+    Runtime* rt = runtime();  // asked before anything leaves the tree
+    std::unordered_map<const Node*, std::unique_ptr<Node>> owned;
+    owned.reserve(children_.size() + arriving.size());
+    std::vector<Node*> before;
+    before.reserve(children_.size());
+    for (auto& c : children_) {
+        before.push_back(c.get());
+        owned.emplace(c.get(), std::move(c));
+    }
+    std::vector<Node*> added;
+    added.reserve(arriving.size());
+    for (auto& a : arriving) {
+        if (!a || a->parent_) continue;
+        added.push_back(a.get());
+        owned.emplace(a.get(), std::move(a));
+    }
+    children_.clear();
+    children_.reserve(order.size());
+    for (Node* n : order) {
+        auto it = owned.find(n);
+        if (it == owned.end() || !it->second) continue;  // not ours, or named twice
+        it->second->parent_ = this;
+        children_.push_back(std::move(it->second));
+    }
+    for (Node* n : before)
+        if (auto& left = owned[n]) {
+            left->parent_ = nullptr;
+            retire(std::move(left), rt);
+        }
+    if (onStage())
+        for (Node* n : added)
+            if (n->parent_ == this) n->notifyAddedToStage();
 }
 
 void Node::removeChild(Node* child) {

@@ -72,6 +72,11 @@ public:
     std::unique_ptr<Node> takeChild(Node* child);
     void removeAllChildren();
     void removeFromParent();
+    // Many children at once, in one pass (a timeline frame that changes
+    // thousands): the children become `order`, each a present child or one
+    // of `arriving`; present children left out are removed as by
+    // removeChild, and the arriving are added to the stage in their order.
+    void setChildren(const std::vector<Node*>& order, std::vector<std::unique_ptr<Node>> arriving);
 
     std::size_t numChildren() const { return children_.size(); }
     Node* childAt(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }

@@ -118,6 +118,7 @@ void GameData_SWCClass::load() {
         *errors_ << "storage: " << kRecordName << ": " << key << " held " << storedText(stored) << ", read as "
                  << became << '\n';
     };
+    bool anyConverted = false;
     for (const auto& k : kKeys) {
         auto v = record_->get(k.key);
         bool converted = false;
@@ -139,7 +140,12 @@ void GameData_SWCClass::load() {
                 if (converted) report(k.key, *v, storedText(platform::StoredValue(this->*member)));
             },
             k.field);
+        anyConverted = anyConverted || converted;
     }
+    // The save that follows writes the values as read: the file as it was is
+    // kept for whoever wants to see what it held.
+    if (anyConverted)
+        if (std::string kept = record_->keepOriginalAside(); !kept.empty()) *errors_ << kept << '\n';
 }
 
 void GameData_SWCClass::updateSharedObject() {

@@ -226,3 +226,36 @@ TEST_F(Binary, CommandLineProblems) {
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
     EXPECT_NE(said.find("./play --headless"), std::string::npos) << said;
 }
+
+TEST_F(Binary, ASecondGameOnTheSameFolderSaysInOneLineThatItsProgressIsNotKept) {
+    // The first game waits on its standard input, holding the folder.
+    fs::path data = dir / "data";
+    fs::create_directories(data);
+    fs::path firstOut = dir / "first.txt";
+    std::string cmd = std::string("'") + FEATHERLY_BINARY + "' --headless --data-dir '" + data.string() + "' >'" +
+                      firstOut.string() + "' 2>'" + (dir / "first-err.txt").string() + "'";
+    FILE* first = ::popen(cmd.c_str(), "w");
+    ASSERT_TRUE(first);
+    std::fputs("state\n", first);
+    std::fflush(first);
+    auto firstSaid = [&] {
+        std::ifstream in(firstOut);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    for (int i = 0; i < 600 && firstSaid().find("host=") == std::string::npos; ++i) ::usleep(50'000);
+    ASSERT_NE(firstSaid().find("host="), std::string::npos) << "the first game did not start";
+
+    std::ofstream(dir / "second.txt") << "tick 5\nstate\n";
+    Outcome second = run("--headless --data-dir '" + data.string() + "' --script '" + (dir / "second.txt").string() + "'");
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.out.find("host="), std::string::npos) << "it plays on";
+    EXPECT_NE(second.err.find("storage: another Featherly game (process "), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("is using the data folder " + data.string() +
+                              "; this game runs without saving, and its progress will not be kept\n"),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.err.find("another Featherly game"), second.err.rfind("another Featherly game")) << "said once";
+    EXPECT_EQ(::pclose(first), 0);
+}

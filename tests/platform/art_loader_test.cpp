@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -325,6 +328,26 @@ TEST(ArtLoader, AMissingFileIsAnErrorNotAThrow) {
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors[0].rfind("art: Level9.json: cannot read ", 0), 0u) << r.errors[0];
     EXPECT_FALSE(r.file);
+}
+
+TEST(ArtLoader, AModuleFileThatIsNoPlainFileIsNamedForWhatItIs) {
+    // A link to an endless device, and a folder where the file should be.
+    const auto dir = std::filesystem::temp_directory_path() / ("featherly-art-odd-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Level4.json");
+    std::filesystem::create_symlink("/dev/zero", dir / "Level3.json");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Level3.json", "is a device (a link to /dev/zero), not a file of art; put the module's own file there"},
+        {"Level4.json", "is a folder, not a file of art"},
+    };
+    for (const auto& [file, words] : cases) {
+        ArtLoadResult r = loadArtFile(dir / file);
+        ASSERT_EQ(r.errors.size(), 1u) << file;
+        EXPECT_NE(r.errors[0].find("art: " + file + ": " + (dir / file).string() + " " + words), std::string::npos)
+            << r.errors[0];
+        EXPECT_FALSE(r.file);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ArtLoader, FuzzEntryTakesAnyBytes) {

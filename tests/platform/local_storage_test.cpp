@@ -44,9 +44,11 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
+    // What lies in the folder besides its lock file, which stays.
     std::vector<std::string> leaves() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename() != platform::FolderLock::kFileName) out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }

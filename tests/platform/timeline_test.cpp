@@ -99,6 +99,51 @@ TEST_F(Timeline, SpanChildrenAreBuiltAtFrameOneKeptInsideTheSpanAndDroppedOutsid
     EXPECT_EQ(again->currentFrame(), 1);
 }
 
+TEST_F(Timeline, ManyChildrenComingAndGoingKeepTheArtsOrderBelowWhatCodeAdded) {
+    // Enough children that a frame change moves them all at once: steps,
+    // the wrap and jumps each leave exactly the frame's children, in art
+    // order, with the child code put on top still on top.
+    ClassBuilder blink("Blink", 4);
+    struct Span {
+        int first, last;
+    };
+    std::vector<Span> spans;
+    for (int i = 0; i < 60; ++i) {
+        Span sp{1 + i % 4, 1 + i % 4 + (i / 4) % 3};
+        spans.push_back(sp);
+        blink.child("c" + std::to_string(i), "Leaf", sp.first, sp.last);
+    }
+    rt.classes().define(testart::file("M", {blink, ClassBuilder("Leaf", 1)}));
+    Clip* holder = put("Blink", "holder");
+    holder->stop();
+    holder->addChild(std::make_unique<Node>())->name = "top";
+    auto expected = [&](int frame) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            if (frame >= spans[i].first && frame <= spans[i].last) names.push_back("c" + std::to_string(i));
+        names.push_back("top");
+        return names;
+    };
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < holder->numChildren(); ++i) names.push_back(holder->childAt(i)->name);
+        return names;
+    };
+    EXPECT_EQ(shown(), expected(1));
+    for (int frame : {2, 3, 4, 1, 3, 2, 1, 4, 1, 2}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        if (frame == holder->currentFrame() % 4 + 1) {
+            holder->play();
+            ticks(1);  // a step of the play head (from 4: the wrap)
+            holder->stop();
+        } else {
+            holder->gotoAndStop(frame);
+        }
+        ASSERT_EQ(holder->currentFrame(), frame);
+        EXPECT_EQ(shown(), expected(frame));
+    }
+}
+
 TEST_F(Timeline, AJumpToTheFrameShownChangesNothing) {
     rt.classes().define(testart::file("M", {ClassBuilder("Holder", 4).label("normal", 2).child("pose", "Pose", 2, 4),
                                             ClassBuilder("Pose", 5)}));

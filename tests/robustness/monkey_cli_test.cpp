@@ -54,7 +54,7 @@ TEST(MonkeyCommandLine, WrongUseIsABadCommandLine) {
     for (const Case& c : {Case{"--headless --monkey 0", "--monkey needs a number of events"},
                           Case{"--headless --monkey many", "--monkey needs a number of events"},
                           Case{"--headless --monkey -5", "--monkey needs a number of events"},
-                          Case{"--monkey 10", "add --headless"},
+                          Case{"--monkey 10 --scene a.json A", "takes no --script or --scene"},
                           Case{"--headless --monkey 10 --script x.txt", "takes no --script"}}) {
         Outcome r = featherly(c.args);
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;

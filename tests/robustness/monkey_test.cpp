@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/monkey/monkey.hpp"
+#include "app/monkey/record_check.hpp"
 #include "app/start_game.hpp"
 #include "level/level_up_screen.hpp"
 #include "shell/swc_class.hpp"
@@ -46,12 +47,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededMonkey, ::testing::Values(1u, 2u, 3u),
 TEST(Monkey, PlayingWhatTheBubblesAskFinishesLevels) {
     // Random taps alone leave a level long before its end; the play share
     // takes this seed through two levels to their level-complete screens,
-    // where the payout and counter rules get their work.
+    // where the payout and counter rules get their work. There the child
+    // takes Next, so every level finished is marked played.
     FreshFolder dir("monkey-play");
     MonkeyReport r = runMonkey(optionsFor(dir, 13, 5000), app::startHeadlessGame);
     ASSERT_TRUE(r.ok()) << app::monkey::describeReport(r);
     EXPECT_GE(r.levelsFinished.size(), 2u) << app::monkey::describeReport(r);
     EXPECT_GT(r.playMoves, 0);
+    auto stored = app::monkey::readRecordFile(dir.path / "featherly11.rec");
+    ASSERT_TRUE(stored.progress) << stored.problem;
+    for (const auto& [level, screens] : r.levelsFinished)
+        EXPECT_TRUE(stored.progress->levelsDone & (1u << (level - 1))) << "level " << level << " is not marked played";
 }
 
 TEST(Monkey, ALevelCompleteScreenThatPaysTwiceIsCaught) {
@@ -109,6 +115,28 @@ std::string wholeRecord(const std::string& without = "") {
     for (const char* l : lines)
         if (without.empty() || std::string(l).rfind(without + " ", 0) != 0) out += std::string(l) + "\n";
     return out + "end\n";
+}
+
+TEST(Monkey, KeptRecordsRaiseNoFalseAlarm) {
+    struct Case {
+        const char* what;
+        const char* coins;
+        long events;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {
+        {"120 coins and the starter bonus still due: the panel's counter opens at 0 for a frame", "120", 429, 13},
+        {"the largest total there is: a landing pays nothing more", "2147483647", 1000, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshFolder dir("monkey-kept");
+        std::string record = wholeRecord();
+        record.replace(record.find("numberOfDiamonds int 0"), 22, std::string("numberOfDiamonds int ") + c.coins);
+        writeFile(dir.path / "featherly11.rec", record);
+        MonkeyReport r = runMonkey(optionsFor(dir, c.seed, c.events), app::startHeadlessGame);
+        EXPECT_TRUE(r.ok()) << app::monkey::describeReport(r);
+    }
 }
 
 struct Sabotage {

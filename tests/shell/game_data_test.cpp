@@ -208,18 +208,27 @@ TEST_F(RecordFolder, EveryConversionIsReportedOnceAndNoTotalIsNegative) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         errors.str("");
+        fs::remove(dir / "featherly11.bad");
         writeRecord(c.line);
+        const std::string original = readRecord();
         std::unique_ptr<platform::FileStorage> storage;
         auto data = load(storage);
         EXPECT_EQ(data->TotalDiamonds, c.coins);
         std::string said = errors.str();
         if (*c.report == '\0') {
             EXPECT_EQ(said, "");
+            EXPECT_FALSE(fs::exists(dir / "featherly11.bad"));
             continue;
         }
         auto at = said.find(c.report);
         EXPECT_NE(at, std::string::npos) << said;
         EXPECT_EQ(said.find("numberOfDiamonds", at + 1), std::string::npos) << "reported once: " << said;
+        // The file as it was is kept before the converted value replaces it.
+        std::ifstream aside(dir / "featherly11.bad");
+        std::stringstream kept;
+        kept << aside.rdbuf();
+        EXPECT_EQ(kept.str(), original);
+        EXPECT_NE(said.find("kept aside as " + (dir / "featherly11.bad").string()), std::string::npos) << said;
         // The save of the load wrote the converted value back: the next
         // start has nothing to report.
         errors.str("");

@@ -21,7 +21,8 @@ std::string usageText() {
            "  --no-flush          with --headless: saves are not flushed to the disk (quicker tests; a\n"
            "                      killed run keeps its record, a lost power may not)\n"
            // --- monkey hook ---
-           "  --monkey N          with --headless: N random events through the game, checking it holds\n";
+           "  --monkey N          N random events through the game, checking it holds (in a window\n"
+           "                      without --headless)\n";
 }
 
 OptionsParse parseOptions(const std::vector<std::string>& args) {

@@ -1,9 +1,12 @@
 #include "app/monkey/level_watch.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "level/level_controller.hpp"
 #include "level/level_up_screen.hpp"
+#include "menus/map/map_clips.hpp"
 #include "platform/runtime.hpp"
 
 namespace app::monkey {
@@ -14,6 +17,21 @@ bool shownOnStage(const platform::Node& n) {
     for (const platform::Node* a = &n; a; a = a->parent())
         if (!a->visible || a->alpha <= 0) return false;
     return n.onStage();
+}
+
+// The starter-bonus panel opens with the art's own number in its counter;
+// the game writes the total there on the next frame, as the panel stops to
+// wait for the child.
+bool inOpeningBonusPanel(const platform::Node& n) {
+    for (const platform::Node* a = n.parent(); a; a = a->parent())
+        if (auto* panel = dynamic_cast<const menus::StarterBonus*>(a)) return panel->labelOnFrame() == "opening";
+    return false;
+}
+
+// What a payout adds to a total: no more than the largest total there is.
+std::int32_t payoutOnto(std::int32_t total) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(
+        level::kLevelUpPay, static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) - total));
 }
 
 }  // namespace
@@ -51,7 +69,7 @@ std::optional<LevelWatch::Broken> LevelWatch::afterEvent(Session& s, const std::
         for (const auto* t : counters) {
             // A counter with no number (the task-up popup's, under the hub's
             // own) shows no coins.
-            if (t->text == total || t->text.empty() || !shownOnStage(*t)) continue;
+            if (t->text == total || t->text.empty() || !shownOnStage(*t) || inOpeningBonusPanel(*t)) continue;
             return Broken{"the record's coins equal the coins shown",
                           "the counter " + t->path() + " shows " + t->text + " while the total is " + total};
         }
@@ -73,7 +91,7 @@ std::optional<LevelWatch::Broken> LevelWatch::watchLevelUp(platform::Node* scree
     Shown& was = *levelUp_;
     const std::string which = "level " + std::to_string(level) + "'s level-complete screen";
     if (was.paid && !paid) return Broken{"each level's payout lands once per level-complete screen", which + " took its payout back"};
-    const std::int32_t expected = (paid && !was.paid) ? level::kLevelUpPay : 0;
+    const std::int32_t expected = (paid && !was.paid) ? payoutOnto(was.coins) : 0;
     if (coins - was.coins != expected)
         return Broken{"each level's payout lands once per level-complete screen",
                       which + ": the total went from " + std::to_string(was.coins) + " to " + std::to_string(coins) +

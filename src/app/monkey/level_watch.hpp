@@ -2,9 +2,9 @@
 // What the monkey checks of finished levels and of what outlives a screen:
 //   - each level-complete screen pays its landing's coins once: while one
 //     screen stays up, the total rises by the payout when the landing is
-//     paid and by nothing else;
+//     paid (less at the largest total there is) and by nothing else;
 //   - every coin counter on show, once frames have passed, shows the
-//     record's total;
+//     record's total (the starter-bonus panel's from its second frame);
 //   - a sound looping until stopped does not play on once the screen module
 //     that was attached when it started has gone.
 // It also counts the level-complete screens of each level.

@@ -97,6 +97,7 @@ private:
             return Broken{"the game starts", ex.what()};
         }
         probe_ = std::make_unique<GameProbe>(*session_);
+        if (o_.feed) o_.feed->attach(*session_);
         situation_ = {};
         memory_ = {};
         watch_.restarted();
@@ -129,6 +130,8 @@ private:
             return restart();
         }
         if (auto b = checkAll(false)) return b;
+        if (o_.feed)
+            if (std::string b = o_.feed->afterEvent(event_); !b.empty()) return Broken{"the window holds", b};
         GameProbe::State s = probe_->state();
         if (auto b = levels_.afterEvent(*session_, s.module, s.coins, ticked, report_.ticks))
             return Broken{b->check, b->detail};
@@ -141,22 +144,25 @@ private:
     }
 
     // With the play share's chance, and when a child could act now, the tap
-    // that the live bubble asks for; while an activity runs and asks nothing
-    // yet, the child waits for it. Returns whether it played.
+    // that the live bubble asks for, or Next on a level-complete screen;
+    // while an activity runs and asks nothing yet, the child waits for it.
+    // Returns whether it played.
     bool playOne(bool& landed, bool& ticked) {
         if (o_.playShare <= 0 || situation_.fingerDown || situation_.inBackground || situation_.dialogOpen) return false;
         if (static_cast<int>(dice_.below(100)) >= o_.playShare) return false;
         const bool answerDue = report_.ticks - lastPlayTick_ >= kPlayPatience;
         memory_.unanswered = answerDue ? lastPlay_ : std::string();
         PlayAdvice advice = findPlayMove(session_->runtime(), dice_, memory_);
-        if (!advice.activityRunning) return false;
+        if (!advice.activityRunning && !advice.levelComplete) return false;
         ++report_.playMoves;
         // The same tap again before the game has answered the last one would
         // only start its answer over: a child who follows the bubble waits.
         bool again = advice.move && advice.move->what == lastPlay_ && report_.ticks - lastPlayTick_ < kPlayPatience;
         if (!advice.move || again) {
             ticked = true;
-            passFrames(drawTicks(dice_), advice.move ? "play: waits for the answer, tick " : "play: waits for the bubble, tick ");
+            passFrames(drawTicks(dice_), advice.move            ? "play: waits for the answer, tick "
+                                         : advice.levelComplete ? "play: waits for Next, tick "
+                                                                : "play: waits for the bubble, tick ");
             return true;
         }
         // Strokes in between (a sweep the story may ignore) leave the last
@@ -170,14 +176,13 @@ private:
         // started (a flight home, a refusal) has time to play.
         const int after = std::max(advice.move->hold, 1 + static_cast<int>(dice_.below(4)));
         remember(advice.move->what + " at " + pointText(p) + ", then " + std::to_string(after) + " frames");
-        platform::PointerInput& pointer = session_->runtime().pointer();
         const bool hover = advice.move->hover;
-        session_->input([&] { hover ? pointer.move(p.x, p.y) : pointer.press(p.x, p.y); });
+        hover ? move(p) : press(p);
         for (platform::Point q : advice.move->stroke) {
             p = roundedPoint(q);
-            session_->input([&] { pointer.move(p.x, p.y); });
+            move(p);
         }
-        if (!hover) session_->input([&] { pointer.release(p.x, p.y); });
+        if (!hover) release(p);
         landed = !hover;
         ticked = true;
         for (int i = 0; i < after && !session_->gameExited(); ++i) {
@@ -206,44 +211,47 @@ private:
     bool perform(EventKind kind) {
         Session& s = *session_;
         platform::Runtime& rt = s.runtime();
-        platform::PointerInput& pointer = rt.pointer();
         switch (kind) {
             case EventKind::TapInstance: {
                 auto [p, what] = aimAtInstance();
                 remember("tap " + what + " at " + pointText(p));
-                s.input([&] { pointer.press(p.x, p.y); });
-                s.input([&] { pointer.release(p.x, p.y); });
+                press(p);
+                release(p);
                 return true;
             }
             case EventKind::TapPoint: {
                 platform::Point p = randomPoint();
                 remember("tapat " + pointText(p));
-                s.input([&] { pointer.press(p.x, p.y); });
-                s.input([&] { pointer.release(p.x, p.y); });
+                press(p);
+                release(p);
                 return true;
             }
             case EventKind::Press: {
                 auto [p, what] = dice_.coin() ? aimAtInstance() : std::pair{randomPoint(), std::string("a point")};
                 remember("press " + what + " at " + pointText(p));
-                s.input([&] { pointer.press(p.x, p.y); });
+                press(p);
                 situation_.fingerDown = true;
                 return true;
             }
             case EventKind::Move: {
                 platform::Point p = randomPoint();
                 remember("move " + pointText(p) + (situation_.fingerDown ? " (finger down)" : ""));
-                s.input([&] { pointer.move(p.x, p.y); });
+                move(p);
                 return false;
             }
             case EventKind::Release: {
                 auto [p, what] = dice_.coin() ? aimAtInstance() : std::pair{randomPoint(), std::string("a point")};
                 remember("release on " + what + " at " + pointText(p));
-                s.input([&] { pointer.release(p.x, p.y); });
+                release(p);
                 situation_.fingerDown = false;
                 return true;
             }
             case EventKind::Back:
                 remember(situation_.dialogOpen ? "back (closes the dialog)" : "back");
+                if (o_.feed && !s.headless().dialog.isOpen() && !s.hooks.back) {
+                    o_.feed->back();
+                    return false;
+                }
                 s.input([&] {
                     if (s.headless().dialog.isOpen())
                         s.headless().dialog.cancel();
@@ -278,7 +286,24 @@ private:
         return false;
     }
 
-    void lifecycle(platform::LifecycleNotice notice) { session_->notify(notice); }
+    // The finger's input: straight into the runtime, or through the feed.
+    void press(platform::Point p) {
+        if (o_.feed) return o_.feed->press(p);
+        session_->input([&] { session_->runtime().pointer().press(p.x, p.y); });
+    }
+    void move(platform::Point p) {
+        if (o_.feed) return o_.feed->move(p);
+        session_->input([&] { session_->runtime().pointer().move(p.x, p.y); });
+    }
+    void release(platform::Point p) {
+        if (o_.feed) return o_.feed->release(p);
+        session_->input([&] { session_->runtime().pointer().release(p.x, p.y); });
+    }
+
+    void lifecycle(platform::LifecycleNotice notice) {
+        if (o_.feed) return o_.feed->lifecycle(notice);
+        session_->notify(notice);
+    }
 
     platform::Point randomPoint() {
         return {static_cast<double>(dice_.between(0, kStageWidth - 1)),
@@ -352,6 +377,7 @@ private:
         report_.levelsFinished = levels_.finished();
         report_.modules = watch_.modules();
         report_.longestStill = watch_.longestStill();
+        if (o_.feed) report_.window = o_.feed->describe();
     }
 
     MonkeyReport fail(long event, const Broken& b) {
@@ -410,6 +436,7 @@ std::string describeReport(const MonkeyReport& r) {
     for (const auto& m : r.modules) out << ' ' << m.module << " (first at #" << m.firstEvent << ", " << m.visits << "x)";
     out << '\n';
     out << "longest run without a change of state: " << r.longestStill << " events\n";
+    out << r.window;
     if (!r.failure) {
         out << "result: ok\n";
         return out.str();
@@ -417,7 +444,8 @@ std::string describeReport(const MonkeyReport& r) {
     const MonkeyFailure& f = *r.failure;
     out << "result: FAILED at event " << f.event << " of seed " << r.seed << ": " << f.check << "\n";
     out << "  " << f.detail << '\n';
-    out << "replay: featherly --headless --monkey " << std::max(f.event, 1L) << " --seed " << r.seed << '\n';
+    out << "replay: featherly " << (r.window.empty() ? "--headless " : "") << "--monkey " << std::max(f.event, 1L)
+        << " --seed " << r.seed << '\n';
     out << "last events:\n";
     for (const auto& e : f.lastEvents) out << "  " << e << '\n';
     return out.str();

@@ -26,6 +26,10 @@
 // level-complete screens and payouts.
 // Crashes and sanitizer reports end the process by themselves.
 //
+// With a window feed (input_feed.hpp) the input comes through the window's
+// event queue and the window draws after every event: the drawing cache
+// stays under its cap, memory stays flat and SDL logs no error.
+//
 // When the game exits (the exit dialog's "YES!", the exit screen's Yes), a
 // fresh game starts in the same data folder and the run goes on. The same
 // seed and number of events give the same run, so a failure is replayed by
@@ -40,6 +44,7 @@
 #include <vector>
 
 #include "app/driver/headless_run.hpp"
+#include "app/monkey/input_feed.hpp"
 #include "app/monkey/monkey_mix.hpp"
 #include "app/monkey/progress_watch.hpp"
 
@@ -58,6 +63,9 @@ struct MonkeyOptions {
     // 0: random events only.
     int playShare = 95;
     std::size_t historyLength = 30;  // events kept for the failure report
+    // Null: the input goes straight into the runtime. Else through the feed
+    // (a window), whose rules are checked after every event too.
+    InputFeed* feed = nullptr;
     bool diskFlushes = true;         // false: saves skip the disk flushes (--no-flush)
 };
 
@@ -80,6 +88,7 @@ struct MonkeyReport {
     std::vector<ModuleVisit> modules;
     std::vector<std::string> hostStates;  // host states seen, in order of first sight
     long longestStill = 0;
+    std::string window;  // the feed's lines, with a window
     std::optional<MonkeyFailure> failure;
     bool ok() const { return !failure; }
 };

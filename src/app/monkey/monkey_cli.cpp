@@ -41,13 +41,13 @@ std::string monkeyEventsError() {
 }
 
 int runMonkeyFromCommandLine(const DriverOptions& options, std::ostream& out, std::ostream& err,
-                             const GameStarter& startGame) {
-    if (!options.headless) {
-        err << "featherly: --monkey runs in the headless build only (add --headless)\n";
-        return 2;
-    }
+                             const GameStarter& startGame, InputFeed* feed) {
     if (options.script || options.scene) {
         err << "featherly: --monkey drives the game by itself; it takes no --script or --scene\n";
+        return 2;
+    }
+    if (!options.headless && !feed) {
+        err << "featherly: --monkey without a window needs --headless\n";
         return 2;
     }
     std::string why;
@@ -64,6 +64,7 @@ int runMonkeyFromCommandLine(const DriverOptions& options, std::ostream& out, st
     m.seed = options.seed;
     m.dataDir = *dir;
     m.platform = options.platform;
+    m.feed = feed;
     m.diskFlushes = options.diskFlushes;
     MonkeyReport report = runMonkey(m, startGame);
     out << describeReport(report);

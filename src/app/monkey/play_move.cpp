@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "level/level_controller.hpp"
+#include "level/level_up_screen.hpp"
 #include "platform/runtime.hpp"
 #include "platform/stage.hpp"
 
@@ -325,10 +327,33 @@ PlayMove sweep(Dice& dice) {
     return PlayMove{middle, std::string("play: sweep a stroke through ") + kNames[direction], std::move(path)};
 }
 
+// The level-complete screen of the level on the stage, while it shows.
+level::LevelUpScreen* shownLevelComplete(platform::Node& stage) {
+    std::vector<platform::Node*> stack{&stage};
+    while (!stack.empty()) {
+        platform::Node* n = stack.back();
+        stack.pop_back();
+        if (!n->visible) continue;
+        if (auto* l = dynamic_cast<level::LevelController*>(n)) {
+            level::LevelUpScreen* screen = l->levelUp();
+            return screen && screen->visible && screen->onStage() ? screen : nullptr;
+        }
+        for (std::size_t i = 0; i < n->numChildren(); ++i) stack.push_back(n->childAt(i));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 PlayAdvice findPlayMove(platform::Runtime& rt, Dice& dice, PlayMemory& memory) {
     PlayAdvice out;
+    // A finished level: the child takes Next to the map once it can be
+    // pressed, as the screen's hand shows, and waits until then.
+    if (level::LevelUpScreen* done = shownLevelComplete(rt.stage())) {
+        out.levelComplete = true;
+        if (auto at = Reach(rt, *done).of("btnNext", true)) out.move = PlayMove{*at, "play: tap btnNext (the level is done)"};
+        return out;
+    }
     auto running = runningActivities(rt.stage());
     out.activityRunning = !running.empty();
     // The topmost first: a mini-game over its hub takes the taps.

@@ -4,7 +4,8 @@
 // bubble asks for; the monkey finds the instance that answers it and taps
 // there, as a child who understood the bubble would. It reads only what the
 // shared activity engine keeps, so every level built on the engine is played
-// alike, and long runs reach the level-complete screens.
+// alike, and long runs reach the level-complete screens; there the child
+// takes Next, so that long runs mark every level played.
 
 #include <map>
 #include <optional>
@@ -36,6 +37,8 @@ struct PlayMove {
 
 struct PlayAdvice {
     bool activityRunning = false;
+    // A level's complete screen shows: the move, if any, is its Next.
+    bool levelComplete = false;
     // The tap that answers a live demand of the topmost running activity:
     // the drop that the carried proxy is asked for, else a pick or tap that a
     // demand waits for, else (no demand waiting) one of the story's other

@@ -1,14 +1,17 @@
 #pragma once
 // The window's parts as the rest of the program reaches them: the window
-// loop and the stage painted to a PNG. They bring SDL with its image, font
-// and sound libraries, so the program itself does not link them: it loads
+// loop, the stage painted to a PNG and the window the monkey plays. They
+// bring SDL with its image, font and sound libraries, so the program itself
+// does not link them: it loads
 // the window module (featherly_window.so, beside the program) the first
 // time a window opens or a screenshot is taken, and a headless run never
 // loads them at all. Tests and benchmarks link the parts in instead.
 
+#include <memory>
 #include <string>
 
 #include "platform/runtime.hpp"
+#include "platform/sdl/driven_window.hpp"
 #include "platform/sdl/run_window.hpp"
 
 namespace app {
@@ -16,6 +19,8 @@ namespace app {
 struct WindowEntry {
     int (*run)(const platform::WindowOptions& options, const platform::GameStarter& startGame);
     bool (*screenshot)(platform::Runtime& rt, const std::string& pngFile, std::string* error);
+    // A window the monkey plays (driven_window.hpp).
+    std::unique_ptr<platform::DrivenWindow> (*drive)(std::string* why);
 };
 
 // The parts compiled into this image.

@@ -12,6 +12,7 @@ const WindowEntry& linkedWindowEntry() {
         [](platform::Runtime& rt, const std::string& pngFile, std::string* error) {
             return platform::renderStageToPng(rt, pngFile, error);
         },
+        [](std::string* why) { return platform::openDrivenWindow(why); },
     };
     return entry;
 }

@@ -74,11 +74,44 @@ ArtLoadResult parseArt(std::string_view text, std::string_view fileName, const A
     }
 }
 
+namespace {
+
+// What lies at `path` when it is there but is no plain file, in words for
+// people ("a device (a link to /dev/zero)"); "" for a plain file or nothing.
+std::string notAPlainFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    const char* what = nullptr;
+    switch (type) {
+        case std::filesystem::file_type::regular:
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::none:
+            return "";
+        case std::filesystem::file_type::directory: what = "a folder"; break;
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block: what = "a device"; break;
+        case std::filesystem::file_type::fifo: what = "a pipe"; break;
+        case std::filesystem::file_type::socket: what = "a socket"; break;
+        default: what = "no ordinary file"; break;
+    }
+    std::string out = what;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+        auto target = std::filesystem::weakly_canonical(path, ec);
+        if (!ec) out += " (a link to " + target.string() + ")";
+    }
+    return out;
+}
+
+}  // namespace
+
 ArtLoadResult loadArtFile(const std::filesystem::path& path, const ArtKnownClass& isKnownClass) {
     std::string name;
     try {
         name = path.filename().string();
         std::error_code ec;
+        if (std::string odd = notAPlainFile(path); !odd.empty())
+            return failure("art: " + name + ": " + path.string() + " is " + odd +
+                           ", not a file of art; put the module's own file there");
         const auto size = std::filesystem::file_size(path, ec);
         if (ec)
             return failure("art: " + name + ": cannot read " + path.string() + ": " + ec.message() +

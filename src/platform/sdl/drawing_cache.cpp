@@ -14,9 +14,8 @@ namespace platform {
 namespace {
 
 constexpr long kKeepFrames = 45;
-// A screen's worth of drawings several times over, and far below what the
-// window may use as a whole.
-constexpr std::size_t kMaxBytes = 24u << 20;
+// kMaxBytes: a screen's worth of drawings several times over, and far below
+// what the window may use as a whole.
 constexpr int kMaxSide = 2048;
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {

@@ -71,6 +71,10 @@ public:
     // Frees textures that were not drawn during the last few frames.
     void endFrame();
     std::size_t cachedCount() const { return cache_.size(); }
+    // The textures kept, in bytes; past the cap (a screen's worth of drawings
+    // several times over), the next endFrame keeps only the last frame's.
+    std::size_t cachedBytes() const { return bytes_; }
+    static constexpr std::size_t kMaxBytes = 24u << 20;
     std::size_t rasterisedCount() const { return rasterised_; }
 
 private:

@@ -57,8 +57,8 @@ std::string describeProblems(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-FileRecord::FileRecord(std::string name, std::filesystem::path file)
-    : name_(std::move(name)), file_(std::move(file)) {}
+FileRecord::FileRecord(std::string name, std::filesystem::path file, Writes writes)
+    : name_(std::move(name)), file_(std::move(file)), writes_(writes) {}
 
 void FileRecord::removeStaleTemporaries() const {
     // Left by a save that was cut off before its rename; never the record.
@@ -71,7 +71,8 @@ std::string FileRecord::load() {
     values_.clear();
     damagedInPlace_ = false;
     setAside_.clear();
-    removeStaleTemporaries();
+    const bool kept = writes_ == Writes::Kept;
+    if (kept) removeStaleTemporaries();
 
     FileRead read = readSmallFile(file_, kMaxRecordBytes);
     std::string what;
@@ -96,7 +97,9 @@ std::string FileRecord::load() {
 
     std::string problem = "storage: " + what;
     std::string asideError;
-    if (setAside(&asideError)) {
+    if (!kept) {
+        problem += "; it is left as it is";
+    } else if (setAside(&asideError)) {
         problem += "; kept aside as " + setAside_.string();
     } else {
         damagedInPlace_ = true;
@@ -137,7 +140,20 @@ void FileRecord::set(std::string_view key, StoredValue value) {
     values_.set(key, value);
 }
 
+std::string FileRecord::keepOriginalAside() {
+    // Not ours to move, or moved aside already as damaged when it was read.
+    if (writes_ == Writes::NotKept || damagedInPlace_ || !setAside_.empty()) return "";
+    std::string why;
+    if (!setAside(&why)) {
+        // Not overwritten until a copy is safe, as with any damaged file.
+        damagedInPlace_ = true;
+        return "storage: " + why + ", so " + file_.string() + " is left in place and not overwritten";
+    }
+    return setAside_.empty() ? "" : "storage: the original " + file_.string() + " is kept aside as " + setAside_.string();
+}
+
 bool FileRecord::flush(std::string* error) {
+    if (writes_ == Writes::NotKept) return true;
     if (damagedInPlace_) {
         std::string why;
         if (!setAside(&why)) {

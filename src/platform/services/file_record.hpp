@@ -3,6 +3,9 @@
 // that cannot be used whole is moved aside under a name of its own
 // (`<name>.bad`, then `<name>-2.bad`, ...), its well-formed keys are kept and
 // the rest start empty, so a damaged save costs at most the damaged lines.
+// A record in a folder another game owns (folder_lock.hpp) is read but never
+// written: its file, its set-aside copies and its temporaries are that
+// game's.
 
 #include <filesystem>
 #include <functional>
@@ -17,7 +20,8 @@ namespace platform {
 
 class FileRecord final : public LocalRecord {
 public:
-    FileRecord(std::string name, std::filesystem::path file);
+    enum class Writes { Kept, NotKept };
+    FileRecord(std::string name, std::filesystem::path file, Writes writes = Writes::Kept);
 
     // Reads the file. Returns what was wrong with it, or "" when it loaded
     // cleanly or did not exist.
@@ -31,8 +35,10 @@ public:
     void clear() override { values_.clear(); }
     // Writes through at once, or, once writing in the background, hands the
     // text to the writer and returns; a background write that failed is
-    // told (and returns false) at the next flush or wait.
+    // told (and returns false) at the next flush or wait. With
+    // Writes::NotKept: writes nothing, and succeeds.
     bool flush(std::string* error = nullptr) override;
+    std::string keepOriginalAside() override;
 
     // From now on saves are written off the game's thread (see
     // record_writer.hpp); `flushes` false skips the disk flushes.
@@ -56,6 +62,7 @@ private:
     std::string name_;
     std::filesystem::path file_;
     std::filesystem::path setAside_;
+    Writes writes_;
     OrderedValues values_;
     // A damaged file that could not be moved aside yet: it must not be
     // overwritten until a copy of it is safe.

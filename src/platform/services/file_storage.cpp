@@ -26,18 +26,28 @@ std::filesystem::path FileStorage::fileOf(const std::string& name) const {
 
 LocalRecord& FileStorage::open(const std::string& name) {
     if (auto it = records_.find(name); it != records_.end()) return *it->second.record;
-    auto record = std::make_unique<FileRecord>(name, fileOf(name));
+    const std::filesystem::path file = fileOf(name);
+    if (!lock_) lock_.emplace(folder_);
+    const bool owner = keepsSaves();
+    auto record = std::make_unique<FileRecord>(name, file, owner ? FileRecord::Writes::Kept : FileRecord::Writes::NotKept);
     std::string problem = record->load();
-    record->onFlushFailed = [this](const std::string& why) {
-        if (noticed_ || !notice_) return;
-        noticed_ = true;
-        notice_(why);
-    };
+    if (!owner) {
+        const std::string taken = "storage: " + lock_->why();
+        problem = problem.empty() ? taken : taken + "; " + problem;
+        tell(taken);
+    }
+    record->onFlushFailed = [this](const std::string& why) { tell(why); };
     if (background_) record->writeInBackground(*background_);
     auto& opened = records_[name];
     opened.record = std::move(record);
     opened.problem = std::move(problem);
     return *opened.record;
+}
+
+void FileStorage::tell(const std::string& why) {
+    if (noticed_ || !notice_) return;
+    noticed_ = true;
+    notice_(why);
 }
 
 std::string FileStorage::loadProblem(const std::string& name) const {

@@ -1,6 +1,9 @@
 #pragma once
 // Local storage in a folder: record NAME lives in `<folder>/NAME.rec`.
-// Used by the window and the headless builds alike.
+// Used by the window and the headless builds alike. The first record opened
+// takes the folder's lock (folder_lock.hpp); when another game holds it, the
+// records are read but never written, each says so in its load problem, and
+// the notice below is told once.
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +12,7 @@
 #include <optional>
 
 #include "platform/services/file_record.hpp"
+#include "platform/services/folder_lock.hpp"
 #include "platform/services/local_storage.hpp"
 
 namespace platform {
@@ -21,8 +25,9 @@ public:
     std::string loadProblem(const std::string& name) const override;
     std::vector<StoredEntry> readStored(const std::string& name) const override;
 
-    // Called once a run, at the first save that fails, so that the window can
-    // tell the player too; standard error alone is easily missed.
+    // Called once a run, at the first save that fails or when the folder
+    // turns out to be another game's, so that the window can tell the player
+    // too; standard error alone is easily missed.
     void setSaveFailureNotice(std::function<void(const std::string& why)> notice) { notice_ = std::move(notice); }
 
     // Saves of every record, open or opened later, are written off the
@@ -35,6 +40,8 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path fileOf(const std::string& name) const;
+    // Whether saves reach the disk: false while another game owns the folder.
+    bool keepsSaves() const { return !lock_ || lock_->state() != FolderLock::State::Taken; }
 
 private:
     struct Opened {
@@ -42,7 +49,10 @@ private:
         std::string problem;
     };
 
+    void tell(const std::string& why);
+
     std::filesystem::path folder_;
+    std::optional<FolderLock> lock_;  // taken at the first open
     std::map<std::string, Opened, std::less<>> records_;
     std::function<void(const std::string&)> notice_;
     bool noticed_ = false;

@@ -37,6 +37,10 @@ public:
     // the values stay in memory, `error` (if given) says why, and the next
     // flush writes them all again.
     virtual bool flush(std::string* error = nullptr) = 0;
+    // The stored copy is about to be rewritten with values read differently
+    // from how they were written: it is kept aside first, where storage
+    // keeps damaged copies. Says what was done ("" when nothing was).
+    virtual std::string keepOriginalAside() = 0;
 };
 
 class LocalStorage {
