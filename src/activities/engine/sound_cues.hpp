@@ -24,6 +24,26 @@ inline SoundCue silentCue() { return {SoundCue::Action::Nothing, -1}; }
 
 using SoundCueTable = std::map<std::string, SoundCue, std::less<>>;
 
+// The level's own rows with the shared ones added; a key in both keeps the
+// level's own row.
+inline SoundCueTable withCues(const SoundCueTable& shared, SoundCueTable own) {
+    own.insert(shared.begin(), shared.end());
+    return own;
+}
+
+// The heroine's keys, alike in every level whose catalogue `S` names her
+// talk SOUND_POMSYTALK: the click, her moods and her talk.
+template <class S>
+SoundCueTable heroineCues() {
+    return {
+        {"click", playCue(S::SOUND_CLICK)},        {"sob", playCue(S::SOUND_SOB)},
+        {"stopSob", stopCue(S::SOUND_SOB)},        {"watch", playCue(S::SOUND_WATCH)},
+        {"laugh", playCue(S::SOUND_LAUGH)},        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
+        {"tense", playCue(S::SOUND_TENSED)},       {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
+        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
+    };
+}
+
 // Carries out the key's row on the catalogue (null: nothing sounds).
 void playCueKey(const SoundCueTable& table, const std::string& key, audio::SoundCatalogue* sounds);
 

@@ -112,9 +112,6 @@ inline ScriptAction takesNoPresses() {
         c.mouseChildren = false;
     };
 }
-inline ScriptAction takesPressesItself() {
-    return [](Clip& c) { c.mouseEnabled = true; };
-}
 inline ScriptAction showsAsButton() {
     return [](Clip& c) { c.buttonMode = true; };
 }

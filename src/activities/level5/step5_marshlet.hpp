@@ -49,7 +49,6 @@ public:
     void selectCounterDone();
     void selectAnyOptionDone();
     void goOutFromScr();
-    void enablePanelClick() { allowPicks(); }
     // The rack goods of the sections visited so far in the current trolley.
     void setTrollyVisibility();
 

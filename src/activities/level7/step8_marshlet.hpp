@@ -90,7 +90,6 @@ public:
     void pomsyLaugh();
     void thinkingAnimDone1();
     void makeHouseTalkDone();
-    void playDuckSnd() {}
 
     DemandChannel& H;
     DemandChannel& K;
