@@ -19,6 +19,14 @@ void PauseScreen::init() {
 
 void PauseScreen::remove() { removeEventListener(platform::EventType::MouseDown, this, &PauseScreen::handleClick); }
 
+bool PauseScreen::levelPaused() const {
+    // A foreground notice may clear Paused while the screen still stands (a
+    // hand-off under way when the app left): the screen on display is the
+    // pause all the same, or its buttons would leave the child stuck on it.
+    LevelController* level = controller();
+    return board_.Paused || (level && level->pauseShown());
+}
+
 void PauseScreen::playButtonSound() {
     if (board_.soundController) board_.soundController->playSound(profile_.sounds.pauseButton);
 }
@@ -39,14 +47,14 @@ void PauseScreen::handleClick(platform::Event& e) {
         board_.soundOff = mute;
         if (level) level->setSoundF(mute);
     } else if (name == "btnPlay") {
-        if (profile_.pause.playNeedsPaused && !board_.Paused) return;
+        if (profile_.pause.playNeedsPaused && !levelPaused()) return;
         if (profile_.pause.playSendsNotice)
             sendNotice(kUnpauseNotice);
         else if (level)
             level->unpauseGame();
         playButtonSound();
     } else if (name == profile_.pause.homeButton) {
-        if (profile_.pause.homeNeedsPaused && !board_.Paused) return;
+        if (profile_.pause.homeNeedsPaused && !levelPaused()) return;
         remove();
         if (level) level->loadNextSWF("welcome");
         playButtonSound();

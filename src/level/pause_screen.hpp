@@ -27,6 +27,9 @@ public:
 
 private:
     LevelController* controller() const;
+    // Play and Home act only while the level is paused, where its profile
+    // says so; the screen standing counts as paused.
+    bool levelPaused() const;
     void playButtonSound();
 
     const LevelProfile& profile_;

@@ -114,6 +114,28 @@ TEST_F(Waiting, AMoodSoundStopsTheFrameAfterTheFigureLeavesThatMood) {
     EXPECT_TRUE(ActivityRun::has(run.sounds(), "stop:sobbingSound"));
 }
 
+// The frame on which she goes from sobbing back to tense: with the clean-up
+// first (the engine's order) the sob stops one frame late; a step that stops
+// its loop sounds after the impatience stops it on that same frame.
+TEST(EngineMoodSounds, TheCleanUpAfterTheImpatienceStopsTheSobOnTheFrameSheTurnsTense) {
+    for (bool after : {false, true}) {
+        SCOPED_TRACE(after ? "after the impatience" : "first");
+        activities::StepParams p = TestStep::params();
+        p.loopSoundsAfterImpatience = after;
+        EngineRun run(p);
+        run.untilLive();
+        ASSERT_TRUE(run.tickUntil([&] { return run.label("heroine") == "sobbing"; }, 200));
+        run.sounds();
+        ASSERT_TRUE(run.tickUntil([&] { return run.label("heroine") == "tense"; }, 60));
+        const auto turned = run.sounds();
+        EXPECT_TRUE(ActivityRun::has(turned, "play:TensedSound"));
+        EXPECT_EQ(ActivityRun::has(turned, "stop:sobbingSound"), after);
+        EXPECT_EQ(ActivityRun::has(turned, "stop:TensedSound"), !after) << "the old order stops tense as she enters it";
+        run.tick(1);
+        EXPECT_EQ(ActivityRun::has(run.sounds(), "stop:sobbingSound"), !after);
+    }
+}
+
 TEST_F(Waiting, TheHandPointsWhenLiveAtThePickAndGoesAwayAtTheDrop) {
     EXPECT_EQ(run.clip("hand")->currentFrame(), 2);
     ASSERT_TRUE(run.tap("toy"));

@@ -259,6 +259,21 @@ TEST(ShopFarewell, ReplayShowsOnlyTheFarewellAtTheCashier) {
     EXPECT_EQ(p.status, 0) << tail(p.out, 3000);
 }
 
+// A child who waits before giving the mother her bag: she turns tense on the
+// 51st frame of her wish and stays so, while the bag stands at "normal",
+// taking taps, on every frame of the wait; the farewell then goes on to the
+// level-complete screen and the map.
+TEST(ShopFarewell, TheBagStaysTappableHoweverLongTheChildWaitsAndTheLevelCompletes) {
+    const std::string before = scenarioUpTo("tap bagMc");
+    const std::string after = scenario().substr(before.size());
+    for (int wait : {51, 101, 300}) {
+        std::string waits;
+        for (int t = 0; t < wait; ++t) waits += "tick 1\nexpect show bagMc => frame=1 label=normal visible=1 pointer=1\n";
+        Played p = play(before + waits + "expect show @Step5_Marshlet/mom1 => label=tense\n" + after);
+        EXPECT_EQ(p.status, 0) << "a wait of " << wait << ": " << tail(p.out, 3000);
+    }
+}
+
 TEST(ShopColours, LevelSixAfterTheTripShowsTheChosenColours) {
     Played p = play(scenario() + kLevel6Colours);
     EXPECT_EQ(p.status, 0) << tail(p.out, 3000);

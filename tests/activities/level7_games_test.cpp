@@ -169,6 +169,32 @@ TEST(Level7Games, ThreePressesBlowUpTheSlideAndTheGameHandsBack) {
     EXPECT_FALSE(run.g->isLine);
 }
 
+// A child who looks at the pump before swiping: the arrow keeps looping with
+// its sound, its zones stay on the stage, and the swipe still counts, after
+// the drop and again after the first press.
+TEST(Level7Games, TheArrowLoopsWithItsSoundUntilTheSwipeHoweverLongTheChildWaits) {
+    for (int wait : {40, 400, 4000}) {
+        SCOPED_TRACE(wait);
+        ArmedPump run;
+        for (int press = 1; press <= 2; ++press) {
+            if (press == 2) {
+                ASSERT_TRUE(run.tickUntil([&] { return run.g->isLine; }, 10));
+            }
+            run.sounds();
+            for (int t = 0; t < wait; ++t) {
+                run.tick(1);
+                ASSERT_NE(run.label("hitArw"), "blank") << "tick " << t;
+                ASSERT_TRUE(run.clip("hitArw")->isPlaying()) << "tick " << t;
+            }
+            for (const auto& e : run.sounds()) EXPECT_NE(e, "stop:ArrowShow_Level7");
+            run.swipe({"hitA1", "hitA2", "hitA3"});
+            EXPECT_EQ(run.g->pumpCnt, press);
+            EXPECT_EQ(run.label("hitArw"), "blank");
+            EXPECT_TRUE(ActivityRun::has(run.sounds(), "stop:ArrowShow_Level7"));
+        }
+    }
+}
+
 TEST(Level7Skins, ASkinReadsTheLevelsColourWhenFirstShownAfterTheGameIsAttached) {
     PondRun run;
     run.board7.currentWColor = "wood1";

@@ -35,11 +35,12 @@ struct Lesson {
     explicit Lesson(const std::string& flag = "flag4", const std::string& floatColor = "float6") {
         run.board.soundController = std::make_unique<audio::SoundController_Level9>(run.mixer);
         run.board.soundController->setSoundVolume(100);
-        for (const char* file : {"Level9.json", "Level9.activity.json", "Level9.lesson.json"})
+        for (const char* file : {"Level9.json", "Level9.activity.json", "Level9.backyard.json", "Level9.lesson.json"})
             run.loadArt(modulesFolder() / file);
         statics.flagColor = flag;
         statics.floatColor = floatColor;
         activities::level9::bindStep13(run.rt.classes(), statics);
+        activities::level9::bindStep14(run.rt.classes(), statics);
         activities::level9::bindStep15(run.rt.classes(), statics, [this](level::LevelController&) {
             ++handBacks;
             backyardVisitedAtHandBack = statics.isPrevBackYard;
@@ -91,6 +92,27 @@ TEST(LessonArt, EveryFrameScriptFindsItsFrameOrLabel) {
     ASSERT_TRUE(r.ok());
     for (const auto& c : r.file->classes) l.run.rt.runHandler([&] { l.run.rt.create(c.name); });
     l.run.rt.safePoint();
+}
+
+// The two leg circles are the level's leg holders: a press anywhere on one,
+// its leg included, is a press on the circle. The flag by the pond is the
+// level's waving flag: the chosen flag waves on in its loop.
+TEST(LessonArt, TheCirclesAreLegHoldersAndTheFlagIsTheWavingFlag) {
+    Lesson l("flag4");
+    for (const char* circle : {"leftCircleMc", "rightCircleMc"}) {
+        SCOPED_TRACE(circle);
+        EXPECT_EQ(l.at(circle).className(), "adadd_200");
+        EXPECT_FALSE(l.at(circle).mouseChildren);
+        EXPECT_EQ(l.at(circle).currentFrame(), 1);
+    }
+    platform::Clip& flag = l.at("flagAnim");
+    EXPECT_EQ(flag.className(), "mc_flagfloating_0_156");
+    for (int t = 0; t < 20; ++t) {
+        l.run.tick(1);
+        ASSERT_LE(flag.currentFrame(), 7) << "frame 8 is the blank look";
+        ASSERT_EQ(l.at("flagAnim/flag").currentLabel(), "flag4");
+    }
+    EXPECT_TRUE(flag.isPlaying());
 }
 
 TEST(LessonStart, TheSceneShowsTheBackyardsChoicesAndNothingAnswersForTenFrames) {

@@ -185,8 +185,6 @@ struct PauseCase {
     int level;
     const char* home;
     const char* buttonAsset;
-    bool playGuarded;
-    bool homeGuarded;
     int resumeMusic;
     int resumeEffects;
 };
@@ -210,20 +208,33 @@ TEST_P(EveryPauseScreen, PlayResumesAtTheLevelsVolumes) {
     EXPECT_TRUE(has(run.sounds(), std::string("play:") + c.buttonAsset));
 }
 
-TEST_P(EveryPauseScreen, GuardedButtonsDoNothingWhilePausedIsClear) {
+// The app leaves as a hand-off begins: the screen shows, and the foreground
+// notice, with the level-up on, clears Paused under it. The screen standing
+// is the pause all the same: Play resumes the level and Home leaves it, in
+// every level, or a child without a back key is stuck there.
+TEST_P(EveryPauseScreen, PlayAndHomeActWhileTheScreenStandsAfterTheForegroundClearedPaused) {
     const PauseCase& c = GetParam();
-    LevelRun run;
-    run.startLevel(c.level);
-    run.background();
-    run.board().Paused = false;
-    run.tap("btnPlay");
-    EXPECT_EQ(run.level()->pauseShown(), c.playGuarded);
-    if (!run.level()->pauseShown()) {
+    for (bool home : {false, true}) {
+        SCOPED_TRACE(home ? "Home" : "Play");
+        LevelRun run;
+        run.startLevel(c.level);
         run.background();
-        run.board().Paused = false;
+        ASSERT_TRUE(run.level()->pauseShown());
+        run.board().isLevelUp = true;
+        run.foreground();
+        run.board().Paused = false;  // as the level-up row of the foreground notice leaves it
+        ASSERT_TRUE(run.level()->pauseShown());
+        run.sounds();
+        run.tap(home ? c.home : "btnPlay");
+        EXPECT_TRUE(has(run.sounds(), std::string("play:") + c.buttonAsset));
+        if (home) {
+            EXPECT_EQ(run.moduleName(), "Welcome");
+        } else {
+            EXPECT_FALSE(run.level()->pauseShown());
+            EXPECT_FALSE(run.board().Paused);
+            EXPECT_EQ(run.board().GameState, "game");
+        }
     }
-    run.tap(c.home);
-    EXPECT_EQ(run.moduleName(), c.homeGuarded ? run.level()->profile().mainClass : std::string("Welcome"));
 }
 
 TEST_P(EveryPauseScreen, HomeLeavesForTheTitleMenuWithTheButtonSound) {
@@ -238,13 +249,13 @@ TEST_P(EveryPauseScreen, HomeLeavesForTheTitleMenuWithTheButtonSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryPauseScreen,
-                         ::testing::Values(PauseCase{1, "BtnHome", "SelectionSound", false, false, 70, 100},
-                                           PauseCase{2, "btnHome", "SelectionSound", true, true, 80, 80},
-                                           PauseCase{3, "btnHome", "SelectionSound", true, false, 80, 80},
-                                           PauseCase{4, "btnHome", "SelectionSound", true, true, 80, 80},
-                                           PauseCase{5, "btnHome", "SelectionSound", true, true, 80, 80},
-                                           PauseCase{6, "btnHome", "ClickSound_Level6", true, true, 70, 100},
-                                           PauseCase{7, "btnHome", "SelectionSound_Level7", true, true, 70, 100},
-                                           PauseCase{8, "btnHome", "SelectionSound_Level8", true, true, 70, 100},
-                                           PauseCase{9, "btnHome", "SelectionSound_Level9", false, true, 70, 100}),
+                         ::testing::Values(PauseCase{1, "BtnHome", "SelectionSound", 70, 100},
+                                           PauseCase{2, "btnHome", "SelectionSound", 80, 80},
+                                           PauseCase{3, "btnHome", "SelectionSound", 80, 80},
+                                           PauseCase{4, "btnHome", "SelectionSound", 80, 80},
+                                           PauseCase{5, "btnHome", "SelectionSound", 80, 80},
+                                           PauseCase{6, "btnHome", "ClickSound_Level6", 70, 100},
+                                           PauseCase{7, "btnHome", "SelectionSound_Level7", 70, 100},
+                                           PauseCase{8, "btnHome", "SelectionSound_Level8", 70, 100},
+                                           PauseCase{9, "btnHome", "SelectionSound_Level9", 70, 100}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });

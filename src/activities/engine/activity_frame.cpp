@@ -12,7 +12,8 @@ namespace activities {
 using platform::Clip;
 
 void ActivityStep::onEnter() {
-    for (auto& ch : channels_) stopLoopSounds(*ch);
+    if (!params_.loopSoundsAfterImpatience)
+        for (auto& ch : channels_) stopLoopSounds(*ch);
 
     level::LevelBoard* b = board();
     if (b && b->Paused) {
@@ -41,6 +42,8 @@ void ActivityStep::onEnter() {
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
     if (removed()) return;
+    if (params_.loopSoundsAfterImpatience)
+        for (auto& ch : channels_) stopLoopSounds(*ch);
     timersAfterDemands();
     if (params_.startDelayAfterBubbles && !removed()) startDelay();
 }

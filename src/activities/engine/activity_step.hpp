@@ -35,7 +35,9 @@
 // actions of step_actions.hpp beside the platform's).
 //
 // The per-frame work (onEnter), in this order:
-//   1. the loop-sound clean-up of every channel (also while paused);
+//   1. the loop-sound clean-up of every channel (also while paused; with
+//      StepParams::loopSoundsAfterImpatience at 11 instead, after the
+//      impatience);
 //   2. paused: the drop-down closes, the cursor hand is parked, nothing else;
 //   3. handed on, or an option panel open: nothing else;
 //   4. the coin counter; 5. the cursor hand; 6. the story's own timers;

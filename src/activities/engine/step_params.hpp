@@ -68,6 +68,10 @@ struct StepParams {
     // before them, so the first demand counts its bubble delay from the next
     // frame (story timers choose their place by their hook).
     bool startDelayAfterBubbles = false;
+    // The loop-sound clean-up runs right after the impatience rather than
+    // first thing each frame (and not while paused), so a mood sound whose
+    // pose the impatience has just left stops on that same frame.
+    bool loopSoundsAfterImpatience = false;
     // The step follows strokes: it listens for the release too.
     bool tracesStrokes = false;
     // The guiding hand that points by frame number (pointHand); "" for

@@ -107,6 +107,9 @@ StepParams Step11_Marshlet::stepParams() {
     // The first good is asked on the 10th frame, its bubble 5 frames later.
     p.startDelay = 10;
     p.startDelayAfterBubbles = true;
+    // Pomsy's loop sounds stop after her stage cycle: the sob ends on the
+    // frame she goes back to tense.
+    p.loopSoundsAfterImpatience = true;
     p.pickKey = "";
     p.wrongDropKey = "";
     p.selectionSound = S::SOUND_SELECTION;

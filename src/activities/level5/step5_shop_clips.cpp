@@ -87,6 +87,9 @@ void bindStep5ShopClips(ClassSpace& space, level::Level5Board& b) {
                                         {"tableMc", {stop(), middleTakesPresses(kStep, false)}}});
     space.bindScripts("TablePlate_step5", {{1, {stop()}}});
     space.bindScripts("ColourButton_step5", {{1, {stop(), childrenTakeNoPresses()}}});
+    // The mother's bag stands still at either look: at the farewell she asks
+    // for it for as long as the child takes, and it must take the tap at once.
+    space.bindScripts("Bag_step5", {{"normal", {stop()}}, {"blank", {stop()}}});
     for (const char* cls : {"Dobj_step5", "DTrolly_step5", "DBook_step5", "DBag_step5",
                             "DBasket_step5", "FoodBag_step5"})
         space.bindScripts(cls, {{1, {stop(), childrenTakeNoPresses()}}});

@@ -8,6 +8,7 @@
 namespace activities::level7 {
 
 void bindLevel7Resting(platform::ClassSpace& space) {
+    using platform::gotoAndPlay;
     using platform::stop;
     static const char* const kResting[] = {
         "pomsy_step8",
@@ -70,8 +71,10 @@ void bindLevel7Resting(platform::ClassSpace& space) {
     space.bindScripts("settings_step8", {{1, {stop(), actions::childrenTakeNoPresses()}},
                                          {2, {stop(), actions::childrenTakePresses()}}});
     space.bindScripts("inbtns_step8", {{1, {stop()}}, {"opened", {stop()}}});
-    // The swipe arrow loops until it is sent to "blank".
-    space.bindScripts("arrow_step9", {{"blank", {stop()}}});
+    // The swipe arrow loops (its last shown frame, 11, goes back to its
+    // first) until it is sent to "blank", frame 12, however long the child
+    // waits before swiping.
+    space.bindScripts("arrow_step9", {{11, {gotoAndPlay(1)}}, {"blank", {stop()}}});
 }
 
 }  // namespace activities::level7

@@ -66,7 +66,7 @@ platform::ArtExpectation level9ArtExpectation() {
                                "duck9/duckIn/d1/float1", "duck9/duckIn/d1/float2",
                                "duckLegZoom/legMc/arrowAnim", "duckLegZoom/legMc/innerLeg", "flagMcAnim/flag",
                                "BtnSetting/BtnSetting", "BtnHome"}});
-    c.push_back({.className = "flag_picture_step14", .usedBy = "the backyard's code",
+    c.push_back({.className = "flag_picture_step14", .usedBy = "the backyard's and the lesson's code",
                  .labels = {"flag1"}});
     c.push_back({.className = "float_picture_step14", .usedBy = "the backyard's code",
                  .labels = {"float1", "float2"}});
@@ -128,8 +128,6 @@ platform::ArtExpectation level9ArtExpectation() {
                  .instances = {"ripple", "duck", "duck1", "leftCircleMc", "rightCircleMc", "hand1", "bigHand",
                                "duck/float1", "duck/float2", "duck/leftLeg", "duck/rightLeg", "flagAnim/flag",
                                "BtnSetting/BtnSetting", "BtnHome"}});
-    c.push_back({.className = "Mc_flag_step15", .usedBy = "the lesson's code",
-                 .labels = {"flag1"}});
     c.push_back({.className = "Mc_float_step15", .usedBy = "the lesson's code",
                  .labels = {"float1", "float2"}});
     c.push_back({.className = "Mc_duck1_step15", .usedBy = "the lesson's code",

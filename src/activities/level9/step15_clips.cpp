@@ -40,8 +40,10 @@ void bindStep15(ClassSpace& space, level::Level9Board& b, G::HandBack handBack) 
                                    {{1, {stop()}}}});
 
     // A circle's leg kicks once from frame 2 and comes back to rest at frame 1.
-    for (const char* cls : {"Mc_legCircle_step15", "Mc_circleLeg_step15", "Mc_duck_step15", "Mc_strokeLeg_step15",
-                            "Mc_float_step15", "Mc_flag_step15", "Mc_flagAnim_step15", "Mc_hand1_step15"})
+    // A leg circle: a press anywhere on it is a press on the circle.
+    space.bindScripts("adadd_200", {{1, {stop(), childrenTakeNoPresses()}}});
+    for (const char* cls : {"Mc_circleLeg_step15", "Mc_duck_step15", "Mc_strokeLeg_step15",
+                            "Mc_float_step15", "Mc_hand1_step15"})
         space.bindScripts(cls, {{1, {stop()}}});
     // The stroke holder stands at each of its labels.
     space.bindScripts("Mc_duck1_step15", {{1, {stop()}}, {2, {stop()}}, {3, {stop()}}, {4, {stop()}}});
