@@ -46,6 +46,8 @@ SoundCueTable Step2_Marshlet::soundCueTable() {
         {"duckJump2", playCue(S::SOUND_DUCK_JUMP2)},
         {"duckMirror", playCue(S::SOUND_DUCK_MIRROR)},
         {"ducklingCry", playCue(S::SOUND_DUCKLING_CRY)},
+        // The disco before a tune was chosen plays none.
+        {"music", silentCue()},
     });
 }
 

@@ -66,6 +66,10 @@ SoundCueTable Step5_Marshlet::soundCueTable() {
 
 SoundCueTable Step11_Marshlet::soundCueTable() {
     return withCues(heroineCues<S>(), {
+        // A good put in the trolley right and the ducklings' quacks have no
+        // sound at the rack.
+        {"rightClick", silentCue()},
+        {"smallDuck", silentCue()},
         {"shocked", playCue(S::SOUND_SHOCKED)},
         {"objectPurchase", playCue(S::SOUND_CLICK)},
         {"no", playCue(S::SOUND_NO)},
@@ -83,9 +87,10 @@ SoundCueTable Step11_Marshlet::soundCueTable() {
 }
 
 SoundCueTable Step6_Marshlet::soundCueTable() {
-    // "laserScan" and the ducklings' quacks have no sound here.
     return {
         {"click", playCue(S::SOUND_CLICK)},
+        // The scanner's laser has no sound here.
+        {"laserScan", silentCue()},
         {"doller", playCue(S::SOUND_DOLLER_SND)},
         {"scanComplete", playCue(S::SOUND_SCAN_COMPLETE)},
         {"cardSwipe", playCue(S::SOUND_CARD_SWIPE)},
