@@ -1,5 +1,6 @@
 // featherly: the window build for people, or with --headless the script
-// driver for tests (see src/app/driver/).
+// driver for tests (see src/app/driver/). A headless run loads no window
+// library (see src/app/window/window_entry.hpp).
 
 #include <iostream>
 #include <string>
@@ -9,17 +10,23 @@
 #include "app/driver/headless_run.hpp"
 #include "app/monkey/monkey_cli.hpp"  // monkey hook
 #include "app/start_game.hpp"
-#include "platform/sdl/run_window.hpp"
+#include "app/window/window_entry.hpp"
 
 namespace {
 
 // The window build: the game in an SDL window the stage fills exactly.
 int runWindow(const app::DriverOptions& options) {
-    platform::WindowOptions window;
-    window.dataDir = options.dataDir;
-    window.debugNames = options.debugNames;
+    std::string why;
+    const app::WindowEntry* window = app::windowEntry(&why);
+    if (!window) {
+        std::cerr << "featherly: " << why << '\n';
+        return 1;
+    }
+    platform::WindowOptions shown;
+    shown.dataDir = options.dataDir;
+    shown.debugNames = options.debugNames;
     const std::string buildPlatform = options.platform;
-    return platform::runWindow(window, [buildPlatform](platform::Runtime& rt, platform::Services& services) {
+    return window->run(shown, [buildPlatform](platform::Runtime& rt, platform::Services& services) {
         return app::startWindowGame(rt, services, buildPlatform);
     });
 }

@@ -36,6 +36,11 @@ SoundCatalogue::SoundCatalogue(const CatalogueTable& table, platform::SoundMixer
         for (const auto& entry : table.tracks) createMusicObject(entry);
     }
     for (const auto& entry : table.effects) createSoundObject(entry);
+    std::vector<std::string> effects, tracks;
+    for (const auto& entry : table.effects) effects.emplace_back(entry.asset);
+    if (table.hasTracks)
+        for (const auto& entry : table.tracks) tracks.emplace_back(entry.asset);
+    mixer.expect(effects, tracks);
 }
 
 SoundCatalogue::~SoundCatalogue() = default;

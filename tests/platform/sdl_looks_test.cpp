@@ -20,6 +20,7 @@
 #include "platform/sdl/drawing_cache.hpp"
 #include "platform/sdl/game_looks.hpp"
 #include "platform/sdl/ink_contrast.hpp"
+#include "platform/sdl/look_place.hpp"
 #include "platform/sdl/look_table.hpp"
 #include "platform/sdl/motion.hpp"
 #include "platform/sdl/stage_renderer.hpp"
@@ -42,6 +43,9 @@ const char* kTable = R"({
     {"class": "*", "label": "blank", "draw": "nothing"},
     {"class": "hint_picture_*", "parentLabel": "askBall", "drawing": "ball"},
     {"class": "hint_picture_*", "parentLabel": ["askFood*", "eat"], "drawing": "plate"},
+    {"class": "tiny_*", "drawing": "ball", "least": 60},
+    {"class": "picbutton_*", "drawing": "button", "tint": true, "stretch": true, "icon": "ball", "captionText": true},
+    {"class": "idle_*", "drawing": "button", "tint": true, "stretch": true, "idle": "hop"},
     {"class": "body_*", "parentName": "mcDog", "drawing": "dog"},
     {"class": "Mc_pomsy_*", "label": "*cheer*", "drawing": "pomsy", "show": ["arms-up"], "motion": "hop"},
     {"class": "Mc_pomsy_*", "drawing": "pomsy"},
@@ -391,6 +395,56 @@ TEST_F(DrawnLooks, AButtonThatDoesNotActYetIsGreyedAndNamesShowOnlyForDevelopers
     EXPECT_GT(inked(101, 101, 140, 112, 0x00C000), 10) << "the instance name, for developers";
 }
 
+TEST_F(DrawnLooks, ASmallThingIsDrawnAtItsLeastSizeAboutItsFeetAndMeasuredWhereItIsDrawn) {
+    std::vector<DrawItem> items = {clip("star", "tiny_star", 100, 100, 20, 20), clip("hit", "hitarea_26", 100, 100, 20, 20),
+                                   clip("big", "tiny_ball", 300, 100, 100, 100)};
+    paint(items);
+    // 60 points across, its feet where the box's are: 80..140 by 60..120.
+    EXPECT_EQ(at(110, 90), 0xFF0000u);
+    EXPECT_EQ(at(90, 90), 0xFF0000u) << "past the clip's own box";
+    EXPECT_EQ(at(110, 130), 0xFFFFFFu) << "grown upwards from its feet, not below them";
+    EXPECT_EQ(at(350, 150), 0xFF0000u);
+    EXPECT_EQ(at(306, 150), 0xFFFFFFu) << "a big one keeps its own size";
+    std::vector<DrawnPiece> pieces = drawnPieces(items, looks);
+    ASSERT_EQ(pieces.size(), 2u) << "a hit area shows nothing";
+    EXPECT_EQ(pieces[0].item->path, "star");
+    EXPECT_DOUBLE_EQ(pieces[0].stage.x, 80);
+    EXPECT_DOUBLE_EQ(pieces[0].stage.y, 60);
+    EXPECT_DOUBLE_EQ(pieces[0].stage.width, 60);
+    EXPECT_DOUBLE_EQ(pieces[1].stage.width, 100);
+}
+
+TEST_F(DrawnLooks, APictureButtonShowsItsPictureAndWritesItsOwnTextSmallUnderIt) {
+    DrawItem label = clip("home/label", "", 110, 110, 180, 80);
+    label.kind = DrawItem::Kind::Text;
+    label.text = "Home";
+    std::vector<DrawItem> items = {clip("home", "picbutton_1", 100, 100, 200, 100, 0x00C000), label};
+    paint(items);
+    if (!painter->hasText()) GTEST_SKIP() << "no font: the caption cannot be seen";
+    EXPECT_EQ(at(200, 141), 0xFF0000u) << "the picture, in the button's upper part";
+    auto inked = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += at(x, y) != 0x00C000 && at(x, y) != 0xFF0000;
+        return n;
+    };
+    EXPECT_EQ(inked(112, 112, 160, 160), 0) << "the text is not written large where the field lies";
+    EXPECT_GT(inked(170, 176, 230, 196), 20) << "but small along the bottom";
+}
+
+TEST_F(DrawnLooks, AnIdleMotionPlaysOnTheRenderersOwnClock) {
+    std::vector<DrawItem> items = {clip("pomsy", "idle_pomsy", 300, 200, 100, 100, 0x00AA00)};
+    paint(items);
+    EXPECT_TRUE(painter->showedIdleMotion());
+    EXPECT_EQ(at(350, 290), 0x00AA00u) << "a fresh renderer's clock: at rest";
+    painter->setClock(4);  // the fifth frame: 40 points up
+    paint(items);
+    EXPECT_EQ(at(350, 290), 0xFFFFFFu);
+    EXPECT_EQ(at(350, 170), 0x00AA00u);
+    paint({clip("still", "Mc_duck", 0, 0, 10, 10)});
+    EXPECT_FALSE(painter->showedIdleMotion());
+}
+
 TEST_F(DrawnLooks, EachLookIsRasterisedOncePerSize) {
     std::vector<DrawItem> items = {clip("bubble", "MC_bubble", 0, 0, 0, 0),
                                    clip("bubble/picture", "hint_picture_step1", 100, 100, 200, 200)};
@@ -401,6 +455,36 @@ TEST_F(DrawnLooks, EachLookIsRasterisedOncePerSize) {
     paint(items);
     paint(items);
     EXPECT_EQ(painter->drawings().rasterisedCount(), 2u);
+}
+
+// The window rasterises aside: a look it has no picture of leaves the frame
+// incomplete until the workers are done with it (nothing painted for it, no
+// box either); once it has a picture, a new size shows that one scaled at
+// once while the new one is drawn aside, so a growing drawing never waits.
+TEST_F(DrawnLooks, RasterisedAsideAGrowingLookShowsItsPictureScaledWhileTheNewOneIsDrawn) {
+    painter->rasteriseAside(0);
+    std::vector<DrawItem> items = {clip("bubble", "MC_bubble", 0, 0, 0, 0),
+                                   clip("bubble/picture", "hint_picture_step1", 100, 100, 200, 200)};
+    items[0].label = "askBall";
+    paint(items);
+    for (int i = 0; i < 500 && !painter->complete(); ++i) {
+        EXPECT_EQ(at(200, 200), 0xFFFFFFu) << "nothing stands for a look not drawn yet";
+        SDL_Delay(2);
+        paint(items);
+    }
+    ASSERT_TRUE(painter->complete());
+    EXPECT_EQ(at(200, 200), 0xFF0000u) << "the ball, once drawn";
+    const std::size_t drawn = painter->drawings().rasterisedCount();
+
+    items[1].toStage = Matrix{1.5, 0, 0, 1.5, 100, 100};
+    paint(items);
+    EXPECT_TRUE(painter->complete()) << "the picture at its first size stands in";
+    EXPECT_EQ(at(250, 250), 0xFF0000u) << "scaled to the new size";
+    for (int i = 0; i < 500 && painter->drawings().rasterisedCount() == drawn; ++i) {
+        SDL_Delay(2);
+        paint(items);
+    }
+    EXPECT_EQ(painter->drawings().rasterisedCount(), drawn + 1) << "and the new size is drawn aside";
 }
 
 TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <set>
 
+#include <SDL.h>
+
 #include "platform/sdl/placeholder_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
 
@@ -69,6 +71,14 @@ struct SdlMixerChannels : ::testing::Test {
         std::ofstream(assets / "sounds" / "Beep.wav", std::ios::binary)
             .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
         std::ofstream(assets / "x.wav") << "not a sound";
+        for (const char* name : {"Quack", "Splash", "Pop"}) write(name, 0.2);
+        write("Tune", 2.0);
+        std::ofstream(assets / "sounds" / "Broken.ogg") << "OggS but nothing that decodes";
+    }
+    void write(const std::string& name, double seconds) {
+        auto wav = wavFile(std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 22050), 800), 22050);
+        std::ofstream(assets / "sounds" / (name + ".wav"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     }
     ~SdlMixerChannels() override { std::filesystem::remove_all(assets); }
 };
@@ -146,6 +156,84 @@ TEST_F(SdlMixerChannels, NoChannelIsGivenWhenAllAreBusyUntilOneStops) {
     }
     mixer.stopAll();
     EXPECT_EQ(mixer.playingCount(), 0);
+}
+
+TEST_F(SdlMixerChannels, AModuleDecodesOnlyItsOwnEffectsBesideTheFramesAndLetsGoOfTheLastModules) {
+    SdlMixer mixer(assets);
+    if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
+    mixer.expect({"Beep", "Quack"}, {});
+    EXPECT_EQ(mixer.bank().pending(), 2u) << "nothing is taken in while the catalogue is made";
+    for (int frame = 0; frame < 300 && mixer.bank().pending(); ++frame) {
+        SDL_Delay(5);  // the decoding thread's turn
+        mixer.advance(33);
+    }
+    EXPECT_TRUE(mixer.bank().isLoaded("Beep"));
+    EXPECT_TRUE(mixer.bank().isLoaded("Quack"));
+    auto quack = mixer.play("Quack", 0, kEndlessLoops, 1, 0);
+    ASSERT_TRUE(quack);
+
+    // The next module: Beep goes, Quack stays while it sounds, and a sound
+    // played before its turn to decode comes at once.
+    mixer.expect({"Splash", "Pop"}, {});
+    EXPECT_FALSE(mixer.bank().isLoaded("Beep"));
+    EXPECT_TRUE(mixer.bank().isLoaded("Quack"));
+    auto pop = mixer.play("Pop", 0, 1, 1, 0);
+    ASSERT_TRUE(pop);
+    EXPECT_GE(mixer.outputLevel(*pop), 0);
+    EXPECT_NEAR(mixer.lengthOf("Pop"), 200, 1);
+    mixer.stopAll();
+    mixer.expect({}, {});
+    EXPECT_FALSE(mixer.bank().isLoaded("Quack"));
+    EXPECT_EQ(mixer.bank().decodedBytes(), 0u);
+}
+
+TEST_F(SdlMixerChannels, TracksStreamAndTheLatestStartedTakesTheMusicChannel) {
+    SdlMixer mixer(assets);
+    if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
+    mixer.expect({"Beep"}, {"Tune", "Beep2"});
+    EXPECT_NEAR(mixer.lengthOf("Tune"), 2000, 5);
+    auto tune = mixer.play("Tune", 0, kEndlessLoops, 0.5, 0);
+    ASSERT_TRUE(tune);
+    EXPECT_TRUE(mixer.isStreaming(*tune));
+    EXPECT_EQ(mixer.bank().decodedBytes(), 0u) << "a track is never decoded whole";
+    EXPECT_EQ(mixer.outputLevel(*tune), MIX_MAX_VOLUME / 2);
+    mixer.setVolume(*tune, 3, 0);
+    EXPECT_EQ(mixer.outputLevel(*tune), MIX_MAX_VOLUME);
+
+    write("Tune2", 1.0);
+    mixer.expect({}, {"Tune2"});
+    auto second = mixer.play("Tune2", 0, kEndlessLoops, 1, 0);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(mixer.isStreaming(*second));
+    EXPECT_FALSE(mixer.isStreaming(*tune));
+    EXPECT_TRUE(mixer.isPlaying(*tune)) << "the game's view of the first track goes on";
+    mixer.stop(*second);
+    EXPECT_FALSE(mixer.isStreaming(*second));
+    mixer.advance(5000);
+    EXPECT_TRUE(mixer.isPlaying(*tune));
+}
+
+TEST_F(SdlMixerChannels, AMissingOrDamagedFilePlaysTheStandInWithOneMessageNamingTheFile) {
+    SdlMixer mixer(assets);
+    if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
+    struct Case {
+        std::string asset;
+        std::string named;  // in the message
+    };
+    const Case cases[] = {{"Broken", "Broken.ogg"}, {"NotMadeYet", "NotMadeYet.ogg"}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        auto first = mixer.play(c.asset, 0, 1, 1, 0);
+        mixer.expect({c.asset}, {});  // let go and load again: still one message
+        mixer.advance(33);
+        auto second = mixer.play(c.asset, 0, 1, 1, 0);
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(first && second) << c.asset;
+        EXPECT_FALSE(mixer.fileOf(c.asset)) << c.asset;
+        EXPECT_DOUBLE_EQ(mixer.lengthOf(c.asset), planPlaceholder(c.asset).lengthMs()) << c.asset;
+        EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        EXPECT_EQ(said.find(c.named), said.rfind(c.named)) << "one message: " << said;
+    }
 }
 
 }  // namespace

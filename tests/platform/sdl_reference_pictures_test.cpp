@@ -1,7 +1,8 @@
 // What the game looks like, kept as reference pictures in
 // tests/reference_pictures/: the preloader, the title menu, the map with its
-// starter bonus, and for each level with a play-through script its start,
-// its first bubble and its level-complete screen. Each is shot by playing
+// starter bonus, and for each level with a play-through script its intro
+// board, its start, its first bubble, a moment where the child carries
+// something, a popup where it has one and its level-complete screen. Each is shot by playing
 // the script headless and compared with its reference within a tolerance (a
 // few pixels may differ by the font's smoothing; a changed drawing does not
 // pass), so that every change to the art is seen in review. After a change
@@ -63,36 +64,49 @@ Shots menuShots(const fs::path& out) {
     return s;
 }
 
-// A level's play-through with a shot just after Start, at its first bubble
-// that takes a tap, and on its level-complete screen, just before Next or
-// Replay leaves it (or at the script's end when it presses neither).
+// A level's play-through with a shot of its intro board just before Start,
+// just after Start, at its first bubble that takes a tap, while the child
+// first carries something (just before it is dropped), over a popup that
+// stops the play (a task done) where the script meets one, and on its
+// level-complete screen, just before Next or Replay leaves it (or at the
+// script's end when it presses neither).
 Shots levelShots(int level, const fs::path& out) {
     std::string name = "level" + std::to_string(level);
     Shots s;
-    s.pictures = {name + "_start", name + "_bubble", name + "_complete"};
+    s.pictures = {name + "_intro", name + "_start", name + "_bubble", name + "_carry", name + "_complete"};
     std::istringstream in(readText(kTests / "scenarios" / (name + ".txt")));
     std::string line;
-    bool started = false, bubble = false, complete = false;
-    const std::string completeShot = "screenshot " + (out / (name + "_complete.png")).string() + "\n";
+    bool started = false, bubble = false, carried = false, popup = false, complete = false;
+    auto shot = [&](const std::string& what) { return "screenshot " + (out / (name + "_" + what + ".png")).string() + "\n"; };
+    auto starts = [&](const char* verb) { return line.rfind(verb, 0) == 0; };
     while (std::getline(in, line)) {
         // Next or Replay themselves, not a popup's own next button (btnNextTaskUp).
-        const bool leaves = line == "tap btnNext" || line.rfind("tap btnNext ", 0) == 0 ||
-                            line == "tap btnReplay" || line.rfind("tap btnReplay ", 0) == 0;
+        const bool leaves = line == "tap btnNext" || starts("tap btnNext ") || line == "tap btnReplay" ||
+                            starts("tap btnReplay ");
         if (started && !complete && leaves) {
             complete = true;
-            s.script += completeShot;
+            s.script += shot("complete");
         }
+        if (started && !carried && (starts("tapin ") || starts("release "))) {
+            carried = true;
+            s.script += shot("carry");
+        }
+        if (started && !popup && starts("tap btnNextTaskUp")) {
+            popup = true;
+            s.pictures.push_back(name + "_popup");
+            s.script += shot("popup");
+        }
+        if (!started && starts("tap btnStart")) s.script += shot("intro");
         s.script += line + "\n";
-        if (!started && line.rfind("tap btnStart", 0) == 0) {
+        if (!started && starts("tap btnStart")) {
             started = true;
-            s.script += "screenshot " + (out / (name + "_start.png")).string() + "\n";
-        } else if (started && !bubble && line.rfind("until", 0) == 0 &&
-                   line.find("label=canAct") != std::string::npos) {
+            s.script += shot("start");
+        } else if (started && !bubble && starts("until") && line.find("label=canAct") != std::string::npos) {
             bubble = true;
-            s.script += "screenshot " + (out / (name + "_bubble.png")).string() + "\n";
+            s.script += shot("bubble");
         }
     }
-    if (!complete) s.script += "tick 30\n" + completeShot;
+    if (!complete) s.script += "tick 30\n" + shot("complete");
     return s;
 }
 

@@ -128,6 +128,8 @@ TEST_P(BrokenRule, IsReportedWithTheSeedAndTheEventToReplay) {
     const Sabotage& s = GetParam();
     auto start = [&](app::Session& session) {
         app::startHeadlessGame(session);
+        // The game's first save lands before the spoiling, not over it.
+        session.headless().storage.waitForWrites();
         s.spoil(session);
     };
     MonkeyReport r = runMonkey(optionsFor(dir, 5, 50), start);

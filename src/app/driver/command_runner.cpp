@@ -8,10 +8,7 @@
 #include "app/driver/node_report.hpp"
 #include "app/driver/service_report.hpp"
 
-#if __has_include("platform/sdl/offscreen_render.hpp")
-#include "platform/sdl/offscreen_render.hpp"
-#define FEATHERLY_HAS_OFFSCREEN_RENDER 1
-#endif
+#include "app/window/window_entry.hpp"
 
 namespace app {
 namespace {
@@ -74,9 +71,31 @@ Answer CommandRunner::expect(const Command& c) {
     return Answer::error("expected " + inQuotes(missing) + " in the answer: " + a.text);
 }
 
-Answer CommandRunner::until(const Command& c) {
+// Whether a wait on a `show` can be told "not yet" without asking what a
+// finger reaches: a word other than pointer= is missing from the line
+// without it (or the instance is not there). The reach is the dear part of
+// the answer, and most ticks of a wait fail on the other words.
+bool CommandRunner::plainlyNotYet(const Command& c) {
+    if (c.verb != Verb::Show) return false;
+    std::vector<std::string> others;
+    for (const auto& t : c.tokens)
+        if (t.rfind("pointer=", 0) != 0) others.push_back(t);
+    if (others.size() == c.tokens.size()) return false;
+    // A pick for a look asks no reach of its unused still picture.
     platform::Runtime& rt = s_.runtime();
+    Resolution r = resolveName(rt.stage(), rt.pointer(), c.name, Pick::ForLook);
+    if (!r.node) return true;
+    return !firstMissingToken(showLineWithoutReach(*r.node), others).empty();
+}
+
+Answer CommandRunner::until(const Command& c) {
     for (long taken = 0;; ++taken) {
+        // The last try always makes the whole answer, which a failure prints.
+        if (taken < c.untilTicks && plainlyNotYet(c)) {
+            tick();
+            if (s_.gameExited()) return {Answer::Kind::Exited, {}};
+            continue;
+        }
         Answer a = perform(c);
         if (a.kind == Answer::Kind::Exited) return a;
         // An error (an instance that is not there yet) counts as "not yet".
@@ -88,9 +107,16 @@ Answer CommandRunner::until(const Command& c) {
             if (a.kind == Answer::Kind::Error) return Answer::error("still failing " + after + ": " + a.text);
             return Answer::error("still no " + inQuotes(missing) + " " + after + " in the answer: " + a.text);
         }
-        rt.tick();
+        tick();
         if (s_.gameExited()) return {Answer::Kind::Exited, {}};
     }
+}
+
+void CommandRunner::tick() {
+    if (ticker_)
+        ticker_();
+    else
+        s_.runtime().tick();
 }
 
 Answer CommandRunner::hookText(const std::function<std::string()>& hook) {
@@ -160,15 +186,11 @@ Answer CommandRunner::pointerCommand(const Command& c) {
 }
 
 Answer CommandRunner::screenshot(const std::string& file) {
-#ifdef FEATHERLY_HAS_OFFSCREEN_RENDER
     std::string why;
-    if (!platform::renderStageToPng(s_.runtime(), file, &why))
-        return Answer::error("screenshot " + file + ": " + why);
+    const WindowEntry* window = windowEntry(&why);
+    if (!window) return Answer::error("screenshot " + file + ": " + why);
+    if (!window->screenshot(s_.runtime(), file, &why)) return Answer::error("screenshot " + file + ": " + why);
     return Answer::ok();
-#else
-    (void)file;
-    return Answer::error("screenshots need the window backend");
-#endif
 }
 
 Answer CommandRunner::perform(const Command& c) {
@@ -193,7 +215,7 @@ Answer CommandRunner::act(const Command& c) {
             });
         }
         case Verb::Tick:
-            for (long i = 0; i < c.count && !s_.gameExited(); ++i) rt.tick();
+            for (long i = 0; i < c.count && !s_.gameExited(); ++i) tick();
             return Answer::ok();
         case Verb::Tap:
         case Verb::TapIn:
@@ -217,12 +239,7 @@ Answer CommandRunner::act(const Command& c) {
         case Verb::Foreground: {
             auto notice = c.verb == Verb::Background ? platform::LifecycleNotice::Background
                                                      : platform::LifecycleNotice::Foreground;
-            s_.input([&] {
-                if (s_.hooks.lifecycle)
-                    s_.hooks.lifecycle(notice);
-                else
-                    dev.lifecycle.deliver(notice);
-            });
+            s_.notify(notice);
             return Answer::ok();
         }
         case Verb::Answer: {

@@ -3,6 +3,7 @@
 // command that touches the game runs as inputs do in the window loop: a
 // handler, then a safe point.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,18 +35,25 @@ public:
 
     Answer run(const Command& c);
 
+    // Makes every frame the commands advance (`tick`, `until`) in place of
+    // the runtime's own tick: a frame bench paints and times each one.
+    void setTicker(std::function<void()> ticker) { ticker_ = std::move(ticker); }
+
 private:
+    void tick();
     Answer perform(const Command& c);
     Answer act(const Command& c);   // may change the stage
     Answer look(const Command& c);  // leaves it as it is
     Answer expect(const Command& c);
     Answer until(const Command& c);
+    bool plainlyNotYet(const Command& c);
     Answer pointerCommand(const Command& c);
     Answer hookText(const std::function<std::string()>& hook);
     Answer screenshot(const std::string& file);
 
     Session& s_;
     ReachProbe probe_;
+    std::function<void()> ticker_;
 };
 
 }  // namespace app

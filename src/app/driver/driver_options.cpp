@@ -9,7 +9,7 @@ namespace app {
 std::string usageText() {
     return "usage: featherly [--headless] [--script FILE] [--data-dir DIR] [--platform android|ios|amz]\n"
            "                 [--seed N] [--os STRING] [--arch STRING] [--scene FILE CLASS] [--monkey N]\n"
-           "                 [--debug-names]\n"
+           "                 [--debug-names] [--no-flush]\n"
            "  --headless          no window: read driver commands from --script FILE or standard input\n"
            "  --script FILE       the driver script (one command a line)\n"
            "  --data-dir DIR      where records are kept (default $XDG_DATA_HOME/featherly)\n"
@@ -18,6 +18,8 @@ std::string usageText() {
            "  --os, --arch        what the device reports as its system and processor\n"
            "  --scene FILE CLASS  instead of the game, put CLASS of the art FILE on the stage\n"
            "  --debug-names       in the window: instance names, labels and boxes over the picture (F3 toggles)\n"
+           "  --no-flush          with --headless: saves are not flushed to the disk (quicker tests; a\n"
+           "                      killed run keeps its record, a lost power may not)\n"
            // --- monkey hook ---
            "  --monkey N          with --headless: N random events through the game, checking it holds\n";
 }
@@ -54,6 +56,10 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
             if (!flag(o.headless)) return fail("--headless takes no value");
         } else if (opt == "--debug-names") {
             if (!flag(o.debugNames)) return fail("--debug-names takes no value");
+        } else if (opt == "--no-flush") {
+            bool skip = false;
+            if (!flag(skip)) return fail("--no-flush takes no value");
+            o.diskFlushes = false;
         } else if (opt == "--help" || opt == "-h") {
             if (!flag(o.help)) return fail("--help takes no value");
         } else if (opt == "--script") {
@@ -89,6 +95,8 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
             return fail("unknown option \"" + args[i] + "\"");
         }
     }
+    // The window's saves are a player's progress: always flushed.
+    if (!o.diskFlushes && !o.headless) return fail("--no-flush is for --headless runs only");
     return out;
 }
 

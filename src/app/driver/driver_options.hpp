@@ -24,6 +24,7 @@ struct DriverOptions {
     std::string architecture;
     std::optional<SceneOption> scene;
     bool debugNames = false;  // the window draws instance names, labels and boxes
+    bool diskFlushes = true;  // --no-flush (headless only): saves skip the disk flushes
     // --- monkey hook: --monkey N runs the monkey (src/app/monkey/); 0: off ---
     std::int64_t monkeyEvents = 0;
 };

@@ -81,6 +81,7 @@ int runHeadless(const DriverOptions& options, std::istream& standardInput, std::
     setup.platform = options.platform;
     setup.operatingSystem = options.operatingSystem;
     setup.architecture = options.architecture;
+    setup.diskFlushes = options.diskFlushes;
     Session session(std::move(setup));
 
     if (options.scene) {

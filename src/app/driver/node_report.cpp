@@ -38,7 +38,10 @@ void appendTree(const platform::Node& n, const platform::HitSnapshot& hits, int 
 
 }  // namespace
 
-std::string showLine(const platform::Node& node, const platform::HitSnapshot& hits) {
+namespace {
+
+// The words of a show line before pointer=, and those after it.
+std::string lineBeforeReach(const platform::Node& node) {
     auto* clip = dynamic_cast<const platform::Clip*>(&node);
     std::string label = clip ? clip->currentLabel() : "";
     std::string line = "name=" + (node.name.empty() ? std::string("-") : oneWord(node.name));
@@ -49,10 +52,21 @@ std::string showLine(const platform::Node& node, const platform::HitSnapshot& hi
     line += std::string(" visible=") + (node.visible ? "1" : "0");
     line += " x=" + formatNumber(node.x) + " y=" + formatNumber(node.y);
     line += " alpha=" + formatNumber(node.alpha);
-    line += std::string(" pointer=") + (hits.reachablePoint(node) ? "1" : "0");
-    if (auto* text = dynamic_cast<const platform::TextField*>(&node)) line += " text=" + oneWord(text->text);
     return line;
 }
+
+std::string lineAfterReach(const platform::Node& node) {
+    if (auto* text = dynamic_cast<const platform::TextField*>(&node)) return " text=" + oneWord(text->text);
+    return {};
+}
+
+}  // namespace
+
+std::string showLine(const platform::Node& node, const platform::HitSnapshot& hits) {
+    return lineBeforeReach(node) + (hits.reachablePoint(node) ? " pointer=1" : " pointer=0") + lineAfterReach(node);
+}
+
+std::string showLineWithoutReach(const platform::Node& node) { return lineBeforeReach(node) + lineAfterReach(node); }
 
 std::string treeText(const platform::Node& root, const platform::HitSnapshot& hits) {
     std::string out;

@@ -16,6 +16,9 @@ namespace app {
 
 // `hits` is the stage held still, which answers pointer= (see reach_probe.hpp).
 std::string showLine(const platform::Node& node, const platform::HitSnapshot& hits);
+// The same line without its pointer= word, which alone needs the stage held
+// still: what a wait checks first, every tick.
+std::string showLineWithoutReach(const platform::Node& node);
 
 // Everything below `root`, one show line each, two spaces of indent a level;
 // "none" when nothing is below it.

@@ -37,6 +37,8 @@ struct SessionSetup {
     std::string platform = FEATHERLY_DEFAULT_PLATFORM;  // android, ios or amz
     std::string operatingSystem;                        // empty: the headless default
     std::string architecture;                           // empty: the built one
+    // false: saves skip the disk flushes (quick test runs; --no-flush)
+    bool diskFlushes = true;
 };
 
 struct GameHooks {
@@ -77,6 +79,10 @@ public:
 
     // One input as the window loop delivers it: a handler, then a safe point.
     void input(const std::function<void()>& fn);
+    // A lifecycle notice as an input. After going to the background the
+    // saves it made are on the disk before this returns, as the app may be
+    // killed there.
+    void notify(platform::LifecycleNotice notice);
 
     bool gameExited() const;
 

@@ -88,6 +88,7 @@ private:
         // Each run of the game gets chance choices of its own, fixed by the seed.
         setup.seed = o_.seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(report_.restarts);
         setup.platform = o_.platform;
+        setup.diskFlushes = o_.diskFlushes;
         session_ = std::make_unique<Session>(std::move(setup));
         session_->runtime().quietErrors = true;
         try {
@@ -277,15 +278,7 @@ private:
         return false;
     }
 
-    void lifecycle(platform::LifecycleNotice notice) {
-        Session& s = *session_;
-        s.input([&] {
-            if (s.hooks.lifecycle)
-                s.hooks.lifecycle(notice);
-            else
-                s.headless().lifecycle.deliver(notice);
-        });
-    }
+    void lifecycle(platform::LifecycleNotice notice) { session_->notify(notice); }
 
     platform::Point randomPoint() {
         return {static_cast<double>(dice_.between(0, kStageWidth - 1)),
@@ -314,7 +307,10 @@ private:
         if (long n = rt.scriptsOnRemovedClips(); n != 0)
             return Broken{"no clip script runs on a removed clip", std::to_string(n) + " frame scripts did"};
 
-        RecordReading r = readRecordFile(session_->headless().storage.fileOf(shell::GameData_SWCClass::kRecordName));
+        // What the disk holds once the saves handed to the writer have landed.
+        platform::FileStorage& storage = session_->headless().storage;
+        storage.waitForWrites();
+        RecordReading r = readRecordFile(storage.fileOf(shell::GameData_SWCClass::kRecordName));
         if (!r.progress) return Broken{"the record on disk parses and holds all nineteen keys", r.problem};
         if (storedBefore_) {
             if (std::string lost = progressLost(*storedBefore_, *r.progress); !lost.empty())

@@ -58,6 +58,7 @@ struct MonkeyOptions {
     // 0: random events only.
     int playShare = 95;
     std::size_t historyLength = 30;  // events kept for the failure report
+    bool diskFlushes = true;         // false: saves skip the disk flushes (--no-flush)
 };
 
 struct MonkeyFailure {

@@ -64,6 +64,7 @@ int runMonkeyFromCommandLine(const DriverOptions& options, std::ostream& out, st
     m.seed = options.seed;
     m.dataDir = *dir;
     m.platform = options.platform;
+    m.diskFlushes = options.diskFlushes;
     MonkeyReport report = runMonkey(m, startGame);
     out << describeReport(report);
     out << "data folder: " << dir->string();

@@ -1,8 +1,8 @@
 #include "platform/sdl/drawing_cache.hpp"
 
-#include <charconv>
+#include "platform/sdl/raster_workers.hpp"
 
-#include <SDL_image.h>
+#include <charconv>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,22 +33,6 @@ std::string hex(std::uint32_t rgb) {
 std::uint32_t shade(std::uint32_t rgb) {
     auto part = [](std::uint32_t c) { return (c & 0xFF) * 7 / 10; };
     return part(rgb >> 16) << 16 | part(rgb >> 8) << 8 | part(rgb);
-}
-
-// Pale greys of the picture's own lightness, so a greyed button still shows
-// what it is.
-void toGreys(SDL_Surface* s) {
-    if (SDL_LockSurface(s) != 0) return;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-            auto v = static_cast<Uint8>(96 + (r * 54 + g * 183 + b * 19) / 256 * 140 / 255);
-            row[x] = SDL_MapRGBA(s->format, v, v, v, a);
-        }
-    }
-    SDL_UnlockSurface(s);
 }
 
 }  // namespace
@@ -103,7 +87,24 @@ DrawingCache::DrawingCache(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer_(renderer), folder_(std::move(folder)) {}
 
 DrawingCache::~DrawingCache() {
+    workers_.reset();  // before the surfaces it may still hand over
     for (auto& [key, e] : cache_) SDL_DestroyTexture(e.tex.texture);
+}
+
+const DrawingCache::Texture* DrawingCache::pending() {
+    static const Texture waiting{};
+    return &waiting;
+}
+
+void DrawingCache::rasteriseAside(double waitMs) {
+    if (!workers_) workers_ = std::make_unique<RasterWorkers>();
+    waitMs_ = waitMs;
+}
+
+void DrawingCache::beginFrame() {
+    complete_ = true;
+    deadline_ = std::chrono::steady_clock::now() +
+                std::chrono::microseconds(static_cast<long>(waitMs_ * 1000));
 }
 
 const std::string* DrawingCache::source(const std::string& drawing) {
@@ -139,49 +140,103 @@ const DrawingCache::Texture* DrawingCache::get(const Look& look, std::uint32_t f
         key.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
     };
     if (look.tinted) number('@', fill & 0xFFFFFF);
+    if (greyed) key += "#grey";
+    const std::size_t variantLength = key.size();
     number(':', static_cast<std::uint32_t>(width));
     number('x', static_cast<std::uint32_t>(height));
-    if (greyed) key += "#grey";
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex.texture ? &it->second.tex : nullptr;
     }
+    const std::string* svg = source(look.drawing);
+    if (!svg) return store(key, variantLength, width, height, Raster{}, look.drawing);
+    if (!workers_) {
+        return store(key, variantLength, width, height, rasterise(svgForLook(*svg, look, fill, width, height), width,
+                                                                   height, greyed),
+                     look.drawing);
+    }
+    // Off the frame: the workers draw it while this frame shows the same
+    // look at another size, scaled (a drawing that grows, shrinks or
+    // pulses), or, for a look not drawn before, waits a little for it.
+    auto job = pending_.find(key);
+    if (job == pending_.end()) {
+        Pending p{workers_->submit(svgForLook(*svg, look, fill, width, height), width, height, greyed), variantLength,
+                  width, height, look.drawing};
+        job = pending_.emplace(key, std::move(p)).first;
+    }
+    const Texture* standIn = closestSize(key.substr(0, variantLength), width, height);
+    Raster r;
+    if (workers_->take(job->second.job, r, standIn ? std::chrono::steady_clock::now() : deadline_)) {
+        Pending p = std::move(job->second);
+        pending_.erase(job);
+        return store(key, p.variantLength, p.width, p.height, std::move(r), p.drawing);
+    }
+    if (standIn) return standIn;
+    complete_ = false;
+    return pending();
+}
+
+const DrawingCache::Texture* DrawingCache::store(const std::string& key, std::size_t variantLength, int width,
+                                                 int height, Raster r, const std::string& drawing) {
     Entry e;
     e.lastUsed = frame_;
-    if (const std::string* svg = source(look.drawing)) {
-        std::string text = svgForLook(*svg, look, fill, width, height);
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-        if (rw) SDL_RWclose(rw);
+    e.variantLength = variantLength;
+    if (r.surface) {
         ++rasterised_;
-        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            // The renderer's own pixel order: a copy between two orders
-            // takes SDL's slow general path on every frame.
-            SDL_Surface* same = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            s = same;
-        }
-        if (s) {
-            if (greyed) toGreys(s);
-            e.tex.opaque = opaqueMiddle(s);
-            e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            e.tex.width = s->w;
-            e.tex.height = s->h;
-            SDL_FreeSurface(s);
-        }
+        e.tex.opaque = r.opaque;
+        e.tex.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
+        e.tex.width = r.surface->w;
+        e.tex.height = r.surface->h;
+        SDL_FreeSurface(r.surface);
         if (e.tex.texture) {
             SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
             bytes_ += static_cast<std::size_t>(e.tex.width) * e.tex.height * 4;
+            sizes_[key.substr(0, variantLength)].push_back({width, height});
         } else {
-            std::fprintf(stderr, "featherly: cannot draw %s (%s)\n", look.drawing.c_str(), IMG_GetError());
+            r.error = SDL_GetError();
         }
     }
-    auto& stored = cache_.emplace(key, e).first->second;
+    if (!e.tex.texture && sources_[drawing])
+        std::fprintf(stderr, "featherly: cannot draw %s (%s)\n", drawing.c_str(), r.error.c_str());
+    auto& stored = cache_.insert_or_assign(key, e).first->second;
     return stored.tex.texture ? &stored.tex : nullptr;
+}
+
+const DrawingCache::Texture* DrawingCache::closestSize(const std::string& variant, int width, int height) {
+    auto it = sizes_.find(variant);
+    if (it == sizes_.end() || it->second.empty()) return nullptr;
+    // The smallest that is at least as large, else the largest: scaled
+    // down, a picture stays sharp.
+    const Size* best = nullptr;
+    auto area = [](const Size& s) { return static_cast<long>(s.width) * s.height; };
+    for (const Size& s : it->second) {
+        bool covers = s.width >= width && s.height >= height;
+        bool bestCovers = best && best->width >= width && best->height >= height;
+        if (!best || (covers && (!bestCovers || area(s) < area(*best))) || (!covers && !bestCovers && area(s) > area(*best)))
+            best = &s;
+    }
+    std::string key = variant + ":" + std::to_string(best->width) + "x" + std::to_string(best->height);
+    auto found = cache_.find(key);
+    if (found == cache_.end() || !found->second.tex.texture) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second.tex;
 }
 
 void DrawingCache::endFrame() {
     ++frame_;
+    // What the workers finished is kept, so a look asked for once, at a size
+    // it grew through, does not wait in the workers for ever.
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        Raster r;
+        if (workers_->take(it->second.job, r, std::chrono::steady_clock::now())) {
+            Pending p = std::move(it->second);
+            std::string key = it->first;
+            it = pending_.erase(it);
+            store(key, p.variantLength, p.width, p.height, std::move(r), p.drawing);
+        } else {
+            ++it;
+        }
+    }
     if (frame_ % 15 != 0 && bytes_ <= kMaxBytes) return;
     long keep = bytes_ > kMaxBytes ? 1 : kKeepFrames;
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -189,12 +244,27 @@ void DrawingCache::endFrame() {
             if (it->second.tex.texture) {
                 SDL_DestroyTexture(it->second.tex.texture);
                 bytes_ -= static_cast<std::size_t>(it->second.tex.width) * it->second.tex.height * 4;
+                forgetSize(it->first, it->second.variantLength);
             }
             it = cache_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void DrawingCache::forgetSize(const std::string& key, std::size_t variantLength) {
+    auto it = sizes_.find(key.substr(0, variantLength));
+    if (it == sizes_.end()) return;
+    auto& list = it->second;
+    for (auto s = list.begin(); s != list.end(); ++s) {
+        std::string k = it->first + ":" + std::to_string(s->width) + "x" + std::to_string(s->height);
+        if (k == key) {
+            list.erase(s);
+            break;
+        }
+    }
+    if (list.empty()) sizes_.erase(it);
 }
 
 }  // namespace platform

@@ -161,6 +161,15 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
                 look.tinted = true;
             }
             look.word = r.value("word", std::string());
+            look.caption = r.value("caption", std::string());
+            look.captionText = r.value("captionText", false);
+            if (r.contains("icon")) {
+                auto icon = std::make_shared<Look>();
+                icon->kind = Look::Kind::Drawing;
+                icon->drawing = r.at("icon").get<std::string>();
+                look.icon = std::move(icon);
+            }
+            look.least = std::max(0.0, r.value("least", 0.0));
             look.opacity = std::clamp(r.value("opacity", 1.0), 0.0, 1.0);
             look.inactiveBeforeParentFrame = r.value("inactiveBeforeParentFrame", 0);
             look.hidesBarBelow = r.value("hidesBarBelow", false);
@@ -170,6 +179,10 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
                                   b.at(3).get<double>(), 0xFFFFFF};
             }
             look.motion = motionNamed(r);
+            if (r.contains("idle")) {
+                json idle = json::object({{"motion", r.at("idle")}});
+                look.idle = motionNamed(idle);
+            }
             table.rules_.push_back(std::move(rule));
         }
     } catch (const std::exception& e) {
@@ -260,6 +273,8 @@ std::vector<std::string> LookTable::drawingNames() const {
     std::set<std::string> names;
     for (const auto& r : rules_)
         if (r.look.kind == Look::Kind::Drawing) names.insert(r.look.drawing);
+    for (const auto& r : rules_)
+        if (r.look.icon) names.insert(r.look.icon->drawing);
     return {names.begin(), names.end()};
 }
 

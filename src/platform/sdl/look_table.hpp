@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -45,7 +46,23 @@ struct Look {
     // How opaque a plain box of this look is, times the clip's own opacity.
     double opacity = 1;
     std::string word;               // a word written large over the drawing
+    // A small word under a picture button's picture (a child reads the
+    // picture; a grown-up may read the word).
+    std::string caption;
+    // A picture button: a picture drawn over the button, in its own shape,
+    // above the button's own text, which is written small as its caption.
+    std::shared_ptr<const Look> icon;
+    bool captionText = false;
     const Motion* motion = nullptr;
+    // A motion that plays on the renderer's own clock rather than the clip's
+    // frames: breathing or bobbing on a still screen where a child waits (a
+    // greyed button that does not act yet stays still).
+    const Motion* idle = nullptr;
+    // The drawing is painted at least this many stage points across (its
+    // longer side), grown about its feet, however small the clip's box: a
+    // thing a child must find or touch. The clip and its hit area stay as
+    // they are.
+    double least = 0;
     // Where the drawing lies instead of the clip's own box: for a clip with
     // no box (a bubble's picture drawn by the bubble itself) or one too small
     // to read.

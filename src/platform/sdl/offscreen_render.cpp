@@ -35,6 +35,10 @@ void OffscreenCanvas::render(Runtime& rt) {
     SDL_RenderFlush(renderer_);
 }
 
+void OffscreenCanvas::rasteriseAside(double waitMs) {
+    if (painter_) painter_->rasteriseAside(waitMs);
+}
+
 void OffscreenCanvas::setDebugNames(bool on) {
     if (painter_) painter_->setDebugNames(on);
 }

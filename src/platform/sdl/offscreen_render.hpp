@@ -26,10 +26,13 @@ public:
 
     // Paints what the stage shows now.
     void render(Runtime& rt);
+    // Rasterises new drawings as the window does (see StageRenderer).
+    void rasteriseAside(double waitMs);
     // The developers' names, labels and boxes over the picture.
     void setDebugNames(bool on);
     bool savePng(const std::string& path, std::string* error) const;
     SDL_Surface* surface() const { return surface_; }
+    const StageRenderer* painter() const { return painter_.get(); }
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -24,6 +24,10 @@ namespace platform {
 
 namespace {
 
+// How long a frame waits for a drawing it has no picture of yet, before it
+// is left unshown: a small share of the 8 ms a frame may take.
+constexpr double kDrawingWaitMs = 3;
+
 double nowMs() {
     static const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     return static_cast<double>(SDL_GetPerformanceCounter()) / perMs;
@@ -125,11 +129,15 @@ public:
           input_(rt, [this](LifecycleNotice n) {
               rt_.runHandler([&] { services_.lifecycle.deliver(n); });
               rt_.safePoint();
+              // In the background the system may end the app unasked: the
+              // save the game made for it must be on the disk first.
+              if (n == LifecycleNotice::Background) services_.storage.waitForWrites();
           }) {
         int w = 0, h = 0;
         SDL_GetWindowSize(screen.window, &w, &h);
         input_.setWindowSize(w, h);
         painter_.setDebugNames(o.debugNames);
+        painter_.rasteriseAside(kDrawingWaitMs);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
             painter_.setTarget([window = screen.window] { return SDL_GetWindowSurface(window); });
@@ -197,16 +205,35 @@ private:
     void present(bool force) {
         std::vector<DrawItem> items = collectDrawList(rt_.stage());
         std::uint64_t signature = drawSignature(items);
-        if (!force && painted_ && signature == lastSignature_) return;
+        // An idle motion (a figure breathing on a still screen) changes the
+        // picture with the clock alone: a slow breath moves a pixel or so in
+        // five frames, so it is painted every fifth, which keeps a waiting
+        // screen cheap.
+        bool idleStep = painter_.showedIdleMotion() && ticks_ % 5 == 0;
+        if (!force && painted_ && signature == lastSignature_ && !idleStep) return;
+        painter_.setClock(ticks_);
         paint(items);
+        // Drawings still being rasterised: the last picture stays up, and
+        // the next frame paints again.
+        if (!painter_.complete()) {
+            painted_ = false;
+            return;
+        }
         SDL_RenderPresent(screen_.renderer);
         painted_ = true;
         lastSignature_ = signature;
     }
 
     void finish() {
+        services_.storage.waitForWrites();
         if (options_.screenshotOnExit.empty()) return;
-        paint(collectDrawList(rt_.stage()));
+        // The whole picture, whatever is still being rasterised (a second
+        // at most).
+        std::vector<DrawItem> items = collectDrawList(rt_.stage());
+        for (int tries = 0; tries < 200; ++tries) {
+            paint(items);
+            if (painter_.complete()) break;
+        }
         std::string error;
         if (!saveRendererPng(screen_.renderer, options_.screenshotOnExit, &error))
             std::fprintf(stderr, "featherly: no screenshot: %s\n", error.c_str());
@@ -266,11 +293,3 @@ int runWindow(const WindowOptions& options, const GameStarter& startGame) {
 
 }  // namespace platform
 
-
-#if defined(__SANITIZE_ADDRESS__)
-// D-Bus, which SDL starts for input methods, drops a buffer it never frees
-// when no session bus can be reached. Not ours to fix; everything else is
-// still checked.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif

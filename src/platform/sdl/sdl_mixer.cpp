@@ -6,22 +6,23 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/sdl/placeholder_sound.hpp"
-
 namespace platform {
 
 namespace {
 
 constexpr std::size_t kRetiredKept = 1024;
-constexpr int kPlaceholderRate = 22050;
 
 double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 }  // namespace
 
-SdlMixer::SdlMixer(std::filesystem::path assetsFolder, int channelLimit)
-    : assets_(std::move(assetsFolder)), channelLimit_(std::max(1, channelLimit)) {
+SdlMixer::SdlMixer(std::filesystem::path assetsFolder, int channelLimit) : channelLimit_(std::max(1, channelLimit)) {
     deviceOwner_.assign(static_cast<std::size_t>(channelLimit_), 0);
+    openDevice();
+    bank_ = std::make_unique<SoundBank>(std::move(assetsFolder), DeviceFormat{audible_, rate_, bytesPerFrame_});
+}
+
+void SdlMixer::openDevice() {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::fprintf(stderr, "featherly: no sound (%s); the game plays on silently\n", SDL_GetError());
@@ -43,41 +44,28 @@ SdlMixer::SdlMixer(std::filesystem::path assetsFolder, int channelLimit)
 }
 
 SdlMixer::~SdlMixer() {
-    if (audible_) Mix_HaltChannel(-1);
+    if (audible_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     for (auto& [id, c] : channels_)
         if (c.tail) Mix_FreeChunk(c.tail);
-    for (auto& [name, s] : sounds_)
-        if (s.chunk) Mix_FreeChunk(s.chunk);
+    bank_.reset();
     if (audible_) Mix_CloseAudio();
     Mix_Quit();
     if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const SdlMixer::Sound& SdlMixer::sound(const std::string& asset) {
-    auto it = sounds_.find(asset);
-    if (it != sounds_.end()) return it->second;
-    Sound s;
-    s.file = soundFileFor(assets_, asset);
-    if (s.file) {
-        s.lengthMs = kUnknownLengthMs;
-        if (audible_) {
-            s.chunk = Mix_LoadWAV(s.file->string().c_str());
-            if (!s.chunk)
-                std::fprintf(stderr, "featherly: cannot play %s (%s); using a stand-in sound\n",
-                             s.file->string().c_str(), Mix_GetError());
-        }
-        if (s.chunk) s.lengthMs = 1000.0 * s.chunk->alen / bytesPerFrame_ / rate_;
-    }
-    if (!s.chunk && (!s.file || audible_)) {
-        PlaceholderPlan plan = planPlaceholder(asset);
-        s.file.reset();
-        s.lengthMs = plan.lengthMs();
-        if (audible_) {
-            auto wav = wavFile(renderPlaceholder(plan, kPlaceholderRate), kPlaceholderRate);
-            s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        }
-    }
-    return sounds_.emplace(asset, s).first->second;
+const SdlMixer::Sound& SdlMixer::sound(const std::string& asset) { return bank_->get(asset); }
+
+void SdlMixer::expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) {
+    bank_->expect(effects, tracks, [this](const std::string& asset) { return sounding(asset); });
+}
+
+bool SdlMixer::sounding(const std::string& asset) const {
+    return std::any_of(channels_.begin(), channels_.end(), [&](const auto& e) {
+        return e.second.asset == asset && (e.second.device >= 0 || e.second.streaming);
+    });
 }
 
 std::optional<std::filesystem::path> SdlMixer::fileOf(const std::string& asset) { return sound(asset).file; }
@@ -101,8 +89,27 @@ std::optional<ChannelId> SdlMixer::play(const std::string& asset, double startTi
         retire(id, placed, placed.startMs);  // started past its end: nothing to hear
         return id;
     }
-    if (audible_ && s.chunk) startOnDevice(id, placed, s);
+    if (audible_ && s.stream) startStream(id, placed, s);
+    else if (audible_ && s.chunk) startOnDevice(id, placed, s);
     return id;
+}
+
+void SdlMixer::startStream(ChannelId id, Channel& c, const Sound& s) {
+    if (streamOwner_ != 0) {
+        auto old = channels_.find(ChannelId{streamOwner_});
+        if (old != channels_.end()) old->second.streaming = false;  // still playing for the game, unheard
+        Mix_HaltMusic();
+        streamOwner_ = 0;
+    }
+    c.streaming = true;
+    applyLevel(c);
+    int loops = c.passes >= kEndlessLoops ? -1 : static_cast<int>(c.passes);
+    if (Mix_PlayMusic(s.stream, loops) < 0) {
+        c.streaming = false;
+        return;
+    }
+    if (c.startMs > 0) Mix_SetMusicPosition(c.startMs / 1000);
+    streamOwner_ = id.value;
 }
 
 void SdlMixer::startOnDevice(ChannelId id, Channel& c, const Sound& s) {
@@ -135,10 +142,12 @@ void SdlMixer::startOnDevice(ChannelId id, Channel& c, const Sound& s) {
 }
 
 void SdlMixer::applyLevel(const Channel& c) const {
-    if (c.device < 0) return;
     // The game's gain has no upper limit; only what reaches the speakers is
     // held to full scale.
-    Mix_Volume(c.device, static_cast<int>(std::lround(std::clamp(finiteOr(c.volume, 0), 0.0, 1.0) * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(std::clamp(finiteOr(c.volume, 0), 0.0, 1.0) * MIX_MAX_VOLUME));
+    if (c.streaming) Mix_VolumeMusic(level);
+    if (c.device < 0) return;
+    Mix_Volume(c.device, level);
     double pan = std::clamp(finiteOr(c.pan, 0), -1.0, 1.0);
     auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 - pan)));
     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 + pan)));
@@ -146,6 +155,11 @@ void SdlMixer::applyLevel(const Channel& c) const {
 }
 
 void SdlMixer::releaseDevice(ChannelId id, Channel& c) {
+    if (c.streaming && streamOwner_ == id.value) {
+        Mix_HaltMusic();
+        streamOwner_ = 0;
+    }
+    c.streaming = false;
     if (c.device >= 0 && deviceOwner_[static_cast<std::size_t>(c.device)] == id.value) {
         Mix_HaltChannel(c.device);
         deviceOwner_[static_cast<std::size_t>(c.device)] = 0;
@@ -197,8 +211,15 @@ bool SdlMixer::isPlaying(ChannelId id) const {
 
 int SdlMixer::outputLevel(ChannelId id) const {
     auto it = channels_.find(id);
-    if (it == channels_.end() || it->second.device < 0) return -1;
+    if (it == channels_.end()) return -1;
+    if (it->second.streaming) return Mix_VolumeMusic(-1);
+    if (it->second.device < 0) return -1;
     return Mix_Volume(it->second.device, -1);
+}
+
+bool SdlMixer::isStreaming(ChannelId id) const {
+    auto it = channels_.find(id);
+    return it != channels_.end() && it->second.streaming;
 }
 
 int SdlMixer::playingCount() const {
@@ -214,6 +235,7 @@ void SdlMixer::stopAll() {
 }
 
 void SdlMixer::advance(double ms) {
+    bank_->collect();
     if (!(ms > 0)) return;
     std::vector<ChannelId> ended;
     for (auto& [id, c] : channels_) {

@@ -1,7 +1,9 @@
 #pragma once
 // Sound for the window build through SDL2_mixer. Every asset name plays: its
-// file from assets/sounds when there is one, else a generated stand-in (made
-// once per name and kept). The game's view of a channel (playing, position)
+// file from assets/sounds when there is one, else a generated stand-in (the
+// SoundBank holds them). Effects sound on the mixer's channels; a track
+// (music) streams on its music channel, the latest one started taking it
+// over. The game's view of a channel (playing, position)
 // runs on the time the runtime passes to `advance`, exactly as in the
 // headless mixer; the speakers follow along. Without an audio device the
 // channels are still kept, only nothing is heard.
@@ -11,11 +13,12 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/sound_files.hpp"
 #include "platform/sound/sound_mixer.hpp"
 
@@ -25,7 +28,7 @@ class SdlMixer final : public SoundMixer {
 public:
     static constexpr int kChannelLimit = 32;
     // The game's length for a file that cannot be read without a device.
-    static constexpr double kUnknownLengthMs = 1000;
+    static constexpr double kUnknownLengthMs = SoundBank::kUnknownLengthMs;
 
     explicit SdlMixer(std::filesystem::path assetsFolder = defaultAssetsFolder(), int channelLimit = kChannelLimit);
     ~SdlMixer() override;
@@ -43,6 +46,7 @@ public:
     bool isPlaying(ChannelId channel) const override;
     void stopAll() override;
     void advance(double ms) override;
+    void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override;
 
     // What plays for the asset: its file, or none for the stand-in.
     std::optional<std::filesystem::path> fileOf(const std::string& asset);
@@ -51,13 +55,12 @@ public:
     // not sounding on the device.
     int outputLevel(ChannelId channel) const;
     int playingCount() const;
+    // True while the channel's sound streams on the music channel.
+    bool isStreaming(ChannelId channel) const;
+    const SoundBank& bank() const { return *bank_; }
 
 private:
-    struct Sound {
-        Mix_Chunk* chunk = nullptr;
-        double lengthMs = 0;
-        std::optional<std::filesystem::path> file;
-    };
+    using Sound = LoadedSound;
     struct Channel {
         std::string asset;
         double startMs = 0;
@@ -69,23 +72,27 @@ private:
         bool playing = true;
         double endPositionMs = 0;
         int device = -1;             // SDL_mixer channel while sounding
+        bool streaming = false;      // sounding on the music channel
         Mix_Chunk* tail = nullptr;   // the part from the start time on, when not 0
     };
 
+    void openDevice();
     const Sound& sound(const std::string& asset);
     void startOnDevice(ChannelId id, Channel& c, const Sound& s);
+    void startStream(ChannelId id, Channel& c, const Sound& s);
+    bool sounding(const std::string& asset) const;
     void applyLevel(const Channel& c) const;
     void retire(ChannelId id, Channel& c, double positionMs);
     void releaseDevice(ChannelId id, Channel& c);
     double livePosition(const Channel& c) const;
 
-    std::filesystem::path assets_;
     int channelLimit_;
     bool startedAudio_ = false;
     bool audible_ = false;
     int rate_ = 0;
     int bytesPerFrame_ = 0;
-    std::unordered_map<std::string, Sound> sounds_;
+    std::unique_ptr<SoundBank> bank_;
+    std::uint64_t streamOwner_ = 0;  // handle streaming on the music channel, 0 = none
     std::map<ChannelId, Channel> channels_;
     std::deque<ChannelId> retired_;
     std::vector<std::uint64_t> deviceOwner_;  // handle sounding on each device channel, 0 = free

@@ -19,6 +19,8 @@ std::uint64_t freshSeed() {
 
 SdlServices::SdlServices(std::filesystem::path dataDir, std::filesystem::path assetsFolder)
     : storage(std::move(dataDir)), random(freshSeed()), sound(std::move(assetsFolder)) {
+    // A save on a slow disk must not hold the picture and the sound.
+    storage.writeInBackground();
     // A child cannot read standard error: the grown-up nearby learns it here,
     // once, before the progress of the run is lost at exit.
     storage.setSaveFailureNotice([](const std::string& why) {

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/game_looks.hpp"
 #include "platform/sdl/ink_contrast.hpp"
+#include "platform/sdl/look_place.hpp"
 
 namespace platform {
 
@@ -45,6 +46,8 @@ bool isDescendantPath(const std::string& path, const std::string& ancestor) {
 }
 
 constexpr std::uint32_t kWordInk = 0x2E2A3A;
+// A one-line text field at least this wide is a heading (a screen's title).
+constexpr double kHeadingWidth = 240;
 
 const char* wordFont() {
     std::error_code ec;
@@ -87,6 +90,7 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer) : StageRenderer(renderer, g
 
 
 void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int height) {
+    drawings_.beginFrame();
     width_ = width;
     height_ = height;
     fit_ = StageFit::of(width, height);
@@ -97,6 +101,7 @@ void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int hei
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     ancestors_.clear();
+    idleShown_ = false;
     barList_ = &items;
     barCover_ = 0;
     snapshotUnderCover_ = false;
@@ -192,9 +197,19 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
                               item.glowColor, alpha);
             }
             break;
-        case DrawItem::Kind::Text:
-            paintText(item, m, alpha);
+        case DrawItem::Kind::Text: {
+            // A text field the table names may be left out (a counter the
+            // screen never fills).
+            const Look* own = looks_.find({"TextField", item.name, "", parent ? std::string_view(parent->className) : "", "", ""});
+            if (own && own->kind == Look::Kind::Nothing) break;
+            // A picture button writes its own text small, under its picture.
+            const Look* buttonLook = parent ? lookOf(*parent, nullptr) : nullptr;
+            if (buttonLook && buttonLook->captionText && parent->box.hasArea())
+                paintCaption(item.text, toOutput(layer.toStage * parent->toStage, parent->box), alpha);
+            else
+                paintText(item, m, alpha);
             break;
+        }
         case DrawItem::Kind::Snapshot: {
             if (item.box.hasArea()) fillQuad(toOutput(m, item.box), rgba(item.box.color, alpha));
             if (!item.snapshot) break;
@@ -230,20 +245,62 @@ const Look* StageRenderer::lookOf(const DrawItem& item, const DrawItem* parent) 
 
 bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m,
                                  double alpha) {
-    Matrix local = look.motion ? m * motionMatrix(*look.motion, item.frame, item.box) : m;
+    bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
+    Matrix local = grownToLeast(look, m, item.box);
+    if (look.motion) local = local * motionMatrix(*look.motion, item.frame, item.box);
+    if (look.idle && !inactive) {
+        local = local * motionMatrix(*look.idle, static_cast<int>(clock_ % 100000) + 1, item.box);
+        idleShown_ = true;
+    }
     Quad q = toOutput(local, item.box);
     float w = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
     float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
     if (w < 1 || h < 1) return true;  // too small to see
-    bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
     const DrawingCache::Texture* tex = drawings_.get(look, look.colour.value_or(item.box.color), static_cast<int>(std::lround(w)),
                                                      static_cast<int>(std::lround(h)), inactive);
     if (!tex) return false;
+    if (tex == DrawingCache::pending()) return true;  // this frame is not shown
     double a = inactive ? alpha * 0.7 : alpha;
     Uint8 a8 = static_cast<Uint8>(std::lround(a * 255));
     if (!copyInTwoParts(*tex, q.p, a8)) texturedQuad(tex->texture, q.p, a8);
+    if (look.icon) paintIcon(*look.icon, q, !look.caption.empty() || look.captionText, a);
     if (!look.word.empty()) paintWord(look.word, q, a);
+    if (!look.caption.empty()) paintCaption(look.caption, q, a);
     return true;
+}
+
+void StageRenderer::paintIcon(const Look& icon, const Quad& q, bool captioned, double alpha) {
+    // A square in the button's own axes, above the caption's band when it
+    // has one.
+    float w = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
+    float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
+    float room = captioned ? h * 0.68f : h * 0.84f;
+    float side = std::min(w * 0.8f, room);
+    if (side < 2) return;
+    const DrawingCache::Texture* tex = drawings_.get(icon, 0xFFFFFF, static_cast<int>(std::lround(side)),
+                                                     static_cast<int>(std::lround(side)));
+    if (!tex) return;
+    float ux = (q.p[1].x - q.p[0].x) / w, uy = (q.p[1].y - q.p[0].y) / w;
+    float vx = (q.p[3].x - q.p[0].x) / h, vy = (q.p[3].y - q.p[0].y) / h;
+    float left = (w - side) / 2, top = captioned ? h * 0.07f + (room - side) / 2 : (h - side) / 2;
+    SDL_FPoint o{q.p[0].x + ux * left + vx * top, q.p[0].y + uy * left + vy * top};
+    SDL_FPoint p[4] = {o, {o.x + ux * side, o.y + uy * side}, {o.x + ux * side + vx * side, o.y + uy * side + vy * side},
+                       {o.x + vx * side, o.y + vy * side}};
+    texturedQuad(tex->texture, p, static_cast<Uint8>(std::lround(alpha * 255)));
+}
+
+void StageRenderer::paintCaption(const std::string& word, const Quad& q, double alpha) {
+    // Small, along the bottom of the button, under its picture.
+    float h = std::hypot(q.p[3].x - q.p[0].x, q.p[3].y - q.p[0].y);
+    float w = std::hypot(q.p[1].x - q.p[0].x, q.p[1].y - q.p[0].y);
+    int px = static_cast<int>(std::lround(std::clamp(h * 0.2f, 9.0f, 18.0f)));
+    const TextPainter::Texture* t = words_.get(word, px, kLightInk, 0, std::max(2, px / 7));
+    if (!t) return;
+    if (t->width > w * 0.95f) return;  // no room: the picture says it alone
+    float cx = (q.p[2].x + q.p[3].x) / 2, bottom = (q.p[2].y + q.p[3].y) / 2;
+    float x0 = std::round(cx - t->width / 2.0f), y0 = std::round(bottom - h * 0.08f - t->height);
+    SDL_FPoint p[4] = {{x0, y0}, {x0 + t->width, y0}, {x0 + t->width, y0 + t->height}, {x0, y0 + t->height}};
+    texturedQuad(t->texture, p, static_cast<Uint8>(std::lround(alpha * 255)));
 }
 
 void StageRenderer::paintWord(const std::string& word, const Quad& q, double alpha) {
@@ -339,10 +396,22 @@ void StageRenderer::paintText(const DrawItem& item, const Matrix& m, double alph
     double points = item.box.height > 0 ? std::clamp(item.box.height * 0.7, 8.0, 40.0) : 16;
     int px = static_cast<int>(std::lround(points * lv));
     int wrap = item.box.width > 0 ? static_cast<int>(item.box.width * lu) : 0;
+    // A field with room for one line (a title) keeps to one line: its
+    // letters shrink to fit rather than wrap over what lies below; a wide
+    // one is a heading, written in its middle.
+    bool oneLine = wrap > 0 && item.box.height > 0 && item.box.height * lv < 1.8 * px &&
+                   item.text.find('\n') == std::string::npos;
+    if (oneLine) {
+        int one = words_.lineWidth(item.text, px) + px / 5;
+        if (one > wrap) px = std::max(8, px * wrap / one);
+    }
+    bool centred = oneLine && item.box.width >= kHeadingWidth;
     const TextPainter::Texture* t =
         words_.get(item.text, px, letterColour(item.box.color), wrap, std::max(1, px / 10));
     if (!t) return;
-    SDL_FPoint o = toOutput(m.apply({item.box.x + 2, item.box.y + 1}));
+    double across = 2;
+    if (centred && wrap > 0) across = std::max(2.0, (item.box.width - t->width / lu) / 2);
+    SDL_FPoint o = toOutput(m.apply({item.box.x + across, item.box.y + 1}));
     float ax = static_cast<float>(ux / lu * t->width), ay = static_cast<float>(uy / lu * t->width);
     float bx = static_cast<float>(vx / lv * t->height), by = static_cast<float>(vy / lv * t->height);
     SDL_FPoint p[4] = {o, {o.x + ax, o.y + ay}, {o.x + ax + bx, o.y + ay + by}, {o.x + bx, o.y + by}};

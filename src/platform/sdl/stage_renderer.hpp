@@ -43,6 +43,19 @@ public:
     // `width` by `height` pixels.
     void paint(const std::vector<DrawItem>& items, int width, int height);
 
+    // The renderer's own clock, in stage frames, on which idle motions play;
+    // a fresh renderer starts at 0, where every idle motion is at rest.
+    void setClock(long frames) { clock_ = frames; }
+    // Whether the last paint showed an idle motion: the picture changes with
+    // the clock alone.
+    bool showedIdleMotion() const { return idleShown_; }
+    // New drawings are rasterised by worker threads (see drawing_cache.hpp),
+    // a paint waiting at most `waitMs` for those it has no picture of.
+    void rasteriseAside(double waitMs) { drawings_.rasteriseAside(waitMs); }
+    // Whether the last paint had every drawing; if not, it is not worth
+    // showing, and the next paint tries again.
+    bool complete() const { return drawings_.frameComplete(); }
+
     bool hasText() const { return text_.available(); }
     const DrawingCache& drawings() const { return drawings_; }
 
@@ -70,6 +83,8 @@ private:
     const Look* lookOf(const DrawItem& item, const DrawItem* parent) const;
     bool paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m, double alpha);
     void paintWord(const std::string& word, const Quad& q, double alpha);
+    void paintCaption(const std::string& word, const Quad& q, double alpha);
+    void paintIcon(const Look& icon, const Quad& q, bool captioned, double alpha);
     void paintBox(const DrawItem& item, const Quad& q, double alpha, const Look* look = nullptr);
     void paintNames(const DrawItem& item, const Quad& q, double alpha, const SDL_Rect* clip);
     void paintText(const DrawItem& item, const Matrix& m, double alpha);
@@ -95,6 +110,8 @@ private:
     TextPainter text_;
     TextPainter words_;
     bool debugNames_ = false;
+    long clock_ = 0;
+    bool idleShown_ = false;
     std::vector<Ancestor> ancestors_;
     // The level's top bar is left out below this item of the top list (a
     // screen over the level that brings its own); the subtree being left out.

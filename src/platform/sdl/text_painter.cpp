@@ -54,6 +54,14 @@ TTF_Font* TextPainter::font(int pixelSize, int outline) {
     return f;
 }
 
+int TextPainter::lineWidth(const std::string& text, int pixelSize) {
+    if (!fontOk_ || text.empty()) return 0;
+    TTF_Font* f = font(std::clamp(pixelSize, kMinPixels, kMaxPixels), 0);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
 const TextPainter::Texture* TextPainter::get(const std::string& text, int pixelSize, std::uint32_t rgb,
                                             int wrapPixels, int outlinePixels) {
     if (!fontOk_ || text.empty()) return nullptr;

@@ -43,6 +43,9 @@ public:
     const Texture* get(const std::string& text, int pixelSize, std::uint32_t rgb, int wrapPixels = 0,
                        int outlinePixels = 0);
 
+    // How wide the text is on one line at `pixelSize` (0 without a font).
+    int lineWidth(const std::string& text, int pixelSize);
+
     // Frees textures that were not asked for during the last few frames.
     void endFrame();
     std::size_t cachedCount() const { return cache_.size(); }

@@ -63,7 +63,8 @@ bool isTemporaryFileOf(const std::filesystem::path& target, const std::filesyste
            leaf.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error) {
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error,
+                         bool flushes) {
     std::string tmp;
     auto failWith = [&](const char* what, const std::filesystem::path& p, int err) {
         if (error) *error = describe(what, p, err);
@@ -78,14 +79,14 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
         ::close(fd);
         return failWith("cannot write", tmp, err);
     }
-    if (::fsync(fd) != 0) {
+    if (flushes && ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
         return failWith("cannot flush", tmp, err);
     }
     if (::close(fd) != 0) return failWith("cannot close", tmp, errno);
     if (::rename(tmp.c_str(), target.c_str()) != 0) return failWith("cannot replace", target, errno);
-    syncFolder(target.parent_path());
+    if (flushes) syncFolder(target.parent_path());
     return true;
 }
 

@@ -12,8 +12,10 @@ namespace platform {
 // created exclusively, so nothing already lying there is ever written
 // through), flushes it to the disk and renames it over `target`: a crash at
 // any point leaves either the old file or the new one, whole. The temporary
-// is removed on failure.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error);
+// is removed on failure. Without `flushes` the file and its folder are not
+// flushed: whole after a killed process, not after a lost power.
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error,
+                         bool flushes = true);
 
 // Whether `candidate` has the form of a temporary file writeFileAtomically
 // makes for `target` (`<target>.tmp-XXXXXX`).

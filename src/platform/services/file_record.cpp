@@ -148,10 +148,34 @@ bool FileRecord::flush(std::string* error) {
         }
         damagedInPlace_ = false;
     }
+    if (writer_) {
+        bool earlierOk = reportWriterFailures(error);
+        writer_->write(encodeRecord(values_));
+        return earlierOk;
+    }
     std::string why;
     if (writeFileAtomically(file_, encodeRecord(values_), &why)) return true;
     if (onFlushFailed) onFlushFailed(why);
     if (error) *error = std::move(why);
+    return false;
+}
+
+void FileRecord::writeInBackground(bool flushes) {
+    if (!writer_) writer_ = std::make_unique<RecordWriter>(file_, flushes);
+}
+
+void FileRecord::waitForWrites() {
+    if (!writer_) return;
+    writer_->wait();
+    reportWriterFailures(nullptr);
+}
+
+bool FileRecord::reportWriterFailures(std::string* error) {
+    std::vector<std::string> failures = writer_->takeFailures();
+    for (const auto& why : failures)
+        if (onFlushFailed) onFlushFailed(why);
+    if (failures.empty()) return true;
+    if (error) *error = failures.back();
     return false;
 }
 

@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/services/local_storage.hpp"
 #include "platform/services/ordered_values.hpp"
+#include "platform/services/record_writer.hpp"
 
 namespace platform {
 
@@ -27,7 +29,16 @@ public:
     bool has(std::string_view key) const override { return values_.has(key); }
     std::vector<std::string> keys() const override { return values_.keys(); }
     void clear() override { values_.clear(); }
+    // Writes through at once, or, once writing in the background, hands the
+    // text to the writer and returns; a background write that failed is
+    // told (and returns false) at the next flush or wait.
     bool flush(std::string* error = nullptr) override;
+
+    // From now on saves are written off the game's thread (see
+    // record_writer.hpp); `flushes` false skips the disk flushes.
+    void writeInBackground(bool flushes = true);
+    // Returns once every save handed over is on the disk (or failed, told).
+    void waitForWrites();
 
     // Told why, at every flush that fails.
     std::function<void(const std::string& why)> onFlushFailed;
@@ -36,6 +47,8 @@ public:
 
 private:
     bool setAside(std::string* error);
+    // The background writes that failed since the last look, told.
+    bool reportWriterFailures(std::string* error);
     void removeStaleTemporaries() const;
 
     std::string name_;
@@ -45,6 +58,7 @@ private:
     // A damaged file that could not be moved aside yet: it must not be
     // overwritten until a copy of it is safe.
     bool damagedInPlace_ = false;
+    std::unique_ptr<RecordWriter> writer_;
 };
 
 }  // namespace platform

@@ -33,6 +33,7 @@ LocalRecord& FileStorage::open(const std::string& name) {
         noticed_ = true;
         notice_(why);
     };
+    if (background_) record->writeInBackground(*background_);
     auto& opened = records_[name];
     opened.record = std::move(record);
     opened.problem = std::move(problem);
@@ -44,7 +45,18 @@ std::string FileStorage::loadProblem(const std::string& name) const {
     return it == records_.end() ? std::string() : it->second.problem;
 }
 
+void FileStorage::writeInBackground(bool flushes) {
+    background_ = flushes;
+    for (auto& [name, opened] : records_) opened.record->writeInBackground(flushes);
+}
+
+void FileStorage::waitForWrites() {
+    for (auto& [name, opened] : records_) opened.record->waitForWrites();
+}
+
 std::vector<StoredEntry> FileStorage::readStored(const std::string& name) const {
+    // What is stored includes every save handed over before.
+    if (auto it = records_.find(name); it != records_.end()) it->second.record->waitForWrites();
     FileRead read = readSmallFile(fileOf(name), kMaxRecordBytes);
     if (read.status != FileRead::Status::Ok) return {};
     auto decoded = decodeRecord(read.contents, nullptr);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/services/file_record.hpp"
 #include "platform/services/local_storage.hpp"
@@ -24,6 +25,14 @@ public:
     // tell the player too; standard error alone is easily missed.
     void setSaveFailureNotice(std::function<void(const std::string& why)> notice) { notice_ = std::move(notice); }
 
+    // Saves of every record, open or opened later, are written off the
+    // game's thread (see record_writer.hpp). `flushes` false skips the disk
+    // flushes: for quick headless runs only.
+    void writeInBackground(bool flushes = true);
+    // Returns once every save handed over is on the disk: before the app
+    // may be killed (it went to the background, or it ends).
+    void waitForWrites();
+
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path fileOf(const std::string& name) const;
 
@@ -37,6 +46,7 @@ private:
     std::map<std::string, Opened, std::less<>> records_;
     std::function<void(const std::string&)> notice_;
     bool noticed_ = false;
+    std::optional<bool> background_;  // set: write in the background, with flushes or not
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +44,14 @@ public:
 
     // Lets `ms` of playing time pass; the runtime calls it once a tick.
     virtual void advance(double ms) = 0;
+
+    // The sounds a module's catalogue names, told when the catalogue is made:
+    // a mixer that plays files may get the effects ready and open the tracks
+    // (music) for streaming. What plays, and when, never depends on it.
+    virtual void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) {
+        (void)effects;
+        (void)tracks;
+    }
 };
 
 // 9999 passes: what the game uses for "loop until stopped".

@@ -1,0 +1,177 @@
+#include "platform/sdl/sound_bank.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/sdl/placeholder_sound.hpp"
+#include "platform/sdl/sound_files.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr int kPlaceholderRate = 22050;
+
+}  // namespace
+
+SoundBank::SoundBank(std::filesystem::path assetsFolder, DeviceFormat format)
+    : assets_(std::move(assetsFolder)), format_(format) {}
+
+SoundBank::~SoundBank() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        quit_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    if (decoder_.joinable()) decoder_.join();
+    for (auto& d : done_)
+        if (d.chunk) Mix_FreeChunk(d.chunk);
+    for (auto& [name, s] : sounds_) release(s);
+}
+
+void SoundBank::release(LoadedSound& s) {
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.stream) Mix_FreeMusic(s.stream);
+    s.chunk = nullptr;
+    s.stream = nullptr;
+}
+
+void SoundBank::report(const std::string& asset, const std::string& what) {
+    if (!reported_.insert(asset).second) return;
+    std::fprintf(stderr, "featherly: %s; playing a stand-in sound for %s\n", what.c_str(), asset.c_str());
+}
+
+const LoadedSound& SoundBank::get(const std::string& asset) {
+    auto it = sounds_.find(asset);
+    if (it != sounds_.end()) return it->second;
+    return sounds_.emplace(asset, load(asset)).first->second;
+}
+
+LoadedSound SoundBank::load(const std::string& asset) {
+    LoadedSound s;
+    s.file = soundFileFor(assets_, asset);
+    if (!s.file) {
+        if (isPlainAssetName(asset))
+            report(asset, "no sound file " + (assets_ / "sounds" / (asset + ".ogg")).string());
+        loadStandIn(asset, s);
+        return s;
+    }
+    if (!format_.audible) {
+        s.lengthMs = kUnknownLengthMs;
+        return s;
+    }
+    const std::string path = s.file->string();
+    if (streamed_.count(asset)) {
+        s.stream = Mix_LoadMUS(path.c_str());
+        double seconds = s.stream ? Mix_MusicDuration(s.stream) : -1;
+        if (s.stream && seconds > 0) {
+            s.lengthMs = seconds * 1000;
+            return s;
+        }
+        release(s);
+    } else {
+        s.chunk = Mix_LoadWAV(path.c_str());
+        if (s.chunk && s.chunk->alen > 0) {
+            s.lengthMs = 1000.0 * s.chunk->alen / format_.bytesPerFrame / format_.rate;
+            return s;
+        }
+        release(s);
+    }
+    report(asset, "cannot play " + path + " (" + Mix_GetError() + ")");
+    loadStandIn(asset, s);
+    return s;
+}
+
+void SoundBank::loadStandIn(const std::string& asset, LoadedSound& s) {
+    PlaceholderPlan plan = planPlaceholder(asset);
+    s.file.reset();
+    s.lengthMs = plan.lengthMs();
+    if (!format_.audible) return;
+    auto wav = wavFile(renderPlaceholder(plan, kPlaceholderRate), kPlaceholderRate);
+    s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+}
+
+void SoundBank::expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks,
+                       const std::function<bool(const std::string&)>& inUse) {
+    current_.clear();
+    current_.insert(effects.begin(), effects.end());
+    current_.insert(tracks.begin(), tracks.end());
+    streamed_.insert(tracks.begin(), tracks.end());
+    for (auto it = sounds_.begin(); it != sounds_.end();) {
+        if (current_.count(it->first) || inUse(it->first)) {
+            ++it;
+            continue;
+        }
+        release(it->second);
+        it = sounds_.erase(it);
+    }
+    if (!format_.audible) return;  // nothing is decoded without a device
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        queue_.clear();
+        std::unordered_set<std::string> queued;
+        for (const std::string& e : effects)
+            if (!sounds_.count(e) && !streamed_.count(e) && queued.insert(e).second) queue_.push_back(e);
+    }
+    if (!decoder_.joinable()) decoder_ = std::thread([this] { decodeInTurn(); });
+    wake_.notify_all();
+}
+
+void SoundBank::decodeInTurn() {
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+        wake_.wait(hold, [this] { return quit_ || !queue_.empty(); });
+        if (quit_) return;
+        Decoded d;
+        d.asset = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+        hold.unlock();
+        d.file = soundFileFor(assets_, d.asset);
+        if (d.file) d.chunk = Mix_LoadWAV(d.file->string().c_str());
+        hold.lock();
+        --busy_;
+        done_.push_back(std::move(d));
+    }
+}
+
+void SoundBank::collect() {
+    std::vector<Decoded> arrived;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        arrived.swap(done_);
+    }
+    for (Decoded& d : arrived) {
+        if (sounds_.count(d.asset) || !current_.count(d.asset)) {
+            if (d.chunk) Mix_FreeChunk(d.chunk);  // played before its turn, or its module is gone
+            continue;
+        }
+        if (!d.chunk || d.chunk->alen == 0) {
+            if (d.chunk) Mix_FreeChunk(d.chunk);
+            get(d.asset);  // the stand-in, with its message
+            continue;
+        }
+        LoadedSound s;
+        s.chunk = d.chunk;
+        s.file = std::move(d.file);
+        s.lengthMs = 1000.0 * s.chunk->alen / format_.bytesPerFrame / format_.rate;
+        sounds_.emplace(d.asset, std::move(s));
+    }
+}
+
+std::size_t SoundBank::pending() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return queue_.size() + done_.size() + static_cast<std::size_t>(busy_);
+}
+
+std::size_t SoundBank::decodedBytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, s] : sounds_)
+        if (s.chunk) total += s.chunk->alen;
+    return total;
+}
+
+}  // namespace platform
