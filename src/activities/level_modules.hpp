@@ -16,4 +16,8 @@ const level::LevelModule& level7Module();
 const level::LevelModule& level8Module();
 const level::LevelModule& level9Module();
 
+// Everything a level's code names in its art: its own lists, and the
+// engine's top bar in every activity it plays.
+platform::ArtExpectation moduleArt(const level::LevelModule& module);
+
 }  // namespace activities

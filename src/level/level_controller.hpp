@@ -44,11 +44,6 @@ public:
 
     const LevelProfile& profile() const { return profile_; }
     LevelBoard& board() const { return board_; }
-    // The level's own board type (levels/levelN.hpp).
-    template <class Board>
-    Board& boardAs() const {
-        return static_cast<Board&>(board_);
-    }
     // The level's catalogue; null before the first Main.
     audio::SoundCatalogue* sounds() const { return board_.soundController.get(); }
 

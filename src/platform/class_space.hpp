@@ -58,7 +58,6 @@ public:
     void bindScripts(const std::string& className, FrameScripts scripts) {
         bind(className, {nullptr, std::move(scripts)});
     }
-    bool hasBehaviour(const std::string& className) const { return behaviours_.count(className) > 0; }
     const ClipBehaviour* behaviour(const std::string& className) const;
     std::vector<std::string> behaviourNames() const;
     // A screen that code makes and adds inside a clip of another class (a

@@ -50,14 +50,6 @@ std::string Clip::currentLabel() const {
     return best ? *best : std::string();
 }
 
-std::string Clip::labelOnFrame() const {
-    if (!art_) return {};
-    std::string out;
-    for (const auto& l : art_->labels)
-        if (l.frame == frame_) out = l.name;
-    return out;
-}
-
 void Clip::play() {
     if (pendingJump_) pendingJump_->play = true;
     else playing_ = true;

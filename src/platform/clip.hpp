@@ -36,8 +36,6 @@ public:
     int totalFrames() const { return art_ ? art_->totalFrames : 1; }
     // The latest label at or before the current frame, "" when none.
     std::string currentLabel() const;
-    // The label placed exactly on the current frame, "" when none.
-    std::string labelOnFrame() const;
     bool hasLabel(const std::string& label) const { return frameOfLabel(label) > 0; }
     int frameOfLabel(const std::string& label) const { return art_ ? art_->frameOfLabel(label) : 0; }
     bool isPlaying() const { return playing_; }

@@ -263,12 +263,6 @@ void Node::addNoticeListener(const std::string& notice, ListenerKey key, EventHa
     listeners_.push_back({EventType::Named, key, notice, std::make_shared<EventHandler>(std::move(handler))});
 }
 
-void Node::removeNoticeListener(const std::string& notice, ListenerKey key) {
-    std::erase_if(listeners_, [&](const Listener& l) {
-        return l.type == EventType::Named && l.notice == notice && l.key == key;
-    });
-}
-
 void Node::sendNotice(const std::string& notice) {
     Event e;
     e.type = EventType::Named;

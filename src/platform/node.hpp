@@ -129,12 +129,10 @@ public:
         removeEventListener(type, ListenerKey::of(obj, fn));
     }
     bool hasEventListener(EventType type) const;
-    void removeAllListeners() { listeners_.clear(); }
     // Delivers to this node's listeners only (listeners copied first).
     void deliver(Event& e);
     // Named notices: subscribers hear only the notice they subscribed to.
     void addNoticeListener(const std::string& notice, ListenerKey key, EventHandler handler);
-    void removeNoticeListener(const std::string& notice, ListenerKey key);
     void sendNotice(const std::string& notice);
 
 protected:

@@ -95,10 +95,6 @@ void Tweener::cancel(int id) {
     std::erase_if(tweens_, [&](const Tween& t) { return t.id == id; });
 }
 
-void Tweener::cancelAll(const Node& node) {
-    std::erase_if(tweens_, [&](const Tween& t) { return t.node.refersTo(&node); });
-}
-
 void Tweener::advance() {
     std::vector<std::pair<int, std::function<void()>>> done;
     for (auto& t : tweens_) {

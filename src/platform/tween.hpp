@@ -37,7 +37,6 @@ public:
     bool isTweening(const Node& node, TweenProp prop) const;
     bool isRunning(int id) const;
     void cancel(int id);
-    void cancelAll(const Node& node);
     void clear() { tweens_.clear(); }
     std::size_t count() const { return tweens_.size(); }
 

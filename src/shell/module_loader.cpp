@@ -29,7 +29,10 @@ void ModuleLoader::loadRequiredGame(const std::string& name) {
     addLoading();
     auto mainClass = mainClassFor(name);
     // A name outside the table loads nothing: the loading screen stays up.
-    if (!mainClass) return;
+    if (!mainClass) {
+        errors_ << "No module is named \"" << name << "\".\n";
+        return;
+    }
     loadSwf(*mainClass, *mainClass);
 }
 

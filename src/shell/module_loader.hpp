@@ -48,7 +48,6 @@ public:
 
     ScreenModule* loadedObject() const;
     platform::Clip* loading() const;
-    bool isLoaded() const { return isLoaded_; }
     bool reading() const { return reading_; }
     // A module could not be loaded: the game waits on the loading screen.
     bool failed() const { return failed_; }

@@ -133,10 +133,6 @@ audio::HostSoundController& SWCClass::soundController() const {
     return *runtime()->classes().shared<HostShared>().soundController;
 }
 
-audio::HostSoundController* SWCClass::soundControllerOf(platform::ClassSpace& space) {
-    return space.shared<HostShared>().soundController.get();
-}
-
 // --- lifecycle --------------------------------------------------------------------------
 
 void SWCClass::handleActive() {

@@ -109,7 +109,6 @@ public:
 
     // --- reached by modules, tests and the driver ------------------------------------------
     audio::HostSoundController& soundController() const;
-    static audio::HostSoundController* soundControllerOf(platform::ClassSpace& space);
     platform::Services& services() const { return *setup_.services; }
     // What a module plays through: while it is attached, its own gate,
     // which closes when it is unloaded; the host's own sounds (and anything
@@ -126,7 +125,6 @@ public:
     platform::Clip* mc2() const { return mc2_.as<platform::Clip>(); }
     platform::Clip* bar() const { return bar_.as<platform::Clip>(); }
     platform::Clip* exitScreen() const { return exitScreen_.as<platform::Clip>(); }
-    bool exitDialogOpen() const { return dialogOpen_; }
     // The game asked to end (the dialog's "YES!", the exit screen's Yes).
     bool exited() const { return exited_; }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/level_modules.hpp"
 #include "app/game_modules.hpp"
 #include "platform/art/art_check.hpp"
 #include "platform/runtime.hpp"
@@ -25,7 +26,7 @@ struct ModuleCase {
     const level::LevelModule* level = nullptr;  // null for a menu
     const app::MenuModule* menu = nullptr;
 
-    platform::ArtExpectation art() const { return level ? level->artExpectation() : menu->art(); }
+    platform::ArtExpectation art() const { return level ? activities::moduleArt(*level) : menu->art(); }
 };
 
 void PrintTo(const ModuleCase& m, std::ostream* os) { *os << m.mainClass; }

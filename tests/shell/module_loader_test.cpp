@@ -91,6 +91,7 @@ TEST(ModuleLoader, NamesOutsideTheTableUnloadAndStayOnTheLoadingScreen) {
         EXPECT_EQ(run.game->moduleName(), "none");
         EXPECT_NE(run.host().loader().loading(), nullptr);
         EXPECT_EQ(run.reader->started, Calls{"Welcome"});
+        EXPECT_EQ(run.errors.str(), std::string("No module is named \"") + name + "\".\n");
         run.back();
         EXPECT_TRUE(run.hs->dialog.shown().empty()) << "the back key does nothing while loading";
         EXPECT_FALSE(run.hs->lifecycle.exitRequested());

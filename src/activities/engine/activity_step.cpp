@@ -68,6 +68,7 @@ platform::Point ActivityStep::pointer() const {
 // --- creation and start ---------------------------------------------------------------
 
 void ActivityStep::init() {
+    checkEngineCues();
     addListeners();
     prepareTweens();
     // The coin counter shows the host's total from the start.

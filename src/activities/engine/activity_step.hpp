@@ -106,6 +106,7 @@ public:
     void setChildF();
 
     // --- what the step's clips call ------------------------------------------------
+    // A key without a row plays nothing and is reported.
     void playEffects(const std::string& key);
     void showMouse();
     void hideMouse() {}  // the engine never hides the system pointer
@@ -335,6 +336,9 @@ private:
     platform::Point flyBackTo_{};
     std::vector<std::unique_ptr<DemandChannel>> channels_;
     SoundCueTable cues_;
+    void reportMissingCue(const std::string& key) const;
+    // The keys the engine plays itself and the channels' ladders name.
+    void checkEngineCues() const;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added
     bool showHand = true;  // the cursor hand follows the pointer
     bool endGame = false;  // finished: no more picks

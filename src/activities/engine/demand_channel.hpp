@@ -6,6 +6,7 @@
 // the bubble delay and the impatience from its state every frame.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/engine/mood_ladder.hpp"
@@ -56,8 +57,27 @@ struct ChannelSetup {
     // Impatience counts only while the bubble stands at "canAct"; some
     // channels grow impatient whenever they wait.
     bool impatienceNeedsLive = true;
-    std::vector<LoopSoundRule> loopSounds;
+    std::vector<LoopSoundRule> loopSounds{};
+
+    // A wrong drop steps the channel up `ladder` and starts its wait again.
+    ChannelSetup upsetByWrongDrop(const MoodLadder& ladder) && {
+        wrongDrop = &ladder;
+        wrongDropResetsWait = true;
+        return std::move(*this);
+    }
+    // The channel grows impatient whenever it waits, live bubble or not.
+    ChannelSetup impatientWhileWaiting() && {
+        impatienceNeedsLive = false;
+        return std::move(*this);
+    }
 };
+
+// The heroine's channel as the activities have it: "H" with her bubble
+// "bubbleH", impatient by `impatience` while her bubble is live, her mood
+// sounds kept by `loopSounds`.
+inline ChannelSetup heroineChannel(const MoodLadder& impatience, std::vector<LoopSoundRule> loopSounds) {
+    return {.id = "H", .bubble = "bubbleH", .impatience = &impatience, .loopSounds = std::move(loopSounds)};
+}
 
 // The label a bubble shows while its demand is live.
 inline constexpr const char* kLiveLabel = "canAct";

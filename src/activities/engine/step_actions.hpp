@@ -22,9 +22,15 @@ namespace activities::actions {
 using platform::Clip;
 using platform::ScriptAction;
 
-// Sound key on the activity (its playEffects).
+// Sound key on the activity (its playEffects). An activity with its own
+// table has the key checked as the clip is bound: a key without a row fails
+// the module's load, naming the activity and the key.
 template <class Step>
 ScriptAction cue(int depth, std::string key) {
+    if constexpr (requires { Step::soundCueTable(); }) {
+        static const SoundCueTable table = Step::soundCueTable();
+        requireCueRow(table, key);
+    }
     return platform::onOwner<Step>(depth, [key = std::move(key)](Step& s, Clip&) { s.playEffects(key); });
 }
 
@@ -111,9 +117,6 @@ inline ScriptAction takesNoPresses() {
         c.mouseEnabled = false;
         c.mouseChildren = false;
     };
-}
-inline ScriptAction takesPressesItself() {
-    return [](Clip& c) { c.mouseEnabled = true; };
 }
 inline ScriptAction showsAsButton() {
     return [](Clip& c) { c.buttonMode = true; };

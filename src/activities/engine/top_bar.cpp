@@ -83,7 +83,31 @@ void ActivityStep::setChildF() {
     if (level::LevelController* level = controller()) level->updateScore();
 }
 
-void ActivityStep::playEffects(const std::string& key) { playCueKey(cues_, key, sounds()); }
+void ActivityStep::playEffects(const std::string& key) {
+    // "" names no sound (a mood step or an engine key left empty).
+    if (key.empty()) return;
+    if (!hasCueRow(cues_, key)) {
+        reportMissingCue(key);
+        return;
+    }
+    playCueKey(cues_, key, sounds());
+}
+
+void ActivityStep::reportMissingCue(const std::string& key) const {
+    if (platform::Runtime* rt = runtime())
+        rt->reportError(className() + ": the sound key \"" + key + "\" has no row in its table");
+}
+
+void ActivityStep::checkEngineCues() const {
+    std::vector<std::string> keys{params_.pickKey, params_.wrongDropKey};
+    for (const auto& ch : channels_)
+        for (const MoodLadder* ladder : {ch->setup.impatience, ch->setup.wrongDrop})
+            if (ladder)
+                for (const MoodStep& step : *ladder)
+                    if (!step.keyTakesName) keys.push_back(step.key);
+    for (const auto& key : keys)
+        if (!key.empty() && !hasCueRow(cues_, key)) reportMissingCue(key);
+}
 
 void ActivityStep::showLevelUp() {
     for (int id : params_.levelUpStopsFirst) stopSound(id);

@@ -46,10 +46,8 @@ platform::ArtExpectation level1ArtExpectation() {
                                "rabbitHit",   "pomsyRockerHit", "katyTwoHit", "btnhit",         "bubbleH",
                                "bubbleH/hint", "bubbleP",    "bubbleP/hint", "hand",           "bigHand",
                                "Dpets",       "Dpomsy1",     "Dpomsy2",     "Ddirtyduck",      "Dduck",
-                               "Dfood",       "Dvideogame",  "Dred",        "BtnSetting",      "BtnSetting/BtnSetting",
-                               "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "Dfood",       "Dvideogame",  "Dred",        "BtnSetting/BtnSetting",
+                               "BtnHome"}});
 
     // Figures and their labels.
     c.push_back({.className = "Mc_kidbike_step1", .usedBy = "the bike's story",

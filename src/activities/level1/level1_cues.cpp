@@ -9,19 +9,10 @@ namespace activities::level1 {
 using S = audio::SoundController_Level1;
 
 SoundCueTable Step1_Marshlet::soundCueTable() {
-    return {
+    return withCues(heroineCues<S>(), {
         {"no", playCue(S::SOUND_NO)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
         {"drop", playCue(S::SOUND_DROP)},
         {"clap", playCue(S::SOUND_CLAP)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
         {"buttonClick", playCue(S::SOUND_CLICK)},
         {"glow", playCue(S::SOUND_GLOW)},
         {"shocked", playCue(S::SOUND_SHOCKED)},
@@ -67,7 +58,7 @@ SoundCueTable Step1_Marshlet::soundCueTable() {
         {"bunnysob1", silentCue()},
         {"allduck", silentCue()},
         {"AllDucksSqueak", silentCue()},
-    };
+    });
 }
 
 }  // namespace activities::level1

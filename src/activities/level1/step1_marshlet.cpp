@@ -12,12 +12,6 @@ using S = audio::SoundController_Level1;
 
 StepParams Step1_Marshlet::stepParams() {
     StepParams p;
-    p.startDelay = 3;
-    p.bubbleDelay = 5;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
-    p.wrongDropKey = "drop";
-    p.happyWait = 40;
     p.selectionSound = S::SOUND_SELECTION;
     p.characterProxies = {"Dpomsy1", "Dpomsy2", "Dpets", "Dkaty", "Drabbit", "Dduck", "Ddirtyduck"};
     p.offAtStart = {"hitPickBoth", "pomsy2hit",   "pomsyTableHit", "petSeasawHit", "pomsyTrampoHit", "videogame",
@@ -32,17 +26,10 @@ StepParams Step1_Marshlet::stepParams() {
 namespace {
 
 ChannelSetup pomsyChannel() {
-    return {
-        .id = "H",
-        .bubble = "bubbleH",
-        .impatience = &heroineImpatience(),
-        .wrongDrop = &heroineWrongDrop(),
-        .wrongDropResetsWait = true,
-        .impatienceNeedsLive = true,
-        .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                       {"", S::SOUND_WATCH, {"watch", "ExpWatch"}},
-                       {"", S::SOUND_TENSED, {"tense", "ExpTense"}}},
-    };
+    return heroineChannel(heroineImpatience(), {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                                {"", S::SOUND_WATCH, {"watch", "ExpWatch"}},
+                                                {"", S::SOUND_TENSED, {"tense", "ExpTense"}}})
+        .upsetByWrongDrop(heroineWrongDrop());
 }
 
 ChannelSetup petsChannel() {
@@ -51,8 +38,6 @@ ChannelSetup petsChannel() {
         .bubble = "bubbleP",
         .impatience = &petImpatience(),
         .wrongDrop = &petWrongDrop(),
-        .wrongDropResetsWait = false,
-        .impatienceNeedsLive = true,
         .loopSounds = {{"rabbit", S::SOUND_BUNNY_WATCH, {"watch", "ExpWatch"}},
                        {"rabbit", S::SOUND_BUNNY_TENSE, {"tense", "ExpTense"}},
                        {"katy", S::SOUND_CAT_WATCH, {"watch", "ExpWatch"}},

@@ -25,6 +25,8 @@ namespace activities::level1 {
 
 class Step1_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     Step1_Marshlet();
 
     // --- the level controller --------------------------------------------------------
@@ -113,7 +115,6 @@ private:
     void buildTapCases();
     void buildDropCases();
     // The step's sound keys (step1_sound_cues.cpp).
-    static SoundCueTable soundCueTable();
     static StepParams stepParams();
 };
 

@@ -26,11 +26,8 @@ platform::ArtExpectation level2ArtExpectation() {
                                "bathTub/elephShower/elephShowerOne", "soap", "handShower", "hittap", "hitTubDuck",
                                "hitDustbin", "hitMummaDuck", "hitDance", "DbothDucks", "bubbleP", "bubbleP/hint",
                                "hint", "hint/hint", "hand", "musicString", "musicString/MusicIcon", "MusicOptns",
-                               "disco", "discoBG", "bigHand", "BtnSetting", "BtnSetting/BtnSetting",
-                               "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnSetting/inbtns/BtnHome", "diamondMc",
-                               "circleLogo", "bubbles"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "disco", "discoBG", "bigHand", "BtnSetting/BtnSetting",
+                               "BtnSetting/inbtns/BtnHome", "bubbles"}});
 
     // Figures and their labels.
     c.push_back({.className = "Mc_Pomsy_Step2_screen1_248", .usedBy = "Pomsy's story",

@@ -9,19 +9,10 @@ namespace activities::level2 {
 using S = audio::SoundController_Level2;
 
 SoundCueTable Step2_Marshlet::soundCueTable() {
-    return {
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
+    return withCues(heroineCues<S>(), {
         {"cry", playCue(S::SOUND_CRY)},
         {"drop", playCue(S::SOUND_DROP)},
         {"clap", playCue(S::SOUND_CLAP)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
         {"appear", playCue(S::SOUND_APPEAR_PANEL)},
         // A named id without a sound in this level's catalogue.
         {"disAppear", playCue(S::SOUND_DISAPPEAR_PANEL)},
@@ -55,7 +46,9 @@ SoundCueTable Step2_Marshlet::soundCueTable() {
         {"duckJump2", playCue(S::SOUND_DUCK_JUMP2)},
         {"duckMirror", playCue(S::SOUND_DUCK_MIRROR)},
         {"ducklingCry", playCue(S::SOUND_DUCKLING_CRY)},
-    };
+        // The disco before a tune was chosen plays none.
+        {"music", silentCue()},
+    });
 }
 
 }  // namespace activities::level2

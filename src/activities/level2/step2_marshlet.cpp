@@ -14,12 +14,8 @@ using S = audio::SoundController_Level2;
 
 StepParams Step2_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateHolds::Everything;
-    p.bubbleDelay = 5;
     p.impatiencePeriod = 60;
     p.parkedX = -3000;
-    p.pickKey = "click";
-    p.happyWait = 40;
     // No save and no silence first: the level-complete screen pays and
     // saves, and the laugh sounds on until the level takes the step down.
     p.levelUpSaves = false;
@@ -37,22 +33,13 @@ namespace {
 // both channels stay calm at a wrong drop (the ducks are never dropped wrong).
 ChannelSetup pomsyChannel() {
     return {.id = "H",
-            .bubble = "hint",
-            .impatience = nullptr,
-            .wrongDrop = nullptr,
-            .wrongDropResetsWait = false,
-            .impatienceNeedsLive = true,
-            .loopSounds = {}};
+            .bubble = "hint"};
 }
 
 ChannelSetup ducksChannel() {
     return {.id = "P",
             .bubble = "bubbleP",
-            .impatience = &duckImpatience(),
-            .wrongDrop = nullptr,
-            .wrongDropResetsWait = false,
-            .impatienceNeedsLive = true,
-            .loopSounds = {}};
+            .impatience = &duckImpatience()};
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ namespace activities::level2 {
 
 class Step2_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     Step2_Marshlet();
 
     // --- the level controller --------------------------------------------------------
@@ -140,7 +142,6 @@ private:
     // The cases of the story (step2_cases.cpp).
     void buildTapCases();
     void buildDropCases();
-    static SoundCueTable soundCueTable();
     static StepParams stepParams();
 
     // The hint while it is off the display, between two hints.

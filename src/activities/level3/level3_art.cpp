@@ -176,13 +176,11 @@ platform::ArtExpectation level3ArtExpectation() {
                                "hitBathTub", "hitSoap", "hitshowerduck", "hitKeepAllDuck", "freeUserHit", "hitTap",
                                "hitElephShower", "shelfhit", "DallDuck", "Dbaskt", "Dduck1", "Dpomsy", "Dsoap",
                                "Dhandshower", "bubbleH", "bubbleH/hint", "hand", "bigHand", "soapOptions", "options",
-                               "BtnSetting", "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo", "MDuck2",
+                               "BtnHome", "MDuck2",
                                "ADuck2", "BDuck2", "toy1", "toy1/toy11", "toy2", "toy3", "toy4", "toy5", "toy6",
                                "foodBowl", "elephShower", "elephShower/elephShowerOne", "waterfall", "towel1",
                                "towel2", "rndmHint", "rndmHint/hint", "DbothDucks", "DbothDucksWet", "Dtowel",
-                               "Dsponge", "Dbrush", "Dtoy", "Dfood"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "Dsponge", "Dbrush", "Dtoy", "Dfood"}});
 
     // --- Pomsy ------------------------------------------------------------------------------------
     c.push_back({.className = "Mc_Babystnd_Step_02bathroom_168", .usedBy = "Pomsy in the bathroom",

@@ -9,7 +9,7 @@ namespace activities::level3 {
 using S = audio::SoundController_Level3;
 
 SoundCueTable Step3_Marshlet::soundCueTable() {
-    return {
+    return withCues(heroineCues<S>(), {
         {"hurray", playCue(S::SOUND_HURRAY)},
         {"trollyappear", playCue(S::SOUND_TROLLY_APPEAR)},
         {"trollySettle", playCue(S::SOUND_TROLLY_SETTLED)},
@@ -20,19 +20,10 @@ SoundCueTable Step3_Marshlet::soundCueTable() {
         {"rightClick", playCue(S::SOUND_RIGHT_CLICK)},
         {"appearSound", playCue(S::SOUND_APPEAR)},
         {"shake", playCue(S::SOUND_SHAKE)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
         {"cry", playCue(S::SOUND_CRY)},
         {"drop", playCue(S::SOUND_DROP)},
         {"stopCry", stopCue(S::SOUND_CRY)},
         {"clap", playCue(S::SOUND_CLAP)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
         {"correctObject", playCue(S::SOUND_OBJECTRIGHT)},
         {"swirl", playCue(S::SOUND_SWIRL)},
         {"pick", playCue(S::SOUND_CLICK)},
@@ -75,7 +66,7 @@ SoundCueTable Step3_Marshlet::soundCueTable() {
         {"duckFunny", playCue(S::SOUND_DUCK_FUNNY)},
         {"eatFood", playCue(S::SOUND_EAT_FOOD)},
         {"eatCandy", playCue(S::SOUND_EAT_CANDY)},
-    };
+    });
 }
 
 }  // namespace activities::level3

@@ -14,17 +14,9 @@ using platform::Clip;
 
 StepParams Step3_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateHolds::Everything;
     p.startDelay = 10;
-    p.happyWait = 40;
     // Every pause ends at its count; the endings calm whom they must.
     p.happyEndingsWait = false;
-    p.bubbleDelay = 5;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
-    p.snapBackSeconds = 0.4;
-    p.pickKey = "click";
-    p.wrongDropKey = "drop";
     p.selectionSound = S::SOUND_SELECTION;
     // The level-complete screen saves when it pays; its fanfare follows the new screen.
     p.levelUpSaves = false;
@@ -39,19 +31,12 @@ StepParams Step3_Marshlet::stepParams() {
 namespace {
 
 ChannelSetup pomsyChannel() {
-    return {
-        .id = "H",
-        .bubble = "bubbleH",
-        // A pose family ("ExpNormalbasket", its tense and its sobbing frame)
-        // steps one frame on or back; a wrong soap drop upsets her one step.
-        .impatience = &heroineLaterImpatience(),
-        .wrongDrop = &heroineWrongDrop(),
-        .wrongDropResetsWait = true,
-        .impatienceNeedsLive = true,
-        .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                       {"", S::SOUND_WATCH, {"watch"}},
-                       {"", S::SOUND_TENSED, {"tense", "ExpTense"}}},
-    };
+    // A pose family ("ExpNormalbasket", its tense and its sobbing frame)
+    // steps one frame on or back; a wrong soap drop upsets her one step.
+    return heroineChannel(heroineLaterImpatience(), {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                                     {"", S::SOUND_WATCH, {"watch"}},
+                                                     {"", S::SOUND_TENSED, {"tense", "ExpTense"}}})
+        .upsetByWrongDrop(heroineWrongDrop());
 }
 
 // What the scene looks like before the first demand.

@@ -34,6 +34,8 @@ namespace activities::level3 {
 
 class Step3_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     Step3_Marshlet();
 
     // --- the level controller ------------------------------------------------------
@@ -263,7 +265,6 @@ private:
 
     void buildTapCases();
     void buildDropCases();
-    static SoundCueTable soundCueTable();
     static StepParams stepParams();
 };
 

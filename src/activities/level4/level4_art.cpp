@@ -38,12 +38,10 @@ platform::ArtExpectation level4ArtExpectation() {
                                "shelf/firstAidKit1", "firstAidKit2", "firstAidKitHit", "tray", "tray/foodA",
                                "tray/foodBox", "tray/water1", "foodB", "water2", "water3", "duckZoom",
                                "bandageOptns", "foodOptns", "bubbleH", "bubbleH/hint", "hand", "bigHand",
-                               "BtnSetting", "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo", "btnhit",
+                               "BtnHome", "btnhit",
                                "Dpomsy", "Ddryer", "Dmammaduck", "Dchotaduck", "DInjDuck", "Dducks", "DfirstAidKit",
                                "Ddropper", "Dcotton", "Dointment", "Dswab", "Dbandage", "Dscissor", "Dfood",
                                "DfoodBox", "Dfood1", "Dwater1"},
-                 .textFields = {"diamondMc/txtDiamonds"},
                  .frames = {1, 2}});
 
     // Figures and their poses.

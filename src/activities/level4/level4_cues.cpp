@@ -9,26 +9,17 @@ namespace activities::level4 {
 using S = audio::SoundController_Level4;
 
 SoundCueTable Step4_Marshlet::soundCueTable() {
-    return {
+    return withCues(heroineCues<S>(), {
         {"smallDuck", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
         {"stopsmallDuck", stopCue(S::SOUND_SMALLDUCK_SQUEAK)},
         {"appearSound", playCue(S::SOUND_APPEAR)},
         {"pick", playCue(S::SOUND_CLICK)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
         {"cry", playCue(S::SOUND_CRY)},
         {"drop", playCue(S::SOUND_DROP)},
         {"stopCry", stopCue(S::SOUND_CRY)},
         {"clap", playCue(S::SOUND_CLAP)},
         {"stopClap", stopCue(S::SOUND_CLAP)},
         {"glow", playCue(S::SOUND_GLOW)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
         {"smallDuckSqueak", playCue(S::SOUND_SMALLDUCK_SQUEAK)},
         {"hairDryer", playCue(S::SOUND_HAIR_DRYER)},
         {"knock", playCue(S::SOUND_KNOCK_ANIM)},
@@ -65,7 +56,7 @@ SoundCueTable Step4_Marshlet::soundCueTable() {
         {"MomLetMeGetBag", playCue(S::SOUND_MOM_LET_ME_GET_BAG)},
         {"MomWhatHappened", playCue(S::SOUND_MOM_YES_POMSY_WHAT_HAPPENED)},
         {"MomLetsGo", playCue(S::SOUND_MOM_SWEETIE_LETS_GO)},
-    };
+    });
 }
 
 }  // namespace activities::level4

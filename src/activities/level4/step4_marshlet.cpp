@@ -32,33 +32,22 @@ const MoodLadder& impatienceLadder() {
 }
 
 ChannelSetup pomsyChannel() {
-    return {
-        .id = "H",
-        .bubble = "bubbleH",
-        .impatience = &impatienceLadder(),
-        .wrongDrop = &heroineWrongDrop(),  // a prop dropped wrong: one step worse at once
-        .wrongDropResetsWait = true,
-        // She grows impatient from the moment she asks, bubble or not.
-        .impatienceNeedsLive = false,
-        .loopSounds = {{"", S::SOUND_CRY, {"crying"}},
-                       {"", S::SOUND_SOB, {"sobbing", "ExpSobbing", "Expsobbing"}},
-                       {"", S::SOUND_WATCH, {"watch"}},
-                       {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}},
-                       {"", S::SOUND_CLAP, {"clap"}}},
-    };
+    // A prop dropped wrong makes her one step worse at once; she grows
+    // impatient from the moment she asks, bubble or not.
+    return heroineChannel(impatienceLadder(), {{"", S::SOUND_CRY, {"crying"}},
+                                               {"", S::SOUND_SOB, {"sobbing", "ExpSobbing", "Expsobbing"}},
+                                               {"", S::SOUND_WATCH, {"watch"}},
+                                               {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}},
+                                               {"", S::SOUND_CLAP, {"clap"}}})
+        .upsetByWrongDrop(heroineWrongDrop())
+        .impatientWhileWaiting();
 }
 
 }  // namespace
 
 StepParams Step4_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateHolds::Everything;
-    p.startDelay = 3;
     p.bubbleDelay = 3;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
-    p.pickKey = "click";
-    p.wrongDropKey = "drop";
     p.happyWait = 30;
     // The level-complete screen saves; the cheer's loops stop first and the
     // jingle starts after every effect was stopped.

@@ -22,6 +22,8 @@ namespace activities::level4 {
 
 class Step4_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     Step4_Marshlet();
 
     // --- the level controller --------------------------------------------------------
@@ -112,7 +114,6 @@ private:
 
     void buildTapCases();
     void buildDropCases();
-    static SoundCueTable soundCueTable();
     static StepParams stepParams();
 };
 

@@ -21,14 +21,12 @@ platform::ArtExpectation level5ArtExpectation() {
                                "tableMc", "table", "tool", "hitPomsyPlace", "hitPomsy1Place", "hitPomsyNearRec",
                                "hitMiddle", "hitMom", "hitTrolly", "hitBasket", "hitPicMom", "hitNearBasket",
                                "hitNearMom", "btnhit", "DPomsy", "DMom", "bubbleH", "bubbleH/hint", "bubbleM",
-                               "bubbleM/hint", "hand1", "bigHand", "BtnSetting", "BtnSetting/BtnSetting",
-                               "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo", "panel",
+                               "bubbleM/hint", "hand1", "bigHand", "BtnSetting/BtnSetting",
+                               "BtnHome", "panel",
                                "panel/panel", "DduckSmallMc", "DduckMc", "Dtrolly", "DBook", "Dobj", "DbagMc",
                                "DBasketDuck", "duckHomeOptions", "tableMc/tablePlate", "dishMc/d1", "dishMc/d2",
                                "dishMc/d3", "diamondMc/diamondAdd", "trollyMc3/homeMc", "trollyMc3/fugaMc",
-                               "trollyMc3/dishMc", "trollyMc3/tableMc/tablePlate"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "trollyMc3/dishMc", "trollyMc3/tableMc/tablePlate"}});
     c.push_back({.className = "GlassDoor_step5", .usedBy = "the entrance", .instances = {"pomsyWithMom"},
                  .labels = {"midStop", "midLevel"}, .frames = {2, 5, 8, 12, 16}});
     c.push_back({.className = "PomsyWithMom_step5", .usedBy = "the mother's first wish", .labels = {"normal", "tense"}});
@@ -60,8 +58,8 @@ platform::ArtExpectation level5ArtExpectation() {
                  .instances = {"rack", "trollyMc", "trollyhit", "sectionDrag", "pomsy", "bubbleH", "bubbleH/hint",
                                "hand1", "bigHand", "pomsyHit", "pomsyHandHit", "duckHit", "floorHit", "btnhit",
                                "duck1", "duck2", "duck3", "duck4", "quackAnim", "jumpingDuck", "Dsmall",
-                               "Dbow", "tool", "BtnSetting", "BtnHome", "diamondMc", "circleLogo"},
-                 .textFields = {"diamondMc/txtDiamonds", "scoreText"}});
+                               "Dbow", "tool", "BtnHome"},
+                 .textFields = {"scoreText"}});
     c.push_back({.className = "Rack_step11", .usedBy = "the rack's sections", .labels = {"dog", "cat", "bird"},
                  .frames = {1}});
     c.push_back({.className = "RackDuck_step11", .usedBy = "the hidden duckling", .labels = {"jump", "blank"}});

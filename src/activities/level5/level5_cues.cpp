@@ -11,7 +11,7 @@ namespace activities::level5 {
 using S = audio::SoundController_Level5;
 
 SoundCueTable Step5_Marshlet::soundCueTable() {
-    return {
+    return withCues(heroineCues<S>(), {
         {"cart", playCue(S::SOUND_CARTMOVE)},
         {"tkPerm", playCue(S::SOUND_LET_ME)},
         {"doneShop", playCue(S::SOUND_POMSY_SHOPDONE)},
@@ -25,16 +25,7 @@ SoundCueTable Step5_Marshlet::soundCueTable() {
         {"bigDuck", playCue(S::SOUND_BIGDUCK_SQUEAK)},
         {"no", playCue(S::SOUND_NO)},
         {"trollyappear", playCue(S::SOUND_TROLLY_APPEAR)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
         {"stopCry", stopCue(S::SOUND_CRY)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
         {"appearSound", playCue(S::SOUND_APPEAR)},
         {"duckPositive", playCue(S::SOUND_DUCK_POSITIVE)},
         {"buttonClick", playCue(S::SOUND_CLICK)},
@@ -70,26 +61,21 @@ SoundCueTable Step5_Marshlet::soundCueTable() {
         {"MomDontWorry", playCue(S::SOUND_MOM_DONT_WORRY)},
         {"MomIamSure", playCue(S::SOUND_MOM_I_AM_SURE)},
         {"shopThankU", playCue(S::SOUND_SHOP_THANK_U)},
-    };
+    });
 }
 
 SoundCueTable Step11_Marshlet::soundCueTable() {
-    return {
+    return withCues(heroineCues<S>(), {
+        // A good put in the trolley right and the ducklings' quacks have no
+        // sound at the rack.
+        {"rightClick", silentCue()},
+        {"smallDuck", silentCue()},
         {"shocked", playCue(S::SOUND_SHOCKED)},
         {"objectPurchase", playCue(S::SOUND_CLICK)},
         {"no", playCue(S::SOUND_NO)},
-        {"sob", playCue(S::SOUND_SOB)},
-        {"stopSob", stopCue(S::SOUND_SOB)},
-        {"watch", playCue(S::SOUND_WATCH)},
-        {"click", playCue(S::SOUND_CLICK)},
-        {"laugh", playCue(S::SOUND_LAUGH)},
-        {"stopLaugh", stopCue(S::SOUND_LAUGH)},
-        {"tense", playCue(S::SOUND_TENSED)},
         {"stopCry", stopCue(S::SOUND_CRY)},
         {"clap", playCue(S::SOUND_CLAP)},
         {"stopclap", stopCue(S::SOUND_CLAP)},
-        {"pomsyTalk", playCue(S::SOUND_POMSYTALK)},
-        {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
         {"duckPositive", playCue(S::SOUND_DUCK_POSITIVE)},
         {"duckfunny1", playCue(S::SOUND_DUCKFUNNY1)},
         {"duckfunny2", playCue(S::SOUND_DUCKFUNNY2)},
@@ -97,13 +83,14 @@ SoundCueTable Step11_Marshlet::soundCueTable() {
         {"hurray", playCue(S::SOUND_HURRAY)},
         {"funnyfly", playCue(S::SOUND_FUNNYFLY)},
         {"sparkles", playCue(S::SOUND_SPARKLES_1)},
-    };
+    });
 }
 
 SoundCueTable Step6_Marshlet::soundCueTable() {
-    // "laserScan" and the ducklings' quacks have no sound here.
     return {
         {"click", playCue(S::SOUND_CLICK)},
+        // The scanner's laser has no sound here.
+        {"laserScan", silentCue()},
         {"doller", playCue(S::SOUND_DOLLER_SND)},
         {"scanComplete", playCue(S::SOUND_SCAN_COMPLETE)},
         {"cardSwipe", playCue(S::SOUND_CARD_SWIPE)},

@@ -90,14 +90,11 @@ const MoodLadder& rackImpatience() {
 
 ChannelSetup heroine() {
     // The stage cycle runs whenever she waits, live bubble or not.
-    return {.id = "H",
-            .bubble = "bubbleH",
-            .impatience = &rackImpatience(),
-            .impatienceNeedsLive = false,
-            .loopSounds = {{"", S::SOUND_CRY, {"crying"}},
-                           {"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                           {"", S::SOUND_WATCH, {"watch"}},
-                           {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}}};
+    return heroineChannel(rackImpatience(), {{"", S::SOUND_CRY, {"crying"}},
+                                             {"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                             {"", S::SOUND_WATCH, {"watch"}},
+                                             {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}})
+        .impatientWhileWaiting();
 }
 
 constexpr double kFlightSeconds = 0.4;
@@ -107,16 +104,12 @@ constexpr double kCopyParkedX = -3000;
 
 StepParams Step11_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateHolds::Everything;
     // The first good is asked on the 10th frame, its bubble 5 frames later.
     p.startDelay = 10;
-    p.bubbleDelay = 5;
     p.startDelayAfterBubbles = true;
-    p.impatiencePeriod = 50;
     // Pomsy's loop sounds stop after her stage cycle: the sob ends on the
     // frame she goes back to tense.
     p.loopSoundsAfterImpatience = true;
-    p.parkedX = -300;
     p.pickKey = "";
     p.wrongDropKey = "";
     p.selectionSound = S::SOUND_SELECTION;

@@ -19,6 +19,8 @@ namespace activities::level5 {
 
 class Step11_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step11_Marshlet(level::Level5Board& board);
 
     void actHintH();
@@ -80,7 +82,6 @@ protected:
 
 private:
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     void buildCases();
     void addDucklingCases();
     void setTrollyVisibility();

@@ -30,21 +30,16 @@ const MoodLadder& hubImpatience() {
 }
 
 ChannelSetup heroine() {
-    return {.id = "H",
-            .bubble = "bubbleH",
-            .impatience = &hubImpatience(),
-            .wrongDrop = &heroineWrongDrop(),
-            .wrongDropResetsWait = true,
-            .impatienceNeedsLive = true,
-            .loopSounds = {{"", S::SOUND_CRY, {"crying"}},
-                           {"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                           {"", S::SOUND_WATCH, {"watch", "ExpWatch"}},
-                           {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}}};
+    return heroineChannel(hubImpatience(), {{"", S::SOUND_CRY, {"crying"}},
+                                            {"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                            {"", S::SOUND_WATCH, {"watch", "ExpWatch"}},
+                                            {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}})
+        .upsetByWrongDrop(heroineWrongDrop());
 }
 
 ChannelSetup mother() {
     // She grows impatient from the moment she asks until she is picked.
-    return {.id = "M", .bubble = "bubbleM", .impatience = &momImpatience(), .impatienceNeedsLive = false, .loopSounds = {}};
+    return {.id = "M", .bubble = "bubbleM", .impatience = &momImpatience(), .impatienceNeedsLive = false};
 }
 
 // The hit areas init closes; each demand opens its own.
@@ -56,13 +51,9 @@ const char* const kHitAreas[] = {"hitBook",   "hitPomsyNearRec", "hitTrolly",   
 
 StepParams Step5_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateHolds::Everything;
-    p.startDelay = 3;
     p.bubbleDelay = 3;
     // A scene the scene timer starts asks for its bubble from the next frame.
     p.startDelayAfterBubbles = true;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
     // Nothing the hub carries flies back: a missed drop stays on the finger.
     p.pickKey = "";
     p.wrongDropKey = "";

@@ -23,6 +23,8 @@ enum class HubMode { Entrance, Return, Farewell };
 
 class Step5_Marshlet : public ActivityStep, public level::CoinCollector {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step5_Marshlet(level::Level5Board& board);
 
     HubMode mode() const { return mode_; }
@@ -49,7 +51,6 @@ public:
     void selectCounterDone();
     void selectAnyOptionDone();
     void goOutFromScr();
-    void enablePanelClick() { allowPicks(); }
     // The rack goods of the sections visited so far in the current trolley.
     void setTrollyVisibility();
 
@@ -143,7 +144,6 @@ protected:
 
 private:
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     void blank(const std::string& instance);
     // Picks a figure straight from the chain: the proxy at its frame, at the pointer.
     void pickFigure(const std::string& proxy, int frame);

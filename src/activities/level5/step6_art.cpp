@@ -19,15 +19,13 @@ platform::ArtExpectation step6ArtExpectation() {
                                    "counterTv", "counterTv/tvObjectMc", "counterTv/tvObjectMc/objMc", "hand1",
                                    "bigHand", "soundPannel", "tableObject", "dollerSign", "moneyMachin",
                                    "moneyMachin/mc", "moneyMachin/drower", "hitMoneyBoxPlace", "hitpurse",
-                                   "hitPomsyPlace", "dragMc", "swipeArrow", "BtnSetting", "BtnSetting/inbtns",
-                                   "BtnSetting/inbtns/musicBnEffects", "BtnSetting/inbtns/soundBnEffects", "BtnHome",
-                                   "btnPause", "diamondMc", "circleLogo"};
+                                   "hitPomsyPlace", "dragMc", "swipeArrow", "BtnHome",
+                                   "btnPause"};
     scene.insert(scene.end(), products.begin(), products.end());
     for (const char* p : {"dogEat4", "dogEat10", "dogEat11", "dogEat12"}) scene.push_back(std::string(p) + "/ob2/obj1");
 
     std::vector<ClassExpectation> c;
-    c.push_back({.className = "Step6_Marshlet", .usedBy = "the billing counter", .instances = scene,
-                 .textFields = {"diamondMc/txtDiamonds"}});
+    c.push_back({.className = "Step6_Marshlet", .usedBy = "the billing counter", .instances = scene});
     c.push_back({.className = "Pomsy_step6", .usedBy = "Pomsy at the counter",
                  .labels = {"normal", "normalHoldingCard", "lookAtMachine"}, .frames = {3}});
     c.push_back({.className = "ScanMachine_step6", .usedBy = "the scanner on the counter", .labels = {"normal"}});

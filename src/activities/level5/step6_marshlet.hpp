@@ -29,6 +29,8 @@ namespace activities::level5 {
 
 class Step6_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step6_Marshlet(level::Level5Board& board);
 
     void decideFirstAction() override;
@@ -73,7 +75,6 @@ protected:
 
 private:
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     void buildCases();
     void pickScanner();
     void slide();

@@ -47,10 +47,8 @@ platform::ArtExpectation level6ArtExpectation() {
                                    {"pomsy", "pomsy1", "DPomsy", "Dobj", "Dobj/obj1", "dragMc", "bubbleH",
                                     "bubbleH/hint", "hand1", "bigHand", "trollyMc", "productList",
                                     "hitDropTrolly", "hitPomsy1Place", "duckHomeOptions", "sparkle1", "sparkle2",
-                                    "sparkle3", "starSparkle", "lightFocus", "BtnSetting", "BtnSetting/BtnSetting",
-                                    "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                                    "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo"}),
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                                    "sparkle3", "starSparkle", "lightFocus", "BtnSetting/BtnSetting",
+                                    "BtnHome"})});
 
     c.push_back({.className = "Mc_pomsy_step7", .usedBy = "Pomsy's figure",
                  .labels = {"blank", "comeInGarg", "putItemsOnShelf", "normal", "letsCollect", "productListAnim",

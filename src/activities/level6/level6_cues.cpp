@@ -10,6 +10,8 @@ using S = audio::SoundController_Level6;
 
 SoundCueTable Step7_Marshlet::soundCueTable() {
     return {
+        // A tool put in the trolley right has no sound here.
+        {"rightClick", silentCue()},
         {"watch", playCue(S::SOUND_WATCH)},
         {"tense", playCue(S::SOUND_TENSED)},
         {"sob", playCue(S::SOUND_SOB)},

@@ -44,19 +44,13 @@ const MoodLadder& missedDropLadder() {
 }
 
 ChannelSetup pomsyChannel() {
-    return {
-        .id = "H",
-        .bubble = "bubbleH",
-        .impatience = &busyImpatience(),
-        .wrongDrop = nullptr,  // the level's own fly-back reacts (missedDropReaction)
-        .wrongDropResetsWait = false,
-        .impatienceNeedsLive = true,
-        .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                       {"", S::SOUND_WATCH, {"watch"}},
-                       {"", S::SOUND_LAUGH, {"laugh"}},
-                       {"", S::SOUND_CLAP, {"clap"}},
-                       {"", S::SOUND_TENSED, {"tense", "ExpTense"}}},
-    };
+    // A wrong drop leaves her calm: the level's own fly-back reacts
+    // (missedDropReaction).
+    return heroineChannel(busyImpatience(), {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                             {"", S::SOUND_WATCH, {"watch"}},
+                                             {"", S::SOUND_LAUGH, {"laugh"}},
+                                             {"", S::SOUND_CLAP, {"clap"}},
+                                             {"", S::SOUND_TENSED, {"tense", "ExpTense"}}});
 }
 
 }  // namespace
@@ -66,11 +60,7 @@ StepParams Step7_Marshlet::stepParams() {
     // The fly-back gate and the top bar come before the input gate.
     p.gate = GateHolds::Picks;
     p.startDelay = 5;
-    p.bubbleDelay = 5;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
     p.wrongDropKey = "tween";
-    p.happyWait = 40;
     // The level-complete screen saves; its picture shows the coins on top.
     p.levelUpSaves = false;
     p.levelUpScore = LevelUpScore::CounterOnTop;

@@ -28,6 +28,8 @@ namespace activities::level6 {
 
 class Step7_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     Step7_Marshlet();
 
     // --- the level controller --------------------------------------------------------
@@ -145,7 +147,6 @@ private:
 
     void buildTapCases();
     void buildDropCases();
-    static SoundCueTable soundCueTable();
     static StepParams stepParams();
 };
 

@@ -22,15 +22,13 @@ platform::ArtExpectation level7ArtExpectation() {
                                "hitDropTrolly", "hitPipeJoint", "hitPomsy1Place", "hitStepsPlace", "hitBlowerPlace",
                                "hitPipePlace", "hitTapPlace", "hitEagle", "hitStickPlace", "hitDiggPlace",
                                "hitPomsy2Place", "hitBrisa2Place", "hitAllDuck", "hitDoorPlace", "hitLegDuckPlace",
-                               "hitDadNearHome", "BtnSetting", "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "soundPannel", "diamondMc", "circleLogo"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "hitDadNearHome", "BtnHome", "soundPannel"}});
     c.push_back({.className = "Step9_Marshlet", .usedBy = "the tool mini-games",
                  .instances = {"tubeMc", "drillMc", "drillMachineAnim", "woodenBox", "woodenBox/hitWood1",
                                "woodenBox/hitWood2", "gluGunMc", "hammerMc", "wood1Mc", "wood2Mc", "n11", "n12", "n13",
                                "n14", "aN1", "aN2", "aN3", "aN4", "sliderMc", "sliderMc/sliderMc1", "pumpAnimMc",
                                "pumpAnimMc/mc", "pumpMc", "hitArw", "iconMc", "hitHolePlace", "hitPadBoxPlace",
-                               "hitPumpPlace", "hand1", "dragMc", "BtnSetting", "BtnHome", "diamondMc", "bigHand"},
+                               "hitPumpPlace", "hand1", "dragMc", "BtnHome", "bigHand"},
                  .frames = {1, 2, 3}});
     c.push_back({.className = "pomsy_step8", .usedBy = "Pomsy at the house",
                  .labels = {"blank", "normal", "watch", "tense", "sobbing", "normalWithHiddenBrisa",

@@ -47,6 +47,8 @@ SoundCueTable Step8_Marshlet::soundCueTable() {
 
 SoundCueTable Step9_Marshlet::soundCueTable() {
     return {{"placed", playCue(S::SOUND_OBJECT_PLACED)},      {"drillMachine", playCue(S::SOUND_DRILL_MACHINE)},
+        // A missed drop has no sound here.
+        {"drop", silentCue()},
             {"stopdrillMachine", stopCue(S::SOUND_DRILL_MACHINE)}, {"airPress", playCue(S::SOUND_AIR_PRESS)},
             {"hammer", playCue(S::SOUND_HAMMER)},             {"glow", playCue(S::SOUND_GLOW)},
             {"glue", playCue(S::SOUND_GLUE)},                 {"stopGlow", stopCue(S::SOUND_GLOW)},

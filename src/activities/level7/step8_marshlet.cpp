@@ -42,9 +42,6 @@ StepParams Step8_Marshlet::stepParams() {
     StepParams p;
     p.gate = GateHolds::Picks;
     p.startDelay = 5;
-    p.bubbleDelay = 5;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
     p.pickKey = "pick";
     p.wrongDropKey = "tween";
     p.selectionSound = S::SOUND_SELECTION;
@@ -67,10 +64,10 @@ StepParams Step8_Marshlet::stepParams() {
 namespace {
 
 ChannelSetup heroine() {
-    return {.id = "H", .bubble = "bubbleH", .impatience = &pomsyLadder(), .impatienceNeedsLive = false,
-            .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                           {"", S::SOUND_WATCH, {"watch"}},
-                           {"", S::SOUND_TENSED, {"tense", "ExpTense"}}}};
+    return heroineChannel(pomsyLadder(), {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                          {"", S::SOUND_WATCH, {"watch"}},
+                                          {"", S::SOUND_TENSED, {"tense", "ExpTense"}}})
+        .impatientWhileWaiting();
 }
 ChannelSetup friendBrisa() {
     return {.id = "K", .bubble = "bubbleK", .impatience = &brisaLadder(), .impatienceNeedsLive = false,
@@ -79,7 +76,7 @@ ChannelSetup friendBrisa() {
 }
 ChannelSetup dad() {
     return {.id = "D", .bubble = "bubbleD", .impatience = &dadLadder(), .wrongDrop = &dadLadder(),
-            .wrongDropResetsWait = true, .impatienceNeedsLive = false, .loopSounds = {}};
+            .wrongDropResetsWait = true, .impatienceNeedsLive = false};
 }
 
 }  // namespace

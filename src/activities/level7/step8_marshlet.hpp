@@ -30,6 +30,8 @@ namespace activities::level7 {
 
 class Step8_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step8_Marshlet(level::Level7Board& board);
 
     int visit() const { return visit_; }
@@ -90,7 +92,6 @@ public:
     void pomsyLaugh();
     void thinkingAnimDone1();
     void makeHouseTalkDone();
-    void playDuckSnd() {}
 
     DemandChannel& H;
     DemandChannel& K;
@@ -139,7 +140,6 @@ private:
     void stopCheerSounds();
     void endCheer();
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
 
     level::Level7Board& board7_;
     int visit_ = 0;

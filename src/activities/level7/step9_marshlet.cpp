@@ -27,8 +27,6 @@ StepParams Step9_Marshlet::stepParams() {
     StepParams p;
     p.gate = GateHolds::Picks;
     p.startDelay = kStartCount;
-    p.parkedX = -300;
-    p.pickKey = "click";
     p.selectionSound = S::SOUND_SELECTION;
     // hand1 guides by its labels; there is no numbered hand.
     p.guidingHand = "";

@@ -20,6 +20,8 @@ namespace activities::level7 {
 
 class Step9_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step9_Marshlet(level::Level7Board& board);
 
     // --- the tool animations call these ------------------------------------------
@@ -78,7 +80,6 @@ private:
     void placeNail(const std::string& ghost);
     void buildCases();
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
 
     level::Level7Board& board7_;
     int game_ = 1;

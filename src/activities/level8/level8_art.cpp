@@ -16,9 +16,8 @@ std::vector<std::string> keys(const std::string& prefix) {
     return out;
 }
 
-const std::vector<std::string> kTopBar{"BtnSetting", "BtnSetting/BtnSetting", "BtnSetting/inbtns",
-                                       "BtnSetting/inbtns/musicBnEffects", "BtnSetting/inbtns/soundBnEffects",
-                                       "BtnHome", "diamondMc", "circleLogo", "bigHand"};
+// Beside the engine's top bar, what every activity names on it.
+const std::vector<std::string> kTopBar{"BtnSetting/BtnSetting", "BtnHome", "bigHand"};
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -44,8 +43,7 @@ platform::ArtExpectation level8ArtExpectation() {
                                     "hitWaterPlace", "hitDuckPlace", "hitBrewerPlace", "hitFoodBxPlace",
                                     "hitPomsy1Place", "hitHomePlace", "hitAllDucks", "hitHomeInPlace", "hitTbleLight",
                                     "hitSwitchPlace"},
-                                   kTopBar),
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                                   kTopBar)});
 
     c.push_back({.className = "Mc_pomsy_sit_step10", .usedBy = "Pomsy on the floor",
                  .labels = {"blank", "normal", "watch", "tense", "sobbing", "startDial", "lookAtWoodenSheet",
@@ -166,7 +164,7 @@ platform::ArtExpectation level8ArtExpectation() {
 
     // --- the mini-game ------------------------------------------------------------------
     c.push_back({.className = "Step12_Marshlet", .usedBy = "the grass-bag and sewing mini-game",
-                 .instances = plus({"screenGoes"}, kTopBar), .textFields = {"diamondMc/txtDiamonds"},
+                 .instances = plus({"screenGoes"}, kTopBar),
                  .frames = {1, 2}});
     c.push_back({.className = "Mc_grass_step12", .usedBy = "the grass bunches", .frames = {1, 2, 3}});
     c.push_back({.className = "Mc_packet_step12", .usedBy = "the bag", .frames = {1, 2, 3}});

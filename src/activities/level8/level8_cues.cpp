@@ -49,6 +49,8 @@ SoundCueTable Step10_Marshlet::soundCueTable() {
 
 SoundCueTable Step12_Marshlet::soundCueTable() {
     return {
+        // A missed drop has no sound here.
+        {"drop", silentCue()},
         {"glow", playCue(S::SOUND_GLOW)},
         {"arrow", playCue(S::SOUND_ARROW_SHOW)},
         {"stopArrow", stopCue(S::SOUND_ARROW_SHOW)},

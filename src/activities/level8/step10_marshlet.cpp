@@ -61,16 +61,12 @@ const MoodLadder& brisaWrongDrop() {
 }
 
 ChannelSetup heroine() {
-    return {.id = "H",
-            .bubble = "bubbleH",
-            .impatience = &pomsyImpatience(),
-            .wrongDrop = &pomsyWrongDrop(),
-            .wrongDropResetsWait = true,
-            // The reaction counts whenever the demand is live, bubble or not.
-            .impatienceNeedsLive = false,
-            .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                           {"", S::SOUND_WATCH, {"watch", "ExpTense"}},
-                           {"", S::SOUND_TENSED, {"tense", "ExpTense"}}}};
+    // The reaction counts whenever the demand is live, bubble or not.
+    return heroineChannel(pomsyImpatience(), {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                              {"", S::SOUND_WATCH, {"watch", "ExpTense"}},
+                                              {"", S::SOUND_TENSED, {"tense", "ExpTense"}}})
+        .upsetByWrongDrop(pomsyWrongDrop())
+        .impatientWhileWaiting();
 }
 
 ChannelSetup friendBrisa() {
@@ -95,14 +91,9 @@ const char* const kHitAreas[] = {
 
 StepParams Step10_Marshlet::stepParams() {
     StepParams p;
-    p.gate = GateHolds::Everything;
     p.startDelay = 5;
-    p.bubbleDelay = 5;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
     // Props click in pickProp: the same proxy also carries ducklings, which pick silently.
     p.pickKey = "";
-    p.wrongDropKey = "drop";
     p.selectionSound = S::SOUND_SELECTION;
     // The level-complete screen saves; the level's counter shows the coins.
     p.levelUpSaves = false;

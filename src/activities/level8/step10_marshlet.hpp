@@ -20,6 +20,8 @@ namespace activities::level8 {
 
 class Step10_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step10_Marshlet(level::Level8Board& board);
 
     // 0 or 1, fixed when the hub was made.
@@ -101,7 +103,6 @@ protected:
 
 private:
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     // Demands are asked calm until live: the impatience starts only when the
     // bubble goes live. A demand served: bubble at rest, the channel waiting.
     void served(DemandChannel& ch);

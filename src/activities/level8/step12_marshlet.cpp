@@ -23,7 +23,6 @@ StepParams Step12_Marshlet::stepParams() {
     // The top bar works whatever the gate says.
     p.gate = GateHolds::Picks;
     p.startDelay = 10;
-    p.parkedX = -300;
     // The click is played by id at the pick.
     p.pickKey = "";
     p.selectionSound = S::SOUND_SELECTION;

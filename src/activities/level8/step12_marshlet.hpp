@@ -17,6 +17,8 @@ namespace activities::level8 {
 
 class Step12_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step12_Marshlet(level::Level8Board& board);
 
     // --- what the clips call ------------------------------------------------------
@@ -45,7 +47,6 @@ protected:
 private:
     void buildCases();
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     void setGlow();
     void waits();
     void handBack();

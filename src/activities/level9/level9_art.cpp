@@ -19,10 +19,8 @@ platform::ArtExpectation level9ArtExpectation() {
                                "quackAnim", "quack1Anim", "switchMc", "pomsy2", "pomsy", "dad", "lighMc",
                                "hitSwitchPlace", "hitPomsyPlace", "hitHomeBox", "hitAllDuckPlace",
                                "hitBackPlace", "bubbleH", "bubbleD", "hand1", "Dpomsy3", "DDuckALL", "dragMc",
-                               "bigHand", "bubbleH/hint", "plate1/plate1/duckFoodPlate", "BtnSetting",
-                               "BtnSetting/BtnSetting", "BtnSetting/inbtns", "BtnSetting/inbtns/musicBnEffects",
-                               "BtnSetting/inbtns/soundBnEffects", "BtnHome", "diamondMc", "circleLogo"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "bigHand", "bubbleH/hint", "plate1/plate1/duckFoodPlate", "BtnSetting/BtnSetting",
+                               "BtnHome"}});
     c.push_back({.className = "Mc_pomsy2_step13", .usedBy = "the morning scene's code",
                  .labels = {"blank", "comeInHall", "normal", "watch", "tense", "sobbing"}});
     c.push_back({.className = "Mc_pomsy_step13", .usedBy = "the morning scene's code",
@@ -67,10 +65,7 @@ platform::ArtExpectation level9ArtExpectation() {
                                "duck20/duckIn/d1/float1", "duck20/duckIn/d1/float2", "duck8/duck",
                                "duck9/duckIn/d1/float1", "duck9/duckIn/d1/float2",
                                "duckLegZoom/legMc/arrowAnim", "duckLegZoom/legMc/innerLeg", "flagMcAnim/flag",
-                               "BtnSetting", "BtnSetting/BtnSetting", "BtnSetting/inbtns",
-                               "BtnSetting/inbtns/musicBnEffects", "BtnSetting/inbtns/soundBnEffects",
-                               "BtnHome", "diamondMc", "circleLogo"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "BtnSetting/BtnSetting", "BtnHome"}});
     c.push_back({.className = "flag_picture_step14", .usedBy = "the backyard's and the lesson's code",
                  .labels = {"flag1"}});
     c.push_back({.className = "float_picture_step14", .usedBy = "the backyard's code",
@@ -132,10 +127,7 @@ platform::ArtExpectation level9ArtExpectation() {
     c.push_back({.className = "Step15_Marshlet", .usedBy = "the swimming lesson and its top bar",
                  .instances = {"ripple", "duck", "duck1", "leftCircleMc", "rightCircleMc", "hand1", "bigHand",
                                "duck/float1", "duck/float2", "duck/leftLeg", "duck/rightLeg", "flagAnim/flag",
-                               "BtnSetting", "BtnSetting/BtnSetting", "BtnSetting/inbtns",
-                               "BtnSetting/inbtns/musicBnEffects", "BtnSetting/inbtns/soundBnEffects",
-                               "BtnHome", "diamondMc", "circleLogo"},
-                 .textFields = {"diamondMc/txtDiamonds"}});
+                               "BtnSetting/BtnSetting", "BtnHome"}});
     c.push_back({.className = "Mc_float_step15", .usedBy = "the lesson's code",
                  .labels = {"float1", "float2"}});
     c.push_back({.className = "Mc_duck1_step15", .usedBy = "the lesson's code",

@@ -68,7 +68,11 @@ void Level9::startNext(const std::string& className) {
     clearGraphics();
     board().GameState = "game";
     platform::Runtime* rt = runtime();
-    if (!rt || !rt->classes().isKnown(className)) return;
+    if (!rt) return;
+    if (!rt->classes().isKnown(className)) {
+        rt->reportError("Level9: no activity is named \"" + className + "\"");
+        return;
+    }
     LevelActivity* activity = addActivity(className);
     container_ = activity->ref();
     if (host()) {

@@ -12,6 +12,8 @@ using S = audio::SoundController_Level9;
 
 SoundCueTable Step13_Marshlet::soundCueTable() {
     return {
+        // A missed drop has no sound here.
+        {"drop", silentCue()},
         {"switch", playCue(S::SOUND_SWITCHON)},
         {"appear", playCue(S::SOUND_APPEAR)},
         {"knock", playCue(S::SOUND_KNOCK_ANIM)},
@@ -46,6 +48,8 @@ SoundCueTable Step13_Marshlet::soundCueTable() {
 
 SoundCueTable Step14_Marshlet::soundCueTable() {
     return {
+        // The bubbles' coming up has no sound in the backyard.
+        {"appear", silentCue()},
         {"click", playCue(S::SOUND_CLICK)},
         {"drop", playCue(S::SOUND_DROP)},
         {"watch", playCue(S::SOUND_WATCH)},
@@ -90,6 +94,8 @@ SoundCueTable Step14_Marshlet::soundCueTable() {
 
 SoundCueTable Step15_Marshlet::soundCueTable() {
     return {
+        // A missed drop has no sound here.
+        {"drop", silentCue()},
         {"paddle1", playCue(S::SOUND_PADDLE1)},
         {"paddle2", playCue(S::SOUND_PADDLE2)},
         {"glow", playCue(S::SOUND_GLOW)},

@@ -14,15 +14,12 @@ using S = audio::SoundController_Level9;
 namespace {
 
 ChannelSetup pomsyChannel() {
-    return {.id = "H",
-            .bubble = "bubbleH",
-            .impatience = &heroineImpatience(),
-            .loopSounds = {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
-                           {"", S::SOUND_WATCH, {"watch"}},
-                           {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}}};
+    return heroineChannel(heroineImpatience(), {{"", S::SOUND_SOB, {"sobbing", "ExpSobbing"}},
+                                                {"", S::SOUND_WATCH, {"watch"}},
+                                                {"", S::SOUND_TENSED, {"tense", "ExpTense", "headinHat"}}});
 }
 
-ChannelSetup dadChannel() { return {.id = "D", .bubble = "bubbleD", .impatience = &dadImpatience(), .loopSounds = {}}; }
+ChannelSetup dadChannel() { return {.id = "D", .bubble = "bubbleD", .impatience = &dadImpatience()}; }
 
 const char* const kHitAreas[] = {"hitAllDuckPlace", "hitBackPlace", "hitHomeBox", "hitSwitchPlace", "hitPomsyPlace"};
 
@@ -33,9 +30,6 @@ StepParams Step13_Marshlet::stepParams() {
     // The top bar works whatever the gate says; the gate stays open all along.
     p.gate = GateHolds::Picks;
     p.startDelay = 10;
-    p.bubbleDelay = 5;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
     // Only the duck house clicks, and it says so itself.
     p.pickKey = "";
     p.characterProxies = {"Dpomsy3", "DDuckALL"};

@@ -21,6 +21,8 @@ inline constexpr BubblePlace kDadBubble{268, 114, false};
 
 class Step13_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step13_Marshlet(level::Level9Board& board);
 
     // --- what the bubbles call ----------------------------------------------------
@@ -55,7 +57,6 @@ protected:
 
 private:
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     void buildCases();
     void dadCallingDone();
     void shoutDone();

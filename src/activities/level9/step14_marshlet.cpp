@@ -42,13 +42,9 @@ std::vector<LoopSoundRule> moodSoundsOfPomsy() {
 }
 
 ChannelSetup pomsyChannel() {
-    return {.id = "H",
-            .bubble = "bubbleH",
-            .impatience = &backyardImpatience(),
-            .wrongDrop = &heroineWrongDrop(),
-            .wrongDropResetsWait = true,
-            .impatienceNeedsLive = false,
-            .loopSounds = moodSoundsOfPomsy()};
+    return heroineChannel(backyardImpatience(), moodSoundsOfPomsy())
+        .upsetByWrongDrop(heroineWrongDrop())
+        .impatientWhileWaiting();
 }
 
 ChannelSetup dadChannel() {
@@ -56,8 +52,7 @@ ChannelSetup dadChannel() {
             .bubble = "bubbleD",
             .impatience = &dadImpatience(),
             .wrongDrop = &dadImpatience(),
-            .impatienceNeedsLive = false,
-            .loopSounds = {}};
+            .impatienceNeedsLive = false};
 }
 
 // What stands still and takes no presses until the first pass sends it on.
@@ -69,15 +64,7 @@ const char* const kBlankAtFirst[] = {"pomsy1", "dad1",   "dad2",   "duck4",  "du
 
 StepParams Step14_Marshlet::stepParams() {
     StepParams p;
-    // A closed gate drops every press, the top bar's too.
-    p.gate = GateHolds::Everything;
     p.startDelay = 10;
-    p.bubbleDelay = 5;
-    p.impatiencePeriod = 50;
-    p.parkedX = -300;
-    p.snapBackSeconds = 0.4;
-    p.pickKey = "click";
-    p.wrongDropKey = "drop";
     p.happyWait = 50;
     p.selectionSound = S::SOUND_SELECTION;
     // The level-complete screen saves the record when it pays.

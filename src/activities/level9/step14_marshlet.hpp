@@ -29,6 +29,8 @@ namespace activities::level9 {
 
 class Step14_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     explicit Step14_Marshlet(level::Level9Board& board);
     ~Step14_Marshlet() override;
 
@@ -121,7 +123,6 @@ protected:
 
 private:
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     void buildChoreCases();
     void buildPondCases();
     void buildChoiceCases();

@@ -50,7 +50,6 @@ StepParams Step15_Marshlet::stepParams() {
     // The top bar answers at any time, also while a leg or a stroke plays.
     p.gate = GateHolds::Picks;
     p.startDelay = kStartDelay;
-    p.parkedX = -300;
     p.pickKey = "";
     p.selectionSound = S::SOUND_SELECTION;
     // A pause leaves the settings open as the child left them.

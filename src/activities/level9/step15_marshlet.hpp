@@ -25,6 +25,8 @@ namespace activities::level9 {
 
 class Step15_Marshlet : public ActivityStep {
 public:
+    // The activity's sound keys (its levelN_cues.cpp).
+    static SoundCueTable soundCueTable();
     // What the lesson asks of its level once the third stroke has settled:
     // the backyard's second pass in its place.
     using HandBack = std::function<void(level::LevelController&)>;
@@ -68,7 +70,6 @@ private:
     static constexpr int kStrokeCount = 3;
     static const Stroke kStrokes[kStrokeCount];
     static StepParams stepParams();
-    static SoundCueTable soundCueTable();
     void buildCases();
     void legTapped(const std::string& circle, const std::string& duckLeg, bool& circleGlows);
     void startStroke(const Stroke& s);

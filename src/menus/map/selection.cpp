@@ -1,6 +1,5 @@
 #include "menus/map/selection.hpp"
 
-#include "links/url_handler.hpp"
 #include "menus/map/map_clips.hpp"
 #include "menus/map/selection_screen.hpp"
 #include "platform/runtime.hpp"
@@ -11,32 +10,14 @@ namespace menus {
 namespace {
 
 using Sounds = audio::SoundController_Selection;
-
-constexpr int kMusicVolume = 70;
-constexpr int kEffectsVolume = 100;
 constexpr double kMapFrameRate = 30;
 
-
 }  // namespace
-
 
 SelectionShared& Selection::statics(platform::ClassSpace& space) { return space.shared<SelectionShared>(); }
 SelectionShared& Selection::statics() const { return statics(runtime()->classes()); }
 SelectionScreen* Selection::selection() const { return selection_.as<SelectionScreen>(); }
 std::string Selection::gameState() const { return statics().GameState; }
-
-void Selection::constructed() {
-    platform::ClassSpace& space = runtime()->classes();
-    (void)links::URLHandler(space);  // rebuilds the link table
-    links::URLHandler::setPortal(space, "GP");
-    stop();
-}
-
-void Selection::setPortal(const std::string& pType) {
-    platform::ClassSpace& space = runtime()->classes();
-    if (shell::SWCClass* h = host()) links::URLHandler::useOpener(space, &h->services().links);
-    links::URLHandler::setPortal(space, pType);
-}
 
 // --- start ------------------------------------------------------------------------------
 
@@ -61,11 +42,9 @@ void Selection::initSharedObject() {
 }
 
 void Selection::initialise() {
-    platform::Stage& stage = runtime()->stage();
-    stage.focus = ref();
-    stage.focusRect = false;
+    takeStageFocus();
     // The rate stays at 30 for the rest of the run.
-    stage.frameRate = kMapFrameRate;
+    runtime()->stage().frameRate = kMapFrameRate;
     createSelection();
 }
 
@@ -102,15 +81,6 @@ void Selection::handleActive() {
     // The host's own handler ran first, so gameIsActive is already true.
     if (!h->MUSIC_OFF && h->gameIsActive) sc->setMusicVolume(kMusicVolume);
     if (!h->SOUND_OFF && h->gameIsActive) sc->setSoundVolume(kEffectsVolume);
-}
-
-void Selection::handleDeactive() { pauseGame(); }
-
-void Selection::pauseGame() {
-    if (Sounds* sc = soundController()) {
-        sc->setMusicVolume(0);
-        sc->setSoundVolume(0);
-    }
 }
 
 // --- back key ----------------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 
 #include "menus/map/map_sounds.hpp"
 #include "platform/node_ref.hpp"
-#include "shell/screen_module.hpp"
+#include "menus/menu_module.hpp"
 
 namespace platform {
 class ClassSpace;
@@ -33,12 +33,11 @@ struct SelectionShared {
     bool isStart = false;                 // Pomsy's greeting is due (set when the bonus panel closes)
 };
 
-class Selection : public shell::ScreenModule {
+class Selection : public MenuModule {
 public:
     Selection() = default;
 
     // --- the host's contract ----------------------------------------------------
-    void setPortal(const std::string& pType = "GP") override;
     void Main() override;
     void checkMuteOrUnmute() override;
     void onBackPressed_Game() override;
@@ -53,9 +52,7 @@ public:
     void updateScore();
     void updateSharedObject();
 
-    void pauseGame();
     void handleActive() override;
-    void handleDeactive() override;
 
     SelectionShared& statics() const;
     static SelectionShared& statics(platform::ClassSpace& space);
@@ -63,7 +60,7 @@ public:
     SelectionScreen* selection() const;
 
 protected:
-    void constructed() override;
+    audio::SoundCatalogue* menuSounds() const override { return soundController(); }
 
 private:
     void initSharedObject();

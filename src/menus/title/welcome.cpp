@@ -1,6 +1,5 @@
 #include "menus/title/welcome.hpp"
 
-#include "links/url_handler.hpp"
 #include "menus/title/sub_screens.hpp"
 #include "menus/title/welcome_screen.hpp"
 #include "platform/runtime.hpp"
@@ -12,12 +11,7 @@ namespace {
 
 using Sounds = audio::SoundController_Welcome;
 
-constexpr int kMusicVolume = 70;
-constexpr int kEffectsVolume = 100;
-
-
 }  // namespace
-
 
 WelcomeShared& Welcome::statics(platform::ClassSpace& space) { return space.shared<WelcomeShared>(); }
 WelcomeShared& Welcome::statics() const { return statics(runtime()->classes()); }
@@ -28,19 +22,6 @@ CreditScreen_Featherly* Welcome::credit() const { return credit_.as<CreditScreen
 RateScreen_Featherly* Welcome::rateScreen() const { return rateScreen_.as<RateScreen_Featherly>(); }
 
 std::string Welcome::gameState() const { return statics().GameState; }
-
-void Welcome::constructed() {
-    platform::ClassSpace& space = runtime()->classes();
-    (void)links::URLHandler(space);  // rebuilds the link table
-    links::URLHandler::setPortal(space, "GP");
-    stop();
-}
-
-void Welcome::setPortal(const std::string& pType) {
-    platform::ClassSpace& space = runtime()->classes();
-    if (shell::SWCClass* h = host()) links::URLHandler::useOpener(space, &h->services().links);
-    links::URLHandler::setPortal(space, pType);
-}
 
 // --- start ------------------------------------------------------------------------
 
@@ -53,9 +34,7 @@ void Welcome::Main() {
 
 void Welcome::initialise() {
     // The title menu sets no frame rate: it runs at the rate in force.
-    platform::Stage& stage = runtime()->stage();
-    stage.focus = ref();
-    stage.focusRect = false;
+    takeStageFocus();
     createWelcome();
 }
 
@@ -79,15 +58,6 @@ void Welcome::handleActive() {
     const WelcomeShared& s = statics();
     if (!s.musicOff && !h->MUSIC_OFF && h->gameIsActive) sc->setMusicVolume(kMusicVolume);
     if (!s.soundOff && !h->SOUND_OFF && h->gameIsActive) sc->setSoundVolume(kEffectsVolume);
-}
-
-void Welcome::handleDeactive() { pauseGame(); }
-
-void Welcome::pauseGame() {
-    if (Sounds* sc = soundController()) {
-        sc->setMusicVolume(0);
-        sc->setSoundVolume(0);
-    }
 }
 
 // --- the title screen ---------------------------------------------------------------------

@@ -12,7 +12,7 @@
 
 #include "menus/title/title_sounds.hpp"
 #include "platform/node_ref.hpp"
-#include "shell/screen_module.hpp"
+#include "menus/menu_module.hpp"
 
 namespace platform {
 class ClassSpace;
@@ -35,12 +35,11 @@ struct WelcomeShared {
     bool soundOff = false;
 };
 
-class Welcome : public shell::ScreenModule {
+class Welcome : public MenuModule {
 public:
     Welcome() = default;
 
     // --- the host's contract ----------------------------------------------------
-    void setPortal(const std::string& pType = "GP") override;
     void Main() override;
     void checkMuteOrUnmute() override;
     void onBackPressed_Game() override;
@@ -58,9 +57,7 @@ public:
     void createRateScreen();
     void removeRateScreen();
 
-    void pauseGame();
     void handleActive() override;
-    void handleDeactive() override;
 
     WelcomeShared& statics() const;
     static WelcomeShared& statics(platform::ClassSpace& space);
@@ -71,7 +68,7 @@ public:
     RateScreen_Featherly* rateScreen() const;
 
 protected:
-    void constructed() override;
+    audio::SoundCatalogue* menuSounds() const override { return soundController(); }
 
 private:
     void initialise();

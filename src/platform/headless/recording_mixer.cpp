@@ -25,7 +25,7 @@ RecordingMixer::RecordingMixer(int channelLimit) : channelLimit_(channelLimit) {
 
 double RecordingMixer::lengthOf(const std::string& asset) const {
     auto it = lengths_.find(asset);
-    return it != lengths_.end() ? it->second : defaultLengthMs_;
+    return it != lengths_.end() ? it->second : kDefaultAssetLengthMs;
 }
 
 std::optional<ChannelId> RecordingMixer::play(const std::string& asset, double startTimeMs,

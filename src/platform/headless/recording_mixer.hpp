@@ -25,7 +25,6 @@ public:
 
     void setChannelLimit(int limit) { channelLimit_ = limit; }
     void setAssetLength(const std::string& asset, double ms) { lengths_[asset] = ms; }
-    void setDefaultAssetLength(double ms) { defaultLengthMs_ = ms; }
 
     std::optional<ChannelId> play(const std::string& asset, double startTimeMs, int loops,
                                   double volume, double pan) override;
@@ -70,7 +69,6 @@ private:
     void retire(ChannelId id, Channel& c, double positionMs);
 
     int channelLimit_;
-    double defaultLengthMs_ = kDefaultAssetLengthMs;
     std::unordered_map<std::string, double> lengths_;
     // Ordered by handle, which is the order of starting, so stopAll and
     // advance treat channels in a fixed order.

@@ -104,12 +104,6 @@ void Look::appendVariantKey(std::string& key) const {
     if (stretch) key += "#stretch";
 }
 
-std::string Look::variantKey() const {
-    std::string key;
-    appendVariantKey(key);
-    return key;
-}
-
 LookTable LookTable::parse(const std::string& text, std::string* error) {
     LookTable table;
     std::size_t ruleIndex = 0;

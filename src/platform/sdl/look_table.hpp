@@ -76,9 +76,8 @@ struct Look {
     // through or lie under them.
     bool hidesBarBelow = false;
 
-    // What tells two rasterisations of one drawing apart (without the size).
-    std::string variantKey() const;
-    // The same, written onto the end of `key` (no new string on a lookup).
+    // What tells two rasterisations of one drawing apart (without the size),
+    // written onto the end of `key` (no new string on a lookup).
     void appendVariantKey(std::string& key) const;
 };
 

@@ -50,8 +50,6 @@ public:
     std::function<void(const std::string& why)> onFlushFailed;
 
     const std::filesystem::path& file() const { return file_; }
-    // Where the damaged file was moved at load ("" when nothing was).
-    const std::filesystem::path& setAsideFile() const { return setAside_; }
 
 private:
     bool setAside(std::string* error);

@@ -16,15 +16,10 @@ public:
 
     void close() { open_ = false; }
     bool isOpen() const { return open_; }
-    // Loops asked after closing, none of which played.
-    long refusedStarts() const { return refused_; }
 
     std::optional<ChannelId> play(const std::string& asset, double startTimeMs, int loops, double volume,
                                   double pan) override {
-        if (!open_ && loops > 1) {
-            ++refused_;
-            return std::nullopt;
-        }
+        if (!open_ && loops > 1) return std::nullopt;
         return mixer_.play(asset, startTimeMs, loops, volume, pan);
     }
     void stop(ChannelId channel) override { mixer_.stop(channel); }
@@ -39,7 +34,6 @@ public:
 private:
     SoundMixer& mixer_;
     bool open_ = true;
-    long refused_ = 0;
 };
 
 }  // namespace platform
