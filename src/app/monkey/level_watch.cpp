@@ -24,7 +24,7 @@ bool shownOnStage(const platform::Node& n) {
 // wait for the child.
 bool inOpeningBonusPanel(const platform::Node& n) {
     for (const platform::Node* a = n.parent(); a; a = a->parent())
-        if (auto* panel = dynamic_cast<const menus::StarterBonus*>(a)) return panel->labelOnFrame() == "opening";
+        if (auto* panel = dynamic_cast<const menus::StarterBonus*>(a)) return panel->currentFrame() == panel->frameOfLabel("opening");
     return false;
 }
 
