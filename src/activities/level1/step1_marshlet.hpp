@@ -13,7 +13,7 @@
 // bubbleP). The story's steps are numbered in the files that tell them:
 // step1_toys.cpp (1 to 4), step1_food.cpp (5 to 8), step1_pets.cpp (9 to
 // 15), step1_ducks.cpp (16 to 19); the taps, picks and drops of every step
-// are gathered in step1_cases.cpp, the sound keys in step1_sound_cues.cpp and
+// are gathered in level1_cases.cpp, the sound keys in level1_cues.cpp and
 // the clips' frame scripts in step1_clips*.cpp.
 
 #include <string>
@@ -111,10 +111,10 @@ private:
     platform::Clip* trampolinePomsy() const;
     void askFromWhereSheIs(const std::string& demand);
 
-    // The cases of the story (step1_cases.cpp).
+    // The cases of the story (level1_cases.cpp).
     void buildTapCases();
     void buildDropCases();
-    // The step's sound keys (step1_sound_cues.cpp).
+    // The step's sound keys (level1_cues.cpp).
     static StepParams stepParams();
 };
 

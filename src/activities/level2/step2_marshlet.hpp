@@ -16,8 +16,8 @@
 // soap); Pomsy never asks through a demand bubble but through her own hint
 // bubble `hint`, and grows impatient only while a hint is live. The story is
 // told in step2_story.cpp, the hint in step2_hint.cpp, the music panel and
-// the disco in step2_music.cpp, the taps and the drop in step2_cases.cpp,
-// the sound keys in step2_sound_cues.cpp and the clips' frame scripts in
+// the disco in step2_music.cpp, the taps and the drop in level2_cases.cpp,
+// the sound keys in level2_cues.cpp and the clips' frame scripts in
 // step2_*_clips.cpp.
 
 #include <memory>
@@ -139,7 +139,7 @@ private:
     void chooseMusic();
     void startDisco();
 
-    // The cases of the story (step2_cases.cpp).
+    // The cases of the story (level2_cases.cpp).
     void buildTapCases();
     void buildDropCases();
     static StepParams stepParams();

@@ -1,5 +1,5 @@
 // The duck bath told scene by scene: what each animation's callback does to
-// the story. The taps that move it on are in step2_cases.cpp.
+// the story. The taps that move it on are in level2_cases.cpp.
 
 #include "activities/level2/step2_marshlet.hpp"
 #include "activities/level2/level2_sounds.hpp"

@@ -18,8 +18,8 @@
 // panel, the suggestion, free play), step3_rubs.cpp (sponge, hand shower and
 // towel rubs), step3_brushes.cpp, step3_food.cpp, step3_toys.cpp and
 // step3_closing.cpp (elephant shower, shelf, towels, basket); the taps,
-// picks and drops are gathered in step3_cases.cpp, the sound keys in
-// step3_sound_cues.cpp and the clips' frame scripts in step3_*_clips.cpp.
+// picks and drops are gathered in level3_cases.cpp, the sound keys in
+// level3_cues.cpp and the clips' frame scripts in step3_*_clips.cpp.
 
 #include <string>
 #include <vector>

@@ -11,8 +11,8 @@
 // step4_room.cpp (door, drying, the kit, the pampering), step4_zoom.cpp (the
 // first aid, the rubs, the bandage panel and the glow) and step4_feeding.cpp
 // (kitchen, food panel, feeding, the mother's visit); the taps and drops of
-// every demand are in step4_cases.cpp, the sound keys in
-// step4_sound_cues.cpp and the clips' frame scripts in step4_clips*.cpp.
+// every demand are in level4_cases.cpp, the sound keys in
+// level4_cues.cpp and the clips' frame scripts in step4_clips*.cpp.
 
 #include <string>
 

@@ -11,7 +11,7 @@
 // One demand channel, H (Pomsy, bubbleH). The shelving is told in
 // step7_shelving.cpp, the tools, the wood panel and the ending in
 // step7_tools.cpp, the shake hint in step7_shake.cpp, the taps in
-// step7_cases.cpp and the clips' frame scripts in step7_*_clips.cpp. Carrying is the engine's pick with this
+// level6_cases.cpp and the clips' frame scripts in step7_*_clips.cpp. Carrying is the engine's pick with this
 // level's own drops and fly-backs: a missed shopping item flies to the
 // trolley's front, a wrong object flies home at once.
 

@@ -10,7 +10,7 @@
 // chased off with a stick, and the level is done.
 //
 // The visits' scenes are told in step8_marshlet.cpp (frame, waits, visits 0
-// and 1), step8_later.cpp (visits 2 and 3) and step8_cases.cpp (the picks
+// and 1), step8_later.cpp (visits 2 and 3) and level7_cases.cpp (the picks
 // and drops of visits 0 and 1).
 //
 // Three demand channels: H (Pomsy, bubbleH), K (Brisa, bubbleK) and D (Dad,
