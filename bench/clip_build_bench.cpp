@@ -23,7 +23,7 @@ void BM_BuildClassWithManyChildren(benchmark::State& state) {
     holder.name = "Holder";
     for (long i = 0; i < state.range(0); ++i) {
         ArtChild c;
-        c.name = "n" + std::to_string(i);
+        c.name = std::to_string(i).insert(0, 1, 'n');
         c.className = "Leaf";
         holder.children.push_back(c);
     }
@@ -49,7 +49,7 @@ void BM_ChildrenComingAndGoing(benchmark::State& state) {
     blink.totalFrames = 2;
     for (long i = 0; i < state.range(0); ++i) {
         ArtChild c;
-        c.name = "n" + std::to_string(i);
+        c.name = std::to_string(i).insert(0, 1, 'n');
         c.className = "Leaf";
         c.firstFrame = c.lastFrame = 1 + static_cast<int>(i % 2);
         blink.children.push_back(c);

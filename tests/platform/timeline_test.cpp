@@ -111,7 +111,7 @@ TEST_F(Timeline, ManyChildrenComingAndGoingKeepTheArtsOrderBelowWhatCodeAdded) {
     for (int i = 0; i < 60; ++i) {
         Span sp{1 + i % 4, 1 + i % 4 + (i / 4) % 3};
         spans.push_back(sp);
-        blink.child("c" + std::to_string(i), "Leaf", sp.first, sp.last);
+        blink.child(std::to_string(i).insert(0, 1, 'c'), "Leaf", sp.first, sp.last);
     }
     rt.classes().define(testart::file("M", {blink, ClassBuilder("Leaf", 1)}));
     Clip* holder = put("Blink", "holder");
