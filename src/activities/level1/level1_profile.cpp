@@ -35,16 +35,7 @@ const LevelProfile& level1Profile() {
         .resumeEffects = 100,
         .savesOnLeaving = true,
         .forwardsPortal = false,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME1,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_CLAP,
-                .coin = Sounds::SOUND_DIAMONDS,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_CLAP, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Tutorial_Level1", .startOn = StartOn::Press, .counterEveryFrame = true},

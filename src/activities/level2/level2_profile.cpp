@@ -24,16 +24,7 @@ const LevelProfile& level2Profile() {
         .resumeEffects = 80,
         .savesOnLeaving = true,
         .forwardsPortal = false,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME1,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_LAUGH,
-                .coin = Sounds::SOUND_DIAMONDS,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level2", .startOn = StartOn::Press, .counterEveryFrame = true},

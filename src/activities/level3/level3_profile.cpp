@@ -24,16 +24,7 @@ const LevelProfile& level3Profile() {
         .resumeEffects = 80,
         .savesOnLeaving = false,
         .forwardsPortal = false,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME1,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_HURRAY,
-                .coin = Sounds::SOUND_DIAMONDS,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_HURRAY, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level3", .startOn = StartOn::Press, .counterEveryFrame = false},

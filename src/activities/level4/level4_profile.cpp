@@ -29,16 +29,7 @@ const LevelProfile& level4Profile() {
         .resumeEffects = 80,
         .savesOnLeaving = false,
         .forwardsPortal = false,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME4,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_CLAP,
-                .coin = Sounds::SOUND_DIAMONDS,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME4, Sounds::SOUND_CLAP, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level4", .startOn = StartOn::Press, .counterEveryFrame = false},

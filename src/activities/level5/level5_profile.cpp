@@ -39,16 +39,7 @@ const LevelProfile& level5Profile() {
         .resumeEffects = 80,
         .savesOnLeaving = false,
         .forwardsPortal = false,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME1,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_LAUGH,
-                .coin = Sounds::SOUND_DIAMONDS,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Tutorial_Level5", .startOn = StartOn::Press, .counterEveryFrame = false},

@@ -38,16 +38,12 @@ const LevelProfile& level6Profile() {
         .resumeEffects = 100,
         .savesOnLeaving = false,
         .forwardsPortal = true,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME6,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_CLICK,
-                .cheer = Sounds::SOUND_CLAP,
-                .coin = Sounds::SOUND_DIAMONDS_ADDED,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = [] {
+            LevelSoundIds ids =
+                levelSounds<Sounds>(Sounds::MUSIC_INGAME6, Sounds::SOUND_CLAP, Sounds::SOUND_DIAMONDS_ADDED);
+            ids.pauseButton = Sounds::SOUND_CLICK;
+            return ids;
+        }(),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level6", .startOn = StartOn::Click, .counterEveryFrame = false},

@@ -30,16 +30,11 @@ const LevelProfile& level7Profile() {
         .resumeEffects = 100,
         .savesOnLeaving = false,
         .forwardsPortal = true,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME7,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_LAUGH,
-                .coin = Sounds::SOUND_DIAMONDS,
-                .wellaugh = -1,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = [] {
+            LevelSoundIds ids = levelSounds<Sounds>(Sounds::MUSIC_INGAME7, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS);
+            ids.wellaugh = -1;
+            return ids;
+        }(),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Instruction_Level7", .startOn = StartOn::Click, .counterEveryFrame = false},

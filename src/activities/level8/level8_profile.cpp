@@ -38,16 +38,7 @@ const LevelProfile& level8Profile() {
         .resumeEffects = 100,
         .savesOnLeaving = false,
         .forwardsPortal = true,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME8,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_HURRAY,
-                .coin = Sounds::SOUND_DIAMONDS_ADDED,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME8, Sounds::SOUND_HURRAY, Sounds::SOUND_DIAMONDS_ADDED),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level8", .startOn = StartOn::Click, .counterEveryFrame = false},

@@ -38,16 +38,7 @@ const LevelProfile& level9Profile() {
         .resumeEffects = 100,
         .savesOnLeaving = false,
         .forwardsPortal = true,
-        .sounds =
-            {
-                .music = Sounds::MUSIC_INGAME9,
-                .selection = Sounds::SOUND_SELECTION,
-                .pauseButton = Sounds::SOUND_SELECTION,
-                .cheer = Sounds::SOUND_LAUGH,
-                .coin = Sounds::SOUND_DIAMONDS_ADDED,
-                .wellaugh = Sounds::SOUND_WELLAUGH,
-                .gotDiamonds = Sounds::SOUND_GOTDIAMONDS,
-            },
+        .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME9, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS_ADDED),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level9", .startOn = StartOn::Click, .counterEveryFrame = false},
