@@ -3,6 +3,7 @@
 #include "activities/engine/activity_step.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
@@ -69,6 +70,7 @@ platform::Point ActivityStep::pointer() const {
 
 void ActivityStep::init() {
     checkEngineCues();
+    checkNames();
     addListeners();
     prepareTweens();
     // The coin counter shows the host's total from the start.
@@ -82,6 +84,17 @@ void ActivityStep::init() {
     // live the gate stays closed.
     canShow = true;
     unlockThing();
+}
+
+void ActivityStep::checkNames() const {
+    platform::Runtime* rt = runtime();
+    // A step made without its module's art (a test's bare step) has nothing to hold its names against.
+    if (!names_ || !rt || !rt->classes().isKnown(className())) return;
+    std::vector<std::string> missing = missingNames(*names_, rt->classes(), className());
+    if (missing.empty()) return;
+    std::string message = missing.front();
+    for (std::size_t i = 1; i < missing.size(); ++i) message += "; " + missing[i];
+    throw std::logic_error(message);
 }
 
 void ActivityStep::addListeners() {

@@ -69,6 +69,7 @@
 #include "activities/engine/demand_channel.hpp"
 #include "activities/engine/sound_cues.hpp"
 #include "activities/engine/step_cases.hpp"
+#include "activities/engine/step_names.hpp"
 #include "activities/engine/step_params.hpp"
 #include "level/level_activity.hpp"
 
@@ -251,6 +252,9 @@ protected:
     // frames (StepParams::happyEndingsWait says what happens when none matches).
     std::vector<HappyEnding> happyEndings;
     void setSoundCues(SoundCueTable cues) { cues_ = std::move(cues); }
+    // The names the story compares with (step_names.hpp), held against the
+    // art when the step starts; the table outlives the step.
+    void useNames(const StepNames& names) { names_ = &names; }
 
     // --- the story's vocabulary ------------------------------------------------------------
     // The level is done: the per-frame work stops, the cursor hand goes and
@@ -339,6 +343,9 @@ private:
     void reportMissingCue(const std::string& key) const;
     // The keys the engine plays itself and the channels' ladders name.
     void checkEngineCues() const;
+    // Throws, naming them, when the art lacks names of the step's table.
+    void checkNames() const;
+    const StepNames* names_ = nullptr;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added
     bool showHand = true;  // the cursor hand follows the pointer
     bool endGame = false;  // finished: no more picks

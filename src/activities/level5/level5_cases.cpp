@@ -13,14 +13,14 @@ using S = audio::SoundController_Level5;
 
 void Step6_Marshlet::buildCases() {
     tapCases = {
-        {.on = "hitScanner", .when = [this] { return nextActionH == "scanProduct"; }, .then = [this] { pickScanner(); }},
-        {.on = "hitPomsyPlace", .when = [this] { return nextActionH == "wantCardInPock"; },
+        {.on = "hitScanner", .when = [this] { return nextActionH == N.scanProduct; }, .then = [this] { pickScanner(); }},
+        {.on = "hitPomsyPlace", .when = [this] { return nextActionH == N.wantCardInPock; },
          .then = [this] {
              off("hitPomsyPlace");
              hand1Position("blank");
              to("pomsy", 3);
          }},
-        {.on = "hitpurse", .when = [this] { return nextActionH == "wantCard"; },
+        {.on = "hitpurse", .when = [this] { return nextActionH == N.wantCard; },
          .then = [this] {
              playEffects("click");
              off("hitpurse");
@@ -34,10 +34,10 @@ void Step6_Marshlet::buildCases() {
     };
     dropCases = {
         {.proxies = {"dragMc"},
-         .when = [this] { return nextActionH == "wantCard" && labelOf("hand1") != "pomsyLbl"; },
+         .when = [this] { return nextActionH == N.wantCard && labelOf("hand1") != N.pomsyLbl; },
          .area = "hitMoneyBoxPlace",
          .then = [this] { cardIntoMachine(); }},
-        {.proxies = {"dragMc"}, .when = [this] { return labelOf("hand1") == "pomsyLbl"; }, .area = "hitPomsyPlace",
+        {.proxies = {"dragMc"}, .when = [this] { return labelOf("hand1") == N.pomsyLbl; }, .area = "hitPomsyPlace",
          .then = [this] { cardBackToPomsy(); }},
     };
 }

@@ -20,14 +20,14 @@ constexpr double kCopyParkedX = -3000;
 void Step11_Marshlet::revealDuck() {
     genCnt = 0;
     to("rack/duck", "jump");
-    if (section == "dog") {
+    if (section == N.dog) {
         to("pomsy", "ohDuckTalk");
-    } else if (section == "cat") {
+    } else if (section == N.cat) {
         to("pomsy", "talk2");
-    } else if (section == "bird") {
+    } else if (section == N.bird) {
         to("pomsy", "shelflaugh");
         playEffects("laugh");
-        later("jumpFloor");
+        later(N.jumpFloor);
     }
 }
 
@@ -82,7 +82,7 @@ void Step11_Marshlet::addDucklingCases() {
                             on("floorHit");
                         }});
     dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {"pickDuck"}},
-                         .when = [this] { return labelOf("hand1") == "onFloor"; }, .area = "floorHit",
+                         .when = [this] { return labelOf("hand1") == N.onFloor; }, .area = "floorHit",
                          .then = [this] {
                              to("hand1", 1);
                              part("Dsmall").x = kCopyParkedX;
@@ -90,19 +90,19 @@ void Step11_Marshlet::addDucklingCases() {
                              loopCntH = 0;
                              off("floorHit");
                              duckFound = false;
-                             if (labelOf("duck1") == "blank") {
+                             if (labelOf("duck1") == N.blank) {
                                  to("duck1", "normal");
                                  to("pomsy", "normal");
                              }
-                             if (section == "dog" || section == "cat") decideFirstAction();
+                             if (section == N.dog || section == N.cat) decideFirstAction();
                          }});
 }
 
 void Step11_Marshlet::playComeAnim() {
     const std::string label = labelOf("pomsy");
-    if (label == "ohDuckTalk") {
+    if (label == N.ohDuckTalk) {
         to("pomsy", "comeDuck");
-    } else if (label == "comeDuck") {
+    } else if (label == N.comeDuck) {
         to("pomsy", "normal");
         ask(H, "pickDuckFromRack", {.calmUntilLive = true});
     }
@@ -130,12 +130,12 @@ void Step11_Marshlet::afterKissAnim() {
 
 void Step11_Marshlet::afterDuckJumpOnFloor() {
     to("duck4", "lookAtDH");
-    later("H_scared");
+    later(N.H_scared);
 }
 
 void Step11_Marshlet::dntScareMeDone() {
     to("pomsy", "lookAtBigDuckSad");
-    later("dance");
+    later(N.dance);
 }
 
 void Step11_Marshlet::afterDance() {
@@ -150,24 +150,24 @@ void Step11_Marshlet::afterDance() {
         decideFirstAction();
     } else {
         to("pomsy", "normal");
-        later("callScr");
+        later(N.callScr);
     }
 }
 
 void Step11_Marshlet::nextActivity() {
-    if (currentDemand == "jumpFloor") {
+    if (currentDemand == N.jumpFloor) {
         to("rack/duck", "blank");
         playEffects("funnyfly");
         to("jumpingDuck", "flyOn");
         playFrom("jumpingDuck/duck", 2);
         to("pomsy", "lookAtBigDuckSad");
         playEffects("stopLaugh");
-    } else if (currentDemand == "H_scared") {
+    } else if (currentDemand == N.H_scared) {
         to("pomsy", "dntScareMe");
-    } else if (currentDemand == "dance") {
+    } else if (currentDemand == N.dance) {
         genCnt = 0;
         to("duck4", "dance");
-    } else if (currentDemand == "callScr") {
+    } else if (currentDemand == N.callScr) {
         if (auto* s = sounds()) s->stopAllSoundEffects();
         b5_.currentLevel = 5;
         b5_.levelChanged = true;

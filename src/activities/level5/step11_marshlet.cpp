@@ -121,6 +121,7 @@ StepParams Step11_Marshlet::stepParams() {
 
 Step11_Marshlet::Step11_Marshlet(Board& board) : ActivityStep(stepParams()), H(addChannel(heroine())), b5_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
 }
 
 void Step11_Marshlet::setScreen() {
@@ -184,16 +185,16 @@ bool Step11_Marshlet::isRandom(const std::string& d) const {
 void Step11_Marshlet::decideFirstAction() {
     holdPicks();
     if (itemArray.empty()) {
-        later("callScr");
+        later(N.callScr);
         return;
     }
-    if (section == "cat") {
+    if (section == N.cat) {
         // Past the end of the list there is nothing more to ask.
         const std::size_t at = static_cast<std::size_t>(p++);
         H.wish(at < itemArray.size() ? itemArray[at] : "");
-        if (p == 4) later("callScr");
+        if (p == 4) later(N.callScr);
         if (H.demand().empty()) return;
-        if (H.is("bowlPinkMc")) {
+        if (H.is(N.bowlPinkMc)) {
             // She thinks first; her wish follows from the thinking pose.
             to("pomsy", "cattyInHint");
             return;
@@ -201,7 +202,7 @@ void Step11_Marshlet::decideFirstAction() {
         ask(H, H.demand(), {.calmUntilLive = true});
         return;
     }
-    if (section == "dog" && labelOf("rack/duck") != "blank") {
+    if (section == N.dog && labelOf("rack/duck") != N.blank) {
         // The duckling hides behind the dog food: it is always asked first.
         H.wish("foodDogMc");
     } else {
@@ -209,7 +210,7 @@ void Step11_Marshlet::decideFirstAction() {
         H.wish(itemArray[at]);
         itemArray.erase(itemArray.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    if (H.is("pinjara")) {
+    if (H.is(N.pinjara)) {
         to("pomsy", "ekDonTin");
         return;
     }
@@ -220,14 +221,14 @@ void Step11_Marshlet::decideFirstAction() {
 
 void Step11_Marshlet::actHintH() {
     const std::string& d = H.demand();
-    if (d == "pickDuckFromRack") {
+    if (d == N.pickDuckFromRack) {
         Clip& hit = part("duckHit");
         hit.x = 527.05;
         hit.visible = true;
         on("duckHit");
-    } else if (d == "pickDuckHer") {
+    } else if (d == N.pickDuckHer) {
         on("pomsyHit");
-    } else if (d == "pickDuck") {
+    } else if (d == N.pickDuck) {
         on("pomsyHandHit");
     } else {
         isWaitExp = true;
@@ -298,7 +299,7 @@ void Step11_Marshlet::takeGood(const std::string& item) {
         isQuack = true;
         playEffects(s->squeak);
     }
-    if (item == "pinjara") {
+    if (item == N.pinjara) {
         if (Clip* t = partIf("tool")) t->x = -1000;
     }
     holdPicks();
@@ -371,7 +372,7 @@ void Step11_Marshlet::rightObjectTalkngDone() {
 
 void Step11_Marshlet::rightReactionDone() {
     to("pomsy", "normal");
-    later("callScr");
+    later(N.callScr);
 }
 
 void Step11_Marshlet::orderCage() {
@@ -406,8 +407,8 @@ void Step11_Marshlet::wrongReactionDone() {
 
 void Step11_Marshlet::endOfWait() {
     const std::string label = labelOf("pomsy");
-    if (label == "waitingAnim1") waitExpTime = 81;
-    if (label == "waitingAnim2") waitExpTime = 0;
+    if (label == N.waitingAnim1) waitExpTime = 81;
+    if (label == N.waitingAnim2) waitExpTime = 0;
     to("pomsy", "lookAtShef");
     isWaitExp = false;
     H.resumeWaiting();
@@ -447,10 +448,10 @@ void Step11_Marshlet::waitingAnimations() {
 
 void Step11_Marshlet::onMove(platform::Event& e) {
     if (std::exchange(moved, true)) return;
-    if (e.targetName == "btnNext") playSound(S::SOUND_MOUSEOVER);
+    if (e.targetName == N.btnNext) playSound(S::SOUND_MOUSEOVER);
 }
 
-void Step11_Marshlet::later(const std::string& scene) {
+void Step11_Marshlet::later(const StepName& scene) {
     currentDemand = scene;
     loopCnt = 0;
     nextAct = true;

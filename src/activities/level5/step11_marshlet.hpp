@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level5/level5_names.hpp"
 
 namespace level {
 struct Level5Board;
@@ -71,6 +72,7 @@ public:
     double gameScore = 0;
     bool moved = false;  // only the first move of a visit is looked at
 
+    const Step11Names& N = namesOf<Step11Names>();  // the names the story compares with
     DemandChannel& H;
 
     void onMove(platform::Event& e) override;
@@ -95,7 +97,7 @@ private:
     void pickCopy(const std::string& proxy);
     void waitingAnimations();
     void nextActivity();
-    void later(const std::string& scene);
+    void later(const StepName& scene);
     bool isRandom(const std::string& d) const;
 
     level::Level5Board& b5_;

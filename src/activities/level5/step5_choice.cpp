@@ -48,8 +48,8 @@ void Step5_Marshlet::buildChoiceCases() {
             {.on = sec.icon,
              .when = [this, &sec] {
                  const Clip* f = H.figureClip();
-                 return !carried() && labelOf(kChain) == "end" && b5_.*sec.chosen == "normal" &&
-                        !(f && f->currentLabel() == "comeWithTrolly");
+                 return !carried() && labelOf(kChain) == N.end && b5_.*sec.chosen == N.normal &&
+                        !(f && f->currentLabel() == N.comeWithTrolly);
              },
              .then = [this, &sec] {
                  playEffects("pomsyTalkStop");
@@ -67,7 +67,7 @@ void Step5_Marshlet::buildChoiceCases() {
                      currentTrolly = pushed->ref();
                      for (const char* n : kHomeThings) showChild(*pushed, n, false);
                      for (const Section& s : kSections)
-                         for (const char* g : s.goods) showChild(*pushed, g, b5_.*s.chosen == "done");
+                         for (const char* g : s.goods) showChild(*pushed, g, b5_.*s.chosen == N.done);
                  }
                  b5_.*sec.chosen = "done";
                  to(kChain + "/" + sec.icon, "done");
@@ -92,9 +92,9 @@ void Step5_Marshlet::setTrollyVisibility() {
     if (b5_.currentLevel1 == 0) return;
     for (const std::string& visited : b5_.animArray) {
         // The trolley shows the bird section's shampoo where the rack shows its cherry box.
-        if (visited == "dog") for (const char* n : {"foodDogMc", "beltMc", "plateMc"}) showChild(*trolley, n, true);
-        if (visited == "cat") for (const char* n : {"nailCutterMc", "bowlPinkMc", "brushMc"}) showChild(*trolley, n, true);
-        if (visited == "bird") for (const char* n : {"food", "shampoo11", "pinjara"}) showChild(*trolley, n, true);
+        if (visited == N.dog) for (const char* n : {"foodDogMc", "beltMc", "plateMc"}) showChild(*trolley, n, true);
+        if (visited == N.cat) for (const char* n : {"nailCutterMc", "bowlPinkMc", "brushMc"}) showChild(*trolley, n, true);
+        if (visited == N.bird) for (const char* n : {"food", "shampoo11", "pinjara"}) showChild(*trolley, n, true);
     }
 }
 
@@ -106,13 +106,13 @@ void Step5_Marshlet::useTrolly(const std::string& path) {
 
 void Step5_Marshlet::setPanelVisibility() {
     for (const Section& sec : kSections)
-        if (b5_.*sec.chosen == "done") to(kChain + "/" + sec.icon, "done");
+        if (b5_.*sec.chosen == N.done) to(kChain + "/" + sec.icon, "done");
 }
 
 void Step5_Marshlet::panelAppear() {
     holdPicks();
     if (Clip* f = H.figureClip()) f->gotoAndStop("lookPartAnim");
-    later("H_letsSelect");
+    later(N.H_letsSelect);
 }
 
 void Step5_Marshlet::selectCounterDone() {

@@ -61,7 +61,7 @@ void Step5_Marshlet::buildEntranceCases() {
          }},
         // Off to shop: only the hand asks.
         {.on = "pomsy1", .demand = {&H, {"clickFrShop"}}, .when = [this, heroineIs] {
-             return heroineIs("pomsy1")() && labelOf("hand1") == "babyFlipLbl";
+             return heroineIs("pomsy1")() && labelOf("hand1") == N.babyFlipLbl;
          }, .then = [this] {
              blank("pomsy1");
              hand1Position("blank");
@@ -147,7 +147,7 @@ void Step5_Marshlet::afterPomsyReact() {
     if (!f) return;
     const std::string label = f->currentLabel();
     if (afterReturnPose(label) || afterShoppingPose(label)) return;
-    if (label == "callmom") {
+    if (label == N.callmom) {
         to("mom1", "ExpnormalphoneOne");
         setFigure(M, "mom1");
         on("mom1");

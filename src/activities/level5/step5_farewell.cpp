@@ -33,33 +33,33 @@ void Step5_Marshlet::buildFarewellCases() {
              M.serve();
              to("hand1", 1);
              to("mom1", "ExpNormalBag");
-             later("askForBasket");
+             later(N.askForBasket);
          }},
         {.proxies = {"DBasketDuck"}, .area = "pomsy4", .then = [this] {
              closeBubble(H, true);
              H.serve();
              to("hand1", 1);
              to("pomsy4", "ExpNormalBN");
-             later("byeRec");
+             later(N.byeRec);
          }},
     };
 }
 
 void Step5_Marshlet::farewellScene(const std::string& scene) {
-    if (scene == "M_thanku") {
+    if (scene == N.M_thanku) {
         to("mom1", "lookAtPomsyNB");
         to("ladyMc", "thankYouForShopping");
-    } else if (scene == "askForBasket") {
+    } else if (scene == N.askForBasket) {
         to("pomsy4", "ExpNormalBas22");
         part("bubbleH").scaleY = 1;
         ask(H, "pickBasket", {.at = {400, 184, false}});
-    } else if (scene == "byeRec") {
+    } else if (scene == N.byeRec) {
         loopCntH = 0;
         to("ladyMc", "lookAtDuck");
         to("mom1", "mlookAtDuck");
         to("pomsy4", "normalLookatBasket");
-        later("CashierSayBye");
-    } else if (scene == "CashierSayBye") {
+        later(N.CashierSayBye);
+    } else if (scene == N.CashierSayBye) {
         to("ladyMc", "byebye");
         playEffects("shpkBye");
     }

@@ -75,6 +75,7 @@ StepParams Step5_Marshlet::stepParams() {
 Step5_Marshlet::Step5_Marshlet(level::Level5Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), M(addChannel(mother())), b5_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
     happyEndings = {{{"pomsy4"}, "endLaugh", [this] {
                          b5_.L5Score = gameScore;
                          finish();
@@ -161,13 +162,13 @@ void Step5_Marshlet::decideFirstAction() {
 void Step5_Marshlet::actHintH() {
     // Every wish of Pomsy's starts her impatience once it is live.
     H.startWaiting();
-    if (H.is("pickDuckHer")) {
+    if (H.is(N.pickDuckHer)) {
         const platform::Clip* f = H.figureClip();
-        on(f && f->name == "pomsy2" ? "pomsy2" : "pomsy6");
+        on(f && f->name == N.pomsy2 ? "pomsy2" : "pomsy6");
     }
-    if (H.is("askTrolly")) on("trollyMc2");
-    if (H.is("pickBasket")) on("basketMc");
-    if (H.is("pickDuck")) {
+    if (H.is(N.askTrolly)) on("trollyMc2");
+    if (H.is(N.pickBasket)) on("basketMc");
+    if (H.is(N.pickDuck)) {
         if (platform::Node* d = currentDuck.get()) {
             d->mouseEnabled = true;
             d->mouseChildren = false;
@@ -176,8 +177,8 @@ void Step5_Marshlet::actHintH() {
 }
 
 void Step5_Marshlet::actHintM() {
-    if (M.is("pickMeNMom")) on("hitPomsyPlace");
-    if (M.is("bagPick")) {
+    if (M.is(N.pickMeNMom)) on("hitPomsyPlace");
+    if (M.is(N.bagPick)) {
         on("bagMc");
         M.restartWait();
     }
@@ -209,18 +210,18 @@ void Step5_Marshlet::timersAfterDemands() {
         isCan = false;
         allowPicks();
         isGlow = true;
-        isGlowBirdSec = b5_.birdSeObject == "normal";
-        isGlowCatSec = b5_.catSeObject == "normal";
-        isGlowDogSec = b5_.dogSeObject == "normal";
+        isGlowBirdSec = b5_.birdSeObject == N.normal;
+        isGlowCatSec = b5_.catSeObject == N.normal;
+        isGlowDogSec = b5_.dogSeObject == N.normal;
     }
     if (isGlow) setGlow();
     if (isQuack && ++quackCnt % 5 == 0) {
         const platform::Node* d = currentDuck.get();
-        playEffects(d && d->name != "duck4" ? "smallDuckSqueak" : "bigDuck");
+        playEffects(d && d->name != N.duck4 ? "smallDuckSqueak" : "bigDuck");
     }
 }
 
-void Step5_Marshlet::later(const std::string& scene) {
+void Step5_Marshlet::later(const StepName& scene) {
     currentDemand = scene;
     loopCnt = 0;
     nextAct = true;
@@ -229,11 +230,11 @@ void Step5_Marshlet::later(const std::string& scene) {
 void Step5_Marshlet::nextActivity() {
     // Every scene opens the gate first.
     allowPicks();
-    if (currentDemand == "H_letsSelect") {
+    if (currentDemand == N.H_letsSelect) {
         if (Clip* f = H.figureClip()) f->gotoAndStop("selectCounter");
         return;
     }
-    if (currentDemand == "callScanScr") {
+    if (currentDemand == N.callScanScr) {
         holdPicks();
         if (audio::SoundCatalogue* s = sounds()) s->stopAllSoundEffects();
         b5_.currentLevel = 6;
@@ -257,11 +258,11 @@ void Step5_Marshlet::onUp(platform::Event&) {
 void Step5_Marshlet::onMove(platform::Event& e) {
     if (isOnBtn) return;
     isOnBtn = true;
-    if (e.targetName == "btnNext") playSound(S::SOUND_MOUSEOVER);
+    if (e.targetName == N.btnNext) playSound(S::SOUND_MOUSEOVER);
 }
 
 void Step5_Marshlet::onOut(platform::Event& e) {
-    if (e.targetName == "btnNext") return;
+    if (e.targetName == N.btnNext) return;
     stopSound(S::SOUND_MOUSEOVER);
     isOnBtn = false;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level5/level5_names.hpp"
 #include "activities/engine/glow_pulse.hpp"
 #include "level/coin_collector.hpp"
 
@@ -133,6 +134,7 @@ public:
     int loopCnt = 0;
     int waitCnt = 5;
 
+    const Step5Names& N = namesOf<Step5Names>();  // the names the story compares with
     DemandChannel& H;  // Pomsy
     DemandChannel& M;  // her mother
 
@@ -172,7 +174,7 @@ private:
     void pickDuckling(const std::string& duck, const std::string& proxy);
     // The trolley clip whose goods are shown next, refreshed at once.
     void useTrolly(const std::string& path);
-    void later(const std::string& scene);
+    void later(const StepName& scene);
 
     level::Level5Board& b5_;
     HubMode mode_ = HubMode::Entrance;

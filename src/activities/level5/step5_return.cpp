@@ -47,7 +47,7 @@ void Step5_Marshlet::setDuckVisibility() {
             // The one just found walks in later.
             to(d.hub, "blank");
             to(inBasket, "blank");
-        } else if (*chosen[i] == "done") {
+        } else if (*chosen[i] == N.done) {
             to(inBasket, "normal");
         }
     }
@@ -62,11 +62,11 @@ void Step5_Marshlet::buildReturnCases() {
     };
     tapCases = {
         // The big duckling waits for a tap to dance; only the hand asks.
-        {.on = "duck4", .when = [this] { return labelOf("hand1") == "clickBigDuck"; }, .then = [this] {
+        {.on = "duck4", .when = [this] { return labelOf("hand1") == N.clickBigDuck; }, .then = [this] {
              to("hand1", 1);
              to("pomsy6", "lookAtDownAtDuck");
              to("duck4", "dance");
-             later("pomsyDancing");
+             later(N.pomsyDancing);
          }},
         {.on = "duck5", .demand = {&H, {"pickDuck"}, true}, .when = duckIs("duck5"), .proxy = "DduckSmallMc",
          .then = [this] { pickDuckling("duck5", "DduckSmallMc"); }},
@@ -77,14 +77,14 @@ void Step5_Marshlet::buildReturnCases() {
     };
     // The bubble stays live while she carries it; only the basket takes it.
     dropCases = {{.proxies = {"DduckSmallMc", "DduckMc"},
-                  .when = [this] { return labelOf("hand1") == "toBasket"; },
+                  .when = [this] { return labelOf("hand1") == N.toBasket; },
                   .area = "basketMc",
                   .then = [this] {
                       to("pomsy6", "normal");
                       to("hand1", 1);
                       if (const platform::Node* d = currentDuck.get()) to(std::string("basketMc/") + d->name, "normal");
                       closeBubble(H, true);
-                      later("callchain");
+                      later(N.callchain);
                   }}};
 }
 
@@ -96,35 +96,35 @@ void Step5_Marshlet::pickDuckling(const std::string& duck, const std::string& pr
 
 void Step5_Marshlet::returnScene(const std::string& scene) {
     Clip* duck = currentDuck.as<Clip>();
-    if (scene == "comeWithTrolly") {
+    if (scene == N.comeWithTrolly) {
         setFigure(H, "pomsy6");
         to("pomsy6", "comeWithTrolly");
         playFrom("pomsy6/baby", "comeInside");
         to("pomsy6/baby/pomsy/trollyMc", 2);
         useTrolly("pomsy6/baby/pomsy/trollyMc");
-    } else if (scene == "duckQuack" && duck) {
+    } else if (scene == N.duckQuack && duck) {
         to("pomsy6", "lookAtDownAtDuck");
         duck->gotoAndStop("quackAnim11");
-        playEffects(duck->name == "duck4" ? "bigDuck" : "smallDuckSqueak");
+        playEffects(duck->name == N.duck4 ? "bigDuck" : "smallDuckSqueak");
         quackCnt = 0;
         isQuack = true;
-    } else if (scene == "roaming") {
+    } else if (scene == N.roaming) {
         genCnt = 0;
         to("duck5", "roaming");
-    } else if (scene == "clickOnDuckForDance") {
+    } else if (scene == N.clickOnDuckForDance) {
         on("duck4");
         hand1Position("clickBigDuck");
-    } else if (scene == "pomsyDancing") {
+    } else if (scene == N.pomsyDancing) {
         genCnt = 0;
         to("pomsy6", "dance");
         playEffects("laugh");
-    } else if (scene == "duckPutInBasket" && duck) {
+    } else if (scene == N.duckPutInBasket && duck) {
         to("pomsy6", "normal");
         show("trollyMc2");
         duck->gotoAndStop("normal");
         part("bubbleH").scaleY = 1;
-        ask(H, duck->name == "duck4" ? "pickDuck2" : "pickDuck", {.at = kByBasket});
-    } else if (scene == "callchain") {
+        ask(H, duck->name == N.duck4 ? "pickDuck2" : "pickDuck", {.at = kByBasket});
+    } else if (scene == N.callchain) {
         if (b5_.currentLevel1 != 3) {
             playFrom("panel/panel", 2);
             setPanelVisibility();
@@ -136,7 +136,7 @@ void Step5_Marshlet::returnScene(const std::string& scene) {
 }
 
 bool Step5_Marshlet::afterReturnPose(const std::string& label) {
-    if (label == "comeWithTrolly") {
+    if (label == N.comeWithTrolly) {
         to("pomsy6", "normal");
         show("trollyMc2");
         useTrolly("trollyMc2");
@@ -151,17 +151,17 @@ bool Step5_Marshlet::afterReturnPose(const std::string& label) {
         }
         return true;
     }
-    if (label == "waitToRoamingDuck") {
+    if (label == N.waitToRoamingDuck) {
         to("trollyMc2", 1);
         show("trollyMc2");
         to("pomsy6", "normal");
         return true;
     }
-    if (label == "dance") {
+    if (label == N.dance) {
         playEffects("stopLaugh");
         to("pomsy6", "normal");
         on("duck4");
-        later("duckPutInBasket");
+        later(N.duckPutInBasket);
         return true;
     }
     return false;
@@ -170,7 +170,7 @@ bool Step5_Marshlet::afterReturnPose(const std::string& label) {
 void Step5_Marshlet::afterEnterInRoom() {
     to("pomsy6", "lookAtDownAtDuck");
     if (Clip* d = currentDuck.as<Clip>()) d->gotoAndStop("normal");
-    later("duckQuack");
+    later(N.duckQuack);
 }
 
 void Step5_Marshlet::afterQuack() {
@@ -182,9 +182,9 @@ void Step5_Marshlet::afterQuack() {
     show("trollyMc2");
     to("pomsy6", "lookAtDownAtDuck");
     if (!d) return;
-    if (d->name == "duck6") later("duckPutInBasket");
-    if (d->name == "duck5") later("roaming");
-    if (d->name == "duck4") later("clickOnDuckForDance");
+    if (d->name == N.duck6) later(N.duckPutInBasket);
+    if (d->name == N.duck5) later(N.roaming);
+    if (d->name == N.duck4) later(N.clickOnDuckForDance);
 }
 
 void Step5_Marshlet::whileRoaming() {
@@ -195,7 +195,7 @@ void Step5_Marshlet::whileRoaming() {
 
 void Step5_Marshlet::afterRoaming() {
     to("duck5", "normal");
-    later("duckPutInBasket");
+    later(N.duckPutInBasket);
 }
 
 }  // namespace activities::level5

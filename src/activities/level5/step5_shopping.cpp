@@ -22,18 +22,20 @@ namespace {
 const char* const kThings[] = {"feedMc", "homeMc", "fugaMc", "dishMc", "tableMc"};
 const char* const kColours[] = {"col1", "col2", "col3", "col4", "col5", "col6"};
 
-bool isColourable(const std::string& thing) { return thing != "feedMc"; }
+bool isColourable(const std::string& thing) { return thing != namesOf<Step5Names>().feedMc; }
 
 // The picture that takes a thing's colour, below the thing itself.
-std::string colourPart(const std::string& thing) { return thing == "tableMc" ? thing + "/tablePlate" : thing; }
+std::string colourPart(const std::string& thing) {
+    return thing == namesOf<Step5Names>().tableMc ? thing + "/tablePlate" : thing;
+}
 
 }  // namespace
 
 std::string* Step5_Marshlet::colourOf(const std::string& thing) const {
-    if (thing == "homeMc") return &b5_.HomeColor;
-    if (thing == "fugaMc") return &b5_.FugaColor;
-    if (thing == "dishMc") return &b5_.PlateColor;
-    if (thing == "tableMc") return &b5_.TableColor;
+    if (thing == N.homeMc) return &b5_.HomeColor;
+    if (thing == N.fugaMc) return &b5_.FugaColor;
+    if (thing == N.dishMc) return &b5_.PlateColor;
+    if (thing == N.tableMc) return &b5_.TableColor;
     return nullptr;
 }
 
@@ -144,7 +146,7 @@ void Step5_Marshlet::buildShoppingCases() {
                  to("trollyMc3/" + colourPart(thing), *colourOf(thing));
              show("trollyMc3");
              waitCnt = 10;
-             later("callScanScr");
+             later(N.callScanScr);
          }},
     };
     dropCases.insert(dropCases.end(), drops.begin(), drops.end());
@@ -165,7 +167,7 @@ void Step5_Marshlet::randomAsk() {
 
 void Step5_Marshlet::takeThing(const std::string& thing) {
     Clip& panel = part("duckHomeOptions");
-    if (isColourable(thing) && panel.currentLabel() != "end") {
+    if (isColourable(thing) && panel.currentLabel() != N.end) {
         // First the colour.
         if (Clip* counter = partIf("diamondMc")) bringToFront(counter);
         panel.gotoAndPlay(2);
@@ -195,35 +197,35 @@ void Step5_Marshlet::chooseColour(const std::string& key) {
     to("pomsy2", "normal");
     playFrom("duckHomeOptions", "goBack");
     *colour = key;
-    if (thing == "dishMc") {
+    if (thing == N.dishMc) {
         for (const char* d : {"dishMc/d1", "dishMc/d2", "dishMc/d3"}) to(d, key);
     } else {
         to(colourPart(thing), key);
     }
     if (shell::SWCClass* h = host()) {
-        if (thing == "homeMc") h->currentHomeColor = key;
-        if (thing == "fugaMc") h->currentSliderColor = key;
-        if (thing == "dishMc") h->currentPlateColor = key;
-        if (thing == "tableMc") h->currentTableColor = key;
+        if (thing == N.homeMc) h->currentHomeColor = key;
+        if (thing == N.fugaMc) h->currentSliderColor = key;
+        if (thing == N.dishMc) h->currentPlateColor = key;
+        if (thing == N.tableMc) h->currentTableColor = key;
     }
     isSelected = true;
 }
 
 void Step5_Marshlet::removePopup() {
-    if (labelOf("duckHomeOptions") == "selectOptions") playFrom("duckHomeOptions", "goBack");
+    if (labelOf("duckHomeOptions") == N.selectOptions) playFrom("duckHomeOptions", "goBack");
 }
 
 bool Step5_Marshlet::afterShoppingPose(const std::string& label) {
-    if (label == "readBookAnim") {
+    if (label == N.readBookAnim) {
         to("pomsy2", "removeBook");
         return true;
     }
-    if (label == "removeBook") {
+    if (label == N.removeBook) {
         to("pomsy2", "normal");
         randomAsk();
         return true;
     }
-    if (label == "shoppingDone") {
+    if (label == N.shoppingDone) {
         for (const char* d : {"basketMc/duck4", "basketMc/duck5", "basketMc/duck6"}) to(d, "normal");
         to("pomsy2", "normal");
         off("hitMiddle");

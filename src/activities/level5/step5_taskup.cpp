@@ -176,7 +176,7 @@ void Step5_Marshlet::afterDiamondsAddedTaskUp() {
     // basket: one that comes after the child has carried her must not take
     // back the wish she has moved on to.
     const Clip* pomsy = H.figureClip();
-    if (taskUpCount == 1 && pomsy && pomsy->name == "pomsy6" && pomsy->currentLabel() != "blank") {
+    if (taskUpCount == 1 && pomsy && pomsy->name == N.pomsy6 && pomsy->currentLabel() != N.blank) {
         ask(H, "pickDuckHer", {.calmUntilLive = true});
     }
 }

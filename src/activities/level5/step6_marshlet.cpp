@@ -31,9 +31,10 @@ using ProductStatic = std::string level::Level5Board::*;
 
 // The products whose packing shows what the child took at a rack.
 ProductStatic variantOf(const std::string& product) {
-    if (product == "dogEat4") return &level::Level5Board::catProduct;
-    if (product == "dogEat10" || product == "dogEat11") return &level::Level5Board::birdProduct;
-    if (product == "dogEat12") return &level::Level5Board::dogProduct2;
+    const Step6Names& N = namesOf<Step6Names>();
+    if (product == N.dogEat4) return &level::Level5Board::catProduct;
+    if (product == N.dogEat10 || product == N.dogEat11) return &level::Level5Board::birdProduct;
+    if (product == N.dogEat12) return &level::Level5Board::dogProduct2;
     return nullptr;
 }
 
@@ -54,6 +55,7 @@ StepParams Step6_Marshlet::stepParams() {
 
 Step6_Marshlet::Step6_Marshlet(level::Level5Board& board) : ActivityStep(stepParams()), b5_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
     allowPicks();
 }
 
@@ -223,7 +225,7 @@ void Step6_Marshlet::scannerReset() {
 
 void Step6_Marshlet::onOver(platform::Event& /*e*/) {
     Clip& scanner = part("DscanMachineMc");
-    if (!(carrying("DscanMachineMc") && nextActionH == "scanningProduct" && isScan)) {
+    if (!(carrying("DscanMachineMc") && nextActionH == N.scanningProduct && isScan)) {
         scanner.gotoAndStop(1);
         return;
     }
@@ -246,7 +248,7 @@ void Step6_Marshlet::onOut(platform::Event& /*e*/) {
 // --- the pause button --------------------------------------------------------------------------
 
 bool Step6_Marshlet::panelButton(const std::string& name) {
-    if (name != "btnPause") return false;
+    if (name != N.btnPause) return false;
     pausePressed();
     return true;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level5/level5_names.hpp"
 #include "platform/art/art_check.hpp"
 
 namespace platform {
@@ -51,6 +52,7 @@ public:
     void onOver(platform::Event& e);
     void onOut(platform::Event& e) override;
 
+    const Step6Names& N = namesOf<Step6Names>();  // the names the story compares with
     // --- the counter's state -----------------------------------------------------------
     std::string nextActionH;
     std::vector<std::string> itemArray1;  // the products not scanned yet
