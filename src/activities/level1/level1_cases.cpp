@@ -33,7 +33,7 @@ void Step1_Marshlet::buildTapCases() {
              to("kidbike", "normal");
              off("kidbike");
              pickedFrom(H);
-             if (H.is("rocker")) {
+             if (H.is(N.rocker)) {
                  pointHand(2);
              } else {
                  pointHand(5);
@@ -43,12 +43,12 @@ void Step1_Marshlet::buildTapCases() {
         // 3. and 4. Off the rocker (only while she is on it).
         {.on = "rocker",
          .demand = {&H, {"trampo1", "h_floor"}, true},
-         .when = [this] { return labelOf("rocker") != "rockerNormal"; },
+         .when = [this] { return labelOf("rocker") != N.rockerNormal; },
          .proxy = "Dpomsy2",
          .then = [this] {
              to("rocker", "rockerNormal");
              pickedFrom(H);
-             if (H.is("trampo1")) {
+             if (H.is(N.trampo1)) {
                  pointHand(5);
                  on("pomsyTrampoHit");
              } else {
@@ -65,7 +65,7 @@ void Step1_Marshlet::buildTapCases() {
              to("trampolin/pomsy", "normal");
              to("trampolin", 1);
              pickedFrom(H);
-             if (H.is("rocker")) {
+             if (H.is(N.rocker)) {
                  pointHand(2);
              } else {
                  pointHand(22);
@@ -94,7 +94,7 @@ void Step1_Marshlet::buildTapCases() {
     for (const char* food : kFoods) {
         tapCases.push_back({.on = food,
                             .demand = {&H, {"askFoodBasket"}},
-                            .when = [this] { return showFoodPanel && labelOf("foodPanel") == "showPanel"; },
+                            .when = [this] { return showFoodPanel && labelOf("foodPanel") == N.showPanel; },
                             .then = [this] {
                                 showFoodPanel = false;
                                 if (level::LevelBoard* b = board()) b->GameState = "game";

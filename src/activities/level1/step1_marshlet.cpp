@@ -50,6 +50,7 @@ ChannelSetup petsChannel() {
 Step1_Marshlet::Step1_Marshlet()
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), P(addChannel(petsChannel())) {
     setSoundCues(soundCueTable());
+    useNames(N);
     happyEndings = {{{"pomsy3"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
@@ -68,29 +69,29 @@ void Step1_Marshlet::setUpScene() {
 
 void Step1_Marshlet::actHintH() {
     // Only one channel holds one of these demands at a time.
-    if (H.is("rocker") || H.is("trampo1") || H.is("h_floor")) {
+    if (H.is(N.rocker) || H.is(N.trampo1) || H.is(N.h_floor)) {
         pointHand(onTheRocker() ? 18 : onTheTrampoline() ? 20 : 17);
-    } else if (P.is("pickBothPets")) {
+    } else if (P.is(N.pickBothPets)) {
         on("rabbit1");
         // The first live bubble opens the input.
         allowPicks();
-    } else if (H.is("table1")) {
+    } else if (H.is(N.table1)) {
         pointHand(23);
-    } else if (H.is("videogame")) {
+    } else if (H.is(N.videogame)) {
         on("videogame");
-    } else if (P.is("petsAskPomsy")) {
+    } else if (P.is(N.petsAskPomsy)) {
         on("seasaw");
         pointHand(19);
-    } else if (P.is("petAskFloor")) {
+    } else if (P.is(N.petAskFloor)) {
         pointHand(8);
-    } else if (P.is("katyAskBall")) {
+    } else if (P.is(N.katyAskBall)) {
         pointHand(26);
-    } else if (P.is("katyAskRedBall")) {
+    } else if (P.is(N.katyAskRedBall)) {
         pointHand(21);
-    } else if (H.is("dirtyducks")) {
+    } else if (H.is(N.dirtyducks)) {
         pointHand(24);
         on("dirtyduckhit");
-    } else if (H.is("askDucks")) {
+    } else if (H.is(N.askDucks)) {
         pointHand(15);
     }
 }
@@ -106,10 +107,10 @@ void Step1_Marshlet::storyTimers() {
     to("canonGameInZoom", "done");
 }
 
-bool Step1_Marshlet::optionPanelOpen() const { return labelOf("foodPanel") == "showPanel"; }
+bool Step1_Marshlet::optionPanelOpen() const { return labelOf("foodPanel") == N.showPanel; }
 
 bool Step1_Marshlet::panelButton(const std::string& name) {
-    if (name != "btnCloseFoodPanel" || labelOf("foodPanel") != "showPanel") return false;
+    if (name != N.btnCloseFoodPanel || labelOf("foodPanel") != N.showPanel) return false;
     foodItem = kClosedUnanswered;
     removePopup();
     playSound(S::SOUND_SELECTION);
@@ -127,13 +128,13 @@ void Step1_Marshlet::undoPick() {
     // What the pick changed on the instance the prop flew back to.
     platform::Node* home = takenFrom();
     if (!home) return;
-    if (home->name == "foodPlate") part("foodPlate").clip(foodItem).gotoAndStop(1);
-    else if (home->name == "basket1") to("basket1", "start");
+    if (home->name == N.foodPlate) part("foodPlate").clip(foodItem).gotoAndStop(1);
+    else if (home->name == N.basket1) to("basket1", "start");
 }
 
 void Step1_Marshlet::afterSnapBack() {
-    if (P.is("katyAskBall")) pointHand(26);
-    else if (P.is("katyAskRedBall")) pointHand(21);
+    if (P.is(N.katyAskBall)) pointHand(26);
+    else if (P.is(N.katyAskRedBall)) pointHand(21);
 }
 
 void Step1_Marshlet::removePopup() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level1/level1_names.hpp"
 
 namespace activities::level1 {
 
@@ -100,6 +101,7 @@ protected:
     void afterSnapBack() override;
 
 private:
+    const Step1Names& N = namesOf<Step1Names>();  // the names the story compares with
     // Steps of the story that no animation calls.
     void petsAskSeasaw();
     void pomsyAskFood();

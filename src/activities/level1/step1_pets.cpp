@@ -11,7 +11,7 @@ using S = audio::SoundController_Level1;
 // 9. "petsAskPomsy" (P). Called again and again by the game pose and the
 // seated pets; it acts only while the pets still play on the see-saw.
 void Step1_Marshlet::petsDropNearPomsy() {
-    if (labelOf("seasaw") != "petsPlay") return;
+    if (labelOf("seasaw") != N.petsPlay) return;
     P.wish("petsAskPomsy");
     H.wish("petOnTable");
     placeBubble(P, {445, 275, false});

@@ -37,7 +37,7 @@ void Step1_Marshlet::askRockerOrTrampo() {
     if (toyArr.size() == 1) {
         const std::string toy = toyArr.front();
         toyArr.clear();
-        if (toy == "trampo1") {
+        if (toy == N.trampo1) {
             // After the rocker: she waits on it.
             ask(H, toy, {.at = {365, 250, true}});
             on("rocker");

@@ -71,7 +71,7 @@ void Step2_Marshlet::buildTapCases() {
                             .when = [this] {
                                 platform::Clip* h = hintClip();
                                 platform::Clip* picture = h ? h->childAs<platform::Clip>("hint") : nullptr;
-                                return picture && picture->currentLabel() == "hangingString" && optionPanelOpen();
+                                return picture && picture->currentLabel() == N.hangingString && optionPanelOpen();
                             },
                             .then = [this] { chooseMusic(); }});
     }
@@ -79,7 +79,7 @@ void Step2_Marshlet::buildTapCases() {
     // Both ducks from the dustbin, for the dance floor.
     tapCases.push_back({.on = "hitMummaDuck",
                         .demand = {&P},
-                        .when = [this] { return hintLive("h_ducks") && !P.is("clickDustBinDuckCap"); },
+                        .when = [this] { return hintLive("h_ducks") && !P.is(N.clickDustBinDuckCap); },
                         .proxy = "DbothDucks",
                         .then = [this] {
                             pointHand(6);
@@ -89,7 +89,7 @@ void Step2_Marshlet::buildTapCases() {
                             hide("hitMummaDuck");
                             // A character clicks too in this level.
                             playEffects("click");
-                            if (P.is("ducksDance")) {
+                            if (P.is(N.ducksDance)) {
                                 pointHand(7);
                                 to("bubbleP", 1);
                                 show("hitDance");

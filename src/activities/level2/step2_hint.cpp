@@ -24,7 +24,7 @@ Clip* Step2_Marshlet::hintClip() const {
 
 bool Step2_Marshlet::hintLive(const std::string& picture) const {
     Clip* h = hintClip();
-    if (!h || h->parent() != this || h->currentLabel() != "end") return false;
+    if (!h || h->parent() != this || h->currentLabel() != N.end) return false;
     Clip* pic = h->childAs<Clip>("hint");
     return pic && pic->currentLabel() == picture;
 }
@@ -41,7 +41,7 @@ void Step2_Marshlet::showHint(const std::string& label) {
         bringToFront(h);
     Clip& picture = h->clip("hint");
     picture.gotoAndStop(label);
-    if (label == "hangingString1" && !musicOpt.empty())
+    if (label == N.hangingString1 && !musicOpt.empty())
         picture.clip("musicHint").clip("MusicIconHint").gotoAndStop(musicOpt);
 }
 
@@ -66,18 +66,18 @@ void Step2_Marshlet::hintDelay() {
 
 void Step2_Marshlet::actHintH() {
     Clip* h = hintClip();
-    if (h && h->visible && h->currentLabel() == "end") pomsyHintCalled = true;
+    if (h && h->visible && h->currentLabel() == N.end) pomsyHintCalled = true;
     SetHand();
 }
 
 void Step2_Marshlet::SetHand() {
     Clip* h = hintClip();
-    if (!h || !h->visible || h->currentLabel() != "end") return;
+    if (!h || !h->visible || h->currentLabel() != N.end) return;
     const std::string picture = h->clip("hint").currentLabel();
-    if (picture == "h_ducks") {
+    if (picture == N.h_ducks) {
         on("hitMummaDuck");
         pointHand(5);
-    } else if (picture == "clickDustBin") {
+    } else if (picture == N.clickDustBin) {
         pointHand(4);
         on("hitDustbin");
     }

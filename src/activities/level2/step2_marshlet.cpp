@@ -47,6 +47,7 @@ ChannelSetup ducksChannel() {
 Step2_Marshlet::Step2_Marshlet()
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), P(addChannel(ducksChannel())) {
     setSoundCues(soundCueTable());
+    useNames(N);
     happyEndings = {{{"pomsy1"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
@@ -116,11 +117,11 @@ void Step2_Marshlet::laughTimer() {
 
 bool Step2_Marshlet::optionPanelOpen() const {
     platform::Clip* panel = partIf("MusicOptns");
-    return panel && panel->currentLabel() == "opts";
+    return panel && panel->currentLabel() == N.opts;
 }
 
 bool Step2_Marshlet::panelButton(const std::string& name) {
-    if (name != "musicPopUpClose") return false;
+    if (name != N.musicPopUpClose) return false;
     removeMusicPopup();
     playSound(S::SOUND_SELECTION);
     return true;
@@ -140,7 +141,7 @@ void Step2_Marshlet::stopPomsyLoopSounds() {
     auto has = [&label](const char* part) { return label.find(part) != std::string::npos; };
     if (!has("sobbing") && !has("ExpSobbing")) stopSound(S::SOUND_SOB);
     if (!has("watch")) stopSound(S::SOUND_WATCH);
-    if (!has("tense") && !has("ExpTense") && label != "headinHat") stopSound(S::SOUND_TENSED);
+    if (!has("tense") && !has("ExpTense") && label != N.headinHat) stopSound(S::SOUND_TENSED);
 }
 
 void Step2_Marshlet::stopPetLoopSounds() {
@@ -153,7 +154,7 @@ void Step2_Marshlet::stopPetLoopSounds() {
     // The mother cries as she climbs out of the dustbin, whatever the
     // duckling shows.
     const std::string bin = labelOf("dustbin");
-    if (bin == "duckComeOut" || bin == "duckNormalCap") return;
+    if (bin == N.duckComeOut || bin == N.duckNormalCap) return;
     if (pet->currentLabel().find("ExpQuack") == std::string::npos) {
         stopSound(S::SOUND_DUCK_CRY);
         stopSound(S::SOUND_DUCKLING_CRY);

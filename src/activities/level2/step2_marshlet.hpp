@@ -24,6 +24,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level2/level2_names.hpp"
 
 namespace level {
 struct Level2Board;
@@ -124,6 +125,7 @@ protected:
     bool panelButton(const std::string& name) override;
 
 private:
+    const Step2Names& N = namesOf<Step2Names>();  // the names the story compares with
     level::Level2Board& statics() const;
     // Mood sounds that no longer match the figure stop, first thing every
     // frame, also while paused.

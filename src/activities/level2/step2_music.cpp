@@ -61,7 +61,7 @@ void Step2_Marshlet::chooseMusic() {
 
 void Step2_Marshlet::removeMusicPopup() {
     Clip* panel = partIf("MusicOptns");
-    if (!panel || panel->currentLabel() != "opts") return;
+    if (!panel || panel->currentLabel() != N.opts) return;
     panel->gotoAndPlay("goBack");
     if (level::LevelBoard* b = board()) b->GameState = "game";
 }

@@ -234,7 +234,7 @@ void Step3_Marshlet::buildTapCases() {
     // The six soaps of the open panel; the first tap closes it.
     for (const char* soap : kSoaps) {
         tapCases.push_back({.on = soap, .demand = {&H, {"chooseSoap"}, false},
-                            .when = [this] { return labelOf("soapOptions") == "stop"; },
+                            .when = [this] { return labelOf("soapOptions") == N.stop; },
                             .then = [this, soap] { chooseSoap(soap); }});
     }
     // The mother's bubbles: a tap bursts one and releases its coin.

@@ -17,18 +17,18 @@ void Step3_Marshlet::pomsyExpressions() {
 }
 
 void Step3_Marshlet::startBrush(const std::string& item) {
-    if (item == "p1") {
+    if (item == N.p1) {
         to("MDuck3", "duck_p1");
         return;
     }
-    if (item == "p2") {
+    if (item == N.p2) {
         to("pomsy1", "shakeBody");
         to("MDuck3", "duck_p2");
         to("ADuck3", "comeCloseA");
         to("BDuck3", "comeCloseB");
         return;
     }
-    if (item == "p5") to("pomsy1", "lookAtDucksActivities");
+    if (item == N.p5) to("pomsy1", "lookAtDucksActivities");
     to("MDuck3", "duck_" + item);
     to("ADuck3", "cleanDuck");
     hide("BDuck3");

@@ -51,7 +51,7 @@ const char* const kItems[] = {"p1", "p2", "p3", "p4", "p5", "p6"};
 }  // namespace
 
 bool Step3_Marshlet::askingCare() const {
-    return H.is("sponge") || H.is("brush") || H.is("food") || H.is("toy") || H.is("pomsyfood");
+    return H.is(N.sponge) || H.is(N.brush) || H.is(N.food) || H.is(N.toy) || H.is(N.pomsyfood);
 }
 
 void Step3_Marshlet::buildCareCases() {
@@ -72,7 +72,7 @@ void Step3_Marshlet::buildCareCases() {
 void Step3_Marshlet::chooseKind(const std::string& button) {
     const Kind* k = kindOfButton(button);
     part("bubbleH").gotoAndStop(1);
-    if (H.is("sponge")) {
+    if (H.is(N.sponge)) {
         H.cancelBubble();
         H.calm();
     }
@@ -156,7 +156,7 @@ void Step3_Marshlet::takeItem(const std::string& item) {
     startRndmHint = false;
     const Kind* k = kindOfButton(dragOptName);
     // Only the open kind's own demand takes an item; the treat is never asked.
-    if (!k || !H.is(k->demand) || std::string(k->button) == "opt44") return;
+    if (!k || !H.is(k->demand) || std::string(k->button) == N.opt44) return;
     attachDragObject({.proxy = k->proxy, .then = [this, k] {
                           takeClk = false;
                           playEffects("click");
@@ -189,7 +189,7 @@ void Step3_Marshlet::takeItem(const std::string& item) {
                           }
                       }});
     // The sponge is set up on the finger once more at the end of the tap.
-    if (carrying("Dsponge") && H.is("sponge")) playEffects("click");
+    if (carrying("Dsponge") && H.is(N.sponge)) playEffects("click");
 }
 
 // --- letting an item go over the ducks -------------------------------------------------------
@@ -221,32 +221,32 @@ bool Step3_Marshlet::checkFreeActivity() {
 bool Step3_Marshlet::careButton(const std::string& name) {
     level::LevelBoard* b = board();
     const bool free = !carried() && !handedOn() && !(b && b->Paused);
-    if (name == "btnClose") {
+    if (name == N.btnClose) {
         if (!free) return true;
         playFrom("options", "goBack");
         playSound(S::SOUND_SELECTION);
         return true;
     }
-    if (name == "btnNextActivity") {
-        if (!free || !H.is("freeToUser")) return true;
+    if (name == N.btnNextActivity) {
+        if (!free || !H.is(N.freeToUser)) return true;
         to("elephShower/elephShowerOne", "off");
         skipOptions = true;
         skipAllOptions = true;
         Clip& panel = part("options");
-        if (panel.currentLabel() == "one") panel.gotoAndPlay("optDisappear");
-        else if (panel.currentLabel() != "endOfUserActivity") panel.play();
+        if (panel.currentLabel() == N.one) panel.gotoAndPlay("optDisappear");
+        else if (panel.currentLabel() != N.endOfUserActivity) panel.play();
         playSound(S::SOUND_SELECTION);
         return true;
     }
-    if (name == "elephShower" && H.is("freeToUser")) {
-        if (free && labelOf("elephShower/elephShowerOne") == "on") {
+    if (name == N.elephShower && H.is(N.freeToUser)) {
+        if (free && labelOf("elephShower/elephShowerOne") == N.on) {
             off("elephShower");
             to("waterfall", 1);
         }
         return true;
     }
-    if (name == "toy5") {
-        if (!free || !H.is("crabClick") || !canClickCrab) return true;
+    if (name == N.toy5) {
+        if (!free || !H.is(N.crabClick) || !canClickCrab) return true;
         H.wish("freeToUser");
         playFrom("toy5", 2);
         pointHand(1);
@@ -256,8 +256,8 @@ bool Step3_Marshlet::careButton(const std::string& name) {
         canClickCrab = false;
         return true;
     }
-    if (name == "shelfhit") {
-        if (carried() || !H.is("ducksonbasket")) return true;
+    if (name == N.shelfhit) {
+        if (carried() || !H.is(N.ducksonbasket)) return true;
         // The family is taken before this very tap's drop test.
         attachDragObject({.proxy = "DbothDucksWet", .then = [this] {
                               to("DbothDucksWet", 3);

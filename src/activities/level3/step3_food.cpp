@@ -14,12 +14,12 @@ void Step3_Marshlet::startFood(const std::string& item) {
     to("MDuck3", "duck_" + item + "_food");
     to("ADuck3", "cleanDuck");
     hide("BDuck3");
-    if (item == "p1" || item == "p2") {
+    if (item == N.p1 || item == N.p2) {
         to("pomsy1", "goodDuckys");
-    } else if (item == "p3" || item == "p6") {
+    } else if (item == N.p3 || item == N.p6) {
         to("pomsy1", "jumpClap");
         playEffects("clap");
-    } else if (item == "p5") {
+    } else if (item == N.p5) {
         to("pomsy1", "sad");
     }
 }

@@ -52,6 +52,7 @@ const char* const kOffAtStart[] = {"hitKeepAllDuck", "hitpickbasket2", "hitKeepB
 
 Step3_Marshlet::Step3_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
+    useNames(N);
     buildTapCases();
     buildDropCases();
     buildHappyEndings();
@@ -88,32 +89,32 @@ void Step3_Marshlet::decideFirstAction() {
 // --- going live ------------------------------------------------------------------------
 
 void Step3_Marshlet::actHintH() {
-    if (H.is("h_basket")) {
+    if (H.is(N.h_basket)) {
         on("hitpickbasket");
         pointHand(23);
         // The first live demand opens the input.
         allowPicks();
-    } else if (H.is("h_basket2")) {
+    } else if (H.is(N.h_basket2)) {
         on("hitpickbasket2");
         pointHand(23);
-    } else if (H.is("h_injuredduck")) {
+    } else if (H.is(N.h_injuredduck)) {
         pointHand(24);
         on("hitDuck");
-    } else if (H.is("askInjuredDuck")) {
+    } else if (H.is(N.askInjuredDuck)) {
         pointHand(26);
-    } else if (H.is("handshower") || H.is("h_dunk")) {
+    } else if (H.is(N.handshower) || H.is(N.h_dunk)) {
         on("hitshowerduck");
-    } else if (H.is("ducksonbasket")) {
+    } else if (H.is(N.ducksonbasket)) {
         on("shelfhit");
-    } else if (H.is("crabClick")) {
+    } else if (H.is(N.crabClick)) {
         on("toy5");
         pointHand(9);
-    } else if (H.is("freeToUserEnd")) {
+    } else if (H.is(N.freeToUserEnd)) {
         pointHand(15);
-    } else if (H.is("food") || H.is("sponge") || H.is("brush") || H.is("toy")) {
+    } else if (H.is(N.food) || H.is(N.sponge) || H.is(N.brush) || H.is(N.toy)) {
         chooseOpt = true;
-        if (H.is("toy")) allowPicks();
-    } else if (H.is("clickShower")) {
+        if (H.is(N.toy)) allowPicks();
+    } else if (H.is(N.clickShower)) {
         // A tap in free play may have switched the elephant off; its demand needs it.
         on("elephShower");
     }
@@ -155,7 +156,7 @@ void Step3_Marshlet::buildHappyEndings() {
 }
 
 bool Step3_Marshlet::panelButton(const std::string& name) {
-    if (name != "buyPopUpClose") return careButton(name);
+    if (name != N.buyPopUpClose) return careButton(name);
     removePopup();
     playSound(S::SOUND_SELECTION);
     return true;
@@ -163,7 +164,7 @@ bool Step3_Marshlet::panelButton(const std::string& name) {
 
 void Step3_Marshlet::removePopup() {
     Clip* panel = partIf("soapOptions");
-    if (panel && panel->currentLabel() == "stop") panel->gotoAndPlay("goBack");
+    if (panel && panel->currentLabel() == N.stop) panel->gotoAndPlay("goBack");
 }
 
 }  // namespace activities::level3

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level3/level3_names.hpp"
 
 namespace level {
 struct Level3Board;
@@ -227,6 +228,7 @@ protected:
     void beforeDropTests() override;
 
 private:
+    const Step3Names& N = namesOf<Step3Names>();  // the names the story compares with
     void burstTimer();
     void careTimers();
     // The happy pause after the sponge's foam: the mother rests foamed.

@@ -40,7 +40,7 @@ constexpr double kWaterStep = 0.5;
 const std::vector<std::string> kDucklingFoam{"ADuck3/innerDuck/foam3", "BDuck3/innerDuck/foam3"};
 const std::vector<std::string> kDucklingLaughFoam{"ADuck3/innerDuck1/foam3/foam", "BDuck3/innerDuck1/foam3/foam"};
 
-bool full(const Clip& layer) { return layer.currentLabel() == "full"; }
+bool full(const Clip& layer) { return layer.currentLabel() == namesOf<Step3Names>().full; }
 
 }  // namespace
 
@@ -58,11 +58,11 @@ void Step3_Marshlet::tintSponge(const std::string& motherPose, const std::vector
 void Step3_Marshlet::onMove(platform::Event& e) {
     // The ducks tipped out of the basket take no rubbing.
     if (carrying("DallDuck")) return;
-    if (H.is("handshower") && carrying("Dhandshower")) {
+    if (H.is(N.handshower) && carrying("Dhandshower")) {
         rubShower();
-    } else if (H.is("sponge") && spongeOn && carried() && e.targetName == "MDuck3") {
+    } else if (H.is(N.sponge) && spongeOn && carried() && e.targetName == N.MDuck3) {
         rubSponge();
-    } else if (H.is("wipeAllDucks") && carrying("Dtowel")) {
+    } else if (H.is(N.wipeAllDucks) && carrying("Dtowel")) {
         rubTowel(e.targetName);
     }
 }
@@ -79,7 +79,7 @@ void Step3_Marshlet::rubShower() {
     off("hitshowerduck");
     showerCount = 0;
     const std::string mother = labelOf("MDuck3");
-    if (mother == "mudInWater") {
+    if (mother == N.mudInWater) {
         // The shower stays in hand until the mud has swum off.
         to("MDuck3", "mudDuck");
         to("ADuck3", "mudDuck");
@@ -132,7 +132,7 @@ void Step3_Marshlet::rubSponge() {
     to("MDuck3", "duck_" + spongeLabel + "_foam_laugh");
     to("ADuck3", "foamLaugh");
     to("BDuck3", "foamLaugh");
-    if (spongeLabel == "p1" || spongeLabel == "p6")
+    if (spongeLabel == N.p1 || spongeLabel == N.p6)
         for (const char* d : {"ADuck3", "BDuck3"}) to(std::string(d) + "/innerDuck1/foam3", spongeLabel);
     beginHappyPause();
     tintSponge("innerDuck1", layers, kDucklingLaughFoam, kFoamBrightness);
@@ -147,10 +147,10 @@ void Step3_Marshlet::spongeRests() {
     to("ADuck3", "cleanDuckFoam");
     to("BDuck3", "cleanDuckFoam");
     // The resting pose: p1's third layer and the ducklings a shade darker; p5's third keeps its colour.
-    if (spongeLabel == "p1") {
+    if (spongeLabel == N.p1) {
         tintSponge("innerDuck3", {"foam1"}, {}, kFoamBrightness);
         tintSponge("innerDuck3", {"foam3"}, kDucklingLaughFoam, -35);
-    } else if (spongeLabel == "p5") {
+    } else if (spongeLabel == N.p5) {
         tintSponge("innerDuck3", {"foam1", "foam2"}, kDucklingLaughFoam, kFoamBrightness);
     } else {
         tintSponge("innerDuck3", spongeTints().at(spongeLabel).layers, kDucklingLaughFoam, kFoamBrightness);
@@ -158,7 +158,7 @@ void Step3_Marshlet::spongeRests() {
 }
 
 void Step3_Marshlet::shakingColor() {
-    if (spongeLabel != "p4") return;
+    if (spongeLabel != N.p4) return;
     if (Clip* c = partIf("MDuck3/innerDuck2/foam3")) setAdjustColor(*c, kFoamBrightness, kFoamContrast, kFoamSaturation, -84);
 }
 
@@ -173,10 +173,10 @@ void Step3_Marshlet::afterDuckShake() {
         ask(H, "freeToUserEnd");
         return;
     }
-    if (H.is("sponge")) ask(H, "handshower");
+    if (H.is(N.sponge)) ask(H, "handshower");
     to("MDuck3", "duck_" + spongeLabel + "_foam_remove");
-    if (spongeLabel == "p6") {
-    } else if (spongeLabel == "p1") {
+    if (spongeLabel == N.p6) {
+    } else if (spongeLabel == N.p1) {
         tintSponge("innerDuck", {"foam1"}, {}, kFoamBrightness);
     } else {
         tintSponge("innerDuck", {"foam1", "foam2"}, {}, kFoamBrightness);
@@ -202,9 +202,9 @@ void Step3_Marshlet::rubTowel(const std::string& over) {
         }
         if (gone) clean = true;
     };
-    if (over == "ADuck1") dry("ADuck1", ADuckClean);
-    if (over == "BDuck1") dry("BDuck1", BDuckClean);
-    if (over == "ADuck1" || over == "BDuck1" || over == "MDuck1") dry("MDuck1", MDuckClean);
+    if (over == N.ADuck1) dry("ADuck1", ADuckClean);
+    if (over == N.BDuck1) dry("BDuck1", BDuckClean);
+    if (over == N.ADuck1 || over == N.BDuck1 || over == N.MDuck1) dry("MDuck1", MDuckClean);
     if (!(ADuckClean && BDuckClean && MDuckClean)) return;
     ADuckClean = BDuckClean = MDuckClean = false;
     removeDragObject();

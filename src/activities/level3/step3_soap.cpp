@@ -80,7 +80,7 @@ void Step3_Marshlet::tubWaterGetsColored() {
     to("MDuck3", "happyQuack");
     playEffects("quack");
     // The foam rises only on a filled tub.
-    if (labelOf("tub/tubWater") != "end") return;
+    if (labelOf("tub/tubWater") != N.end) return;
     auto tint = soapTints().find(soapLabel);
     for (const char* layer : {"tub/tubWater/tubColoredWater/foam1", "tub/tubWater/tubColoredWater/foam2",
                               "tub1/tubColoredWater/foam3", "tub1/tubColoredWater/foam4"}) {
@@ -115,14 +115,14 @@ void Step3_Marshlet::burstTimer() {
         burstCnt = 0;
         // The mother's pop ends on this same frame: her cheer goes first, so
         // that Pomsy's laugh is started (and later stopped) before the quack.
-        if (labelOf("MDuck3") == "burstBubble") ducksAfterBurst();
+        if (labelOf("MDuck3") == N.burstBubble) ducksAfterBurst();
         ducksQuacking();
     }
 }
 
 void Step3_Marshlet::burstByTimer(const std::string& bubble, const std::string& coinHolder) {
     Clip& inner = part("bubble/" + bubble + "/bubbleIn");
-    if (inner.currentLabel() != "start") return;
+    if (inner.currentLabel() != N.start) return;
     playEffects("bubbleBlast");
     inner.gotoAndPlay(2);
     hide("bubble/" + coinHolder);
@@ -135,7 +135,7 @@ void Step3_Marshlet::burstByTap(const std::string& bubble, const std::string& co
     holder.gotoAndStop(2);
     holder.clip("duck").gotoAndPlay(2);
     updateScore();
-    if (bubble == "aqua") bringToFront(&part("bubble"));
+    if (bubble == N.aqua) bringToFront(&part("bubble"));
 }
 
 void Step3_Marshlet::getDiamondsonBurst() {
@@ -147,7 +147,7 @@ void Step3_Marshlet::getDiamondsonBurst() {
 void Step3_Marshlet::burstRedBubble() {
     if (part("bubble").currentFrame() != 1) return;
     Clip& inner = part("bubble/red/bubbleIn");
-    if (inner.currentLabel() != "start") return;
+    if (inner.currentLabel() != N.start) return;
     playEffects("bubbleBlast");
     inner.gotoAndPlay(2);
 }

@@ -29,7 +29,7 @@ void Step3_Marshlet::allToysCommonActivity() {
 }
 
 void Step3_Marshlet::startToy(const std::string& item) {
-    if (item == "p1") {
+    if (item == N.p1) {
         to("pomsy1", "flatteringHands");
         playEffects("ducklaugh");
         playEffects("laugh");
@@ -49,8 +49,8 @@ void Step3_Marshlet::startToy(const std::string& item) {
         panel.gotoAndPlay("optDisappear");
         return;
     }
-    const bool lookOn = item == "p2" || item == "p4";
-    if (item == "p5") {
+    const bool lookOn = item == N.p2 || item == N.p4;
+    if (item == N.p5) {
         to("pomsy1", "duckShocked");
         playEffects("duckscream");
         off("toy5");

@@ -237,7 +237,7 @@ void Step4_Marshlet::buildTapCases() {
     for (const char* f : kFoods) {
         tapCases.push_back({.on = f,
                             .demand = {&H, {"foodSelectionActivity"}},
-                            .when = [this] { return labelOf("foodOptns") == "selectFood"; },
+                            .when = [this] { return labelOf("foodOptns") == N.selectFood; },
                             .then = [this, f] {
                                 to("tray/foodBox", f);
                                 playFrom("foodOptns", "goBack");

@@ -68,6 +68,7 @@ StepParams Step4_Marshlet::stepParams() {
 
 Step4_Marshlet::Step4_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
+    useNames(N);
     happyEndings = {{{"pomsy"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
@@ -103,17 +104,17 @@ void Step4_Marshlet::hush() { closeBubble(H, true); }
 // --- the bubble goes live ------------------------------------------------------------------
 
 void Step4_Marshlet::actHintH() {
-    if (H.is("giveInjDuck")) pointHand(5);
-    else if (H.is("firstAidKit")) on("firstAidKitHit");
-    else if (H.is("mammaduck1")) pointHand(19);
-    else if (H.is("placemammaduck1")) pointHand(21);
-    else if (H.is("chotaduck1")) pointHand(23);
-    else if (H.is("placechotaduck1")) pointHand(24);
-    else if (H.is("injuredduck")) pointHand(25);
+    if (H.is(N.giveInjDuck)) pointHand(5);
+    else if (H.is(N.firstAidKit)) on("firstAidKitHit");
+    else if (H.is(N.mammaduck1)) pointHand(19);
+    else if (H.is(N.placemammaduck1)) pointHand(21);
+    else if (H.is(N.chotaduck1)) pointHand(23);
+    else if (H.is(N.placechotaduck1)) pointHand(24);
+    else if (H.is(N.injuredduck)) pointHand(25);
     // The bubble's picture of the food box and of the bowl shows the chosen food.
-    if (H.is("fillBowl")) {
+    if (H.is(N.fillBowl)) {
         if (auto* hint = partIf("bubbleH/hint/foodBoxHint")) hint->gotoAndStop(fBox);
-    } else if (H.is("food1")) {
+    } else if (H.is(N.food1)) {
         if (auto* hint = partIf("bubbleH/hint/foodBowlHint")) hint->gotoAndStop(fBox);
     }
 }
@@ -125,7 +126,7 @@ void Step4_Marshlet::storyTimers() {
 }
 
 bool Step4_Marshlet::panelButton(const std::string& name) {
-    if (name != "buyPopUpClose") return false;
+    if (name != N.buyPopUpClose) return false;
     removePopup();
     playSound(S::SOUND_SELECTION);
     return true;
@@ -134,17 +135,17 @@ bool Step4_Marshlet::panelButton(const std::string& name) {
 void Step4_Marshlet::undoPick() {
     // The food box showed its lifted frame during the flight.
     platform::Node* home = takenFrom();
-    if (home && home->name == "foodBox") part("tray/foodBox").prevFrame();
+    if (home && home->name == N.foodBox) part("tray/foodBox").prevFrame();
 }
 
 void Step4_Marshlet::removePopup() {
     platform::Clip* bandages = partIf("bandageOptns");
     platform::Clip* foods = partIf("foodOptns");
-    if (bandages && bandages->currentLabel() == "end") {
+    if (bandages && bandages->currentLabel() == N.end) {
         clickCntr = 0;
         blink("duckZoom/opt5");
         bandages->gotoAndPlay("goBack");
-    } else if (foods && foods->currentLabel() == "selectFood") {
+    } else if (foods && foods->currentLabel() == N.selectFood) {
         H.wish("selectFood");
         to("pomsy", "normal");
         H.raiseBubble();

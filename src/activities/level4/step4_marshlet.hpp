@@ -17,6 +17,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level4/level4_names.hpp"
 
 namespace activities::level4 {
 
@@ -103,6 +104,7 @@ protected:
     void undoPick() override;
 
 private:
+    const Step4Names& N = namesOf<Step4Names>();  // the names the story compares with
     // The bubble hushed and the impatience ended.
     void hush();
     // Starts a tool blinking, or ends the blink.

@@ -13,13 +13,13 @@ void Step4_Marshlet::putDucksInBasketOne() {
     // The third drying pass: which duck was drying tells what comes next.
     stopSound(S::SOUND_HAIR_DRYER);
     stopSound(S::SOUND_SMALLDUCK_SQUEAK);
-    if (H.is("placemammaduck1")) {
+    if (H.is(N.placemammaduck1)) {
         to("pomsy", "Expnormaldryer");
         to("MDuck1", "normal");
-    } else if (H.is("placechotaduck1")) {
+    } else if (H.is(N.placechotaduck1)) {
         to("pomsy", "Expnormaldryer");
         to("ADuck1", "normal");
-    } else if (H.is("giveInjDuck")) {
+    } else if (H.is(N.giveInjDuck)) {
         to("pomsy", "normal");
         to("BDuck1", "falldown");
         show("dryer");

@@ -13,7 +13,7 @@ using S = audio::SoundController_Level4;
 
 bool Step4_Marshlet::zoomAtTreatment() const {
     platform::Clip* zoom = partIf("duckZoom");
-    return zoom && zoom->currentLabel() == "treatment";
+    return zoom && zoom->currentLabel() == N.treatment;
 }
 
 void Step4_Marshlet::blink(const std::string& toolPath) {
@@ -60,7 +60,7 @@ void Step4_Marshlet::setGlowObj(platform::Clip* target) {
 // --- the treatment, in order -------------------------------------------------------------
 
 void Step4_Marshlet::glowOptions() {
-    if (!H.is("startTreatment")) return;
+    if (!H.is(N.startTreatment)) return;
     on("duckZoom/opt1");
     blink("duckZoom/opt1");
     for (const char* t : {"opt2", "opt3", "opt4", "opt5", "opt6"}) off(std::string("duckZoom/") + t);
@@ -128,11 +128,11 @@ void Step4_Marshlet::afterZoomOut() {
 
 void Step4_Marshlet::onMove(platform::Event& e) {
     // Every move over the leg counts, however short, finger down or not.
-    if (!carried() || e.targetName != "cottonHit") return;
-    const bool swabbing = H.is("swabsPick");
-    if (!swabbing && !H.is("cottonBall")) return;
+    if (!carried() || e.targetName != N.cottonHit) return;
+    const bool swabbing = H.is(N.swabsPick);
+    if (!swabbing && !H.is(N.cottonBall)) return;
     platform::Clip& rub = part(swabbing ? "duckZoom/legMc/leg2" : "duckZoom/legMc/leg1");
-    if (rub.currentLabel() != "end") {
+    if (rub.currentLabel() != N.end) {
         pointHand(1);
         if (++moveCounter < 3) return;
         moveCounter = 0;

@@ -86,6 +86,7 @@ bool Step7_Marshlet::isTool(const std::string& name) {
 
 Step7_Marshlet::Step7_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
+    useNames(N);
     happyEndings = {{{"pomsy1"}, "happy", [this] { finish(); }}};
     sparklesAnimArr = {"sparkle1", "sparkle2", "sparkle3"};
     buildTapCases();
@@ -125,14 +126,15 @@ void Step7_Marshlet::decideFirstAction() {
 }
 
 const MoodLadder& Step7_Marshlet::impatienceFor(const std::string& demand) {
-    return demand == "shopping" || demand == "shelfPick" ? busyImpatience() : heroineLaterImpatience();
+    const Step7Names& names = namesOf<Step7Names>();
+    return demand == names.shopping || demand == names.shelfPick ? busyImpatience() : heroineLaterImpatience();
 }
 
 void Step7_Marshlet::actHintH() {
     H.startWaiting();
-    if (level::Level6Board* b = level6(); b && (H.is("pickMeFrTrolly") || H.is("shelfPick")))
+    if (level::Level6Board* b = level6(); b && (H.is(N.pickMeFrTrolly) || H.is(N.shelfPick)))
         if (Clip* wood = partIf("bubbleH/hint/wood")) wood->gotoAndStop(b->currentColor);
-    if (H.is("pickMeFrTrolly")) hand1Position("pomsyLbl");
+    if (H.is(N.pickMeFrTrolly)) hand1Position("pomsyLbl");
 }
 
 // --- the engine's hooks ------------------------------------------------------------------
@@ -148,10 +150,10 @@ void Step7_Marshlet::storyTimers() {
 
 bool Step7_Marshlet::panelButton(const std::string& name) {
     // The drop-down's toggles are plain clips: the step serves them.
-    const bool music = name == "s1" || name == "s2";
-    const bool effects = name == "s3" || name == "s4";
+    const bool music = name == N.s1 || name == N.s2;
+    const bool effects = name == N.s3 || name == N.s4;
     if (!music && !effects) return false;
-    const bool mute = name == "s1" || name == "s3";
+    const bool mute = name == N.s1 || name == N.s3;
     level::LevelController* level = controller();
     level::LevelBoard* b = board();
     if (music) {
@@ -178,7 +180,7 @@ void Step7_Marshlet::removeListeners() {
 }
 
 void Step7_Marshlet::removePopup() {
-    if (labelOf("duckHomeOptions") == "selectOptions") playFrom("duckHomeOptions", "goBack");
+    if (labelOf("duckHomeOptions") == N.selectOptions) playFrom("duckHomeOptions", "goBack");
 }
 
 // --- missed drops -------------------------------------------------------------------------
@@ -197,7 +199,7 @@ void Step7_Marshlet::undoPick() {
     // pointer go; a shopping item lands: the slots stop glowing.
     Clip* proxy = carried();
     const std::string label = proxy ? proxy->currentLabel() : "";
-    const bool loose = proxy && proxy->name == "dragMc";
+    const bool loose = proxy && proxy->name == N.dragMc;
     if (loose && (isTool(label) || label.find("wrong") != std::string::npos)) {
         off("hitDropTrolly");
         hand1Position("blank");

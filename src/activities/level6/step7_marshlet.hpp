@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level6/level6_names.hpp"
 
 namespace level {
 struct Level6Board;
@@ -112,6 +113,7 @@ protected:
     void beforeHome() override;
 
 private:
+    const Step7Names& N = namesOf<Step7Names>();  // the names the story compares with
     level::Level6Board* level6() const;
     // Busy with the shopping or the tools Pomsy goes straight to tense.
     static const MoodLadder& impatienceFor(const std::string& demand);

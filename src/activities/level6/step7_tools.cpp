@@ -21,7 +21,7 @@ const char* const kOthers[] = {"nailingMc", "wrong1", "wrong2", "wrong3"};
 
 bool Step7_Marshlet::panelClosed() const {
     const std::string l = labelOf("duckHomeOptions");
-    return l == "start" || l == "end";
+    return l == N.start || l == N.end;
 }
 
 void Step7_Marshlet::restartShakeClock() {
@@ -31,7 +31,7 @@ void Step7_Marshlet::restartShakeClock() {
 
 void Step7_Marshlet::looseObjectsTakeTaps(bool take, bool boardToo) {
     for (const auto& t : tools())
-        if (boardToo || t != "woodenMc") take ? on(t) : off(t);
+        if (boardToo || t != N.woodenMc) take ? on(t) : off(t);
     for (const char* o : kOthers) take ? on(o) : off(o);
 }
 
@@ -68,7 +68,7 @@ void Step7_Marshlet::pickLoose() {
     platform::Node* home = takenFrom();
     if (home) home->visible = false;
     to("dragMc", pressedName());
-    if (pressedName() == "woodenMc")
+    if (pressedName() == N.woodenMc)
         if (level::Level6Board* b = level6()) to("dragMc/wood", b->woodColor);
     if (isTool(pressedName())) {
         on("hitDropTrolly");
@@ -105,9 +105,9 @@ void Step7_Marshlet::wrongReactionDone() {
 void Step7_Marshlet::tapBoard() {
     to("hand1", 1);
     const std::string panel = labelOf("duckHomeOptions");
-    if (panel == "end") {
+    if (panel == N.end) {
         attachDragObject({.on = "woodenMc", .proxy = "dragMc", .then = [this] { pickLoose(); }});
-    } else if (panel == "start") {
+    } else if (panel == N.start) {
         playFrom("duckHomeOptions", 2);
         iconFlag = false;
         isRepeat = false;
@@ -117,7 +117,7 @@ void Step7_Marshlet::tapBoard() {
 }
 
 void Step7_Marshlet::chooseWood(const std::string& key) {
-    if (labelOf("duckHomeOptions") != "selectOptions") return;
+    if (labelOf("duckHomeOptions") != N.selectOptions) return;
     to("woodenMc", key);
     if (level::Level6Board* b = level6()) b->woodColor = key;
     isSelected = true;
@@ -168,7 +168,7 @@ void Step7_Marshlet::dropTool() {
     hand1Position("blank");
     to(entry, 2);
     show("trollyMc/mc1/" + tool);
-    if (tool == "woodenMc" && b) {
+    if (tool == N.woodenMc && b) {
         to("trollyMc/mc1/woodenMc", b->woodColor);
         to("productList/woodenMc/wood", b->currentColor);
     }

@@ -13,7 +13,7 @@ using S = audio::SoundController_Level7;
 void Step8_Marshlet::buildCases() {
     auto carryProp = [this](const char* label) { to("dragMc", label); };
     auto propIs = [this](const char* label) {
-        return [this, label] { return carried() && carried()->name == "dragMc" && carried()->currentLabel() == label; };
+        return [this, label] { return carried() && carried()->name == N.dragMc && carried()->currentLabel() == label; };
     };
 
     // --- picks ---------------------------------------------------------------------------------
@@ -55,7 +55,7 @@ void Step8_Marshlet::buildCases() {
                             carryProp("tubeMc");
                             hide("tubeMc");
                             playEffects("pick");
-                            if (H.is("wantBlankTub") && live(H)) {
+                            if (H.is(N.wantBlankTub) && live(H)) {
                                 on("hitTubPlace");
                                 hand1Position("mainTubLbl");
                             }
@@ -67,7 +67,7 @@ void Step8_Marshlet::buildCases() {
                             playEffects("pick");
                             hand1Position("mainTubLbl");
                         }});
-    tapCases.push_back({.on = "dad2", .when = [this] { return D.is("talkOnPhone") && handAt("dadClickPhone"); },
+    tapCases.push_back({.on = "dad2", .when = [this] { return D.is(N.talkOnPhone) && handAt("dadClickPhone"); },
                         .then = [this] {
                             hand1Position("blank");
                             to("hand1", 1);

@@ -12,7 +12,7 @@ using S = audio::SoundController_Level7;
 
 void Step8_Marshlet::buildLaterCases() {
     auto propIs = [this](const char* label) {
-        return [this, label] { return carried() && carried()->name == "dragMc" && carried()->currentLabel() == label; };
+        return [this, label] { return carried() && carried()->name == N.dragMc && carried()->currentLabel() == label; };
     };
     auto atTub = [this] { return isFigure(H, "pomsy1"); };
     auto hintShows = [this](const char* label) {
@@ -74,7 +74,7 @@ void Step8_Marshlet::buildLaterCases() {
                             to("pomsy", "normalWithHiddenBrisa");
                         }});
     tapCases.push_back({.on = "hitStickPlace",
-                        .when = [this] { return isFigure(H, "pomsy") && H.is("wantSticks") && handAt("toPickStick"); },
+                        .when = [this] { return isFigure(H, "pomsy") && H.is(N.wantSticks) && handAt("toPickStick"); },
                         .proxy = "dragMc", .then = [this] {
                             hand1Position("toGivePomsy");
                             hide("stickMc");
@@ -121,7 +121,7 @@ void Step8_Marshlet::buildLaterCases() {
                          }});
     dropCases.push_back({.proxies = {"dragMc"},
                          .when = [=, this] {
-                             return propIs("stickAttach")() && isFigure(H, "pomsy") && H.is("wantSticks") &&
+                             return propIs("stickAttach")() && isFigure(H, "pomsy") && H.is(N.wantSticks) &&
                                     handAt("toGivePomsy");
                          },
                          .area = "hitPomsyPlace", .then = [this] {

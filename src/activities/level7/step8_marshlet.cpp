@@ -85,6 +85,7 @@ Step8_Marshlet::Step8_Marshlet(level::Level7Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), D(addChannel(dad())),
       board7_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
     allowPicks();
     buildCases();
     buildLaterCases();
@@ -210,22 +211,22 @@ bool Step8_Marshlet::isFigure(const DemandChannel& ch, const std::string& instan
 
 void Step8_Marshlet::actHintH() {
     H.startWaiting();
-    if (H.is("pickWithTrolly")) {
+    if (H.is(N.pickWithTrolly)) {
         on("hitPomsy5Place");
         hand1Position("pomsy5Lbl");
-    } else if (H.is("wantBlankTub")) {
+    } else if (H.is(N.wantBlankTub)) {
         on("tubeMc");
         hand1Position("tubBackLbl");
-    } else if (H.is("openYardDoor")) {
+    } else if (H.is(N.openYardDoor)) {
         on("hitBackYardDoor");
         hand1Position("backDoorYrdLbl");
-    } else if (H.is("wantWhitePipe")) {
+    } else if (H.is(N.wantWhitePipe)) {
         on("hitDropTrolly");
         hand1Position("showPipe");
-    } else if (H.is("wantWoodenStick")) {
+    } else if (H.is(N.wantWoodenStick)) {
         on("hitDropTrolly");
         hand1Position("showWooden");
-    } else if (H.is("wantPipeWater")) {
+    } else if (H.is(N.wantPipeWater)) {
         on("hitPipePlace");
         hand1Position("pipeLbl");
     }
@@ -233,10 +234,10 @@ void Step8_Marshlet::actHintH() {
 
 void Step8_Marshlet::actHintK() {
     K.startWaiting();
-    if (K.is("wantCapFrTub")) {
+    if (K.is(N.wantCapFrTub)) {
         on("hitDropTrolly");
         hand1Position("showNut");
-    } else if (K.is("wantBlower")) {
+    } else if (K.is(N.wantBlower)) {
         on("hitDropTrolly");
         hand1Position("showBlower");
     }
@@ -244,9 +245,9 @@ void Step8_Marshlet::actHintK() {
 
 void Step8_Marshlet::actHintD() {
     // Dad's impatience started when his demand was set.
-    if (D.is("openDoor")) {
+    if (D.is(N.openDoor)) {
         on("homeDoor");
-    } else if (D.is("wantTubFrhole")) {
+    } else if (D.is(N.wantTubFrhole)) {
         on("tubMc");
         hand1Position("showDrill");
     }
@@ -290,11 +291,11 @@ void Step8_Marshlet::startWait(const std::string& what, int ticks) {
 }
 
 void Step8_Marshlet::nextActivity() {
-    if (currentDemand == "someOneAtDoor") to("pomsy", "someOneAtDoor");
-    else if (currentDemand == "brisaAsk") to("brisa", "watuDng");
-    else if (currentDemand == "askForBlow") yesSayHDone();
-    else if (currentDemand == "funnyLook") to("pomsy1", "funnyLook");
-    else if (currentDemand == "closeTap") {
+    if (currentDemand == N.someOneAtDoor) to("pomsy", "someOneAtDoor");
+    else if (currentDemand == N.brisaAsk) to("brisa", "watuDng");
+    else if (currentDemand == N.askForBlow) yesSayHDone();
+    else if (currentDemand == N.funnyLook) to("pomsy1", "funnyLook");
+    else if (currentDemand == N.closeTap) {
         playEffects("stopLaugh");
         hand1Position("blank");
         to("pipeWater", 1);
@@ -302,13 +303,13 @@ void Step8_Marshlet::nextActivity() {
         to("pomsy1", "normal");
         to("brisa1", "normal");
         ask(H, "pickFrBackPos", {.at = {51, 175, true}, .calmUntilLive = true});
-    } else if (currentDemand == "pickStick") {
+    } else if (currentDemand == N.pickStick) {
         to("pomsy", "normalWithHiddenBrisa");
         allowPicks();
         hand1Position("toPickStick");
         H.wish("wantSticks");
         on("hitStickPlace");
-    } else if (currentDemand == "makeHouseTalk") {
+    } else if (currentDemand == N.makeHouseTalk) {
         to("pomsy", "makeHouseTalk");
     }
 }
@@ -329,10 +330,10 @@ void Step8_Marshlet::cheerTable() {
     Clip* pomsy = partIf("pomsy");
     const std::string label = pomsy ? pomsy->currentLabel() : "";
     Clip* pomsy1 = partIf("pomsy1");
-    if (pomsy1 && pomsy1->currentLabel() == "clap") {
+    if (pomsy1 && pomsy1->currentLabel() == N.clap) {
         // Only the two claps by the tub are tested while Pomsy claps there.
-        if (H.is("pomsyClapAfterWoodenPlate") || H.is("pomsyClapAfterFuga")) {
-            const bool slide = H.is("pomsyClapAfterWoodenPlate");
+        if (H.is(N.pomsyClapAfterWoodenPlate) || H.is(N.pomsyClapAfterFuga)) {
+            const bool slide = H.is(N.pomsyClapAfterWoodenPlate);
             endCheer();
             playEffects("stopClap");
             to("brisa1", "normal");
@@ -342,7 +343,7 @@ void Step8_Marshlet::cheerTable() {
         }
         return;
     }
-    if (visit_ == 0 && label == "clap" && H.is("wantBlankTub")) {
+    if (visit_ == 0 && label == N.clap && H.is(N.wantBlankTub)) {
         setFigure(D, "dad2");
         to("pomsy", "normal");
         to("dad2", "normal");
@@ -351,22 +352,22 @@ void Step8_Marshlet::cheerTable() {
         Clip& trolley = part("trollyMc");
         trolley.mouseEnabled = true;
         trolley.mouseChildren = true;
-    } else if (visit_ == 1 && label == "clap" && H.is("afterTubHole")) {
+    } else if (visit_ == 1 && label == N.clap && H.is(N.afterTubHole)) {
         playEffects("stopClap");
         dadGoesInside();
-    } else if (visit_ == 3 && label == "laugh" && H.is("duckHouseHint1")) {
+    } else if (visit_ == 3 && label == N.laugh && H.is(N.duckHouseHint1)) {
         playEffects("stopClap");
         H.wish("duckHouseHint");
         stopCheerSounds();
         to("pomsy", "Hthink");
         to("brisa", "normalLookAtEagle");
         for (const char* d : {"duckMcA", "duckMcB", "duckMcC"}) to(d, "normal");
-    } else if (visit_ == 3 && label == "laughDuck") {
+    } else if (visit_ == 3 && label == N.laughDuck) {
         endCheer();
         to("pomsy", "lookAtDuckTub");
         to("egaleMc", "gCome");
         playEffects("gComeDone");
-    } else if (visit_ == 3 && label == "laughEnd") {
+    } else if (visit_ == 3 && label == N.laughEnd) {
         endCheer();
         finish();
     }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level7/level7_names.hpp"
 
 namespace level {
 struct Level7Board;
@@ -124,6 +125,7 @@ protected:
     void storyTimers() override;
 
 private:
+    const Step8Names& N = namesOf<Step8Names>();  // the names the story compares with
     void cheerTable();
     void nextActivity();
     void startWait(const std::string& demand, int ticks = -1);

@@ -39,6 +39,7 @@ StepParams Step9_Marshlet::stepParams() {
 
 Step9_Marshlet::Step9_Marshlet(level::Level7Board& board) : ActivityStep(stepParams()), board7_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
     allowPicks();
     buildCases();
 }
@@ -122,7 +123,7 @@ void Step9_Marshlet::toolWaitTick() {
     isGlow = true;
     isGlowMachine = true;
     if (game_ == 1) on("drillMc");
-    else if (game_ == 2) on(strCheck == "hamerAct" ? "hammerMc" : "gluGunMc");
+    else if (game_ == 2) on(strCheck == N.hamerAct ? "hammerMc" : "gluGunMc");
     else on("pumpMc");
 }
 
@@ -150,7 +151,7 @@ void Step9_Marshlet::setGlow() {
     const GlowPulse::Frame f = glow.step();
     // It sounds with empty hands, or with the pump in them in the pump game.
     Clip* c = carried();
-    if (f.sound && (!c || (game_ == 3 && c->currentLabel() == "pumpMc"))) playEffects("glow");
+    if (f.sound && (!c || (game_ == 3 && c->currentLabel() == N.pumpMc))) playEffects("glow");
     if (!f.filter) return;
     for (const auto& name : glowTargets())
         if (Clip* t = partIf(name)) t->filters = {*f.filter};
@@ -245,7 +246,7 @@ void Step9_Marshlet::buildCases() {
                             }});
     }
     for (const char* nail : kNails) {
-        tapCases.push_back({.on = nail, .when = [this] { return labelOf("woodenBox") == "withHammer"; },
+        tapCases.push_back({.on = nail, .when = [this] { return labelOf("woodenBox") == N.withHammer; },
                             .proxy = "dragMc", .then = [=, this] {
                                 playEffects("click");
                                 hide(nail);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level7/level7_names.hpp"
 #include "activities/engine/glow_pulse.hpp"
 
 namespace level {
@@ -62,6 +63,7 @@ protected:
     void storyTimers() override;
 
 private:
+    const Step9Names& N = namesOf<Step9Names>();  // the names the story compares with
     void toolWaitTick();
     void startToolWait();
     void startEndWait();

@@ -33,7 +33,7 @@ void Step12_Marshlet::buildCases() {
                      }
                  }}};
     dropCases = {{.proxies = {"dragMc"},
-                  .when = [this] { return labelOf("dragMc") == "grassMc" && labelOf("hand1") == "pocketLbl"; },
+                  .when = [this] { return labelOf("dragMc") == N.grassMc && labelOf("hand1") == N.pocketLbl; },
                   .area = "packetMc",
                   .then = [this] {
                       ++grassCnt;

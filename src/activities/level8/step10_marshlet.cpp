@@ -108,6 +108,7 @@ StepParams Step10_Marshlet::stepParams() {
 Step10_Marshlet::Step10_Marshlet(level::Level8Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), b8_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
     buildHappyEndings();
 }
 
@@ -184,29 +185,29 @@ void Step10_Marshlet::served(DemandChannel& ch) { closeBubble(ch, true); }
 void Step10_Marshlet::actHintH() {
     H.startWaiting();
     const std::string& d = H.demand();
-    if (d == "wantWoodSheet") on("shhetMc");
-    else if (d == "wantPaper") { on("paperMc"); to("duckNewDuck", "roamAround1"); }
-    else if (d == "wantDuckFrPamper") { on("hitduck20Place"); hand1Position("duck02Lbl"); }
-    else if (d == "wantPlastickBag") { on("hitBagPack"); hand1Position("bagPacketLbl"); }
-    else if (d == "wantGlowTbl") on("briGlowMc");
-    else if (d == "wantDishesh") on("disheshMc");
-    else if (d == "wantWater") on("waterMug");
-    else if (d == "wantWaterDuck") { to("pomsy", "normal"); on("duck11"); hand1Position("duck11Lbl"); }
-    else if (d == "wantBrewer") on("brewerFood");
-    else if (d == "wantStrtFood") on("foodBoxMc");
-    else if (d == "wantHomeDec") on("duckHome");
-    else if (d == "wantAllDucks") { on("hitAllDucks"); hand1Position("allDucksLbl"); }
-    else if (d == "clickFrBrLight") { on("hitTbleLight"); hand1Position("lightHitLbl"); }
-    else if (d == "wantLighOff") { on("hitSwitchPlace"); hand1Position("switchLbl"); }
+    if (d == N.wantWoodSheet) on("shhetMc");
+    else if (d == N.wantPaper) { on("paperMc"); to("duckNewDuck", "roamAround1"); }
+    else if (d == N.wantDuckFrPamper) { on("hitduck20Place"); hand1Position("duck02Lbl"); }
+    else if (d == N.wantPlastickBag) { on("hitBagPack"); hand1Position("bagPacketLbl"); }
+    else if (d == N.wantGlowTbl) on("briGlowMc");
+    else if (d == N.wantDishesh) on("disheshMc");
+    else if (d == N.wantWater) on("waterMug");
+    else if (d == N.wantWaterDuck) { to("pomsy", "normal"); on("duck11"); hand1Position("duck11Lbl"); }
+    else if (d == N.wantBrewer) on("brewerFood");
+    else if (d == N.wantStrtFood) on("foodBoxMc");
+    else if (d == N.wantHomeDec) on("duckHome");
+    else if (d == N.wantAllDucks) { on("hitAllDucks"); hand1Position("allDucksLbl"); }
+    else if (d == N.clickFrBrLight) { on("hitTbleLight"); hand1Position("lightHitLbl"); }
+    else if (d == N.wantLighOff) { on("hitSwitchPlace"); hand1Position("switchLbl"); }
 }
 
 void Step10_Marshlet::actHintK() {
     K.startWaiting();
     const std::string& d = K.demand();
-    if (d == "wantSofa") hand1Position("brisaLbl");
-    else if (d == "brisaWantDuck") { on("hitDuck21Place"); hand1Position("duck210Lbl"); }
-    else if (d == "foodForDuck") on("foodBoxMc");
-    else if (d == "pickPhone") { on("hitBrisaPlace"); hand1Position("toHer"); }
+    if (d == N.wantSofa) hand1Position("brisaLbl");
+    else if (d == N.brisaWantDuck) { on("hitDuck21Place"); hand1Position("duck210Lbl"); }
+    else if (d == N.foodForDuck) on("foodBoxMc");
+    else if (d == N.pickPhone) { on("hitBrisaPlace"); hand1Position("toHer"); }
 }
 
 // --- carrying ------------------------------------------------------------------------------
@@ -237,7 +238,7 @@ void Step10_Marshlet::pickProp(const std::string& label) {
     hide(pressedName());
     part("tool").x = 1000;
     to("dragMc", label);
-    if (label == "foodBoxMc") to("dragMc/foodBoxMcDrag", b8_.duckFood);
+    if (label == N.foodBoxMc) to("dragMc/foodBoxMcDrag", b8_.duckFood);
     playEffects("click");
     actProp();
     if (platform::Runtime* rt = runtime()) {
@@ -351,13 +352,13 @@ void Step10_Marshlet::buildHappyEndings() {
 }
 
 void Step10_Marshlet::nextActivity() {
-    if (currentDemand == "brisaDropDuck") {
+    if (currentDemand == N.brisaDropDuck) {
         to("brisa", "dropDuckOnFloor");
         to("pomsy", "normal");
         setFigure(K, "brisa");
         on("brisa");
         ask(K, "foodForDuck", {.at = {348, 99, false}, .calmUntilLive = true});
-    } else if (currentDemand == "callLevelup") {
+    } else if (currentDemand == N.callLevelup) {
         to("pomsy1", "laughEnd");
         playEffects("laugh");
         restartHappyPause();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level8/level8_names.hpp"
 
 namespace level {
 struct Level8Board;
@@ -102,6 +103,7 @@ protected:
     void undoPick() override;
 
 private:
+    const Step10Names& N = namesOf<Step10Names>();  // the names the story compares with
     static StepParams stepParams();
     // Demands are asked calm until live: the impatience starts only when the
     // bubble goes live. A demand served: bubble at rest, the channel waiting.

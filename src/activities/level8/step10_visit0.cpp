@@ -145,10 +145,10 @@ void Step10_Marshlet::startDialDone() {
 
 void Step10_Marshlet::lookAtWoodenSheetDone() {
     const std::string label = labelOf("pomsy");
-    if (label == "lookAtWoodenSheet") {
+    if (label == N.lookAtWoodenSheet) {
         to("pomsy", "normal");
         ask(H, "wantPaper", {.calmUntilLive = true});
-    } else if (label == "lookAtWoodenPaper") {
+    } else if (label == N.lookAtWoodenPaper) {
         to("pomsy", "normal");
         hide("duckNewDuck");
         to("duckNewDuck", "blank");

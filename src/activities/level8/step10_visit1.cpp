@@ -52,13 +52,13 @@ void Step10_Marshlet::buildVisit1Cases() {
          }},
         // The first press on the box opens the food panel; after a choice it carries the box.
         {.on = "foodBoxMc", .demand = {&K, {"foodForDuck"}, true},
-         .when = [this] { return labelOf("foodOptns") != "end"; }, .then = [this] { openFoodPanel(); }},
+         .when = [this] { return labelOf("foodOptns") != N.end; }, .then = [this] { openFoodPanel(); }},
         {.on = "foodBoxMc", .demand = {&K, {"foodForDuck"}, true}, .when = panelAt("end"), .proxy = "dragMc",
          .then = [this] { pickProp("foodBoxMc"); }},
         {.on = "foodBoxMc", .demand = {&H, {"wantStrtFood"}}, .proxy = "dragMc",
          .then = [this] { pickProp("foodBoxMc"); }},
         {.on = "hitBrisaPlace", .demand = {&K, {"pickPhone"}},
-         .when = [this] { return labelOf("hand1") == "toHer"; },
+         .when = [this] { return labelOf("hand1") == N.toHer; },
          .then = [this] {
              K.serve();
              served(K);
@@ -249,12 +249,12 @@ void Step10_Marshlet::openFoodPanel() {
 }
 
 bool Step10_Marshlet::panelButton(const std::string& name) {
-    if (name == "buyPopUpClose") {
+    if (name == N.buyPopUpClose) {
         removePopup();
         playSound(S::SOUND_SELECTION);
         return true;
     }
-    if (isFoodItem(name) && K.is("foodForDuck") && labelOf("foodOptns") == "selectFood") {
+    if (isFoodItem(name) && K.is(N.foodForDuck) && labelOf("foodOptns") == N.selectFood) {
         chooseFood(name);
         return true;
     }
@@ -285,7 +285,7 @@ void Step10_Marshlet::afterFoodActivity() {
 }
 
 void Step10_Marshlet::removePopup() {
-    if (labelOf("foodOptns") != "selectFood") return;
+    if (labelOf("foodOptns") != N.selectFood) return;
     ask(K, "foodForDuck");
     to("brisa", "normalSit");
     playFrom("foodOptns", "goBack");
@@ -343,16 +343,16 @@ void Step10_Marshlet::startFeedDone() {
 
 void Step10_Marshlet::feedingFoodDone() {
     const std::string label = labelOf("brisa");
-    if (label == "feedingFood") {
+    if (label == N.feedingFood) {
         playEffects("mobile");
         to("duck2", "reverseBackToPosition");
         to("brisa", "normalWithPhoneRinging");
         to("pomsy", "normal");
         ask(K, "pickPhone", {.at = {345, 125, false}, .calmUntilLive = true});
-    } else if (label == "goingDialog") {
+    } else if (label == N.goingDialog) {
         to("brisa", "normalWithPhoneInHandlookAtPomsy");
         to("pomsy", "okByeSay");
-    } else if (label == "gettingStand") {
+    } else if (label == N.gettingStand) {
         to("brisa", "leaveOut");
     }
 }
@@ -437,10 +437,10 @@ void Step10_Marshlet::makeItDone() {
 
 void Step10_Marshlet::lookAtHouseDone() {
     const std::string label = labelOf("pomsy1");
-    if (label == "lookAtHouse") {
+    if (label == N.lookAtHouse) {
         to("pomsy1", "normal1");
         ask(H, "clickFrBrLight", {.calmUntilLive = true});
-    } else if (label == "lookAtHouse1") {
+    } else if (label == N.lookAtHouse1) {
         to("pomsy1", "lookAtHouseAll");
         loopCntH = 0;
         isCan = true;

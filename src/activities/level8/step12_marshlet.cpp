@@ -34,6 +34,7 @@ StepParams Step12_Marshlet::stepParams() {
 
 Step12_Marshlet::Step12_Marshlet(level::Level8Board& board) : ActivityStep(stepParams()), b8_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
     allowPicks();
     // Every mini-game built moves the story on by one hub visit.
     ++b8_.activityDoneCnt1;

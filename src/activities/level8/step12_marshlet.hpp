@@ -7,6 +7,7 @@
 // arrow shows the swipe. At its end it asks the level for the hub again.
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level8/level8_names.hpp"
 #include "activities/engine/glow_pulse.hpp"
 
 namespace level {
@@ -45,6 +46,7 @@ protected:
     void storyTimers() override;
 
 private:
+    const Step12Names& N = namesOf<Step12Names>();  // the names the story compares with
     void buildCases();
     static StepParams stepParams();
     void setGlow();

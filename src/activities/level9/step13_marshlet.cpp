@@ -42,6 +42,7 @@ StepParams Step13_Marshlet::stepParams() {
 Step13_Marshlet::Step13_Marshlet(level::Level9Board& board)
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), D(addChannel(dadChannel())), b9_(board) {
     setSoundCues(soundCueTable());
+    useNames(N);
     buildCases();
 }
 
@@ -76,12 +77,12 @@ void Step13_Marshlet::decideFirstAction() { to("pomsy2", "comeInHall"); }
 
 void Step13_Marshlet::actHintH() {
     H.startWaiting();
-    if (H.is("wantSwitchOn")) {
+    if (H.is(N.wantSwitchOn)) {
         part("hitSwitchPlace").mouseEnabled = true;
         hand1Position("switchLbl");
-    } else if (H.is("pickHerself")) {
+    } else if (H.is(N.pickHerself)) {
         on("pomsy2");
-    } else if (H.is("wantDuckHose")) {
+    } else if (H.is(N.wantDuckHose)) {
         part("hitHomeBox").mouseEnabled = true;
         hand1Position("pomsyLbl");
     }
@@ -89,7 +90,7 @@ void Step13_Marshlet::actHintH() {
 
 void Step13_Marshlet::actHintD() {
     D.startWaiting();
-    if (D.is("wantDucHome")) {
+    if (D.is(N.wantDucHome)) {
         part("hitHomeBox").mouseEnabled = true;
         hand1Position("pickHomeLbl");
     }
@@ -148,7 +149,7 @@ void Step13_Marshlet::gudMrngsayDone() {
 
 void Step13_Marshlet::wishGdMrngDone() {
     // Both of Dad's lines end here: the greeting leads to his words on the house.
-    if (labelOf("dad") == "wishGdMrng") {
+    if (labelOf("dad") == N.wishGdMrng) {
         to("dad", "talkNiceHouse");
         return;
     }

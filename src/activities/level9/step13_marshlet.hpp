@@ -7,6 +7,7 @@
 // end it asks the level for the backyard.
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level9/level9_names.hpp"
 
 namespace level {
 struct Level9Board;
@@ -56,6 +57,7 @@ protected:
     void storyTimers() override;
 
 private:
+    const Step13Names& N = namesOf<Step13Names>();  // the names the story compares with
     static StepParams stepParams();
     void buildCases();
     void dadCallingDone();

@@ -44,7 +44,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("hitDad1Place");
          }},
         // Dad out of the house with the shower: no bubble, only the hand.
-        {.on = "hitDad1Place", .demand = {&D, {"wantPondFrShwr"}}, .when = [this] { return dadIs("dad1") && labelOf("hand1") == "dad1Lbl"; },
+        {.on = "hitDad1Place", .demand = {&D, {"wantPondFrShwr"}}, .when = [this] { return dadIs("dad1") && labelOf("hand1") == N.dad1Lbl; },
          .proxy = "DDad",
          .then = [this] {
              pickAt("DDad", 2);
@@ -258,7 +258,7 @@ void Step14_Marshlet::goInsideAnimDone() {
     to("homeDoor", 1);
     to("dad1", "blank");
     to("pomsy", "normal");
-    if (D.is("pickDad")) {
+    if (D.is(N.pickDad)) {
         loopCntH = 0;
         D.serve();
         ask(H, "putDucksOnPond", {.at = kLawnBubble, .calmUntilLive = true});
@@ -319,20 +319,20 @@ void Step14_Marshlet::afterBabyReact() {
     Clip* pomsy = H.figureClip();
     if (!pomsy) return;
     const std::string label = pomsy->currentLabel();
-    if (label == "splashedWater") {
+    if (label == N.splashedWater) {
         pomsy->gotoAndStop("normalWithDrops");
-    } else if (label == "laugh") {
+    } else if (label == N.laugh) {
         pomsy->gotoAndStop("normal");
         on("duck16");
         // Her impatience runs before the bubble shows.
         ask(H, "clickMummaDuck");
-    } else if (label == "sayStop") {
+    } else if (label == N.sayStop) {
         to("pomsy", "normal");
         part("bubbleH").scaleY = 1;
         ask(H, "wantMudDuck", {.at = kLawnBubble, .calmUntilLive = true});
-    } else if (label == "noSayAnim") {
+    } else if (label == N.noSayAnim) {
         pomsy->gotoAndStop("normal");
-    } else if (label == "lastDialogHurray") {
+    } else if (label == N.lastDialogHurray) {
         afterHurray();
     }
 }

@@ -85,6 +85,7 @@ Step14_Marshlet::Step14_Marshlet(level::Level9Board& board)
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), D(addChannel(dadChannel())), b9_(board) {
     firstPass_ = !b9_.isPrevBackYard;
     setSoundCues(soundCueTable());
+    useNames(N);
     buildChoreCases();
     buildPondCases();
     buildChoiceCases();
@@ -195,18 +196,18 @@ void Step14_Marshlet::timersAfterDemands() {
 }
 
 void Step14_Marshlet::runNextScene() {
-    if (currentDemand == "praisePomsy") {
+    if (currentDemand == N.praisePomsy) {
         to("pomsy", "lookAtDad");
         to("dad", "giftFrU");
-    } else if (currentDemand == "pickDad") {
+    } else if (currentDemand == N.pickDad) {
         hand1Position("dad1Lbl");
-    } else if (currentDemand == "duckSlide") {
+    } else if (currentDemand == N.duckSlide) {
         to("duck14", "getSlide");
         to("duck15", "getSlide");
-    } else if (currentDemand == "askToNearTub") {
+    } else if (currentDemand == N.askToNearTub) {
         to("pomsy", "normal");
         ask(H, "wantTub", {.at = {523, 148, false}, .calmUntilLive = true});
-    } else if (currentDemand == "callSwimmingScreen") {
+    } else if (currentDemand == N.callSwimmingScreen) {
         callSwimmingScreen();
     }
 }
@@ -222,9 +223,9 @@ void Step14_Marshlet::callSwimmingScreen() {
 void Step14_Marshlet::bubbleShown(DemandChannel& ch) {
     if (&ch != &H) return;
     Clip& hint = part("bubbleH/hint");
-    if (!b9_.floatColor.empty() && (H.is("wantFloat") || H.is("removeFloat"))) {
+    if (!b9_.floatColor.empty() && (H.is(N.wantFloat) || H.is(N.removeFloat))) {
         if (auto* f = hint.childAs<Clip>("float")) f->gotoAndStop(b9_.floatColor);
-    } else if (!b9_.flagColor.empty() && H.is("wantFlag")) {
+    } else if (!b9_.flagColor.empty() && H.is(N.wantFlag)) {
         if (auto* f = hint.childAs<Clip>("flag")) f->gotoAndStop(b9_.flagColor);
     }
 }
@@ -261,7 +262,7 @@ void Step14_Marshlet::actHintH() {
 
 void Step14_Marshlet::actHintD() {
     D.startWaiting();
-    if (D.is("wantDuckHome")) {
+    if (D.is(N.wantDuckHome)) {
         part("hitHomePlace").mouseEnabled = true;
         hand1Position("duckHomeLbl");
     }

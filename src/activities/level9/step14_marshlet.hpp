@@ -20,6 +20,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level9/level9_names.hpp"
 
 namespace level {
 struct Level9Board;
@@ -122,6 +123,7 @@ protected:
     void undoPick() override;
 
 private:
+    const Step14Names& N = namesOf<Step14Names>();  // the names the story compares with
     static StepParams stepParams();
     void buildChoreCases();
     void buildPondCases();

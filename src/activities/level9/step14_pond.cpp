@@ -137,7 +137,7 @@ void Step14_Marshlet::waveFlag() {
 // --- the duckling that cannot swim ------------------------------------------------------------
 
 void Step14_Marshlet::talkWithDuckDone() {
-    const bool firstTalk = labelOf("pomsy1") == "talkWithDuck";
+    const bool firstTalk = labelOf("pomsy1") == N.talkWithDuck;
     loopCntH = 0;
     laughCnt = 0;
     if (firstTalk) {
@@ -175,7 +175,7 @@ void Step14_Marshlet::checkWoundDone() {
 }
 
 void Step14_Marshlet::onMove(platform::Event& e) {
-    if (e.targetName != "legHit" || !H.is("wantForBandage") || labelOf("duckLegZoom") != "treatment") return;
+    if (e.targetName != N.legHit || !H.is(N.wantForBandage) || labelOf("duckLegZoom") != N.treatment) return;
     if (++moveCnt < kRubsToHeal) return;
     moveCnt = 0;
     H.wish("bandageRemoved");
@@ -219,9 +219,9 @@ void Step14_Marshlet::buildChoiceCases() {
                             .then = [this, panel, item, name] { openPanel(panel, item, name); }});
         tapCases.push_back({.on = name, .proxy = "D" + name, .then = [this, name, wish] {
                                 Clip& proxy = part("D" + name);
-                                proxy.gotoAndStop(name == "flagMc" ? b9_.flagColor : b9_.floatColor);
+                                proxy.gotoAndStop(name == N.flagMc ? b9_.flagColor : b9_.floatColor);
                                 hide(name);
-                                if (name == "flagMc" && H.is(wish) && live(H)) {
+                                if (name == N.flagMc && H.is(wish) && live(H)) {
                                     on("hitFlagPlace");
                                     hand1Position("flagLbl");
                                 }
@@ -231,7 +231,7 @@ void Step14_Marshlet::buildChoiceCases() {
 
 void Step14_Marshlet::buildChoice(const std::string& item, const std::string& panel, const std::string& openLabel,
                                   const std::string& wish) {
-    const std::string picture = panel == "duckFOptions" ? "flagMc" : "floatMc";
+    const std::string picture = panel == N.duckFOptions ? "flagMc" : "floatMc";
     tapCases.push_back({.on = item, .demand = {&H, {wish}},
                         .when = [this, panel, openLabel] { return labelOf(panel) == openLabel; },
                         .then = [this, item, panel, picture] { choose(item, panel, picture); }});
@@ -284,12 +284,12 @@ void Step14_Marshlet::panelClosedEmpty(const std::string& panel, const std::stri
 }
 
 void Step14_Marshlet::removePopup() {
-    if (labelOf("duckFOptions") == "selectFlag") playFrom("duckFOptions", "goBack");
-    if (labelOf("duckFloatOptions") == "selectFloat") playFrom("duckFloatOptions", "goBack");
+    if (labelOf("duckFOptions") == N.selectFlag) playFrom("duckFOptions", "goBack");
+    if (labelOf("duckFloatOptions") == N.selectFloat) playFrom("duckFloatOptions", "goBack");
 }
 
 bool Step14_Marshlet::panelButton(const std::string& name) {
-    if (name != "panelClose") return false;
+    if (name != N.panelClose) return false;
     removePopup();
     playSound(S::SOUND_SELECTION);
     return true;
@@ -311,7 +311,7 @@ void Step14_Marshlet::showChoiceSparkle(double x, double y) {
 void Step14_Marshlet::undoPick() {
     // The flag came back before it was planted: its place closes until it is picked again.
     Clip* proxy = carried();
-    if (proxy && proxy->name == "DflagMc" && H.is("wantFlag") && live(H)) {
+    if (proxy && proxy->name == N.DflagMc && H.is(N.wantFlag) && live(H)) {
         off("hitFlagPlace");
         hand1Position("blank");
     }

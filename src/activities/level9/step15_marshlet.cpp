@@ -60,6 +60,7 @@ StepParams Step15_Marshlet::stepParams() {
 Step15_Marshlet::Step15_Marshlet(level::Level9Board& board, HandBack handBack)
     : ActivityStep(stepParams()), b9_(board), handBack_(std::move(handBack)), glow_(kCircleGlow) {
     setSoundCues(soundCueTable());
+    useNames(N);
     buildCases();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "activities/level9/level9_names.hpp"
 #include "activities/engine/glow_pulse.hpp"
 
 namespace level {
@@ -66,6 +67,7 @@ protected:
     void storyTimers() override;
 
 private:
+    const Step15Names& N = namesOf<Step15Names>();  // the names the story compares with
     struct Stroke;
     static constexpr int kStrokeCount = 3;
     static const Stroke kStrokes[kStrokeCount];
