@@ -20,16 +20,10 @@ const CatalogueTable& SoundController_Level1::table() {
                 looping(MUSIC_INGAME1_A, "IngameSound1", 0.1),
             },
         .effects =
+            rows::withRows(rows::heroineRows<SoundController_Level1>(),
             {
-                oneShot(SOUND_WATCH,           "WatchSound",              2),
-                oneShot(SOUND_TENSED,          "TensedSound",             2),
-                looping(SOUND_CLAP,            "ClapSound",               1),
-                looping(SOUND_LAUGH,           "LaughSound",              1),
-                looping(SOUND_SOB,             "sobbingSound",            2),
                 oneShot(SOUND_CLICK,           "ClickSound",              2),
                 oneShot(SOUND_DROP,            "DropSound",               1),
-                oneShot(SOUND_SELECTION,       "SelectionSound",          4),
-                looping(SOUND_POMSYTALK,       "PomsyTalk",               1),
                 looping(SOUND_BUNNYSOB,        "BunnySobbing_Marshlet",   1),
                 oneShot(SOUND_JUMP,            "JumpSound",               1),
                 oneShot(SOUND_BUNNYLAUGH,      "BunnyLaugh_Marshlet",     1.2),
@@ -67,8 +61,7 @@ const CatalogueTable& SoundController_Level1::table() {
                 oneShot(SOUND_CAT_ANGRY,       "CatAngry_Marshlet",       1),
                 oneShot(SOUND_SPARKLES,        "Sparkles_Marshlet",       1),
                 oneShot(SOUND_GOTDIAMONDS,     "Gotdiamonds",             1),
-                oneShot(SOUND_WELLAUGH,        "LaughSound",              1),
-            },
+            }),
         .silentEffects = {SOUND_DUCK_POSITIVE, SOUND_HURRAY, SOUND_DUCK_SCREAM},
         .silentTracks = {},
     };

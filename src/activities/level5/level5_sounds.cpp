@@ -19,19 +19,13 @@ const CatalogueTable& SoundController_Level5::table() {
                 looping(MUSIC_INGAME1, "IngameSound1", 0.4),
             },
         .effects =
+            rows::withRows(rows::heroineRows<SoundController_Level5>(),
             {
-                oneShot(SOUND_WATCH,                     "WatchSound",                       2),
-                oneShot(SOUND_TENSED,                    "TensedSound",                      2),
                 looping(SOUND_CRY,                       "CrySound",                         2),
-                looping(SOUND_CLAP,                      "ClapSound",                        1),
-                looping(SOUND_LAUGH,                     "LaughSound",                       1),
-                looping(SOUND_SOB,                       "sobbingSound",                     2),
                 oneShot(SOUND_CLICK,                     "ClickSound",                       2),
                 oneShot(SOUND_DROP,                      "DropSound",                        1),
                 oneShot(SOUND_LEVELUP,                   "LevelUpSound_Level5",              0.5),
                 oneShot(SOUND_MOUSEOVER,                 "MouseOver",                        2),
-                oneShot(SOUND_SELECTION,                 "SelectionSound",                   4),
-                looping(SOUND_POMSYTALK,                 "PomsyTalk",                        1),
                 oneShot(SOUND_OBJECTRIGHT,               "ObjectPlaced_Level5",              1),
                 looping(SOUND_RING,                      "PhoneRing_Level5",                 0.3),
                 oneShot(SOUND_DUCKFUNNY1,                "DuckFunny1",                       1),
@@ -85,8 +79,7 @@ const CatalogueTable& SoundController_Level5::table() {
                 oneShot(SOUND_POMSY_CALL_MOM,            "PomsyCallMom_Level5",              1),
                 oneShot(SOUND_HAHA,                      "HahaSound",                        1),
                 oneShot(SOUND_GOTDIAMONDS,               "Greatgoing_Youhaveearnedadiamond", 1),
-                oneShot(SOUND_WELLAUGH,                  "LaughSound",                       1),
-            },
+            }),
         .silentEffects =
             {
                 SOUND_SHAKE, SOUND_FOUR_ICON, SOUND_DUCK_NEGATIVE, SOUND_POMSY_NICE,

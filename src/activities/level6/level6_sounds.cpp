@@ -19,12 +19,10 @@ const CatalogueTable& SoundController_Level6::table() {
                 looping(MUSIC_INGAME6, "IngameSound_Level6", 0.6),
             },
         .effects =
+            rows::withRows(rows::moodRows<SoundController_Level6>(
+                               {"WatchSound_Level6", "TensedSound_Level6", "sobbingSound_Level6",
+                                "ClapSound_Level6", "LaughSound_Level6"}),
             {
-                oneShot(SOUND_WATCH,                "WatchSound_Level6",              2),
-                oneShot(SOUND_TENSED,               "TensedSound_Level6",             2),
-                looping(SOUND_SOB,                  "sobbingSound_Level6",            2),
-                looping(SOUND_CLAP,                 "ClapSound_Level6",               1),
-                looping(SOUND_LAUGH,                "LaughSound_Level6",              1),
                 oneShot(SOUND_SHAKE,                "ShakeSound_Level6",              2),
                 oneShot(SOUND_TROLLY_APPEAR,        "trollyappear_Level6",            2),
                 oneShot(SOUND_TROLLY_SETTLED,       "trollySettle_Level6",            1),
@@ -46,8 +44,7 @@ const CatalogueTable& SoundController_Level6::table() {
                 oneShot(SOUND_DUCK_LEVEL_UP,        "DuckLevelUp_Level6",             1),
                 looping(SOUND_ENDLAUGH,             "LaughSound_Level6",              1),
                 oneShot(SOUND_GOTDIAMONDS,          "Congrats_Youhaveearnedadiamond", 1),
-                oneShot(SOUND_WELLAUGH,             "LaughSound_Level6",              1),
-            },
+            }),
         .silentEffects = {},  // every id has a sound
         .silentTracks = {},
     };

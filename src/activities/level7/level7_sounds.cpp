@@ -19,12 +19,10 @@ const CatalogueTable& SoundController_Level7::table() {
                 looping(MUSIC_INGAME7, "IngameSound_Level7", 0.6),
             },
         .effects =
+            rows::withRows(rows::moodRows<SoundController_Level7>(
+                               {"WatchSound_Level7", "TensedSound_Level7", "sobbingSound_Level7",
+                                "ClapSound_Level7", "LaughSound_Level7"}),
             {
-                oneShot(SOUND_WATCH,             "WatchSound_Level7",            2),
-                oneShot(SOUND_TENSED,            "TensedSound_Level7",           2),
-                looping(SOUND_SOB,               "sobbingSound_Level7",          2),
-                looping(SOUND_CLAP,              "ClapSound_Level7",             1),
-                looping(SOUND_LAUGH,             "LaughSound_Level7",            1),
                 oneShot(SOUND_CLICK,             "ClickSound_Level7",            1),
                 oneShot(SOUND_LEVEL_UP,          "LevelUpSound_Level7",          1),
                 oneShot(SOUND_TUB_PLACED,        "TubPlaced_Level7",             1),
@@ -76,8 +74,7 @@ const CatalogueTable& SoundController_Level7::table() {
                 oneShot(SOUND_CONTINUE_BUILDING, "ContinueBuilding_Level7",      1),
                 oneShot(SOUND_GOTDIAMONDS,       "Hurray_Youhaveearnedadiamond", 1),
                 oneShot(SOUND_DIAMONDS,          "DiamondsAdded_Level7",         1),
-                oneShot(SOUND_WELLAUGH,          "LaughSound_Level7",            1),
-            },
+            }),
         .silentEffects = {},  // every id has a sound
         .silentTracks = {},
     };

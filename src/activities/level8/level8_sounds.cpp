@@ -20,6 +20,9 @@ const CatalogueTable& SoundController_Level8::table() {
                 looping(MUSIC_INGAME8_2, "IngameSound6_Level8", 0.4),
             },
         .effects =
+            rows::withRows(rows::moodRows<SoundController_Level8>(
+                               {"WatchSound_Level8", "TensedSound_Level8", "sobbingSound_Level8",
+                                "ClapSound_Level8", "LaughSound_Level8"}),
             {
                 oneShot(SOUND_ALL_DUCK_SQUEAK,         "AllDucksSqueak_Level8",            1),
                 oneShot(SOUND_APPEAR,                  "AppearSound_Level8",               1),
@@ -33,7 +36,6 @@ const CatalogueTable& SoundController_Level8::table() {
                 oneShot(SOUND_BRISA_HEY_DUCKY,         "BrisaHeyDucky_Level8",             1),
                 oneShot(SOUND_BRISA_KISS,              "brisaKiss_Level8",                 1),
                 oneShot(SOUND_BUTTON_ON,               "ButtonOn_Level8",                  1),
-                looping(SOUND_CLAP,                    "ClapSound_Level8",                 1),
                 oneShot(SOUND_CLICK,                   "ClickSound_Level8",                1),
                 oneShot(SOUND_DIAMONDS_ADDED,          "DiamondsAdded_Level8",             1),
                 oneShot(SOUND_DROP,                    "DropSound_Level8",                 1),
@@ -42,7 +44,6 @@ const CatalogueTable& SoundController_Level8::table() {
                 oneShot(SOUND_GLOW,                    "GlowSound_Level8",                 1),
                 oneShot(SOUND_GOTDIAMONDS,             "Greatgoing_Youhaveearnedadiamond", 1),
                 oneShot(SOUND_HURRAY,                  "HurraySound_Level8",               1),
-                looping(SOUND_LAUGH,                   "LaughSound_Level8",                1),
                 oneShot(SOUND_LEVEL_UP,                "LevelUpSound_Level8",              1),
                 oneShot(SOUND_LIQUIDPOUR,              "LiquidPour_Level8",                1),
                 oneShot(SOUND_MOBILERING,              "MobileRing_Level8",                1),
@@ -58,16 +59,12 @@ const CatalogueTable& SoundController_Level8::table() {
                 oneShot(SOUND_SEWING_MACHINE,          "Sewing_Level8",                    1),
                 oneShot(SOUND_SHORT_LAUGH,             "PomsyShortLaugh_Level8",           1),
                 oneShot(SOUND_SMALLDUCK_SQUEAK,        "SmallDuckSqueak_Level8",           1),
-                looping(SOUND_SOB,                     "sobbingSound_Level8",              2),
                 oneShot(SOUND_STEP3_POMSY_HURRAYHOUSE, "HurraySound_Level8",               1),
                 oneShot(SOUND_STEP3_POMSY_YES,         "Yes_Level8",                       1),
                 oneShot(SOUND_SWITCHON,                "SwitchOn_Level8",                  1),
                 oneShot(SOUND_TASK_UP_APPEAR,          "TaskUpAppear_Level8",              1),
-                oneShot(SOUND_TENSED,                  "TensedSound_Level8",               2),
                 oneShot(SOUND_THANKU,                  "ThankYou_Level8",                  1),
-                oneShot(SOUND_WATCH,                   "WatchSound_Level8",                2),
-                oneShot(SOUND_WELLAUGH,                "LaughSound_Level8",                1),
-            },
+            }),
         .silentEffects = {},  // every id has a sound
         .silentTracks = {},
     };

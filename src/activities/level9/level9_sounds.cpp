@@ -19,12 +19,10 @@ const CatalogueTable& SoundController_Level9::table() {
                 looping(MUSIC_INGAME9, "IngameSound_Level9", 0.6),
             },
         .effects =
+            rows::withRows(rows::moodRows<SoundController_Level9>(
+                               {"WatchSound_Level9", "TensedSound_Level9", "sobbingSound_Level9",
+                                "ClapSound_Level9", "LaughSound_Level9"}),
             {
-                oneShot(SOUND_WATCH,                "WatchSound_Level9",              2),
-                oneShot(SOUND_TENSED,               "TensedSound_Level9",             2),
-                looping(SOUND_SOB,                  "sobbingSound_Level9",            2),
-                looping(SOUND_CLAP,                 "ClapSound_Level9",               1),
-                looping(SOUND_LAUGH,                "LaughSound_Level9",              1),
                 oneShot(SOUND_CLICK,                "ClickSound_Level9",              1),
                 oneShot(SOUND_LEVEL_UP,             "LevelUpSound_Level9",            1),
                 looping(SOUND_POMSY_TALK,           "PomsyTalk_Level9",               1),
@@ -73,9 +71,8 @@ const CatalogueTable& SoundController_Level9::table() {
                 oneShot(SOUND_POMSY_LOVE_U_ALL,     "LoveYouAll_Level9",              1),
                 oneShot(SOUND_ALL_DUCK_SQUEAK,      "AllDucksSqueak_Level9",          1),
                 oneShot(SOUND_GOTDIAMONDS,          "Congrats_Youhaveearnedadiamond", 1),
-                oneShot(SOUND_WELLAUGH,             "LaughSound_Level9",              1),
                 oneShot(SOUND_BYEPOMSY,             "ByePomsy",                       1),
-            },
+            }),
         .silentEffects =
             {
                 SOUND_POMSY_GMDAD, SOUND_POMSY_GMDUCK, SOUND_POMSY_THANKU, SOUND_LETS_GO_OUTSIDE,
