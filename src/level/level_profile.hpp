@@ -72,21 +72,21 @@ struct LevelUpRow {
 // The clip classes of the level-complete screen that carry frame scripts,
 // with the frames their scripts sit on.
 struct LevelUpClips {
-    std::string cheer;  // plays at the cheer label, hands over to the throw
+    std::string cheer{};  // plays at the cheer label, hands over to the throw
     int cheerLastFrame = 9;
-    std::string coinThrow;  // plays at "throwdiamonds"
+    std::string coinThrow{};  // plays at "throwdiamonds"
     int throwCoinFrame = 5;
     int throwLastFrame = 8;
     bool throwLaughs = true;
-    std::string coin;  // the 18 coins dl1 .. dl18
+    std::string coin{};  // the 18 coins dl1 .. dl18
     bool coinServesTaskPopup = false;  // level 5: the coins also live in the hub's task popup
-    std::string coinDrop;  // diamondAdd of the panel counter
+    std::string coinDrop{};  // diamondAdd of the panel counter
     int coinDropLastFrame = 11;
-    std::string endGame;  // switches to its second look once per screen
-    std::string panel;    // levelUp
+    std::string endGame{};  // switches to its second look once per screen
+    std::string panel{};    // levelUp
     bool panelHidesButtons = true;
-    std::string coinCollect;  // diamondsAdded; "" where the panel has none
-    std::string playButton;   // level 4's play-button clip; "" elsewhere
+    std::string coinCollect{};  // diamondsAdded; "" where the panel has none
+    std::string playButton{};   // level 4's play-button clip; "" elsewhere
 };
 
 struct LevelProfile {

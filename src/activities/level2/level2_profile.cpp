@@ -23,46 +23,28 @@ const LevelProfile& level2Profile() {
         .resumeMusic = 80,
         .resumeEffects = 80,
         .savesOnLeaving = true,
-        .forwardsPortal = false,
         .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
-        .intro = {.className = "Tutorial_Level2", .startOn = StartOn::Press, .counterEveryFrame = true},
-        .pause =
-            {
-                .className = "PauseScreen_Level2",
-                .homeButton = "btnHome",
-                .playNeedsPaused = true,
-                .homeNeedsPaused = true,
-                .playSendsNotice = false,
-                .hasBigHand = true,
-            },
+        .intro = {.className = "Tutorial_Level2", .counterEveryFrame = true},
+        .pause = {.className = "PauseScreen_Level2", .homeButton = "btnHome"},
         .levelUp =
             {
                 .className = "LevelUp_Level2",
                 .cheerLabel = "laugh",
                 .coinTarget = {-602.75, -377.15},
-                .idleLimit = 40,
                 .returnFlag = 2,
-                .replayResets = nullptr,
             },
         .clips =
             {
                 .cheer = "BabyfrontStandhappydiamonds_70",
-                .cheerLastFrame = 9,
                 .coinThrow = "Babyfront_TROWINGDIMONDS_62",
-                .throwCoinFrame = 5,
                 .throwLastFrame = 16,
-                .throwLaughs = true,
                 .coin = "DASDDDDDDDD__$__67",
-                .coinServesTaskPopup = false,
                 .coinDrop = "coindrop_commoncopy2_18",
-                .coinDropLastFrame = 11,
                 .endGame = "sdfsdf_21",
                 .panel = "Levelup_51",
-                .panelHidesButtons = true,
                 .coinCollect = "coin_collecting_animation_levelUp_84",
-                .playButton = "",
             },
     };
     return kProfile;

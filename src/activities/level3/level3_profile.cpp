@@ -22,47 +22,35 @@ const LevelProfile& level3Profile() {
         .artSuffix = "_Level3",
         .resumeMusic = 80,
         .resumeEffects = 80,
-        .savesOnLeaving = false,
-        .forwardsPortal = false,
         .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_HURRAY, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
-        .intro = {.className = "Tutorial_Level3", .startOn = StartOn::Press, .counterEveryFrame = false},
+        .intro = {.className = "Tutorial_Level3"},
         .pause =
             {
                 .className = "PauseScreen_Level3",
                 .homeButton = "btnHome",
-                .playNeedsPaused = true,
                 .homeNeedsPaused = false,
                 .playSendsNotice = true,
-                .hasBigHand = true,
             },
         .levelUp =
             {
                 .className = "LevelUp_Level3",
                 .cheerLabel = "hurray",
                 .coinTarget = {-602.75, -377.15},
-                .idleLimit = 40,
                 .returnFlag = 3,
-                .replayResets = nullptr,
             },
         .clips =
             {
                 .cheer = "BabyfrontStandhurraydiamonds_118",
                 .cheerLastFrame = 7,
                 .coinThrow = "Babyfront_TROWINGDIMONDS_111",
-                .throwCoinFrame = 5,
                 .throwLastFrame = 16,
-                .throwLaughs = true,
                 .coin = "DASDDDDDDDD__$__116",
-                .coinServesTaskPopup = false,
                 .coinDrop = "coindrop_commoncopy2_78",
                 .coinDropLastFrame = 10,
                 .endGame = "sdfsdf_81",
                 .panel = "Levelup_100",
-                .panelHidesButtons = true,
-                .coinCollect = "",
-                .playButton = "",
             },
     };
     return kProfile;

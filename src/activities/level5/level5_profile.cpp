@@ -37,21 +37,11 @@ const LevelProfile& level5Profile() {
         .artSuffix = "_Level5",
         .resumeMusic = 80,
         .resumeEffects = 80,
-        .savesOnLeaving = false,
-        .forwardsPortal = false,
         .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
-        .intro = {.className = "Tutorial_Level5", .startOn = StartOn::Press, .counterEveryFrame = false},
-        .pause =
-            {
-                .className = "PauseScreen_Level5",
-                .homeButton = "btnHome",
-                .playNeedsPaused = true,
-                .homeNeedsPaused = true,
-                .playSendsNotice = false,
-                .hasBigHand = true,
-            },
+        .intro = {.className = "Tutorial_Level5"},
+        .pause = {.className = "PauseScreen_Level5", .homeButton = "btnHome"},
         .levelUp =
             {
                 .className = "LevelUp_Level5",
@@ -66,18 +56,13 @@ const LevelProfile& level5Profile() {
                 .cheer = "BabyfrontStandhappydiamonds_116",
                 .cheerLastFrame = 10,
                 .coinThrow = "Babyfront_TROWINGDIMONDS_108",
-                .throwCoinFrame = 5,
                 .throwLastFrame = 15,
-                .throwLaughs = true,
                 .coin = "DASDDDDDDDD__$__113",
                 .coinServesTaskPopup = true,
                 .coinDrop = "coindrop_commoncopy2_36",
-                .coinDropLastFrame = 11,
                 .endGame = "sdfsdf_39",
                 .panel = "Levelup_96",
-                .panelHidesButtons = true,
                 .coinCollect = "coin_collecting_animation_130",
-                .playButton = "",
             },
     };
     return kProfile;

@@ -34,9 +34,6 @@ const LevelProfile& level6Profile() {
         .mainClass = "Level6",
         .firstActivity = "Step7_Marshlet",
         .artSuffix = "_Level6",
-        .resumeMusic = 70,
-        .resumeEffects = 100,
-        .savesOnLeaving = false,
         .forwardsPortal = true,
         .sounds = [] {
             LevelSoundIds ids =
@@ -46,43 +43,26 @@ const LevelProfile& level6Profile() {
         }(),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
-        .intro = {.className = "Instruction_Level6", .startOn = StartOn::Click, .counterEveryFrame = false},
-        .pause =
-            {
-                .className = "PauseScreen_Level6",
-                .homeButton = "btnHome",
-                .playNeedsPaused = true,
-                .homeNeedsPaused = true,
-                .playSendsNotice = false,
-                .hasBigHand = true,
-                .pausedOnlyWithScreen = true,
-            },
+        .intro = {.className = "Instruction_Level6", .startOn = StartOn::Click},
+        .pause = {.className = "PauseScreen_Level6", .homeButton = "btnHome", .pausedOnlyWithScreen = true},
         .levelUp =
             {
                 .className = "LevelUp_Level6",
                 .cheerLabel = "clap",
                 .coinTarget = {-602.75, -377.15},
-                .idleLimit = 40,
                 .returnFlag = 6,
                 .replayResets = replayResets,
             },
         .clips =
             {
                 .cheer = "BabyfrontStandclapdiamonds_81",
-                .cheerLastFrame = 9,
                 .coinThrow = "Babyfront_TROWINGDIMONDS_73",
-                .throwCoinFrame = 5,
                 .throwLastFrame = 15,
-                .throwLaughs = true,
                 .coin = "DASDDDDDDDD__$__78",
-                .coinServesTaskPopup = false,
                 .coinDrop = "coindrop_commoncopy2_37",
-                .coinDropLastFrame = 11,
                 .endGame = "sdfsdf_40",
                 .panel = "LevelUpPanel_Level6",
                 .panelHidesButtons = false,
-                .coinCollect = "",
-                .playButton = "",
             },
     };
     return kProfile;

@@ -26,9 +26,6 @@ const LevelProfile& level7Profile() {
         .mainClass = "Level7",
         .firstActivity = "Step8_Marshlet",
         .artSuffix = "_Level7",
-        .resumeMusic = 70,
-        .resumeEffects = 100,
-        .savesOnLeaving = false,
         .forwardsPortal = true,
         .sounds = [] {
             LevelSoundIds ids = levelSounds<Sounds>(Sounds::MUSIC_INGAME7, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS);
@@ -37,42 +34,28 @@ const LevelProfile& level7Profile() {
         }(),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
-        .intro = {.className = "Instruction_Level7", .startOn = StartOn::Click, .counterEveryFrame = false},
-        .pause =
-            {
-                .className = "PauseScreen_Level7",
-                .homeButton = "btnHome",
-                .playNeedsPaused = true,
-                .homeNeedsPaused = true,
-                .playSendsNotice = false,
-                .hasBigHand = false,
-            },
+        .intro = {.className = "Instruction_Level7", .startOn = StartOn::Click},
+        .pause = {.className = "PauseScreen_Level7", .homeButton = "btnHome", .hasBigHand = false},
         .levelUp =
             {
                 .className = "LevelUp_Level7",
                 .cheerLabel = "laugh",
                 .coinTarget = {-602.75, -377.15},
-                .idleLimit = 40,
                 .returnFlag = 7,
                 .replayResets = replayResets,
             },
         .clips =
             {
                 .cheer = "BabyfrontStandhappydiamonds_61",
-                .cheerLastFrame = 9,
                 .coinThrow = "Babyfront_TROWINGDIMONDS_53",
-                .throwCoinFrame = 5,
                 .throwLastFrame = 15,
                 .throwLaughs = false,
                 .coin = "DASDDDDDDDD__$__58",
-                .coinServesTaskPopup = false,
                 .coinDrop = "coindrop_commoncopy2_28",
-                .coinDropLastFrame = 11,
                 .endGame = "sdfsdf_31",
                 .panel = "LevelUpPanel_Level7",
                 .panelHidesButtons = false,
                 .coinCollect = "coin_collecting_animationcopy_77",
-                .playButton = "",
             },
     };
     return kProfile;
