@@ -23,6 +23,7 @@
 #include "platform/headless/recording_mixer.hpp"
 #include "platform/runtime.hpp"
 #include "platform/services/random_source.hpp"
+#include "support/run_helpers.hpp"
 
 namespace activitytest {
 
@@ -124,19 +125,13 @@ struct BasicActivityRun {
         for (int i = 0; i < n; ++i) rt.tick();
     }
 
-    // The topmost visible node at the end of that path (names joined by '/').
+    // Every input is followed by the runtime's safe point.
+    testplay::Inputs inputs() { return {rt, [this] { rt.safePoint(); }}; }
+    // The topmost node at the end of that path (names joined by '/') whose
+    // own flag shows it, or the only one there is.
     platform::Node* find(const std::string& path) const {
-        platform::Node* found = nullptr;
-        std::vector<platform::Node*> stack{&const_cast<platform::Stage&>(const_cast<platform::Runtime&>(rt).stage())};
-        while (!stack.empty()) {
-            platform::Node* n = stack.back();
-            stack.pop_back();
-            std::string p = n->path();
-            if ((p == path || (p.size() > path.size() && p.ends_with("/" + path))) && (!found || n->visible))
-                found = n;
-            for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
-        }
-        return found;
+        auto& stage = const_cast<platform::Stage&>(const_cast<platform::Runtime&>(rt).stage());
+        return testplay::findOn(stage, path, testplay::Pick::TopmostOwnFlag, testplay::Match::PathEnd);
     }
     platform::Clip* clip(const std::string& path) const { return dynamic_cast<platform::Clip*>(find(path)); }
     std::string label(const std::string& path) const {
@@ -147,13 +142,7 @@ struct BasicActivityRun {
     // Press and release where a finger reaches the node; false when nothing
     // of it can be reached.
     bool tap(const std::string& path) { return tapNode(find(path)); }
-    bool tapNode(platform::Node* n) {
-        if (!n) return false;
-        auto at = rt.pointer().reachablePoint(*n);
-        if (!at) return false;
-        tapAt(at->x, at->y);
-        return true;
-    }
+    bool tapNode(platform::Node* n) { return inputs().tap(n); }
     // Press and release at the centre of the node's box, whatever lies there.
     void tapIn(const std::string& path) { tapInNode(find(path), path); }
     void tapInNode(platform::Node* n, const std::string& path) {
@@ -161,33 +150,17 @@ struct BasicActivityRun {
         platform::Point c = n->stageBounds().centre();
         tapAt(c.x, c.y);
     }
-    void tapAt(double x, double y) {
-        rt.pointer().press(x, y);
-        rt.pointer().release(x, y);
-        rt.safePoint();
-    }
-    void press(double x, double y) {
-        rt.pointer().press(x, y);
-        rt.safePoint();
-    }
-    void moveTo(double x, double y) {
-        rt.pointer().move(x, y);
-        rt.safePoint();
-    }
+    void tapAt(double x, double y) { inputs().tapAt({x, y}); }
+    void press(double x, double y) { inputs().pressAt({x, y}); }
+    void moveTo(double x, double y) { inputs().moveTo({x, y}); }
 
     // Ticks until the condition holds; false after `limit` ticks.
     bool tickUntil(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            tick();
-        }
-        return done();
+        return testplay::stepsUntil(limit, [this] { tick(); }, done) >= 0;
     }
 
     std::vector<std::string> sounds() { return mixer.takeEvents(); }
-    static bool has(const std::vector<std::string>& events, const std::string& e) {
-        return std::find(events.begin(), events.end(), e) != events.end();
-    }
+    static bool has(const std::vector<std::string>& events, const std::string& e) { return testplay::has(events, e); }
 };
 
 // Level 1's board and catalogue, the music at 70.

@@ -25,6 +25,7 @@
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
 #include "support/data_dir.hpp"
+#include "support/run_helpers.hpp"
 
 namespace duckbath {
 
@@ -101,11 +102,7 @@ struct DuckBath {
     }
     // Ticks until the condition holds; false after `limit` ticks.
     bool until(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            tick();
-        }
-        return done();
+        return testplay::stepsUntil(limit, [this] { tick(); }, done) >= 0;
     }
     bool untilLabel(const std::string& name, const std::string& wanted, int limit) {
         return until([&] { return label(name) == wanted; }, limit);
@@ -123,8 +120,7 @@ struct DuckBath {
     // point of it can be reached.
     bool tap(const std::string& name) {
         platform::Node* n = find(name, app::Pick::ForTap);
-        if (!n) return false;
-        auto at = rt->pointer().reachablePoint(*n);
+        auto at = n ? testplay::fingerPoint(*rt, *n) : std::nullopt;
         if (!at) return false;
         tapAt(at->x, at->y);
         return true;
@@ -148,14 +144,10 @@ struct DuckBath {
         game->back();
         rt->safePoint();
     }
-    void background() {
-        hs->lifecycle.deliver(platform::LifecycleNotice::Background);
-        rt->safePoint();
-    }
-    void foreground() {
-        hs->lifecycle.deliver(platform::LifecycleNotice::Foreground);
-        rt->safePoint();
-    }
+    // Every input is followed by the runtime's safe point.
+    testplay::Inputs inputs() { return {*rt, [this] { rt->safePoint(); }}; }
+    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
+    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
     // Runs code as one of the game's handlers (a clip's or the step's own call).
     void act(const std::function<void()>& fn) {
         rt->runHandler(fn);

@@ -28,6 +28,7 @@
 #include "shell/module_registry.hpp"
 #include "shell/screen_module.hpp"
 #include "support/data_dir.hpp"
+#include "support/run_helpers.hpp"
 
 namespace leveltest {
 
@@ -147,18 +148,10 @@ struct LevelRun {
     std::vector<std::string>& menuVisits() { return rt->classes().shared<MenuLog>().visits; }
     std::string moduleName() { return game->moduleName(); }
 
-    // The topmost node of that instance name (or path ending) on the stage.
-    platform::Node* find(const std::string& name) {
-        platform::Node* found = nullptr;
-        std::vector<platform::Node*> stack{&rt->stage()};
-        while (!stack.empty()) {
-            platform::Node* n = stack.back();
-            stack.pop_back();
-            if (n->name == name) found = n;
-            for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
-        }
-        return found;
-    }
+    // Every input is followed by the wait between frames (settle).
+    testplay::Inputs inputs() { return {*rt, [this] { settle(); }}; }
+    // The topmost node of that instance name on the stage.
+    platform::Node* find(const std::string& name) { return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost); }
     platform::Clip* clip(const std::string& name) { return dynamic_cast<platform::Clip*>(find(name)); }
 
     // Where a finger on the node lands on it; fails the test when none does.
@@ -168,33 +161,17 @@ struct LevelRun {
             ADD_FAILURE() << "no instance " << name << " on the stage";
             return {-1, -1};
         }
-        auto p = rt->pointer().reachablePoint(*n);
+        auto p = testplay::fingerPoint(*rt, *n);
         if (!p) {
             ADD_FAILURE() << "no tap reaches " << name;
             return {-1, -1};
         }
         return *p;
     }
-    void press(const std::string& name) {
-        auto p = pointOn(name);
-        rt->pointer().press(p.x, p.y);
-        settle();
-    }
-    void release(const std::string& name) {
-        auto p = pointOn(name);
-        rt->pointer().release(p.x, p.y);
-        settle();
-    }
-    void releaseAt(double x, double y) {
-        rt->pointer().release(x, y);
-        settle();
-    }
-    void tap(const std::string& name) {
-        auto p = pointOn(name);
-        rt->pointer().press(p.x, p.y);
-        rt->pointer().release(p.x, p.y);
-        settle();
-    }
+    void press(const std::string& name) { inputs().pressAt(pointOn(name)); }
+    void release(const std::string& name) { inputs().releaseAt(pointOn(name)); }
+    void releaseAt(double x, double y) { inputs().releaseAt({x, y}); }
+    void tap(const std::string& name) { inputs().tapAt(pointOn(name)); }
     bool reachable(const std::string& name) {
         platform::Node* n = find(name);
         return n && rt->pointer().reachable(*n);
@@ -204,14 +181,8 @@ struct LevelRun {
         game->back();
         settle();
     }
-    void background() {
-        hs->lifecycle.deliver(platform::LifecycleNotice::Background);
-        settle();
-    }
-    void foreground() {
-        hs->lifecycle.deliver(platform::LifecycleNotice::Foreground);
-        settle();
-    }
+    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
+    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
     // Runs code as a handler of the game, e.g. an activity's own call.
     template <class Fn>
     void act(Fn fn) {
@@ -237,15 +208,7 @@ struct LevelRun {
     }
 };
 
-inline bool has(const std::vector<std::string>& events, const std::string& e) {
-    for (const auto& x : events)
-        if (x == e) return true;
-    return false;
-}
-inline int count(const std::vector<std::string>& events, const std::string& e) {
-    int n = 0;
-    for (const auto& x : events) n += x == e;
-    return n;
-}
+using testplay::count;
+using testplay::has;
 
 }  // namespace leveltest

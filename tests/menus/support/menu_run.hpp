@@ -27,6 +27,7 @@
 #include "shell/module_loader.hpp"
 #include "support/art_builder.hpp"
 #include "support/data_dir.hpp"
+#include "support/run_helpers.hpp"
 
 namespace menutest {
 
@@ -137,57 +138,26 @@ struct MenuRun {
     // Ticks until the condition holds, at most `limit`; the ticks taken, or -1.
     template <class Cond>
     int until(int limit, Cond cond) {
-        for (int i = 0; i <= limit; ++i) {
-            if (cond()) return i;
-            if (i < limit) game->tick();
-        }
-        return -1;
+        return testplay::stepsUntil(limit, [this] { game->tick(); }, cond);
     }
 
-    // The topmost visible instance of that name (or path end) on the stage.
+    // Every input is followed by the runtime's safe point.
+    testplay::Inputs inputs() { return {*rt, [this] { rt->safePoint(); }}; }
+    // The topmost visible instance of that name on the stage.
     platform::Node* find(const std::string& name) {
-        platform::Node* found = nullptr;
-        std::vector<platform::Node*> stack{&rt->stage()};
-        while (!stack.empty()) {
-            platform::Node* n = stack.back();
-            stack.pop_back();
-            if (n->name == name && visible(*n)) found = n;
-            for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
-        }
-        return found;
-    }
-    static bool visible(const platform::Node& n) {
-        for (const platform::Node* p = &n; p; p = p->parent())
-            if (!p->visible) return false;
-        return true;
+        return testplay::findOn(rt->stage(), name, testplay::Pick::TopmostVisible);
     }
     platform::Clip* clip(const std::string& name) { return dynamic_cast<platform::Clip*>(find(name)); }
-    bool tap(const std::string& name) {
-        platform::Node* node = find(name);
-        if (!node) return false;
-        auto at = rt->pointer().reachablePoint(*node);
-        if (!at || !node->contains(rt->pointer().hitTest(*at))) return false;
-        rt->pointer().press(at->x, at->y);
-        rt->pointer().release(at->x, at->y);
-        rt->safePoint();
-        return true;
-    }
+    // A tap where a finger reaches the instance and the hit test lands on it.
+    bool tap(const std::string& name) { return inputs().tap(find(name), /*mustHit=*/true); }
     void back() {
         game->back();
         rt->safePoint();
     }
-    void background() {
-        hs->lifecycle.deliver(platform::LifecycleNotice::Background);
-        rt->safePoint();
-    }
-    void foreground() {
-        hs->lifecycle.deliver(platform::LifecycleNotice::Foreground);
-        rt->safePoint();
-    }
+    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
+    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
     std::vector<std::string> sounds() { return hs->sound.takeEvents(); }
-    static bool has(const std::vector<std::string>& events, const std::string& e) {
-        return std::find(events.begin(), events.end(), e) != events.end();
-    }
+    static bool has(const std::vector<std::string>& events, const std::string& e) { return testplay::has(events, e); }
     std::vector<std::string> links() const { return hs->links.opened(); }
 
     // From the start through the preloader's start button to the title menu.

@@ -24,6 +24,7 @@
 #include "shell/support/scripted_reader.hpp"
 #include "shell/support/test_module.hpp"
 #include "support/data_dir.hpp"
+#include "support/run_helpers.hpp"
 
 namespace shelltest {
 
@@ -98,34 +99,16 @@ struct ShellRun {
     void ticks(int n) {
         for (int i = 0; i < n; ++i) game->tick();
     }
+    // Every input is followed by the runtime's safe point.
+    testplay::Inputs inputs() { return {*rt, [this] { rt->safePoint(); }}; }
     // The topmost node of that instance name on the stage, if any.
-    platform::Node* find(const std::string& name) {
-        platform::Node* found = nullptr;
-        std::vector<platform::Node*> stack{&rt->stage()};
-        while (!stack.empty()) {
-            platform::Node* n = stack.back();
-            stack.pop_back();
-            if (n->name == name) found = n;
-            for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
-        }
-        return found;
-    }
+    platform::Node* find(const std::string& name) { return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost); }
     // A press and release at a point where a real finger reaches the node.
-    bool tap(platform::Node* node) {
-        if (!node) return false;
-        auto at = rt->pointer().reachablePoint(*node);
-        if (!at) return false;
-        tapAt(*at);
-        return true;
-    }
+    bool tap(platform::Node* node) { return inputs().tap(node); }
     bool tap(const std::string& name) { return tap(find(name)); }
-    void tapAt(platform::Point p) {
-        rt->pointer().press(p.x, p.y);
-        rt->pointer().release(p.x, p.y);
-        rt->safePoint();
-    }
-    void background() { hs->lifecycle.deliver(platform::LifecycleNotice::Background); rt->safePoint(); }
-    void foreground() { hs->lifecycle.deliver(platform::LifecycleNotice::Foreground); rt->safePoint(); }
+    void tapAt(platform::Point p) { inputs().tapAt(p); }
+    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
+    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
     void back() { game->back(); rt->safePoint(); }
     bool answerDialog(bool yes) {
         bool ok = hs->dialog.answer(yes);
