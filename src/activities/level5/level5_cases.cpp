@@ -13,7 +13,9 @@ using S = audio::SoundController_Level5;
 
 void Step6_Marshlet::buildCases() {
     tapCases = {
-        {.on = "hitScanner", .when = [this] { return nextActionH == N.scanProduct; }, .then = [this] { pickScanner(); }},
+        {.on = "hitScanner",
+         .when = [this] { return nextActionH == N.scanProduct; },
+         .then = [this] { pickScanner(); }},
         {.on = "hitPomsyPlace", .when = [this] { return nextActionH == N.wantCardInPock; },
          .then = [this] {
              off("hitPomsyPlace");

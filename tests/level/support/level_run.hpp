@@ -151,7 +151,9 @@ struct LevelRun {
     // Every input is followed by the wait between frames (settle).
     testplay::Inputs inputs() { return {*rt, [this] { settle(); }}; }
     // The topmost node of that instance name on the stage.
-    platform::Node* find(const std::string& name) { return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost); }
+    platform::Node* find(const std::string& name) {
+        return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost);
+    }
     platform::Clip* clip(const std::string& name) { return dynamic_cast<platform::Clip*>(find(name)); }
 
     // Where a finger on the node lands on it; fails the test when none does.

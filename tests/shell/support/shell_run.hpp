@@ -102,7 +102,9 @@ struct ShellRun {
     // Every input is followed by the runtime's safe point.
     testplay::Inputs inputs() { return {*rt, [this] { rt->safePoint(); }}; }
     // The topmost node of that instance name on the stage, if any.
-    platform::Node* find(const std::string& name) { return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost); }
+    platform::Node* find(const std::string& name) {
+        return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost);
+    }
     // A press and release at a point where a real finger reaches the node.
     bool tap(platform::Node* node) { return inputs().tap(node); }
     bool tap(const std::string& name) { return tap(find(name)); }
