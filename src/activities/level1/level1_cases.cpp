@@ -19,7 +19,7 @@ const char* const kFoods[] = {"food1", "food2", "food3", "food4", "food5", "food
 void Step1_Marshlet::buildTapCases() {
     tapCases = {
         // 1. Both pets at once, from where they sit at the start.
-        {.on = "hitPickBoth", .demand = {&P, {"pickBothPets"}}, .proxy = "Dpets", .then = [this] {
+        {.on = "hitPickBoth", .demand = {&P, {N.pickBothPets}}, .proxy = "Dpets", .then = [this] {
              hide("katy1");
              hide("rabbit1");
              off("hitPickBoth");
@@ -29,7 +29,7 @@ void Step1_Marshlet::buildTapCases() {
              on("petSeasawHit");
          }},
         // 2. Pomsy off her bike, for her first toy.
-        {.on = "kidbike", .demand = {&H, {"rocker", "trampo1"}, true}, .proxy = "Dpomsy1", .then = [this] {
+        {.on = "kidbike", .demand = {&H, {N.rocker, N.trampo1}, true}, .proxy = "Dpomsy1", .then = [this] {
              to("kidbike", "normal");
              off("kidbike");
              pickedFrom(H);
@@ -42,7 +42,7 @@ void Step1_Marshlet::buildTapCases() {
          }},
         // 3. and 4. Off the rocker (only while she is on it).
         {.on = "rocker",
-         .demand = {&H, {"trampo1", "h_floor"}, true},
+         .demand = {&H, {N.trampo1, N.h_floor}, true},
          .when = [this] { return labelOf("rocker") != N.rockerNormal; },
          .proxy = "Dpomsy2",
          .then = [this] {
@@ -58,7 +58,7 @@ void Step1_Marshlet::buildTapCases() {
          }},
         // 3. and 4. Off the trampoline.
         {.on = "trampolin",
-         .demand = {&H, {"rocker", "h_floor"}, true},
+         .demand = {&H, {N.rocker, N.h_floor}, true},
          .when = [this] { return onTheTrampoline(); },
          .proxy = "Dpomsy2",
          .then = [this] {
@@ -73,14 +73,14 @@ void Step1_Marshlet::buildTapCases() {
              }
          }},
         // 5. Pomsy from the floor to the table.
-        {.on = "hitPomsy", .demand = {&H, {"table1"}, true}, .proxy = "Dpomsy2", .then = [this] {
+        {.on = "hitPomsy", .demand = {&H, {N.table1}, true}, .proxy = "Dpomsy2", .then = [this] {
              pickedFrom(H);
              pointHand(4);
              on("pomsyTableHit");
              to("pomsy2", "blank");
          }},
         // 6. The basket opens the food panel, also before its bubble shows.
-        {.on = "foodbasket", .demand = {&H, {"askFoodBasket"}}, .then = [this] {
+        {.on = "foodbasket", .demand = {&H, {N.askFoodBasket}}, .then = [this] {
              to("foodbasket", "open");
              playFrom("foodPanel", 2);
              if (level::LevelBoard* b = board()) b->GameState = "popup";
@@ -93,7 +93,7 @@ void Step1_Marshlet::buildTapCases() {
     // 6. One of the six treats.
     for (const char* food : kFoods) {
         tapCases.push_back({.on = food,
-                            .demand = {&H, {"askFoodBasket"}},
+                            .demand = {&H, {N.askFoodBasket}},
                             .when = [this] { return showFoodPanel && labelOf("foodPanel") == N.showPanel; },
                             .then = [this] {
                                 showFoodPanel = false;
@@ -116,28 +116,28 @@ void Step1_Marshlet::buildTapCases() {
              part("foodPlate").clip(foodItem).gotoAndStop(2);
          }},
         // 8. The game from the table (it takes taps from its bubble's stop).
-        {.on = "videogame", .demand = {&H, {"videogame"}}, .proxy = "Dvideogame", .then = [this] { hide("videogame"); }},
+        {.on = "videogame", .demand = {&H, {N.videogame}}, .proxy = "Dvideogame", .then = [this] { hide("videogame"); }},
         // 9. The pets off the see-saw.
-        {.on = "seasaw", .demand = {&P, {"petsAskPomsy"}}, .proxy = "Dpets", .then = [this] {
+        {.on = "seasaw", .demand = {&P, {N.petsAskPomsy}}, .proxy = "Dpets", .then = [this] {
              pickedFrom(P);
              pointHand(7);
              on("tableHit");
              to("seasaw", "normalWithoutPets");
          }},
         // 11. The bunny at the table jumps down, also before the bubble shows.
-        {.on = "rabbit3", .demand = {&P, {"petAskFloor"}}, .then = [this] {
+        {.on = "rabbit3", .demand = {&P, {N.petAskFloor}}, .then = [this] {
              to("katy4", "ExpNormalTurn");
              to("rabbit3", "jump");
              closeBubble(P);
              pointHand(1);
          }},
         // 12. A red ball from the basket.
-        {.on = "basket1", .demand = {&P, {"katyAskBall"}, true}, .proxy = "Dred", .then = [this] {
+        {.on = "basket1", .demand = {&P, {N.katyAskBall}, true}, .proxy = "Dred", .then = [this] {
              to("basket1", "red");
              pointHand(1);
          }},
         // 13. The cannon.
-        {.on = "canon2", .demand = {&P, {"katyBallOnHead"}, true}, .then = [this] {
+        {.on = "canon2", .demand = {&P, {N.katyBallOnHead}, true}, .then = [this] {
              to("rabbit2", "playCanonOne");
              hide("canon2");
              hide("katy4");
@@ -145,21 +145,21 @@ void Step1_Marshlet::buildTapCases() {
              pointHand(1);
          }},
         // 14. The red ball the shot threw out.
-        {.on = "redBall1", .demand = {&P, {"katyAskRedBall"}, true}, .proxy = "Dred", .then = [this] {
+        {.on = "redBall1", .demand = {&P, {N.katyAskRedBall}, true}, .proxy = "Dred", .then = [this] {
              pointHand(1);
              on("katyHit");
              hide("redBall1");
          }},
         // 15. The bunny pulls the string again: only the hand asks for it.
-        {.on = "rabbit2", .demand = {&P, {"bunnyClickPlayTwo"}}, .then = [this] {
+        {.on = "rabbit2", .demand = {&P, {N.bunnyClickPlayTwo}}, .then = [this] {
              playEffects("duckentry");
              to("rabbit2", "duckEntry");
              hide("canon2");
              pointHand(1);
-             P.wish("bunnyCallKaty");
+             P.wish(N.bunnyCallKaty);
          }},
         // 16. Pomsy from the table to the pets.
-        {.on = "hitPomsy", .demand = {&H, {"gotoPets"}, true}, .proxy = "Dpomsy2", .then = [this] {
+        {.on = "hitPomsy", .demand = {&H, {N.gotoPets}, true}, .proxy = "Dpomsy2", .then = [this] {
              pickedFrom(H);
              pointHand(14);
              on("pomsyPetsHit");
@@ -167,7 +167,7 @@ void Step1_Marshlet::buildTapCases() {
              to("pomsy1", "blank");
          }},
         // 17. The muddy ducklings.
-        {.on = "dirtyduckhit", .demand = {&H, {"dirtyducks"}, true}, .proxy = "Ddirtyduck", .then = [this] {
+        {.on = "dirtyduckhit", .demand = {&H, {N.dirtyducks}, true}, .proxy = "Ddirtyduck", .then = [this] {
              pickedFrom(H);
              to("duck1", "blank");
              to("duck2", "blank");
@@ -175,7 +175,7 @@ void Step1_Marshlet::buildTapCases() {
              on("placedirtyduck");
          }},
         // 18. The duckling on the floor.
-        {.on = "duck4", .demand = {&H, {"askDucks"}, true}, .proxy = "Dduck", .then = [this] {
+        {.on = "duck4", .demand = {&H, {N.askDucks}, true}, .proxy = "Dduck", .then = [this] {
              pickedFrom(H);
              hide("duck4");
              to("duck4", "blank");
@@ -199,7 +199,7 @@ void Step1_Marshlet::buildDropCases() {
              closeBubble(H, true);
          }},
         {.proxies = {"Dvideogame"},
-         .demand = {&H, {"videogame"}, true},
+         .demand = {&H, {N.videogame}, true},
          .pressedOn = "hitPomsy",
          .area = "pomsy1/hitPomsy",
          .then = [this] {
@@ -210,27 +210,27 @@ void Step1_Marshlet::buildDropCases() {
 
         // Pomsy's other demands.
         // 2. and 3. On the rocker itself.
-        {.proxies = {"Dpomsy1", "Dpomsy2"}, .demand = {&H, {"rocker"}}, .area = "rocker", .then = [this] {
+        {.proxies = {"Dpomsy1", "Dpomsy2"}, .demand = {&H, {N.rocker}}, .area = "rocker", .then = [this] {
              stopSound(S::SOUND_SEASAW);
              rockerDone = true;
              to("rocker", "playRocker");
              setFigure(H, "rocker");
              // A marker while she rocks.
-             H.wish("trampo");
+             H.wish(N.trampo);
          }},
         // 2. and 3. On the trampoline.
-        {.proxies = {"Dpomsy1", "Dpomsy2"}, .demand = {&H, {"trampo1"}}, .area = "pomsyTrampoHit", .then = [this] {
+        {.proxies = {"Dpomsy1", "Dpomsy2"}, .demand = {&H, {N.trampo1}}, .area = "pomsyTrampoHit", .then = [this] {
              stopSound(S::SOUND_SEASAW);
              to("trampolin", "play");
              to("trampolin/pomsy", "playTrampo");
              playFrom("trampolin/trampoAnim", 1);
              off("pomsyTrampoHit");
              // The rocker is next: its bubble waits for the end of the jumping.
-             if (!rockerDone) H.wish("rocker");
+             if (!rockerDone) H.wish(N.rocker);
              setFigure(H, trampolinePomsy());
          }},
         // 4. On the floor.
-        {.proxies = {"Dpomsy2"}, .demand = {&H, {"h_floor"}}, .area = "pomsy2hit", .then = [this] {
+        {.proxies = {"Dpomsy2"}, .demand = {&H, {N.h_floor}}, .area = "pomsy2hit", .then = [this] {
              off("pomsy2hit");
              rockerDone = false;
              setFigure(H, "pomsy2");
@@ -239,16 +239,16 @@ void Step1_Marshlet::buildDropCases() {
              playEffects("hungry");
          }},
         // 5. At the table.
-        {.proxies = {"Dpomsy2"}, .demand = {&H, {"table1"}}, .area = "pomsyTableHit", .then = [this] {
+        {.proxies = {"Dpomsy2"}, .demand = {&H, {N.table1}}, .area = "pomsyTableHit", .then = [this] {
              off("pomsyTableHit");
              rockerDone = false;
              setFigure(H, "pomsy1");
              to("pomsy1", "normal");
-             ask(H, "askFoodBasket", {.at = {300, 95, false}});
+             ask(H, N.askFoodBasket, {.at = {300, 95, false}});
              on("foodbasket");
          }},
         // 16. Beside the pets.
-        {.proxies = {"Dpomsy2"}, .demand = {&H, {"gotoPets"}}, .area = "pomsyPetsHit", .then = [this] {
+        {.proxies = {"Dpomsy2"}, .demand = {&H, {N.gotoPets}}, .area = "pomsyPetsHit", .then = [this] {
              show("pomsy3");
              to("pomsy3", "pomsyDontHurt");
              off("pomsyPetsHit");
@@ -259,26 +259,26 @@ void Step1_Marshlet::buildDropCases() {
              bubble.y = 90;
          }},
         // 17. The muddy ducklings to their place.
-        {.proxies = {"Ddirtyduck"}, .demand = {&H, {"dirtyducks"}}, .area = "placedirtyduck", .then = [this] {
+        {.proxies = {"Ddirtyduck"}, .demand = {&H, {N.dirtyducks}}, .area = "placedirtyduck", .then = [this] {
              off("placedirtyduck");
              closeBubble(H);
              setFigure(H, "pomsy3");
              to("pomsy3", "normal");
-             ask(H, "askDucks", {.at = {475, 90, false}});
+             ask(H, N.askDucks, {.at = {475, 90, false}});
              to("duck11", "normal");
              to("duck22", "normal");
          }},
         // 18. A duckling to Pomsy.
-        {.proxies = {"Dduck"}, .demand = {&H, {"askDucks"}}, .area = "pomsyPetsHit", .then = [this] {
+        {.proxies = {"Dduck"}, .demand = {&H, {N.askDucks}}, .area = "pomsyPetsHit", .then = [this] {
              to("pomsy3", "pamperDuck");
              setFigure(H, "pomsy3");
-             H.wish("duckKissPomsy");
+             H.wish(N.duckKissPomsy);
              closeBubble(H, true);
          }},
 
         // The pets' demands.
         // 1. On the see-saw.
-        {.proxies = {"Dpets"}, .demand = {&P, {"pickBothPets"}}, .area = "petSeasawHit", .then = [this] {
+        {.proxies = {"Dpets"}, .demand = {&P, {N.pickBothPets}}, .area = "petSeasawHit", .then = [this] {
              off("petSeasawHit");
              P.serve();
              playEffects("seasaw");
@@ -287,7 +287,7 @@ void Step1_Marshlet::buildDropCases() {
              playEffects("pomsyKidBike");
          }},
         // 9. At the table.
-        {.proxies = {"Dpets"}, .demand = {&P, {"petsAskPomsy"}}, .area = "tableHit", .then = [this] {
+        {.proxies = {"Dpets"}, .demand = {&P, {N.petsAskPomsy}}, .area = "tableHit", .then = [this] {
              off("tableHit");
              P.serve();
              playSound(S::SOUND_CATLAUGH);
@@ -296,24 +296,24 @@ void Step1_Marshlet::buildDropCases() {
              to("katy3", "cheeringPomsy");
          }},
         // 12. On the cat itself: the ball on her head.
-        {.proxies = {"Dred"}, .demand = {&P, {"katyAskBall"}}, .area = "katy4", .then = [this] {
+        {.proxies = {"Dred"}, .demand = {&P, {N.katyAskBall}}, .area = "katy4", .then = [this] {
              to("katy4", "ExpNormalballOnHead");
              pointHand(1);
              closeBubble(P);
              for (int id : {S::SOUND_BUNNY_WATCH, S::SOUND_CAT_WATCH, S::SOUND_BUNNY_TENSE, S::SOUND_CAT_TENSE})
                  stopSound(id);
-             P.wish("katyBallOnHead");
+             P.wish(N.katyBallOnHead);
              setFigure(P, "rabbit2", "bunny");
              H.serve();
-             ask(P, "katyBallOnHead", {.at = {520.05, 130.35, true}});
+             ask(P, N.katyBallOnHead, {.at = {520.05, 130.35, true}});
          }},
         // 14. To the cat by the cannon.
-        {.proxies = {"Dred"}, .demand = {&P, {"katyAskRedBall"}}, .area = "katyHit", .then = [this] {
+        {.proxies = {"Dred"}, .demand = {&P, {N.katyAskRedBall}}, .area = "katyHit", .then = [this] {
              off("katyHit");
              to("katy4", "ExpNormalballOnHead");
              for (int id : {S::SOUND_BUNNY_WATCH, S::SOUND_CAT_WATCH, S::SOUND_BUNNY_TENSE, S::SOUND_CAT_TENSE})
                  stopSound(id);
-             P.wish("bunnyClickPlayTwo");
+             P.wish(N.bunnyClickPlayTwo);
              H.serve();
              // No bubble: the hand alone asks for the second shot.
              closeBubble(P);

@@ -9,11 +9,16 @@ namespace activities::level1 {
 
 // The garden.
 struct Step1Names : StepNames {
-    const StepName askDucks = demand("askDucks"), dirtyducks = demand("dirtyducks"), h_floor = demand("h_floor"),
+    const StepName askDucks = demand("askDucks"), askFoodBasket = demand("askFoodBasket"),
+                   dirtyducks = demand("dirtyducks"), gotoPets = demand("gotoPets"), h_floor = demand("h_floor"),
                    katyAskBall = demand("katyAskBall"), katyAskRedBall = demand("katyAskRedBall"),
-                   petAskFloor = demand("petAskFloor"), petsAskPomsy = demand("petsAskPomsy"),
-                   pickBothPets = demand("pickBothPets"), rocker = demand("rocker"), table1 = demand("table1"),
-                   trampo1 = demand("trampo1"), videogame = demand("videogame");
+                   katyBallOnHead = demand("katyBallOnHead"), petAskFloor = demand("petAskFloor"),
+                   petsAskPomsy = demand("petsAskPomsy"), pickBothPets = demand("pickBothPets"),
+                   rocker = demand("rocker"), table1 = demand("table1"), trampo1 = demand("trampo1"),
+                   videogame = demand("videogame");
+    const StepName bunnyCallKaty = wish("bunnyCallKaty"), bunnyClickPlayTwo = wish("bunnyClickPlayTwo"),
+                   bunnyGetsSad = wish("bunnyGetsSad"), duckKissPomsy = wish("duckKissPomsy"),
+                   petOnTable = wish("petOnTable"), petsAskSeasaw = wish("petsAskSeasaw"), trampo = wish("trampo");
     const StepName petsPlay = label("petsPlay"), rockerNormal = label("rockerNormal"), showPanel = label("showPanel");
     const StepName basket1 = instance("basket1"), btnCloseFoodPanel = instance("btnCloseFoodPanel"),
                    foodPlate = instance("foodPlate");

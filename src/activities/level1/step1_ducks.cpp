@@ -11,7 +11,7 @@ void Step1_Marshlet::pomsyAskPets() {
     placeBubble(H, {295, 93, false});
     P.serve();
     to("pomsy1", "lookAtDucksSad");
-    ask(H, "gotoPets");
+    ask(H, N.gotoPets);
 }
 
 // 17. "dirtyducks" (H). The talk to the pets has ended.
@@ -22,9 +22,9 @@ void Step1_Marshlet::petsGoAway() {
     to("rabbit4", "endsob");
     setFigure(H, "pomsy3");
     to("pomsy3", "normal");
-    H.wish("dirtyducks");
+    H.wish(N.dirtyducks);
     P.serve();
-    ask(H, "dirtyducks", {.at = {475, 90, false}});
+    ask(H, N.dirtyducks, {.at = {475, 90, false}});
 }
 
 // 18. and 19. The kiss: the happy pause starts, and the engine hands the

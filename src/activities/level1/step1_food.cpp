@@ -13,7 +13,7 @@ using S = audio::SoundController_Level1;
 void Step1_Marshlet::pomsyAskFood() {
     setFigure(H, "pomsy2");
     to("pomsy2", "normal");
-    ask(H, "table1", {.at = {600, 145, false}});
+    ask(H, N.table1, {.at = {600, 145, false}});
 }
 
 // 6. and 7. The food panel has closed: with a treat chosen it lies on the
@@ -49,7 +49,7 @@ void Step1_Marshlet::giveVideoGameAfterFood() {
 void Step1_Marshlet::afterWow() {
     stopSound(S::SOUND_WOW);
     to("pomsy1", "normal");
-    ask(H, "videogame", {.at = {300, 95, false}});
+    ask(H, N.videogame, {.at = {300, 95, false}});
 }
 
 void Step1_Marshlet::zoomCanonGame() {

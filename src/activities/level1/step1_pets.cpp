@@ -12,11 +12,11 @@ using S = audio::SoundController_Level1;
 // seated pets; it acts only while the pets still play on the see-saw.
 void Step1_Marshlet::petsDropNearPomsy() {
     if (labelOf("seasaw") != N.petsPlay) return;
-    P.wish("petsAskPomsy");
-    H.wish("petOnTable");
+    P.wish(N.petsAskPomsy);
+    H.wish(N.petOnTable);
     placeBubble(P, {445, 275, false});
     setFigure(P, "seasaw", "bunny");
-    ask(P, "petsAskPomsy");
+    ask(P, N.petsAskPomsy);
     to("seasaw", "normal");
 }
 
@@ -33,7 +33,7 @@ void Step1_Marshlet::bunnyGetsSad() {
     show("table1");
     to("rabbit3", "getsSad");
     to("pomsy1", "continueGame");
-    P.wish("bunnyGetsSad");
+    P.wish(N.bunnyGetsSad);
 }
 
 void Step1_Marshlet::bunnyKiBatti() { to("katy3", "think"); }
@@ -42,13 +42,13 @@ void Step1_Marshlet::bunnyKiBatti() { to("katy3", "think"); }
 void Step1_Marshlet::bothPetsAskFloor() {
     stopSound(S::SOUND_BUNNYSOB);
     to("rabbit3", "normal");
-    P.wish("petAskFloor");
+    P.wish(N.petAskFloor);
     // The bubble keeps the mirroring step 9 gave it.
     platform::Clip& bubble = part("bubbleP");
     bubble.x = 530;
     bubble.y = 165;
     setFigure(P, "katy4", "cat");
-    ask(P, "petAskFloor");
+    ask(P, N.petAskFloor);
 }
 
 void Step1_Marshlet::afterRabbitJump() {
@@ -68,10 +68,10 @@ void Step1_Marshlet::callTaskUp() {
     stopSound(S::SOUND_VIDEOGAME);
     if (auto* s = sounds()) s->playMusic(S::MUSIC_INGAME1);
     to("pomsy1", "continueGameFood");
-    P.wish("katyAskBall");
+    P.wish(N.katyAskBall);
     H.serve();
     setFigure(P, "katy4", "cat");
-    ask(P, "katyAskBall", {.at = {525, 160, false}});
+    ask(P, N.katyAskBall, {.at = {525, 160, false}});
 }
 
 // 13. The bunny's first shot.
@@ -92,9 +92,9 @@ void Step1_Marshlet::katyAskBallTwo() {
     to("katy4", "normal");
     to("rabbit2", "normal");
     setFigure(P, "katy4", "cat");
-    P.wish("katyAskRedBall");
+    P.wish(N.katyAskRedBall);
     H.serve();
-    ask(P, "katyAskRedBall", {.at = {525, 160, false}});
+    ask(P, N.katyAskRedBall, {.at = {525, 160, false}});
 }
 
 // 15. The second shot frightens the pets and brings in the muddy ducklings.

@@ -12,11 +12,11 @@ void Step1_Marshlet::decideFirstAction() {
 }
 
 void Step1_Marshlet::petsAskSeasaw() {
-    P.wish("pickBothPets");
+    P.wish(N.pickBothPets);
     // A marker: no bubble shows it and no tap tests it.
-    H.wish("petsAskSeasaw");
+    H.wish(N.petsAskSeasaw);
     setFigure(P, "rabbit1", "bunny");
-    ask(P, "pickBothPets");
+    ask(P, N.pickBothPets);
     on("hitPickBoth");
 }
 
@@ -46,7 +46,7 @@ void Step1_Marshlet::askRockerOrTrampo() {
         }
         return;
     }
-    if (onTheRocker()) ask(H, "h_floor", {.at = {365, 250, true}});
+    if (onTheRocker()) ask(H, N.h_floor, {.at = {365, 250, true}});
     else askFromWhereSheIs("h_floor");
 }
 

@@ -27,7 +27,7 @@ void Step2_Marshlet::buildTapCases() {
              to("duck1", "flyOnTub");
          }},
         // The soap, while the duckling's bubble asks for it.
-        {.on = "hitTubDuck", .demand = {&P, {"eatSoap"}, true}, .then = [this] {
+        {.on = "hitTubDuck", .demand = {&P, {N.eatSoap}, true}, .then = [this] {
              to("duck2", "eatSoap");
              to("pomsy1", "sayno");
              to("MDuck1", "eating");
@@ -51,10 +51,10 @@ void Step2_Marshlet::buildTapCases() {
              to("dustbin", "duckComeOut");
              off("hitDustbin");
              // Nothing tests it: the dustbin's animation moves the story on.
-             P.wish("duckCapLaugh");
+             P.wish(N.duckCapLaugh);
          }},
         // The lid off the mother's head.
-        {.on = "hitMummaDuck", .demand = {&P, {"clickDustBinDuckCap"}}, .then = [this] {
+        {.on = "hitMummaDuck", .demand = {&P, {N.clickDustBinDuckCap}}, .then = [this] {
              pointHand(1);
              to("dustbin", "capFallDown");
              off("hitMummaDuck");
@@ -109,7 +109,7 @@ void Step2_Marshlet::buildTapCases() {
 void Step2_Marshlet::buildDropCases() {
     dropCases = {
         // On the dance floor; anywhere else the ducks stay on the finger.
-        {.proxies = {"DbothDucks"}, .demand = {&P, {"ducksDance"}}, .area = "hitDance", .then = [this] {
+        {.proxies = {"DbothDucks"}, .demand = {&P, {N.ducksDance}}, .area = "hitDance", .then = [this] {
              resetHint();
              showHint("hangingString1");
              show("MDuck1");

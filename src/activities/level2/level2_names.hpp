@@ -9,7 +9,9 @@ namespace activities::level2 {
 
 // The duck bath.
 struct Step2Names : StepNames {
-    const StepName clickDustBinDuckCap = wish("clickDustBinDuckCap"), ducksDance = wish("ducksDance");
+    const StepName eatSoap = demand("eatSoap");
+    const StepName clickDustBinDuckCap = wish("clickDustBinDuckCap"), duckCapLaugh = wish("duckCapLaugh"),
+                   ducksDance = wish("ducksDance");
     const StepName clickDustBin = label("clickDustBin"), duckComeOut = label("duckComeOut"),
                    duckNormalCap = label("duckNormalCap"), end = label("end"), h_ducks = label("h_ducks"),
                    hangingString = label("hangingString"), hangingString1 = label("hangingString1"),

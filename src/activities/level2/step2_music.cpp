@@ -68,7 +68,7 @@ void Step2_Marshlet::removeMusicPopup() {
 
 // The panel has closed after a choice: both ducks to the dance floor.
 void Step2_Marshlet::hintForMusicAfterPanel() {
-    P.wish("ducksDance");
+    P.wish(N.ducksDance);
     resetHint();
     showHint("h_ducks");
 }

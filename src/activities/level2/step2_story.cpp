@@ -34,7 +34,7 @@ void Step2_Marshlet::afterBathTalk() {
 void Step2_Marshlet::afterTubFill() {
     stopSound(S::SOUND_HAND_SHOWER_1);
     to("bathTub/tap", 1);
-    P.wish("eatSoap");
+    P.wish(N.eatSoap);
 }
 
 void Step2_Marshlet::waitingForSoapClick() {
@@ -142,7 +142,7 @@ void Step2_Marshlet::clickDuckOnDustbin() {
     to("pomsy1", "lookmomduck");
     pointHand(5);
     // No bubble and no waiting: the lid comes off at the next tap on her.
-    P.wish("clickDustBinDuckCap");
+    P.wish(N.clickDustBinDuckCap);
     on("hitMummaDuck");
 }
 

@@ -24,7 +24,7 @@ const char* const kSoaps[] = {"brown", "magenta", "purple", "blue", "red", "oran
 void Step3_Marshlet::buildTapCases() {
     tapCases = {
         // 1. The ducks out of Pomsy's basket.
-        {.on = "hitpickbasket", .demand = {&H, {"h_basket"}, true}, .proxy = "DallDuck",
+        {.on = "hitpickbasket", .demand = {&H, {N.h_basket}, true}, .proxy = "DallDuck",
          .then =
              [this] {
                  off("hitpickbasket");
@@ -38,7 +38,7 @@ void Step3_Marshlet::buildTapCases() {
                  hide("hitpickbasket");
              }},
         // 2. The empty basket down onto the floor.
-        {.on = "hitpickbasket2", .demand = {&H, {"h_basket2"}, true}, .proxy = "Dbaskt",
+        {.on = "hitpickbasket2", .demand = {&H, {N.h_basket2}, true}, .proxy = "Dbaskt",
          .then =
              [this] {
                  off("hitpickbasket2");
@@ -49,7 +49,7 @@ void Step3_Marshlet::buildTapCases() {
                  hide("hitpickbasket2");
              }},
         // 3. The hurt duckling out of the water.
-        {.on = "BDuck3", .demand = {&H, {"h_injuredduck"}, true}, .proxy = "Dduck1",
+        {.on = "BDuck3", .demand = {&H, {N.h_injuredduck}, true}, .proxy = "Dduck1",
          .then =
              [this] {
                  stopSound(S::SOUND_INJURED_DUCK_IN_WATER);
@@ -59,7 +59,7 @@ void Step3_Marshlet::buildTapCases() {
                  on("hitKeepBasket");
              }},
         // 4. Pomsy herself to the door; she waits no more once in hand.
-        {.on = "pomsy1", .demand = {&H, {"askDoor"}, true}, .proxy = "Dpomsy",
+        {.on = "pomsy1", .demand = {&H, {N.askDoor}, true}, .proxy = "Dpomsy",
          .then =
              [this] {
                  to("Dpomsy", 1);
@@ -71,17 +71,17 @@ void Step3_Marshlet::buildTapCases() {
                  serve();
              }},
         // 5. The door, once she has gone out: she comes back with the cream.
-        {.on = "hitDoor", .demand = {&H, {"clickDoor"}, false},
+        {.on = "hitDoor", .demand = {&H, {N.clickDoor}, false},
          .then =
              [this] {
                  pointHand(1);
                  playFrom("door", 2);
                  playEffects("doorOpen");
                  to("pomsy2", "comeIn");
-                 H.wish("pickPomsyWithCream");
+                 H.wish(N.pickPomsyWithCream);
              }},
         // 6. Pomsy with the cream, from the door to the tub.
-        {.on = "hitDoor", .demand = {&H, {"pomsyWithCream"}, true}, .proxy = "Dpomsy",
+        {.on = "hitDoor", .demand = {&H, {N.pomsyWithCream}, true}, .proxy = "Dpomsy",
          .then =
              [this] {
                  to("Dpomsy", 2);
@@ -95,7 +95,7 @@ void Step3_Marshlet::buildTapCases() {
                  serve();
              }},
         // 7. The duckling out of the basket to Pomsy and her cream.
-        {.on = "hitDuck", .demand = {&H, {"askInjuredDuck"}, true}, .proxy = "Dduck1",
+        {.on = "hitDuck", .demand = {&H, {N.askInjuredDuck}, true}, .proxy = "Dduck1",
          .then =
              [this] {
                  stopSound(S::SOUND_INJURED_DUCK_IN_WATER);
@@ -104,7 +104,7 @@ void Step3_Marshlet::buildTapCases() {
                  to("basket", 1);
              }},
         // 8. The treated duckling from Pomsy's arms into the tub.
-        {.on = "pomsy1", .demand = {&H, {"injuredDuckInTub"}, true}, .proxy = "Dduck1",
+        {.on = "pomsy1", .demand = {&H, {N.injuredDuckInTub}, true}, .proxy = "Dduck1",
          .then =
              [this] {
                  to("Dduck1", 2);
@@ -114,7 +114,7 @@ void Step3_Marshlet::buildTapCases() {
                  to("pomsy1", "normal");
              }},
         // 9. The soap bottle: first the panel, then, once chosen, the bottle itself.
-        {.on = "soapBottle", .demand = {&H, {"soapBottle"}, true},
+        {.on = "soapBottle", .demand = {&H, {N.soapBottle}, true},
          .then =
              [this] {
                  to("pomsy1", "normal");
@@ -122,7 +122,7 @@ void Step3_Marshlet::buildTapCases() {
                  playFrom("soapOptions", 2);
                  for (int i = 0; i < 6; ++i)
                      if (Clip* b = partIf(std::string("soapOptions/soapPanel/") + kSoaps[i])) b->gotoAndStop(i + 1);
-                 H.wish("chooseSoap");
+                 H.wish(N.chooseSoap);
              }},
         {.on = "soapBottle", .when = [this] { return !soapLabel.empty() && H.is(soapLabel) && live(H); },
          .proxy = "Dsoap",
@@ -135,7 +135,7 @@ void Step3_Marshlet::buildTapCases() {
                  on("hitSoap");
              }},
         // 12. The hand shower over the muddy ducks (the rub is onMove's).
-        {.on = "handshower", .demand = {&H, {"handshower"}, true}, .proxy = "Dhandshower",
+        {.on = "handshower", .demand = {&H, {N.handshower}, true}, .proxy = "Dhandshower",
          .then =
              [this] {
                  playEffects("click");
@@ -145,7 +145,7 @@ void Step3_Marshlet::buildTapCases() {
                  playEffects("handshower");
              }},
         // 13. The dunk.
-        {.on = "hitshowerduck", .demand = {&H, {"h_dunk"}, true},
+        {.on = "hitshowerduck", .demand = {&H, {N.h_dunk}, true},
          .then =
              [this] {
                  serve();
@@ -160,7 +160,7 @@ void Step3_Marshlet::buildTapCases() {
     buildCareCases();
     const std::vector<TapCase> closing = {
         // The foamed mother at rest shakes the foam off.
-        {.on = "MDuck3", .demand = {&H, {"sponge"}, false},
+        {.on = "MDuck3", .demand = {&H, {N.sponge}, false},
          .when = [this] { return spongeOn && labelOf("MDuck3").find("_foam_normal") != std::string::npos; },
          .then =
              [this] {
@@ -169,14 +169,14 @@ void Step3_Marshlet::buildTapCases() {
                  tintSponge("innerDuck2", {"foam1", "foam2", "foam3"}, {}, -33);
              }},
         // Free play's end: the duckling to Pomsy for a cuddle.
-        {.on = "BDuck3", .demand = {&H, {"freeToUserEnd"}, true}, .proxy = "Dduck1",
+        {.on = "BDuck3", .demand = {&H, {N.freeToUserEnd}, true}, .proxy = "Dduck1",
          .then =
              [this] {
                  pointHand(16);
                  hide("BDuck3");
              }},
         // The mother and her elder duckling to the elephant shower.
-        {.on = "MDuck3", .demand = {&H, {"elephantShower"}, true}, .proxy = "DbothDucks",
+        {.on = "MDuck3", .demand = {&H, {N.elephantShower}, true}, .proxy = "DbothDucks",
          .then =
              [this] {
                  to("DbothDucks", 2);
@@ -187,7 +187,7 @@ void Step3_Marshlet::buildTapCases() {
                  on("hitElephShower");
              }},
         // The hurt duckling onto its mother under the shower.
-        {.on = "BDuck3", .demand = {&H, {"putDuckOnMumma"}, true}, .proxy = "Dduck1",
+        {.on = "BDuck3", .demand = {&H, {N.putDuckOnMumma}, true}, .proxy = "Dduck1",
          .then =
              [this] {
                  to("BDuck3", "blank");
@@ -196,7 +196,7 @@ void Step3_Marshlet::buildTapCases() {
                  to("pomsy1", "normal");
              }},
         // The elephant's water runs for a second.
-        {.on = "elephShower", .demand = {&H, {"clickShower"}, true},
+        {.on = "elephShower", .demand = {&H, {N.clickShower}, true},
          .then =
              [this] {
                  playEffects("handshower");
@@ -209,7 +209,7 @@ void Step3_Marshlet::buildTapCases() {
                  canShower = true;
              }},
         // The wet family up onto the shelf.
-        {.on = "MDuck4", .demand = {&H, {"duckOnShelf"}, true}, .proxy = "DbothDucksWet",
+        {.on = "MDuck4", .demand = {&H, {N.duckOnShelf}, true}, .proxy = "DbothDucksWet",
          .then =
              [this] {
                  to("DbothDucksWet", 2);
@@ -223,7 +223,7 @@ void Step3_Marshlet::buildTapCases() {
     tapCases.insert(tapCases.end(), closing.begin(), closing.end());
     // Either towel dries the family.
     for (auto [towel, frame] : {std::pair{"towel1", 1}, {"towel2", 2}}) {
-        tapCases.push_back({.on = towel, .demand = {&H, {"wipeAllDucks"}, true}, .proxy = "Dtowel",
+        tapCases.push_back({.on = towel, .demand = {&H, {N.wipeAllDucks}, true}, .proxy = "Dtowel",
                             .then = [this, towel, frame] {
                                 playEffects("click");
                                 to("Dtowel", frame);
@@ -233,13 +233,13 @@ void Step3_Marshlet::buildTapCases() {
     }
     // The six soaps of the open panel; the first tap closes it.
     for (const char* soap : kSoaps) {
-        tapCases.push_back({.on = soap, .demand = {&H, {"chooseSoap"}, false},
+        tapCases.push_back({.on = soap, .demand = {&H, {N.chooseSoap}, false},
                             .when = [this] { return labelOf("soapOptions") == N.stop; },
                             .then = [this, soap] { chooseSoap(soap); }});
     }
     // The mother's bubbles: a tap bursts one and releases its coin.
     for (auto [bubble, holder] : {std::pair{"green", "Dgreen"}, {"magenta1", "Dmagenta"}, {"aqua", "Daqua"}}) {
-        tapCases.push_back({.on = bubble, .demand = {&H, {"blastbubble"}, false},
+        tapCases.push_back({.on = bubble, .demand = {&H, {N.blastbubble}, false},
                             .then = [this, bubble, holder] { burstByTap(bubble, holder); }});
     }
 }
@@ -247,7 +247,7 @@ void Step3_Marshlet::buildTapCases() {
 void Step3_Marshlet::buildDropCases() {
     dropCases = {
         // The big armfuls land when their copy touches the place.
-        {.proxies = {"DallDuck"}, .demand = {&H, {"h_basket"}}, .area = "hitDropAllDucks", .overlap = true,
+        {.proxies = {"DallDuck"}, .demand = {&H, {N.h_basket}}, .area = "hitDropAllDucks", .overlap = true,
          .then =
              [this] {
                  to("pomsy1", "shocked");
@@ -260,7 +260,7 @@ void Step3_Marshlet::buildDropCases() {
                  to("BDuck3", "flatter");
                  off("hitDropAllDucks");
              }},
-        {.proxies = {"Dbaskt"}, .demand = {&H, {"h_basket2"}}, .area = "hitKeepBasket", .overlap = true,
+        {.proxies = {"Dbaskt"}, .demand = {&H, {N.h_basket2}}, .area = "hitKeepBasket", .overlap = true,
          .then =
              [this] {
                  off("hitKeepBasket");
@@ -270,7 +270,7 @@ void Step3_Marshlet::buildDropCases() {
                  show("basket");
                  H.serve();
              }},
-        {.proxies = {"Dduck1"}, .demand = {&H, {"h_injuredduck"}}, .area = "hitKeepBasket", .overlap = true,
+        {.proxies = {"Dduck1"}, .demand = {&H, {N.h_injuredduck}}, .area = "hitKeepBasket", .overlap = true,
          .then =
              [this] {
                  off("hitKeepBasket");
@@ -280,7 +280,7 @@ void Step3_Marshlet::buildDropCases() {
                  to("pomsy1", "thinkingAgain");
              }},
         // The last drop of the level.
-        {.proxies = {"DbothDucksWet"}, .demand = {&H, {"ducksonbasket"}}, .area = "basket", .overlap = true,
+        {.proxies = {"DbothDucksWet"}, .demand = {&H, {N.ducksonbasket}}, .area = "basket", .overlap = true,
          .then =
              [this] {
                  pointHand(1);
@@ -298,36 +298,36 @@ void Step3_Marshlet::buildDropCases() {
                  pointHand(1);
                  serve();
                  off("hitSoap");
-                 H.wish("pomsySoabbubble");
+                 H.wish(N.pomsySoabbubble);
              }},
-        {.proxies = {"Dduck1"}, .demand = {&H, {"askInjuredDuck"}}, .area = "pomsy1",
+        {.proxies = {"Dduck1"}, .demand = {&H, {N.askInjuredDuck}}, .area = "pomsy1",
          .then =
              [this] {
                  pointHand(1);
                  to("pomsy1", "applyCream");
                  serve();
-                 H.wish("applyCream");
+                 H.wish(N.applyCream);
              }},
-        {.proxies = {"Dduck1"}, .demand = {&H, {"injuredDuckInTub"}}, .area = "hitBathTub",
+        {.proxies = {"Dduck1"}, .demand = {&H, {N.injuredDuckInTub}}, .area = "hitBathTub",
          .then =
              [this] {
                  to("pomsy1", "normal");
                  pointHand(1);
                  to("BDuck3", "cleanDuck");
                  part("bubbleH").gotoAndStop(1);
-                 ask(H, "soapBottle");
+                 ask(H, N.soapBottle);
                  off("hitBathTub");
              }},
-        {.proxies = {"Dpomsy"}, .demand = {&H, {"askDoor"}}, .area = "hitDoor",
+        {.proxies = {"Dpomsy"}, .demand = {&H, {N.askDoor}}, .area = "hitDoor",
          .then =
              [this] {
                  show("pomsy2");
                  to("pomsy2", "goOut");
                  pointHand(1);
                  serve();
-                 H.wish("getCream");
+                 H.wish(N.getCream);
              }},
-        {.proxies = {"Dpomsy"}, .demand = {&H, {"pomsyWithCream"}}, .area = "hitPomsyTub",
+        {.proxies = {"Dpomsy"}, .demand = {&H, {N.pomsyWithCream}}, .area = "hitPomsyTub",
          .then =
              [this] {
                  show("pomsy1");
@@ -336,7 +336,7 @@ void Step3_Marshlet::buildDropCases() {
                  askForDuck();
                  off("hitPomsyTub");
              }},
-        {.proxies = {"Dduck1"}, .demand = {&H, {"freeToUserEnd"}}, .area = "pomsy1",
+        {.proxies = {"Dduck1"}, .demand = {&H, {N.freeToUserEnd}}, .area = "pomsy1",
          .then =
              [this] {
                  to("pomsy1", "pamperDuck");
@@ -344,16 +344,16 @@ void Step3_Marshlet::buildDropCases() {
                  serve();
                  H.serve();
              }},
-        {.proxies = {"Dduck1"}, .demand = {&H, {"putDuckOnMumma"}}, .area = "MDuck4",
+        {.proxies = {"Dduck1"}, .demand = {&H, {N.putDuckOnMumma}}, .area = "MDuck4",
          .then =
              [this] {
                  to("pomsy1", "normal");
                  serve();
                  pointHand(1);
                  to("BDuck4", "cleanDuck");
-                 ask(H, "clickShower");
+                 ask(H, N.clickShower);
              }},
-        {.proxies = {"DbothDucksWet"}, .demand = {&H, {"duckOnShelf"}}, .area = "hitKeepAllDuck",
+        {.proxies = {"DbothDucksWet"}, .demand = {&H, {N.duckOnShelf}}, .area = "hitKeepAllDuck",
          .then =
              [this] {
                  off("hitKeepAllDuck");
@@ -368,7 +368,7 @@ void Step3_Marshlet::buildDropCases() {
                  }
                  H.serve();
              }},
-        {.proxies = {"DbothDucks"}, .demand = {&H, {"elephantShower"}}, .area = "hitElephShower",
+        {.proxies = {"DbothDucks"}, .demand = {&H, {N.elephantShower}}, .area = "hitElephShower",
          .then =
              [this] {
                  pointHand(1);
@@ -378,7 +378,7 @@ void Step3_Marshlet::buildDropCases() {
                      to(d, "cleanDuck");
                  }
                  setFigure(H, "pomsy1");
-                 ask(H, "putDuckOnMumma");
+                 ask(H, N.putDuckOnMumma);
              }},
     };
 }

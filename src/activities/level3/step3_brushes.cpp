@@ -48,7 +48,7 @@ void Step3_Marshlet::brushDone() {
     to("pomsy1", "normal");
     allowPicks();
     if (platform::Clip* tick = partIf("options/option1/brushChk")) tick->gotoAndStop(2);
-    ask(H, "food");
+    ask(H, N.food);
     playFrom("options", 2);
 }
 

@@ -247,7 +247,7 @@ bool Step3_Marshlet::careButton(const std::string& name) {
     }
     if (name == N.toy5) {
         if (!free || !H.is(N.crabClick) || !canClickCrab) return true;
-        H.wish("freeToUser");
+        H.wish(N.freeToUser);
         playFrom("toy5", 2);
         pointHand(1);
         on("freeUserHit");
@@ -274,7 +274,7 @@ bool Step3_Marshlet::careButton(const std::string& name) {
 
 void Step3_Marshlet::pomsyClapDone() {
     to("pomsy1", "normal");
-    H.wish("freeToUser");
+    H.wish(N.freeToUser);
     for (const char* area : {"hitBathTub", "hitSoap", "hitDuck"}) off(area);
     on("freeUserHit");
     chooseOpt = true;

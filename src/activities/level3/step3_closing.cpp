@@ -22,7 +22,7 @@ void Step3_Marshlet::afterPlayTalk() {
 
 void Step3_Marshlet::pomsyAskForToy() {
     to("ADuck3", "cleanDuck");
-    ask(H, "toy");
+    ask(H, N.toy);
     takeClk = true;
     allowPicks();
     playFrom("options", 2);
@@ -35,7 +35,7 @@ void Step3_Marshlet::tellAbtFirstAid() {
 
 void Step3_Marshlet::askShower() {
     to("pomsy1", "normal");
-    ask(H, "elephantShower");
+    ask(H, N.elephantShower);
 }
 
 void Step3_Marshlet::pomsyNormal() {
@@ -55,7 +55,7 @@ void Step3_Marshlet::pomsyAskShelfDuck() {
     }
     pointHand(20);
     for (const char* d : {"MDuck4", "ADuck4", "BDuck4"}) to(d, "wetDuck");
-    ask(H, "duckOnShelf");
+    ask(H, N.duckOnShelf);
 }
 
 void Step3_Marshlet::wetDucksPomsy() { to("pomsy1", "waterFun"); }
@@ -63,7 +63,7 @@ void Step3_Marshlet::wetDucksPomsy() { to("pomsy1", "waterFun"); }
 void Step3_Marshlet::wetDucks() {
     for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) to(d, "wetDuckShelf");
     to("pomsy1", "normal");
-    ask(H, "wipeAllDucks");
+    ask(H, N.wipeAllDucks);
 }
 
 void Step3_Marshlet::afterWipe() {
@@ -81,7 +81,7 @@ void Step3_Marshlet::endLaughDucksPomsy() {
     playEffects("laugh");
     playEffects("quack");
     beginHappyPause();
-    H.wish("endLevel3");
+    H.wish(N.endLevel3);
 }
 
 }  // namespace activities::level3

@@ -83,7 +83,7 @@ void Step3_Marshlet::setScreen() {
 
 void Step3_Marshlet::decideFirstAction() {
     setFigure(H, "pomsy1");
-    ask(H, "h_basket", {.at = {460, 95, false}});
+    ask(H, N.h_basket, {.at = {460, 95, false}});
 }
 
 // --- going live ------------------------------------------------------------------------

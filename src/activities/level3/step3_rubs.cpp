@@ -95,7 +95,7 @@ void Step3_Marshlet::rubShower() {
         part("bubbleH").gotoAndStop(1);
         pointHand(1);
         for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
-        ask(H, "brush");
+        ask(H, N.brush);
         takeClk = true;
         playFrom("options", 2);
     }
@@ -170,10 +170,10 @@ void Step3_Marshlet::afterDuckShake() {
         to("pomsy1", "normal");
         off("freeUserHit");
         setFigure(H, "pomsy1");
-        ask(H, "freeToUserEnd");
+        ask(H, N.freeToUserEnd);
         return;
     }
-    if (H.is(N.sponge)) ask(H, "handshower");
+    if (H.is(N.sponge)) ask(H, N.handshower);
     to("MDuck3", "duck_" + spongeLabel + "_foam_remove");
     if (spongeLabel == N.p6) {
     } else if (spongeLabel == N.p1) {
@@ -216,7 +216,7 @@ void Step3_Marshlet::rubTowel(const std::string& over) {
     show("towel2");
     on("towel2");
     to("MDuck1", "momDucksWings");
-    H.wish("ducksonbasket");
+    H.wish(N.ducksonbasket);
 }
 
 }  // namespace activities::level3

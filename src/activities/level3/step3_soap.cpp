@@ -41,7 +41,7 @@ void Step3_Marshlet::chooseSoap(const std::string& soap) {
 void Step3_Marshlet::soapPanelClosed() {
     if (soapLabel.empty()) {
         // Closed without a choice: the bubble still asks for the soap.
-        H.wish("soapBottle");
+        H.wish(N.soapBottle);
         H.startWaiting();
         to("soapOptions", 1);
     } else {
@@ -50,7 +50,7 @@ void Step3_Marshlet::soapPanelClosed() {
 }
 
 void Step3_Marshlet::showSoapFlavour() {
-    H.wish("chooseSoap");
+    H.wish(N.chooseSoap);
     show("soapBottleAnim");
     playFrom("soapBottleAnim", 2);
     to("pomsy1", "normal");
@@ -98,7 +98,7 @@ void Step3_Marshlet::tubWaterGetsColored() {
 void Step3_Marshlet::appearBubbles() {
     to("pomsy1", "normal");
     show("tub");
-    H.wish("blastbubble");
+    H.wish(N.blastbubble);
     to("MDuck3", "burstBubble");
     burstFlag = true;
 }

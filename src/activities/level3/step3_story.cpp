@@ -19,19 +19,19 @@ constexpr BubblePlace kAtTheDoor{565, 87, false};
 // --- the basket -----------------------------------------------------------------------
 
 void Step3_Marshlet::askBasketAway() {
-    ask(H, "h_basket2");
+    ask(H, N.h_basket2);
     to("pomsy1", "ExpNormalbasket");
 }
 
 void Step3_Marshlet::pickInjuredDuck() {
     to("pomsy1", "normal");
-    ask(H, "h_injuredduck");
+    ask(H, N.h_injuredduck);
 }
 
 void Step3_Marshlet::fingerClaps() {
     to("pomsy1", "normal");
     setFigure(H, "pomsy1");
-    ask(H, "askDoor");
+    ask(H, N.askDoor);
 }
 
 // --- the door and the cream -------------------------------------------------------------
@@ -48,7 +48,7 @@ void Step3_Marshlet::closeDoor() {
 
 void Step3_Marshlet::waitOutside() {
     // She is out: the door is the next tap, with no bubble to wait for.
-    H.wish("clickDoor");
+    H.wish(N.clickDoor);
     pointHand(3);
 }
 
@@ -57,7 +57,7 @@ void Step3_Marshlet::pickPomsyDropAtTub() {
     to("pomsy2", "ExpNormalCream");
     placeBubble(H, kAtTheDoor);
     on("hitDoor");
-    ask(H, "pomsyWithCream");
+    ask(H, N.pomsyWithCream);
 }
 
 void Step3_Marshlet::askForDuck() {
@@ -67,7 +67,7 @@ void Step3_Marshlet::askForDuck() {
     setFigure(H, "pomsy1");
     placeBubble(H, kByTheTub);
     on("hitDuck");
-    ask(H, "askInjuredDuck");
+    ask(H, N.askInjuredDuck);
 }
 
 void Step3_Marshlet::getFirstAid() {
@@ -80,7 +80,7 @@ void Step3_Marshlet::callTaskUp() { pickDucks(); }
 
 void Step3_Marshlet::pickDucks() {
     to("pomsy1", "ExpNormalDuck");
-    ask(H, "injuredDuckInTub");
+    ask(H, N.injuredDuckInTub);
 }
 
 // --- after the soap: the mother blows bubbles ---------------------------------------------
@@ -94,7 +94,7 @@ void Step3_Marshlet::pomsyAskDuck() {
 void Step3_Marshlet::askHandShower() {
     to("pomsy1", "normal");
     to("MDuck3", "mudInWater");
-    ask(H, "handshower");
+    ask(H, N.handshower);
 }
 
 // --- the hand shower and the dunk -----------------------------------------------------------
@@ -106,7 +106,7 @@ void Step3_Marshlet::allCleanDucks() {
     to("ADuck3", "cleanDuck");
     part("bubbleH").gotoAndStop(1);
     pointHand(1);
-    ask(H, "h_dunk");
+    ask(H, N.h_dunk);
     show("handshower");
     to("handshower", 1);
 }
@@ -118,7 +118,7 @@ void Step3_Marshlet::cleanDucks() {
     takeClk = true;
     playFrom("options", 2);
     chooseOpt = true;
-    ask(H, "sponge");
+    ask(H, N.sponge);
 }
 
 }  // namespace activities::level3

@@ -91,7 +91,7 @@ void Step3_Marshlet::Toy_6_Activity_3() {
 }
 
 void Step3_Marshlet::clickCrab() {
-    H.wish("crabClick");
+    H.wish(N.crabClick);
     allowPicks();
     show("toy5");
     off("freeUserHit");

@@ -23,7 +23,7 @@ void Step4_Marshlet::buildTapCases() {
     auto inZoom = [this] { return zoomAtTreatment(); };
     tapCases = {
         // --- door and drying ------------------------------------------------------------
-        {.on = "hitDoor", .demand = {&H, {"clickDoor"}}, .when = handAt(16), .then = [this] {
+        {.on = "hitDoor", .demand = {&H, {N.clickDoor}}, .when = handAt(16), .then = [this] {
              stopSound(S::SOUND_KNOCK_ANIM);
              playEffects("dooropen");
              to("door", 2);
@@ -32,9 +32,9 @@ void Step4_Marshlet::buildTapCases() {
              setFigure(H, "pomsy1");
              to("pomsy1", "ExpNormalDuckBasket");
              to("bubbleH", 1);
-             ask(H, "pickPomsyFromDoor", {.at = {490, 126, true}});
+             ask(H, N.pickPomsyFromDoor, {.at = {490, 126, true}});
          }},
-        {.on = "hitDoor", .demand = {&H, {"pickPomsyFromDoor"}, true}, .proxy = "Dpomsy", .then = [this] {
+        {.on = "hitDoor", .demand = {&H, {N.pickPomsyFromDoor}, true}, .proxy = "Dpomsy", .then = [this] {
              hush();
              hide("hitDoor");
              to("pomsy1", "blank");
@@ -43,58 +43,58 @@ void Step4_Marshlet::buildTapCases() {
              playEffects("doorclose");
              to("door", 1);
          }},
-        {.on = "dryer", .demand = {&H, {"dryer"}, true}, .proxy = "Ddryer", .then = [this] { hide("dryer"); }},
-        {.on = "MDuck2", .demand = {&H, {"mammaduck1"}, true}, .proxy = "Dmammaduck", .then = [this] {
+        {.on = "dryer", .demand = {&H, {N.dryer}, true}, .proxy = "Ddryer", .then = [this] { hide("dryer"); }},
+        {.on = "MDuck2", .demand = {&H, {N.mammaduck1}, true}, .proxy = "Dmammaduck", .then = [this] {
              to("basket/MDuck2", "blank");
              pointHand(20);
          }},
-        {.on = "MDuck1", .demand = {&H, {"placemammaduck1"}, true}, .proxy = "Dmammaduck", .then = [this] {
+        {.on = "MDuck1", .demand = {&H, {N.placemammaduck1}, true}, .proxy = "Dmammaduck", .then = [this] {
              pointHand(22);
              hide("MDuck1");
          }},
-        {.on = "ADuck2", .demand = {&H, {"chotaduck1"}, true}, .proxy = "Dchotaduck", .then = [this] {
+        {.on = "ADuck2", .demand = {&H, {N.chotaduck1}, true}, .proxy = "Dchotaduck", .then = [this] {
              to("basket/ADuck2", "blank");
              pointHand(20);
          }},
-        {.on = "ADuck1", .demand = {&H, {"placechotaduck1"}, true}, .proxy = "Dchotaduck", .then = [this] {
+        {.on = "ADuck1", .demand = {&H, {N.placechotaduck1}, true}, .proxy = "Dchotaduck", .then = [this] {
              pointHand(22);
              hide("ADuck1");
          }},
-        {.on = "BDuck2", .demand = {&H, {"injuredduck"}, true}, .proxy = "DInjDuck", .then = [this] {
+        {.on = "BDuck2", .demand = {&H, {N.injuredduck}, true}, .proxy = "DInjDuck", .then = [this] {
              to("basket/BDuck2", "blank");
              pointHand(20);
          }},
-        {.on = "BDuck1", .demand = {&H, {"giveInjDuck"}, true}, .proxy = "DInjDuck", .then = [this] {
+        {.on = "BDuck1", .demand = {&H, {N.giveInjDuck}, true}, .proxy = "DInjDuck", .then = [this] {
              stopSound(S::SOUND_DUCK_CRY);
              hide("BDuck1");
              pointHand(1);
          }},
-        {.on = "firstAidKit1", .demand = {&H, {"firstAidKit"}, true}, .proxy = "DfirstAidKit", .then = [this] {
+        {.on = "firstAidKit1", .demand = {&H, {N.firstAidKit}, true}, .proxy = "DfirstAidKit", .then = [this] {
              // The kit flies back into the shelf, which stands at the origin.
              returnTo(part("shelf/firstAidKit1"));
              hide("shelf/firstAidKit1");
              pointHand(6);
          }},
-        {.on = "firstAidKitHit", .demand = {&H, {"treatDuck"}, true}, .then = [this] {
+        {.on = "firstAidKitHit", .demand = {&H, {N.treatDuck}, true}, .then = [this] {
              off("firstAidKitHit");
              hush();
              to("pomsy", "ExpNormalDuckOne");
              show("duckZoom");
-             H.wish("startTreatment");
+             H.wish(N.startTreatment);
              gotoAndStop(2);
              to("duckZoom", 2);
              off("duckZoom/cottonHit");
          }},
 
         // --- the zoomed first aid ---------------------------------------------------------
-        {.on = "opt1", .demand = {&H, {"iodineBottle"}}, .when = inZoom, .proxy = "Ddropper", .then = [this] {
+        {.on = "opt1", .demand = {&H, {N.iodineBottle}}, .when = inZoom, .proxy = "Ddropper", .then = [this] {
              to("Ddropper", 2);
              playEffects("click");
              glowOff();
              pointHand(7);
              to("duckZoom/opt1/bottle", "two");
          }},
-        {.on = "opt2", .demand = {&H, {"cottonBall"}}, .when = inZoom, .proxy = "Dcotton", .then = [this] {
+        {.on = "opt2", .demand = {&H, {N.cottonBall}}, .when = inZoom, .proxy = "Dcotton", .then = [this] {
              playEffects("click");
              if (auto* hint = partIf("duckZoom/legMc/cottonHint")) hint->gotoAndPlay(2);
              glowOff();
@@ -103,7 +103,7 @@ void Step4_Marshlet::buildTapCases() {
              part("duckZoom/cottonHit").mouseEnabled = true;
              to("duckZoom/moveBar", 1);
          }},
-        {.on = "opt3", .demand = {&H, {"ointment"}}, .when = inZoom, .proxy = "Dointment", .then = [this] {
+        {.on = "opt3", .demand = {&H, {N.ointment}}, .when = inZoom, .proxy = "Dointment", .then = [this] {
              playEffects("click");
              glowOff();
              hide("duckZoom/opt3/cream");
@@ -112,7 +112,7 @@ void Step4_Marshlet::buildTapCases() {
              blink("duckZoom/opt4");
              pointHand(29);
          }},
-        {.on = "opt4", .demand = {&H, {"swabsPick"}}, .when = inZoom, .proxy = "Dswab", .then = [this] {
+        {.on = "opt4", .demand = {&H, {N.swabsPick}}, .when = inZoom, .proxy = "Dswab", .then = [this] {
              to("Dswab", 1);
              playEffects("click");
              glowOff();
@@ -127,7 +127,7 @@ void Step4_Marshlet::buildTapCases() {
          }},
         // The roll's second tap, once a look is chosen, carries the bandage.
         {.on = "opt5",
-         .demand = {&H, {"bandage"}},
+         .demand = {&H, {N.bandage}},
          .when = [this] { return zoomAtTreatment() && clickCntr == 1 && isSelected; },
          .proxy = "Dbandage",
          .then = [this] {
@@ -140,14 +140,14 @@ void Step4_Marshlet::buildTapCases() {
              off("duckZoom/opt5");
          }},
         // Its first tap opens the panel (which then covers the roll).
-        {.on = "opt5", .demand = {&H, {"bandage"}}, .when = inZoom, .then = [this] {
+        {.on = "opt5", .demand = {&H, {N.bandage}}, .when = inZoom, .then = [this] {
              clickCntr = 1;
              show("bandageOptns");
              playFrom("bandageOptns", 2);
              for (int i = 0; i < 6; ++i) to(std::string("bandageOptns/optPanel/") + kBandages[i], i + 1);
              glowOff();
          }},
-        {.on = "opt6", .demand = {&H, {"cutBandage"}}, .when = inZoom, .proxy = "Dscissor", .then = [this] {
+        {.on = "opt6", .demand = {&H, {N.cutBandage}}, .when = inZoom, .proxy = "Dscissor", .then = [this] {
              to("duckZoom/opt6", "two");
              off("duckZoom/opt6");
              playEffects("click");
@@ -156,23 +156,23 @@ void Step4_Marshlet::buildTapCases() {
          }},
 
         // --- feeding and the mother's visit --------------------------------------------------
-        {.on = "hitPomsy", .demand = {&H, {"pomsyKitchen"}, true}, .then = [this] {
+        {.on = "hitPomsy", .demand = {&H, {N.pomsyKitchen}, true}, .then = [this] {
              to("pomsy", "gotoKitchen");
              hush();
          }},
-        {.on = "hitPomsy", .demand = {&H, {"putFood"}, true}, .proxy = "Dfood", .then = [this] {
+        {.on = "hitPomsy", .demand = {&H, {N.putFood}, true}, .proxy = "Dfood", .then = [this] {
              playEffects("click");
              to("pomsy", "normal");
              on("firstAidKitHit");
              pointHand(6);
          }},
-        {.on = "BDuck5", .demand = {&H, {"h_hungryduck"}, true}, .proxy = "DInjDuck", .then = [this] {
+        {.on = "BDuck5", .demand = {&H, {N.h_hungryduck}, true}, .proxy = "DInjDuck", .then = [this] {
              stopSound(S::SOUND_EAT_PILLOW);
              pointHand(9);
              to("BDuck5", "blank");
              on("pillowHit");
          }},
-        {.on = "basketHit", .demand = {&H, {"basketDucks"}, true}, .proxy = "Dducks", .then = [this] {
+        {.on = "basketHit", .demand = {&H, {N.basketDucks}, true}, .proxy = "Dducks", .then = [this] {
              hide("basketHit");
              off("basketHit");
              pointHand(9);
@@ -181,16 +181,16 @@ void Step4_Marshlet::buildTapCases() {
              to("BDuck5", "blank");
              on("pillowHit");
          }},
-        {.on = "foodBox", .demand = {&H, {"selectFood"}, true}, .then = [this] {
+        {.on = "foodBox", .demand = {&H, {N.selectFood}, true}, .then = [this] {
              hush();
              to("pomsy", "normal");
-             H.wish("foodSelectionActivity");
+             H.wish(N.foodSelectionActivity);
              show("foodOptns");
              playFrom("foodOptns", 2);
              for (const char* f : kFoods) to(std::string("foodOptns/foodPanel/") + f, f);
              off("pillowHit");
          }},
-        {.on = "foodBox", .demand = {&H, {"fillBowl"}, true}, .proxy = "DfoodBox", .then = [this] {
+        {.on = "foodBox", .demand = {&H, {N.fillBowl}, true}, .proxy = "DfoodBox", .then = [this] {
              // The box flies back into the tray, which stands at the origin.
              returnTo(part("tray/foodBox"));
              to("DfoodBox", fBox);
@@ -198,19 +198,19 @@ void Step4_Marshlet::buildTapCases() {
              off("tray/foodA");
              part("tray/foodBox").nextFrame();
          }},
-        {.on = "foodA", .demand = {&H, {"food1"}, true}, .proxy = "Dfood1", .then = [this] {
+        {.on = "foodA", .demand = {&H, {N.food1}, true}, .proxy = "Dfood1", .then = [this] {
              returnTo(part("tray/foodA"));
              to("Dfood1", fBox);
              hide("tray/foodA");
              pointHand(10);
          }},
-        {.on = "water1", .demand = {&H, {"water1"}, true}, .proxy = "Dwater1", .then = [this] {
+        {.on = "water1", .demand = {&H, {N.water1}, true}, .proxy = "Dwater1", .then = [this] {
              returnTo(part("tray/water1"));
              hide("tray/water1");
              pointHand(11);
              on("pillowHit");
          }},
-        {.on = "MDuck3", .demand = {&H, {"clickDuck"}}, .when = handAt(12), .then = [this] {
+        {.on = "MDuck3", .demand = {&H, {N.clickDuck}}, .when = handAt(12), .then = [this] {
              stopSound(S::SOUND_DUCKEAT);
              to("MDuck3", "waterThrow");
              if (shell::SWCClass* h = host()) to("MDuck3/duck/foodB", h->currentFoodColor);
@@ -219,14 +219,14 @@ void Step4_Marshlet::buildTapCases() {
              to("BDuck3", "blank");
              pointHand(1);
          }},
-        {.on = "hitPomsy", .demand = {&H, {"callMom"}, true}, .then = [this] {
+        {.on = "hitPomsy", .demand = {&H, {N.callMom}, true}, .then = [this] {
              to("pomsy", "callMom");
              hush();
              H.serve();
          }},
     };
     for (const char* b : kBandages) {
-        tapCases.push_back({.on = b, .demand = {&H, {"bandage"}}, .when = inZoom, .then = [this, b] {
+        tapCases.push_back({.on = b, .demand = {&H, {N.bandage}}, .when = inZoom, .then = [this, b] {
                                 to("duckZoom/opt5/bandage", b);
                                 playFrom("bandageOptns", "goBack");
                                 bandageOpt = b;
@@ -236,7 +236,7 @@ void Step4_Marshlet::buildTapCases() {
     }
     for (const char* f : kFoods) {
         tapCases.push_back({.on = f,
-                            .demand = {&H, {"foodSelectionActivity"}},
+                            .demand = {&H, {N.foodSelectionActivity}},
                             .when = [this] { return labelOf("foodOptns") == N.selectFood; },
                             .then = [this, f] {
                                 to("tray/foodBox", f);
@@ -273,46 +273,46 @@ void Step4_Marshlet::buildDropCases() {
     dropCases = {
         // The undipped dropper touching the iodine bottle is filled, and
         // stays on the finger for the leg.
-        {.proxies = {"Ddropper"}, .demand = {&H, {"iodineBottle"}},
+        {.proxies = {"Ddropper"}, .demand = {&H, {N.iodineBottle}},
          .when = [this] { return part("Ddropper").currentFrame() == 2; }, .area = "duckZoom/opt1", .keepsCarrying = true,
          .then = [this] {
              to("Ddropper", 1);
              pointHand(8);
-             H.wish("addIodine");
+             H.wish(N.addIodine);
          }},
-        {.proxies = {"Dpomsy"}, .demand = {&H, {"pickPomsyFromDoor"}}, .area = "pomsyHit", .then = [this] {
+        {.proxies = {"Dpomsy"}, .demand = {&H, {N.pickPomsyFromDoor}}, .area = "pomsyHit", .then = [this] {
              to("pomsy", "normal");
              show("basket");
              for (const char* d : {"basket/MDuck2", "basket/ADuck2", "basket/BDuck2"}) to(d, "normal");
              setFigure(H, "pomsy");
-             ask(H, "dryer", {.fromRest = true});
+             ask(H, N.dryer, {.fromRest = true});
              // From here on her bubble stays at this place.
              placeBubble(H, {533, 150, false});
              pointHand(1);
              off("pomsyHit");
          }},
-        {.proxies = {"Ddryer"}, .demand = {&H, {"dryer"}}, .area = "pomsy/hitPomsy", .then = [this] {
+        {.proxies = {"Ddryer"}, .demand = {&H, {N.dryer}}, .area = "pomsy/hitPomsy", .then = [this] {
              updateScore();
              to("pomsy", "Expnormaldryer");
-             ask(H, "mammaduck1", {.fromRest = true});
+             ask(H, N.mammaduck1, {.fromRest = true});
          }},
-        {.proxies = {"Dmammaduck"}, .demand = {&H, {"mammaduck1"}}, .area = "pillowHit", .then = [this, dryOnPillow] {
+        {.proxies = {"Dmammaduck"}, .demand = {&H, {N.mammaduck1}}, .area = "pillowHit", .then = [this, dryOnPillow] {
              updateScore();
              dryOnPillow("MDuck1", "placemammaduck1")();
          }},
         {.proxies = {"Dmammaduck"},
-         .demand = {&H, {"placemammaduck1"}},
+         .demand = {&H, {N.placemammaduck1}},
          .area = "basket",
          .then = backInBasket("basket/MDuck2", "chotaduck1")},
-        {.proxies = {"Dchotaduck"}, .demand = {&H, {"chotaduck1"}}, .area = "pillowHit", .then = [this, dryOnPillow] {
+        {.proxies = {"Dchotaduck"}, .demand = {&H, {N.chotaduck1}}, .area = "pillowHit", .then = [this, dryOnPillow] {
              updateScore();
              dryOnPillow("ADuck1", "placechotaduck1")();
          }},
         {.proxies = {"Dchotaduck"},
-         .demand = {&H, {"placechotaduck1"}},
+         .demand = {&H, {N.placechotaduck1}},
          .area = "basket",
          .then = backInBasket("basket/ADuck2", "injuredduck")},
-        {.proxies = {"DInjDuck"}, .demand = {&H, {"injuredduck"}}, .area = "pillowHit", .then = [this] {
+        {.proxies = {"DInjDuck"}, .demand = {&H, {N.injuredduck}}, .area = "pillowHit", .then = [this] {
              updateScore();
              hush();
              pointHand(1);
@@ -320,44 +320,44 @@ void Step4_Marshlet::buildDropCases() {
              playEffects("hairDryer");
              to("pomsy", "dryDucks");
              to("BDuck1", "sayno");
-             H.wish("giveInjDuck");
+             H.wish(N.giveInjDuck);
          }},
-        {.proxies = {"DInjDuck"}, .demand = {&H, {"giveInjDuck"}}, .area = "pomsy/hitPomsy", .then = [this] {
+        {.proxies = {"DInjDuck"}, .demand = {&H, {N.giveInjDuck}}, .area = "pomsy/hitPomsy", .then = [this] {
              updateScore();
              hush();
              pointHand(1);
-             H.wish("removebandage");
+             H.wish(N.removebandage);
              to("pomsy", "removeBandage");
          }},
-        {.proxies = {"DfirstAidKit"}, .demand = {&H, {"firstAidKit"}}, .area = "firstAidKitHit", .then = [this] {
+        {.proxies = {"DfirstAidKit"}, .demand = {&H, {N.firstAidKit}}, .area = "firstAidKitHit", .then = [this] {
              updateScore();
              to("firstAidKit2", "open");
              pointHand(1);
              to("pomsy", "ExpNormalDuckOne");
-             ask(H, "treatDuck", {.fromRest = true});
+             ask(H, N.treatDuck, {.fromRest = true});
          }},
 
         // --- the zoomed first aid ---------------------------------------------------------
-        {.proxies = {"Ddropper"}, .demand = {&H, {"addIodine"}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
+        {.proxies = {"Ddropper"}, .demand = {&H, {N.addIodine}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
              to("duckZoom/legMc", "opt1");
              pointHand(1);
-             H.wish("cottonBall");
+             H.wish(N.cottonBall);
          }},
-        {.proxies = {"Dointment"}, .demand = {&H, {"ointment"}}, .area = "duckZoom/opt4", .then = [this] {
+        {.proxies = {"Dointment"}, .demand = {&H, {N.ointment}}, .area = "duckZoom/opt4", .then = [this] {
              pointHand(1);
              updateScore();
              glowOff();
              to("duckZoom/opt4", "addCream");
              // No tap case knows this demand, so this very tap picks nothing.
-             H.wish("swabs");
+             H.wish(N.swabs);
          }},
-        {.proxies = {"Dbandage"}, .demand = {&H, {"bandage"}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
+        {.proxies = {"Dbandage"}, .demand = {&H, {N.bandage}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
              pointHand(1);
              to("duckZoom/legMc", bandageOpt);
          }},
-        {.proxies = {"Dscissor"}, .demand = {&H, {"cutBandage"}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
+        {.proxies = {"Dscissor"}, .demand = {&H, {N.cutBandage}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
              pointHand(1);
              playEffects("scissor");
@@ -365,29 +365,29 @@ void Step4_Marshlet::buildDropCases() {
          }},
 
         // --- feeding ---------------------------------------------------------------------------
-        {.proxies = {"Dfood"}, .demand = {&H, {"putFood"}}, .area = "firstAidKitHit", .then = [this] {
+        {.proxies = {"Dfood"}, .demand = {&H, {N.putFood}}, .area = "firstAidKitHit", .then = [this] {
              updateScore();
              to("pomsy", "normal");
              off("firstAidKitHit");
              show("tray");
-             ask(H, "h_hungryduck", {.fromRest = true});
+             ask(H, N.h_hungryduck, {.fromRest = true});
              to("hand", "rubberWalaDuck");
          }},
-        {.proxies = {"DInjDuck"}, .demand = {&H, {"h_hungryduck"}}, .area = "pillowHit", .then = [this] {
+        {.proxies = {"DInjDuck"}, .demand = {&H, {N.h_hungryduck}}, .area = "pillowHit", .then = [this] {
              updateScore();
              to("hand", "2Ducks");
              to("BDuck3", "normal");
              to("pomsy", "normal");
-             ask(H, "basketDucks", {.fromRest = true});
+             ask(H, N.basketDucks, {.fromRest = true});
          }},
-        {.proxies = {"Dducks"}, .demand = {&H, {"basketDucks"}}, .area = "pillowHit", .then = [this] {
+        {.proxies = {"Dducks"}, .demand = {&H, {N.basketDucks}}, .area = "pillowHit", .then = [this] {
              updateScore();
              pointHand(1);
              for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "normal");
-             ask(H, "selectFood", {.fromRest = true});
+             ask(H, N.selectFood, {.fromRest = true});
              to("pomsy", "normal");
          }},
-        {.proxies = {"DfoodBox"}, .demand = {&H, {"fillBowl"}}, .area = "tray/foodA", .then = [this] {
+        {.proxies = {"DfoodBox"}, .demand = {&H, {N.fillBowl}}, .area = "tray/foodA", .then = [this] {
              updateScore();
              hush();
              pointHand(1);
@@ -397,7 +397,7 @@ void Step4_Marshlet::buildDropCases() {
              part("tray").mouseChildren = true;
              on("tray/foodA");
          }},
-        {.proxies = {"Dfood1"}, .demand = {&H, {"food1"}}, .area = "pillowHit", .then = [this] {
+        {.proxies = {"Dfood1"}, .demand = {&H, {N.food1}}, .area = "pillowHit", .then = [this] {
              updateScore();
              to("ADuck3", "eatFood");
              to("BDuck3", "eatFood");
@@ -406,16 +406,16 @@ void Step4_Marshlet::buildDropCases() {
              to("pomsy", "lookAtDuckOnClick1");
              pointHand(1);
              off("pillowHit");
-             ask(H, "water1", {.fromRest = true});
+             ask(H, N.water1, {.fromRest = true});
          }},
-        {.proxies = {"Dwater1"}, .demand = {&H, {"water1"}}, .area = "pillowHit", .then = [this] {
+        {.proxies = {"Dwater1"}, .demand = {&H, {N.water1}}, .area = "pillowHit", .then = [this] {
              updateScore();
              to("MDuck3", "drinkWater");
              to("pomsy", "pomsySmile");
              pointHand(1);
              hush();
              off("pillowHit");
-             H.wish("clickDuck");
+             H.wish(N.clickDuck);
          }},
         // Any other drop of a prop that flies back: the guiding hand hides as
         // the prop leaves the finger. (Tests nothing, takes no drop.)

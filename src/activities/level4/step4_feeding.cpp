@@ -20,7 +20,7 @@ void Step4_Marshlet::afterFoodThink() {
 
 void Step4_Marshlet::duckFood() {
     to("pomsy", "ExpNormalFood");
-    ask(H, "putFood", {.fromRest = true});
+    ask(H, N.putFood, {.fromRest = true});
 }
 
 void Step4_Marshlet::afterFoodActivity() {
@@ -28,7 +28,7 @@ void Step4_Marshlet::afterFoodActivity() {
     if (shell::SWCClass* h = host()) h->currentFoodColor = labelOf("tray/foodBox");
     on("pillowHit");
     to("pomsy", "normal");
-    ask(H, "fillBowl", {.fromRest = true});
+    ask(H, N.fillBowl, {.fromRest = true});
     isSelected = false;
 }
 
@@ -36,7 +36,7 @@ void Step4_Marshlet::afterFillBowl() {
     stopSound(S::SOUND_FOODPOUR);
     to("tray/foodBox", fBox);
     show("tray/foodBox");
-    ask(H, "food1", {.fromRest = true});
+    ask(H, N.food1, {.fromRest = true});
 }
 
 void Step4_Marshlet::clickDuck() {
@@ -59,7 +59,7 @@ void Step4_Marshlet::ducksEnjoyDone() {
 
 void Step4_Marshlet::callMom() {
     to("pomsy", "normal");
-    ask(H, "callMom", {.fromRest = true});
+    ask(H, N.callMom, {.fromRest = true});
 }
 
 void Step4_Marshlet::momComeIn() {

@@ -95,7 +95,7 @@ void Step4_Marshlet::setUpScene() {
 void Step4_Marshlet::decideFirstAction() {
     pointHand(16);
     playFrom("knock", 2);
-    H.wish("clickDoor");
+    H.wish(N.clickDoor);
     on("hitDoor");
 }
 
@@ -146,7 +146,7 @@ void Step4_Marshlet::removePopup() {
         blink("duckZoom/opt5");
         bandages->gotoAndPlay("goBack");
     } else if (foods && foods->currentLabel() == N.selectFood) {
-        H.wish("selectFood");
+        H.wish(N.selectFood);
         to("pomsy", "normal");
         H.raiseBubble();
         H.startWaiting();

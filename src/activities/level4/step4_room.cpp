@@ -31,7 +31,7 @@ void Step4_Marshlet::putDucksInBasketOne() {
 
 void Step4_Marshlet::giveFirstAidHint() {
     to("pomsy", "ExpNormalDuckOne");
-    ask(H, "firstAidKit", {.fromRest = true});
+    ask(H, N.firstAidKit, {.fromRest = true});
 }
 
 void Step4_Marshlet::callTaskUp() {
@@ -51,7 +51,7 @@ void Step4_Marshlet::putDucksOnPillowHint() {
     show("pillow");
     to("pomsy", "pomsySmile");
     // The bubble for the kitchen waits until the duckling has eaten the pillow.
-    H.wish("pomsyKitchen");
+    H.wish(N.pomsyKitchen);
     on("basketHit");
     hush();
 }

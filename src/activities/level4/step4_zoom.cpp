@@ -64,7 +64,7 @@ void Step4_Marshlet::glowOptions() {
     on("duckZoom/opt1");
     blink("duckZoom/opt1");
     for (const char* t : {"opt2", "opt3", "opt4", "opt5", "opt6"}) off(std::string("duckZoom/") + t);
-    H.wish("iodineBottle");
+    H.wish(N.iodineBottle);
 }
 
 void Step4_Marshlet::setScreenAfterIodine() {
@@ -84,14 +84,14 @@ void Step4_Marshlet::setScreenAfterOintment() {
     show("duckZoom/opt3/cream");
     to("duckZoom/opt4", "addCreamDone");
     blink("duckZoom/opt4");
-    H.wish("swabsPick");
+    H.wish(N.swabsPick);
 }
 
 void Step4_Marshlet::cutBandage() {
     on("duckZoom/opt6");
     blink("duckZoom/opt6");
     off("duckZoom/opt5");
-    H.wish("cutBandage");
+    H.wish(N.cutBandage);
 }
 
 void Step4_Marshlet::preZoomOut() {
@@ -104,7 +104,7 @@ void Step4_Marshlet::preZoomOut() {
 }
 
 void Step4_Marshlet::zoomOut() {
-    H.wish("zoomOut");
+    H.wish(N.zoomOut);
     playFrom("duckZoom", "treatmentDone");
 }
 
@@ -153,13 +153,13 @@ void Step4_Marshlet::onMove(platform::Event& e) {
 void Step4_Marshlet::rubDone(bool swabbing) {
     if (!swabbing) {
         to("duckZoom/legMc", "afterCotton");
-        H.wish("ointment");
+        H.wish(N.ointment);
         off("duckZoom/opt2");
         on("duckZoom/opt3");
         blink("duckZoom/opt3");
     } else {
         to("duckZoom/legMc", "afterSwab");
-        H.wish("bandage");
+        H.wish(N.bandage);
         to("duckZoom/opt4", 1);
         off("duckZoom/opt4");
         on("duckZoom/opt5");

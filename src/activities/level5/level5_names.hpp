@@ -9,9 +9,12 @@ namespace activities::level5 {
 
 // The shop hub.
 struct Step5Names : StepNames {
-    const StepName askTrolly = demand("askTrolly"), bagPick = demand("bagPick"), pickBasket = demand("pickBasket"),
-                   pickDuck = demand("pickDuck"), pickDuckHer = demand("pickDuckHer"),
-                   pickMeNMom = demand("pickMeNMom");
+    const StepName againclickMom = demand("againclickMom"), askTrolly = demand("askTrolly"),
+                   bagPick = demand("bagPick"), clickMom = demand("clickMom"), pickBasket = demand("pickBasket"),
+                   pickBook = demand("pickBook"), pickDuck = demand("pickDuck"), pickDuck2 = demand("pickDuck2"),
+                   pickDuckHer = demand("pickDuckHer"), pickMeNMom = demand("pickMeNMom"),
+                   talkPick = demand("talkPick");
+    const StepName clickFrShop = wish("clickFrShop");
     const StepName babyFlipLbl = label("babyFlipLbl"), bird = label("bird"), blank = label("blank"),
                    callmom = label("callmom"), cat = label("cat"), clickBigDuck = label("clickBigDuck"),
                    comeWithTrolly = label("comeWithTrolly"), dance = label("dance"), dog = label("dog"),
@@ -32,7 +35,8 @@ struct Step5Names : StepNames {
 
 // The pet-section rack.
 struct Step11Names : StepNames {
-    const StepName bowlPinkMc = demand("bowlPinkMc"), pickDuck = demand("pickDuck"),
+    const StepName bowlPinkMc = demand("bowlPinkMc"), bowlPinkMc1 = demand("bowlPinkMc1"),
+                   foodDogMc = demand("foodDogMc"), pickDuck = demand("pickDuck"),
                    pickDuckFromRack = demand("pickDuckFromRack"), pickDuckHer = demand("pickDuckHer"),
                    pinjara = demand("pinjara");
     const StepName bird = label("bird"), blank = label("blank"), cat = label("cat"), comeDuck = label("comeDuck"),

@@ -45,7 +45,7 @@ void Step11_Marshlet::carryDuckling() {
 void Step11_Marshlet::addDucklingCases() {
     auto dogRack = [this] { return part("rack").currentFrame() == 1; };
     // The dog's duckling is taken off the rack ...
-    tapCases.push_back({.on = "duckHit", .demand = {&H, {"pickDuckFromRack"}, true},
+    tapCases.push_back({.on = "duckHit", .demand = {&H, {N.pickDuckFromRack}, true},
                         .when = [this, dogRack] { return duckFound && dogRack(); }, .proxy = "Dsmall",
                         .then = [this] {
                             carryDuckling();
@@ -55,7 +55,7 @@ void Step11_Marshlet::addDucklingCases() {
                             hit.visible = false;
                             hit.x = -1000;
                         }});
-    dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {"pickDuckFromRack"}}, .when = dogRack,
+    dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {N.pickDuckFromRack}}, .when = dogRack,
                          .area = "pomsyHit", .then = [this] {
                              // ... and given to Pomsy, who pampers it.
                              loopCntH = 0;
@@ -65,7 +65,7 @@ void Step11_Marshlet::addDucklingCases() {
                              off("pomsyHit");
                          }});
     // The cat's duckling in her arms: a tap and she kisses it.
-    tapCases.push_back({.on = "pomsyHit", .demand = {&H, {"pickDuckHer"}, true}, .then = [this] {
+    tapCases.push_back({.on = "pomsyHit", .demand = {&H, {N.pickDuckHer}, true}, .then = [this] {
                             to("pomsy", "cheeckkiss");
                             off("pomsyHit");
                             to("bubbleH", 1);
@@ -73,7 +73,7 @@ void Step11_Marshlet::addDucklingCases() {
                             H.cancelBubble();
                         }});
     // Either small duckling is set down on the floor.
-    tapCases.push_back({.on = "pomsyHandHit", .demand = {&H, {"pickDuck"}, true}, .when = [this] { return duckFound; },
+    tapCases.push_back({.on = "pomsyHandHit", .demand = {&H, {N.pickDuck}, true}, .when = [this] { return duckFound; },
                         .proxy = "Dsmall", .then = [this] {
                             carryDuckling();
                             to("pomsy", "normal");
@@ -81,7 +81,7 @@ void Step11_Marshlet::addDucklingCases() {
                             off("pomsyHandHit");
                             on("floorHit");
                         }});
-    dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {"pickDuck"}},
+    dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {N.pickDuck}},
                          .when = [this] { return labelOf("hand1") == N.onFloor; }, .area = "floorHit",
                          .then = [this] {
                              to("hand1", 1);
@@ -104,13 +104,13 @@ void Step11_Marshlet::playComeAnim() {
         to("pomsy", "comeDuck");
     } else if (label == N.comeDuck) {
         to("pomsy", "normal");
-        ask(H, "pickDuckFromRack", {.calmUntilLive = true});
+        ask(H, N.pickDuckFromRack, {.calmUntilLive = true});
     }
 }
 
 void Step11_Marshlet::pamperDuckAnimFirstDone() {
     to("pomsy", "ExpNormalDuck");
-    ask(H, "pickDuck", {.calmUntilLive = true});
+    ask(H, N.pickDuck, {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterShocked() {
@@ -120,12 +120,12 @@ void Step11_Marshlet::afterShocked() {
 
 void Step11_Marshlet::afterDuckJump() {
     to("pomsy", "ExpNormalDuck");
-    ask(H, "pickDuckHer", {.calmUntilLive = true});
+    ask(H, N.pickDuckHer, {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterKissAnim() {
     to("pomsy", "ExpNormalDuck");
-    ask(H, "pickDuck", {.calmUntilLive = true});
+    ask(H, N.pickDuck, {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterDuckJumpOnFloor() {

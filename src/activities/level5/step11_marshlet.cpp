@@ -204,7 +204,7 @@ void Step11_Marshlet::decideFirstAction() {
     }
     if (section == N.dog && labelOf("rack/duck") != N.blank) {
         // The duckling hides behind the dog food: it is always asked first.
-        H.wish("foodDogMc");
+        H.wish(N.foodDogMc);
     } else {
         const std::size_t at = std::min(itemArray.size() - 1, static_cast<std::size_t>(chance() * itemArray.size()));
         H.wish(itemArray[at]);
@@ -271,13 +271,13 @@ void Step11_Marshlet::buildCases() {
         }
     }
     // The pink bow is carried to the trolley.
-    tapCases.push_back({.on = "bowlPinkMc", .demand = {&H, {"bowlPinkMc1"}}, .proxy = "Dbow", .then = [this] {
+    tapCases.push_back({.on = "bowlPinkMc", .demand = {&H, {N.bowlPinkMc1}}, .proxy = "Dbow", .then = [this] {
                             pickCopy("Dbow");
                             hide("rack/bowlPinkMc");
                             to("hand1", "bow");
                             playEffects("click");
                         }});
-    dropCases.push_back({.proxies = {"Dbow"}, .demand = {&H, {"bowlPinkMc1"}, true}, .area = "trollyhit",
+    dropCases.push_back({.proxies = {"Dbow"}, .demand = {&H, {N.bowlPinkMc1}, true}, .area = "trollyhit",
                          .then = [this] {
                              part("Dbow").x = kCopyParkedX;
                              show("trollyMc/bowlPinkMc");
@@ -376,14 +376,14 @@ void Step11_Marshlet::rightReactionDone() {
 }
 
 void Step11_Marshlet::orderCage() {
-    H.wish("pinjara");
+    H.wish(N.pinjara);
     to("pomsy", "normal");
     H.raiseBubble();
     H.startWaiting();
 }
 
 void Step11_Marshlet::orderBow() {
-    H.wish("bowlPinkMc1");
+    H.wish(N.bowlPinkMc1);
     allowPicks();
     pinkBowInHand = true;
     to("pomsy", "normal");
@@ -391,7 +391,7 @@ void Step11_Marshlet::orderBow() {
 }
 
 void Step11_Marshlet::dropBowInCart() {
-    H.wish("bowlPinkMc1");
+    H.wish(N.bowlPinkMc1);
     isWaitExp = false;
     to("pomsy", "normal");
     H.raiseBubble();

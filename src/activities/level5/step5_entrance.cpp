@@ -26,7 +26,7 @@ void Step5_Marshlet::buildEntranceCases() {
     };
     tapCases = {
         // The mother behind the door asks for Pomsy to be carried in.
-        {.on = "hitPomsyPlace", .demand = {&M, {"pickMeNMom"}, true}, .when = heroineIs("pomsy"), .proxy = "DPomsy",
+        {.on = "hitPomsyPlace", .demand = {&M, {N.pickMeNMom}, true}, .when = heroineIs("pomsy"), .proxy = "DPomsy",
          .then = [this] {
              off("hitPomsyPlace");
              pickFigure("DPomsy", 2);
@@ -37,22 +37,22 @@ void Step5_Marshlet::buildEntranceCases() {
              on("hitPomsy1Place");
          }},
         // Her phone rings: a tap takes it out.
-        {.on = "mom", .demand = {&M, {"clickMom"}, true}, .then = [this] {
+        {.on = "mom", .demand = {&M, {N.clickMom}, true}, .then = [this] {
              playEffects("ring");
              to("mom", "takeOutPhone");
              closeBubble(M, true);
              // Asked now; the bubble waits until Pomsy has said OK.
-             M.wish("talkPick");
+             M.wish(N.talkPick);
          }},
         // She talks on (and later again): she is carried to the counter.
-        {.on = "mom", .demand = {&M, {"talkPick", "againclickMom"}, true}, .proxy = "DMom", .then = [this] {
+        {.on = "mom", .demand = {&M, {N.talkPick, N.againclickMom}, true}, .proxy = "DMom", .then = [this] {
              closeBubble(M, true);
              pickFigure("DMom", 3);
              hand1Position("phnTalk");
              blank("mom");
          }},
         // Pomsy calls her at the counter: she is carried over to Pomsy.
-        {.on = "mom1", .demand = {&M, {"callmom"}, true}, .proxy = "DMom", .then = [this] {
+        {.on = "mom1", .demand = {&M, {N.callmom}, true}, .proxy = "DMom", .then = [this] {
              closeBubble(M, true);
              pickFigure("DMom", 3);
              blank("mom1");
@@ -60,7 +60,7 @@ void Step5_Marshlet::buildEntranceCases() {
              on("hitPomsy1Place");
          }},
         // Off to shop: only the hand asks.
-        {.on = "pomsy1", .demand = {&H, {"clickFrShop"}}, .when = [this, heroineIs] {
+        {.on = "pomsy1", .demand = {&H, {N.clickFrShop}}, .when = [this, heroineIs] {
              return heroineIs("pomsy1")() && labelOf("hand1") == N.babyFlipLbl;
          }, .then = [this] {
              blank("pomsy1");
@@ -76,7 +76,7 @@ void Step5_Marshlet::buildEntranceCases() {
          }},
     };
     dropCases = {
-        {.proxies = {"DPomsy"}, .demand = {&M, {"pickMeNMom"}}, .area = "hitPomsy1Place", .then = [this] {
+        {.proxies = {"DPomsy"}, .demand = {&M, {N.pickMeNMom}}, .area = "hitPomsy1Place", .then = [this] {
              off("hitPomsy1Place");
              hand1Position("blank");
              setFigure(H, "pomsy1");
@@ -87,27 +87,27 @@ void Step5_Marshlet::buildEntranceCases() {
              to("pomsy1", "looking");
              to("mom", "normal");
          }},
-        {.proxies = {"DMom"}, .demand = {&M, {"talkPick"}}, .area = "hitMom", .then = [this] {
+        {.proxies = {"DMom"}, .demand = {&M, {N.talkPick}}, .area = "hitMom", .then = [this] {
              off("hitMom");
              stopSound(S::SOUND_RING);
              to("mom1", "onPhone");
              to("pomsy1", "lookherethere");
              hand1Position("blank");
          }},
-        {.proxies = {"DMom"}, .demand = {&M, {"callmom"}}, .area = "hitPomsy1Place", .then = [this] {
+        {.proxies = {"DMom"}, .demand = {&M, {N.callmom}}, .area = "hitPomsy1Place", .then = [this] {
              off("hitPomsy1Place");
              hand1Position("blank");
              to("pomsy1", "duckhasgone");
              to("mom", "lookAtPomsyNB1");
          }},
-        {.proxies = {"DMom"}, .demand = {&M, {"againclickMom"}}, .area = "hitMom", .then = [this] {
+        {.proxies = {"DMom"}, .demand = {&M, {N.againclickMom}}, .area = "hitMom", .then = [this] {
              off("hitMom");
              stopSound(S::SOUND_RING);
              to("mom1", "onPhone");
              to("pomsy1", "normal");
              setFigure(H, "pomsy1");
              // No bubble: the hand alone sends her off to shop.
-             H.wish("clickFrShop");
+             H.wish(N.clickFrShop);
              hand1Position("babyFlipLbl");
          }},
     };
@@ -117,7 +117,7 @@ void Step5_Marshlet::glassDoorOpenDone() {
     to("pomsy", "normal");
     to("glassDoor/pomsyWithMom", "normal");
     setFigure(M, &part("glassDoor/pomsyWithMom"));
-    ask(M, "pickMeNMom", {.at = kAtDoor});
+    ask(M, N.pickMeNMom, {.at = kAtDoor});
 }
 
 void Step5_Marshlet::nowPhoneRing() {
@@ -127,7 +127,7 @@ void Step5_Marshlet::nowPhoneRing() {
     setFigure(M, "mom");
     on("mom");
     H.serve();
-    ask(M, "clickMom", {.at = kAtMom});
+    ask(M, N.clickMom, {.at = kAtMom});
 }
 
 void Step5_Marshlet::pomsySayOK() {
@@ -139,7 +139,7 @@ void Step5_Marshlet::pomsySayOK() {
 void Step5_Marshlet::okSayDoneNew() {
     to("mom", "Expnormalphone");
     to("pomsy1", "normal");
-    ask(M, "talkPick", {.at = kAtMom});
+    ask(M, N.talkPick, {.at = kAtMom});
 }
 
 void Step5_Marshlet::afterPomsyReact() {
@@ -153,7 +153,7 @@ void Step5_Marshlet::afterPomsyReact() {
         on("mom1");
         to("pomsy1", "getsad");
         H.serve();
-        ask(M, "callmom", {.at = {345, 100, false}});
+        ask(M, N.callmom, {.at = {345, 100, false}});
     }
 }
 
@@ -164,7 +164,7 @@ void Step5_Marshlet::againClickMom() {
     on("mom");
     to("pomsy1", "normal");
     H.serve();
-    ask(M, "againclickMom", {.at = kAtMom});
+    ask(M, N.againclickMom, {.at = kAtMom});
 }
 
 void Step5_Marshlet::walkingAnimDone() {

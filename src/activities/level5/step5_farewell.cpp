@@ -14,13 +14,13 @@ using S = audio::SoundController_Level5;
 
 void Step5_Marshlet::buildFarewellCases() {
     tapCases = {
-        {.on = "bagMc", .demand = {&M, {"bagPick"}, true}, .proxy = "DbagMc", .then = [this] {
+        {.on = "bagMc", .demand = {&M, {N.bagPick}, true}, .proxy = "DbagMc", .then = [this] {
              playEffects("click");
              pickFigure("DbagMc", 1);
              on("mom1");
              hide("bagMc");
          }},
-        {.on = "basketMc", .demand = {&H, {"pickBasket"}, true}, .proxy = "DBasketDuck", .then = [this] {
+        {.on = "basketMc", .demand = {&H, {N.pickBasket}, true}, .proxy = "DBasketDuck", .then = [this] {
              to("basketMc", "blank");
              pickFigure("DBasketDuck", 1);
              on("pomsy4");
@@ -52,7 +52,7 @@ void Step5_Marshlet::farewellScene(const std::string& scene) {
     } else if (scene == N.askForBasket) {
         to("pomsy4", "ExpNormalBas22");
         part("bubbleH").scaleY = 1;
-        ask(H, "pickBasket", {.at = {400, 184, false}});
+        ask(H, N.pickBasket, {.at = {400, 184, false}});
     } else if (scene == N.byeRec) {
         loopCntH = 0;
         to("ladyMc", "lookAtDuck");
@@ -72,7 +72,7 @@ void Step5_Marshlet::welcomeDone() {
     to("mom1", "normal");
     setFigure(M, "mom1");
     part("bubbleM").scaleY = 1;
-    ask(M, "bagPick", {.at = {340, 104, false}});
+    ask(M, N.bagPick, {.at = {340, 104, false}});
 }
 
 void Step5_Marshlet::afterByebye() {

@@ -68,11 +68,11 @@ void Step5_Marshlet::buildReturnCases() {
              to("duck4", "dance");
              later(N.pomsyDancing);
          }},
-        {.on = "duck5", .demand = {&H, {"pickDuck"}, true}, .when = duckIs("duck5"), .proxy = "DduckSmallMc",
+        {.on = "duck5", .demand = {&H, {N.pickDuck}, true}, .when = duckIs("duck5"), .proxy = "DduckSmallMc",
          .then = [this] { pickDuckling("duck5", "DduckSmallMc"); }},
-        {.on = "duck6", .demand = {&H, {"pickDuck"}, true}, .when = duckIs("duck6"), .proxy = "DduckSmallMc",
+        {.on = "duck6", .demand = {&H, {N.pickDuck}, true}, .when = duckIs("duck6"), .proxy = "DduckSmallMc",
          .then = [this] { pickDuckling("duck6", "DduckSmallMc"); }},
-        {.on = "duck4", .demand = {&H, {"pickDuck2"}, true}, .when = duckIs("duck4"), .proxy = "DduckMc",
+        {.on = "duck4", .demand = {&H, {N.pickDuck2}, true}, .when = duckIs("duck4"), .proxy = "DduckMc",
          .then = [this] { pickDuckling("duck4", "DduckMc"); }},
     };
     // The bubble stays live while she carries it; only the basket takes it.

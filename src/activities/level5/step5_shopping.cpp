@@ -60,7 +60,7 @@ void Step5_Marshlet::buildShoppingCases() {
              setLevelDiamondTween();
          }},
         // Pomsy to the middle of the shop.
-        {.on = "pomsy6", .demand = {&H, {"pickDuckHer"}, true}, .proxy = "DPomsy", .then = [this] {
+        {.on = "pomsy6", .demand = {&H, {N.pickDuckHer}, true}, .proxy = "DPomsy", .then = [this] {
              pickedFrom(H);
              pickFigure("DPomsy", 2);
              to("pomsy6", "blank");
@@ -68,7 +68,7 @@ void Step5_Marshlet::buildShoppingCases() {
              on("hitMiddle");
          }},
         // ... and from there to the cash counter.
-        {.on = "pomsy2", .demand = {&H, {"pickDuckHer"}, true}, .proxy = "DPomsy", .then = [this] {
+        {.on = "pomsy2", .demand = {&H, {N.pickDuckHer}, true}, .proxy = "DPomsy", .then = [this] {
              pickedFrom(H);
              pickFigure("DPomsy", 5);
              to("pomsy2", "blank");
@@ -76,14 +76,14 @@ void Step5_Marshlet::buildShoppingCases() {
              on("hitPomsyNearRec");
              to("trollyMc", "blank");
          }},
-        {.on = "trollyMc2", .demand = {&H, {"askTrolly"}, true}, .proxy = "Dtrolly", .then = [this] {
+        {.on = "trollyMc2", .demand = {&H, {N.askTrolly}, true}, .proxy = "Dtrolly", .then = [this] {
              playEffects("click");
              to("trollyMc2", "blank");
              pickFigure("Dtrolly", 1);
              to("hand1", 44);
              on("hitTrolly");
          }},
-        {.on = "hitBook", .demand = {&H, {"pickBook"}, true}, .proxy = "DBook", .then = [this] {
+        {.on = "hitBook", .demand = {&H, {N.pickBook}, true}, .proxy = "DBook", .then = [this] {
              playEffects("click");
              off("hitBook");
              pickFigure("DBook", 1);
@@ -101,10 +101,10 @@ void Step5_Marshlet::buildShoppingCases() {
              to("hand1", 1);
              setFigure(H, "pomsy2");
              to("pomsy2", "normal");
-             ask(H, "askTrolly", {.at = {335, 210, true}});
+             ask(H, N.askTrolly, {.at = {335, 210, true}});
              on("hitTrolly");
          }},
-        {.proxies = {"Dtrolly"}, .demand = {&H, {"askTrolly"}, true}, .when = handAtFrame(44), .area = "hitTrolly",
+        {.proxies = {"Dtrolly"}, .demand = {&H, {N.askTrolly}, true}, .when = handAtFrame(44), .area = "hitTrolly",
          .then = [this] {
              closeBubble(H);
              H.serve();
@@ -114,7 +114,7 @@ void Step5_Marshlet::buildShoppingCases() {
              show("trollyMc");
              useTrolly("trollyMc");
              to("pomsy2", "normal");
-             ask(H, "pickBook");
+             ask(H, N.pickBook);
              on("hitBook");
          }},
         {.proxies = {"DBook"}, .area = "pomsy2", .then = [this] {
@@ -229,7 +229,7 @@ bool Step5_Marshlet::afterShoppingPose(const std::string& label) {
         for (const char* d : {"basketMc/duck4", "basketMc/duck5", "basketMc/duck6"}) to(d, "normal");
         to("pomsy2", "normal");
         off("hitMiddle");
-        ask(H, "pickDuckHer");
+        ask(H, N.pickDuckHer);
         on("pomsy2");
         return true;
     }

@@ -177,7 +177,7 @@ void Step5_Marshlet::afterDiamondsAddedTaskUp() {
     // back the wish she has moved on to.
     const Clip* pomsy = H.figureClip();
     if (taskUpCount == 1 && pomsy && pomsy->name == N.pomsy6 && pomsy->currentLabel() != N.blank) {
-        ask(H, "pickDuckHer", {.calmUntilLive = true});
+        ask(H, N.pickDuckHer, {.calmUntilLive = true});
     }
 }
 

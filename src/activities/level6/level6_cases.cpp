@@ -9,7 +9,7 @@ void Step7_Marshlet::buildTapCases() {
     // The shopping in the trolley's bag, while Pomsy asks for it.
     for (const char* item : {"cat1", "cat2", "cat3", "dog1", "dog2", "dog3", "bird1", "bird2", "bird3", "homeMc",
                              "plateMc", "tableMc", "fugaMc"})
-        tapCases.push_back({.on = item, .demand = {&H, {"shopping"}}, .proxy = "Dobj",
+        tapCases.push_back({.on = item, .demand = {&H, {N.shopping}}, .proxy = "Dobj",
                             .flyBack = FlyBack::ToPoint, .flyBackTo = {kShopBackX, kShopBackY},
                             .then = [this] { pickShopping(); }});
     // The loose objects of the tools phase (they take taps only then); the
@@ -24,9 +24,9 @@ void Step7_Marshlet::buildTapCases() {
     }
     // Pomsy herself, while she stands as the scene's figure.
     auto onPomsy = [this] { return H.figureIs(partIf("pomsy")); };
-    tapCases.push_back({.on = "pomsy", .demand = {&H, {"clickMeFrList"}, true}, .when = onPomsy,
+    tapCases.push_back({.on = "pomsy", .demand = {&H, {N.clickMeFrList}, true}, .when = onPomsy,
                         .then = [this] { readList(); }});
-    tapCases.push_back({.on = "pomsy", .demand = {&H, {"pickMeFrTrolly"}, true}, .when = onPomsy,
+    tapCases.push_back({.on = "pomsy", .demand = {&H, {N.pickMeFrTrolly}, true}, .when = onPomsy,
                         .then = [this] { carryPomsy(); }});
 }
 
@@ -34,10 +34,10 @@ void Step7_Marshlet::buildDropCases() {
     // Nothing is put down while the input waits.
     auto open = [this] { return picksAllowed(); };
     dropCases = {
-        {.proxies = {"DPomsy"}, .demand = {&H, {"pickMeFrTrolly"}}, .when = open, .area = "hitPomsy1Place",
+        {.proxies = {"DPomsy"}, .demand = {&H, {N.pickMeFrTrolly}}, .when = open, .area = "hitPomsy1Place",
          .then = [this] { checkAct(); }},
         // The first slot under the finger that fits the item takes it.
-        {.proxies = {"Dobj"}, .demand = {&H, {"shopping"}}, .when = open, .slots = shelfSlots(),
+        {.proxies = {"Dobj"}, .demand = {&H, {N.shopping}}, .when = open, .slots = shelfSlots(),
          .fits = [this](platform::Clip& slot) { return slotFits(slot); },
          .then = [this] { shelve(part(droppedOn())); }},
         {.proxies = {"dragMc"},

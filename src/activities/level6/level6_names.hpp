@@ -9,7 +9,8 @@ namespace activities::level6 {
 
 // Shelves and tools.
 struct Step7Names : StepNames {
-    const StepName pickMeFrTrolly = demand("pickMeFrTrolly"), shelfPick = demand("shelfPick"),
+    const StepName clickMeFrList = demand("clickMeFrList"), inBetweenAct = demand("inBetweenAct"),
+                   pickMeFrTrolly = demand("pickMeFrTrolly"), shelfPick = demand("shelfPick"),
                    shopping = demand("shopping");
     const StepName end = label("end"), selectOptions = label("selectOptions"), start = label("start");
     const StepName dragMc = instance("dragMc"), s1 = instance("s1"), s2 = instance("s2"), s3 = instance("s3"),

@@ -98,7 +98,7 @@ level::Level6Board* Step7_Marshlet::level6() const { return static_cast<level::L
 // --- start ---------------------------------------------------------------------------
 
 void Step7_Marshlet::setScreen() {
-    H.wish("shopping");
+    H.wish(N.shopping);
     shelf1Activity = true;
     for (const auto& slot : shelfSlots()) part(slot).alpha = 0;
     to("pomsy1", "blank");
@@ -144,7 +144,7 @@ void Step7_Marshlet::storyTimers() {
     if (shopCnt >= 13) endOfShelving();
     if (startS2Anim) {
         ++startS2Cnt;
-        if (startS2Cnt == 1) ask(H, "shelfPick", {.at = kBubbleAt, .impatience = &busyImpatience()});
+        if (startS2Cnt == 1) ask(H, N.shelfPick, {.at = kBubbleAt, .impatience = &busyImpatience()});
     }
 }
 

@@ -38,7 +38,7 @@ std::size_t draw(double chance, std::size_t n) {
 void Step7_Marshlet::putItemsOnShelf() { to("pomsy", "putItemsOnShelf"); }
 
 void Step7_Marshlet::trollyEnter() {
-    ask(H, "shopping", {.at = kBubbleAt, .impatience = &impatienceFor("shopping")});
+    ask(H, N.shopping, {.at = kBubbleAt, .impatience = &impatienceFor("shopping")});
     to("pomsy", "normal");
     show("trollyMc");
     to("trollyMc", "shopping");
@@ -164,7 +164,7 @@ void Step7_Marshlet::afterExpression() {
     stopSound(S::SOUND_LAUGH);
     if (taskUpOn) {
         taskUpOn = false;
-        H.wish("inBetweenAct");
+        H.wish(N.inBetweenAct);
         to("trollyMc", "trollyGoBack");
         playFrom("trollyMc/mc", 2);
     } else if (taskUpOn1) {
@@ -185,7 +185,7 @@ void Step7_Marshlet::finished1Part() {
 void Step7_Marshlet::letsCollectDone() {
     to("pomsy", "normal");
     allowPicks();
-    ask(H, "clickMeFrList", {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
+    ask(H, N.clickMeFrList, {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
 }
 
 void Step7_Marshlet::readList() {
@@ -193,7 +193,7 @@ void Step7_Marshlet::readList() {
     hand1Position("blank");
     to("bubbleH", 1);
     to("pomsy", "productListAnim");
-    H.wish("shelfPick");
+    H.wish(N.shelfPick);
 }
 
 void Step7_Marshlet::productListAnimDone() {

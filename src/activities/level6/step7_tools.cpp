@@ -190,7 +190,7 @@ void Step7_Marshlet::iconZoomDone() {
 }
 
 void Step7_Marshlet::afterTaskUp2() {
-    ask(H, "pickMeFrTrolly", {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
+    ask(H, N.pickMeFrTrolly, {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
 }
 
 void Step7_Marshlet::carryPomsy() {

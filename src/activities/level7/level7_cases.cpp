@@ -18,14 +18,14 @@ void Step8_Marshlet::buildCases() {
 
     // --- picks ---------------------------------------------------------------------------------
     // The rake is the one carried thing that flies back when it misses Dad.
-    tapCases.push_back({.on = "steelRake", .demand = {&D, {"giveSteelRake"}, true},
+    tapCases.push_back({.on = "steelRake", .demand = {&D, {N.giveSteelRake}, true},
                         .when = [this] { return H.is(""); }, .proxy = "dragMc", .flyBack = FlyBack::Home,
                         .then = [=, this] {
                             carryProp("steelRake");
                             hide("steelRake");
                             playEffects("pick");
                         }});
-    tapCases.push_back({.on = "homeDoor", .demand = {&D, {"openDoor"}, true}, .then = [this] {
+    tapCases.push_back({.on = "homeDoor", .demand = {&D, {N.openDoor}, true}, .then = [this] {
                             serve(D);
                             to("knock", 1);
                             // The door's open frame runs its script inside this call,
@@ -35,9 +35,9 @@ void Step8_Marshlet::buildCases() {
                             to("dad1", "normal");
                             playEffects("openDoor");
                             D.serve();
-                            H.wish("pomsyEnter");
+                            H.wish(N.pomsyEnter);
                         }});
-    tapCases.push_back({.on = "hitPomsy5Place", .demand = {&H, {"pickWithTrolly"}, true},
+    tapCases.push_back({.on = "hitPomsy5Place", .demand = {&H, {N.pickWithTrolly}, true},
                         .when = [this] { return isFigure(H, "pomsy5"); }, .proxy = "DPomsy", .then = [this] {
                             noTaps("hitPomsy5Place");
                             to("DPomsy", 2);
@@ -46,7 +46,7 @@ void Step8_Marshlet::buildCases() {
                             hand1Position("pomsyLbl");
                             on("hitPomsyPlace");
                         }});
-    tapCases.push_back({.on = "dad1", .demand = {&D, {"dropBehind"}, true}, .proxy = "Ddad", .then = [this] {
+    tapCases.push_back({.on = "dad1", .demand = {&D, {N.dropBehind}, true}, .proxy = "Ddad", .then = [this] {
                             to("dad1", "blank");
                             serve(D);
                             hand1Position("dadDropBack");
@@ -60,7 +60,7 @@ void Step8_Marshlet::buildCases() {
                                 hand1Position("mainTubLbl");
                             }
                         }});
-    tapCases.push_back({.on = "drillMc", .demand = {&D, {"wantTubFrhole"}, true}, .proxy = "dragMc",
+    tapCases.push_back({.on = "drillMc", .demand = {&D, {N.wantTubFrhole}, true}, .proxy = "dragMc",
                         .then = [=, this] {
                             carryProp("drillMc");
                             hide("trollyMc/drillMc");
@@ -75,7 +75,7 @@ void Step8_Marshlet::buildCases() {
                             stopSound(S::SOUND_MOBILE_RING);
                             to("pomsy", "lookAtDoor");
                         }});
-    tapCases.push_back({.on = "hitBackYardDoor", .demand = {&H, {"openYardDoor"}, true},
+    tapCases.push_back({.on = "hitBackYardDoor", .demand = {&H, {N.openYardDoor}, true},
                         .when = [this] { return isFigure(H, "pomsy"); }, .then = [this] {
                             playEffects("gateOpen");
                             to("mainDoor", 2);
@@ -91,24 +91,24 @@ void Step8_Marshlet::buildCases() {
         playEffects("click");
         hide(std::string("trollyMc/") + tool);
     };
-    tapCases.push_back({.on = "hitDropTrolly", .demand = {&H, {"wantWhitePipe"}, true}, .proxy = "dragMc",
+    tapCases.push_back({.on = "hitDropTrolly", .demand = {&H, {N.wantWhitePipe}, true}, .proxy = "dragMc",
                         .then = [=, this] {
                             fromTrolley("pipeMc");
                             hand1Position("pipeJointLbl");
                             on("hitPipeJoint");
                         }});
-    tapCases.push_back({.on = "hitDropTrolly", .demand = {&K, {"wantCapFrTub"}, true},
+    tapCases.push_back({.on = "hitDropTrolly", .demand = {&K, {N.wantCapFrTub}, true},
                         .when = [this] { return isFigure(K, "brisa1"); }, .proxy = "dragMc", .then = [=, this] {
                             fromTrolley("nutBoltMc");
                             hand1Position("giveCapToPomsy");
                         }});
-    tapCases.push_back({.on = "hitDropTrolly", .demand = {&H, {"wantWoodenStick"}, true},
+    tapCases.push_back({.on = "hitDropTrolly", .demand = {&H, {N.wantWoodenStick}, true},
                         .when = [this] { return isFigure(H, "pomsy1"); }, .proxy = "dragMc", .then = [=, this] {
                             fromTrolley("woodenMc");
                             hand1Position("stepsWoodenLbl");
                             on("hitStepsPlace");
                         }});
-    tapCases.push_back({.on = "pomsy", .demand = {&H, {"pickFrTub"}, true},
+    tapCases.push_back({.on = "pomsy", .demand = {&H, {N.pickFrTub}, true},
                         .when = [this] { return isFigure(H, "pomsy"); }, .proxy = "DPomsy", .then = [this] {
                             to("DPomsy", 1);
                             blank("pomsy");
@@ -118,7 +118,7 @@ void Step8_Marshlet::buildCases() {
                         }});
 
     // --- drops: Pomsy's table, Dad's table, then the props' --------------------------------------
-    dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickWithTrolly"}}, .area = "hitPomsyPlace",
+    dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {N.pickWithTrolly}}, .area = "hitPomsyPlace",
                          .then = [this] {
                              to("dad1", "myDarlingHere");
                              noTaps("hitPomsyPlace");
@@ -129,7 +129,7 @@ void Step8_Marshlet::buildCases() {
                              to("pomsy", "lookAtDoor");
                              show("trollyMc");
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantWhitePipe"}}, .when = propIs("pipeMc"),
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {N.wantWhitePipe}}, .when = propIs("pipeMc"),
                          .area = "hitPipeJoint", .then = [this] {
                              to("pomsy", "normal");
                              noTaps("hitPipeJoint");
@@ -137,9 +137,9 @@ void Step8_Marshlet::buildCases() {
                              hand1Position("blank");
                              to("tubMc", "withPipe");
                              K.serve();
-                             ask(H, "pickFrTub");
+                             ask(H, N.pickFrTub);
                          }});
-    dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickFrTub"}}, .area = "hitPomsy1Place",
+    dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {N.pickFrTub}}, .area = "hitPomsy1Place",
                          .then = [this] {
                              noTaps("hitPomsy1Place");
                              hand1Position("blank");
@@ -148,7 +148,7 @@ void Step8_Marshlet::buildCases() {
                              to("pomsy1", "normal");
                              to("brisa", "flipBrisa");
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantWoodenStick"}}, .when = propIs("woodenMc"),
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {N.wantWoodenStick}}, .when = propIs("woodenMc"),
                          .area = "hitStepsPlace", .then = [this] {
                              noTaps("hitStepsPlace");
                              serve(H);
@@ -156,13 +156,13 @@ void Step8_Marshlet::buildCases() {
                              to("pomsy1", "normal");
                              handOver();
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&D, {"giveSteelRake"}}, .area = "dad1", .then = [this] {
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&D, {N.giveSteelRake}}, .area = "dad1", .then = [this] {
                              to("dad1", "removeSoil");
                              serve(D);
                              hand1Position("blank");
                              D.serve();
                          }});
-    dropCases.push_back({.proxies = {"Ddad"}, .demand = {&D, {"dropBehind"}}, .area = "hitDad", .then = [this] {
+    dropCases.push_back({.proxies = {"Ddad"}, .demand = {&D, {N.dropBehind}}, .area = "hitDad", .then = [this] {
                              noTaps("hitDad");
                              to("hand1", 1);
                              setFigure(D, "dad2");
@@ -170,7 +170,7 @@ void Step8_Marshlet::buildCases() {
                              D.serve();
                              soilDiggAnimDone();
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&D, {"wantTubFrhole"}}, .area = "tubMc", .then = [this] {
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&D, {N.wantTubFrhole}}, .area = "tubMc", .then = [this] {
                              noTaps("tubMc");
                              serve(D);
                              hand1Position("blank");
@@ -178,7 +178,7 @@ void Step8_Marshlet::buildCases() {
                              D.serve();
                              handOver();
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantBlankTub"}, true},
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {N.wantBlankTub}, true},
                          .when = [=, this] { return propIs("tubeMc")() && isFigure(H, "pomsy"); },
                          .area = "hitTubPlace", .then = [this] {
                              noTaps("hitTubPlace");
@@ -191,7 +191,7 @@ void Step8_Marshlet::buildCases() {
                              playEffects("clap");
                              cheering = true;
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&K, {"wantCapFrTub"}, true},
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&K, {N.wantCapFrTub}, true},
                          .when = [=, this] { return propIs("nutBoltMc")() && isFigure(H, "pomsy1"); },
                          .area = "pomsy1", .then = [this] {
                              serve(K);

@@ -20,7 +20,7 @@ void Step8_Marshlet::buildLaterCases() {
     };
 
     // --- picks ------------------------------------------------------------------------------------
-    tapCases.push_back({.on = "sliderMC", .demand = {&H, {"wantSlider"}, true}, .when = atTub, .proxy = "dragMc",
+    tapCases.push_back({.on = "sliderMC", .demand = {&H, {N.wantSlider}, true}, .when = atTub, .proxy = "dragMc",
                         .then = [this] {
                             to("dragMc", "sliderMC");
                             playEffects("click");
@@ -28,7 +28,7 @@ void Step8_Marshlet::buildLaterCases() {
                             hand1Position("toPutSlider");
                             on("hitBlowerPlace");
                         }});
-    tapCases.push_back({.on = "hitDropTrolly", .demand = {&K, {"wantBlower"}, true},
+    tapCases.push_back({.on = "hitDropTrolly", .demand = {&K, {N.wantBlower}, true},
                         .when = [=] { return atTub() && hintShows("wantBlower")(); }, .proxy = "dragMc",
                         .then = [this] {
                             playEffects("click");
@@ -37,16 +37,16 @@ void Step8_Marshlet::buildLaterCases() {
                             hide("trollyMc/pumpMc");
                             hand1Position("dropPump");
                         }});
-    tapCases.push_back({.on = "hitPipePlace", .demand = {&H, {"wantPipeWater"}, true}, .when = atTub, .then = [this] {
+    tapCases.push_back({.on = "hitPipePlace", .demand = {&H, {N.wantPipeWater}, true}, .when = atTub, .then = [this] {
                             noTaps("hitPipePlace");
                             serve(H);
                             hand1Position("tapLbl");
                             to("pipeWater", 2);
                             to("pomsy1", "ExpNormalPipe");
                             on("hitTapPlace");
-                            H.wish("openTap");
+                            H.wish(N.openTap);
                         }});
-    tapCases.push_back({.on = "hitTapPlace", .demand = {&H, {"openTap"}}, .when = atTub, .then = [this] {
+    tapCases.push_back({.on = "hitTapPlace", .demand = {&H, {N.openTap}}, .when = atTub, .then = [this] {
                             H.serve();
                             noTaps("hitTapPlace");
                             serve(H);
@@ -57,7 +57,7 @@ void Step8_Marshlet::buildLaterCases() {
                             playEffects("waterPipe");
                             to("tubMc", "fillWater");
                         }});
-    tapCases.push_back({.on = "pomsy1", .demand = {&H, {"pickFrBackPos"}, true}, .when = atTub, .proxy = "DPomsy",
+    tapCases.push_back({.on = "pomsy1", .demand = {&H, {N.pickFrBackPos}, true}, .when = atTub, .proxy = "DPomsy",
                         .then = [this] {
                             to("DPomsy", 1);
                             blank("pomsy1");
@@ -65,9 +65,9 @@ void Step8_Marshlet::buildLaterCases() {
                             hand1Position("pomsyLbl");
                             on("hitPomsyPlace");
                         }});
-    tapCases.push_back({.on = "hitEagle", .demand = {&H, {"clickEagle"}, true}, .then = [this] {
+    tapCases.push_back({.on = "hitEagle", .demand = {&H, {N.clickEagle}, true}, .then = [this] {
                             noTaps("hitEagle");
-                            H.wish("clickEagleDone");
+                            H.wish(N.clickEagleDone);
                             to("egaleMc", "eagleBack");
                             playFrom("egaleMc/innerEagle", "go");
                             serve(H);
@@ -85,7 +85,7 @@ void Step8_Marshlet::buildLaterCases() {
                         }});
 
     // --- drops ---------------------------------------------------------------------------------------
-    dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {"pickFrBackPos"}}, .area = "hitPomsyPlace",
+    dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {N.pickFrBackPos}}, .area = "hitPomsyPlace",
                          .then = [this] {
                              noTaps("hitPomsyPlace");
                              hand1Position("blank");
@@ -94,7 +94,7 @@ void Step8_Marshlet::buildLaterCases() {
                              holdPicks();
                              duckCallingDone();
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {"wantSlider"}, true},
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {N.wantSlider}, true},
                          .when = [=, this] { return propIs("sliderMC")() && atTub() && handAt("toPutSlider"); },
                          .area = "hitBlowerPlace", .then = [this] {
                              to("pomsy1", "normal");
@@ -107,7 +107,7 @@ void Step8_Marshlet::buildLaterCases() {
                              to("brisa1", "lookAtSlider");
                              startWait("askForBlow");
                          }});
-    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&K, {"wantBlower"}, true},
+    dropCases.push_back({.proxies = {"dragMc"}, .demand = {&K, {N.wantBlower}, true},
                          .when = [=] { return propIs("pumpMc")() && atTub() && hintShows("wantBlower")(); },
                          .area = "hitBlowerPlace", .then = [this] {
                              noTaps("hitBlowerPlace");
@@ -137,18 +137,18 @@ void Step8_Marshlet::buildLaterCases() {
 
 // --- visit 2 ---------------------------------------------------------------------------------------
 
-void Step8_Marshlet::yesSayDone() { ask(H, "wantSlider", {.at = {49, 180, true}, .calmUntilLive = true}); }
+void Step8_Marshlet::yesSayDone() { ask(H, N.wantSlider, {.at = {49, 180, true}, .calmUntilLive = true}); }
 
 void Step8_Marshlet::yesSayHDone() {
     to("pomsy1", "normal");
     to("brisa1", "normal");
-    ask(K, "wantBlower", {.at = {568, 96}, .keepScale = true, .calmUntilLive = true});
+    ask(K, N.wantBlower, {.at = {568, 96}, .keepScale = true, .calmUntilLive = true});
 }
 
 // --- visit 3 ---------------------------------------------------------------------------------------
 
 void Step8_Marshlet::hintForWater() {
-    ask(H, "wantPipeWater", {.at = {49, 185, true}, .calmUntilLive = true});
+    ask(H, N.wantPipeWater, {.at = {49, 185, true}, .calmUntilLive = true});
     to("pomsy1", "normal");
 }
 
@@ -259,7 +259,7 @@ void Step8_Marshlet::goNearPomsy3() {
     to("duckMcC", "smallDuckSit");
     setFigure(H, "pomsy");
     to("pomsy", "normalWithHiddenBrisa");
-    ask(H, "clickEagle", {.at = {675, 115, false}, .calmUntilLive = true});
+    ask(H, N.clickEagle, {.at = {675, 115, false}, .calmUntilLive = true});
     allowPicks();
     on("hitEagle");
 }
@@ -297,7 +297,7 @@ void Step8_Marshlet::pomsyLaugh() {
     isQuackBig = false;
     to("pomsy", "laugh");
     playEffects("laugh");
-    H.wish("duckHouseHint1");
+    H.wish(N.duckHouseHint1);
     cheering = true;
     to("brisa", "lookAtPomsy");
 }

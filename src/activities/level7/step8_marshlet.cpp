@@ -179,7 +179,7 @@ void Step8_Marshlet::decideFirstAction() {
     if (visit_ == 0) {
         allowPicks();
         setFigure(D, "dad1");
-        ask(D, "giveSteelRake", {.at = {310, 89}, .keepScale = true});
+        ask(D, N.giveSteelRake, {.at = {310, 89}, .keepScale = true});
     } else if (visit_ == 2 || visit_ == 3) {
         H.wish(visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga");
         setFigure(H, "pomsy1");
@@ -194,7 +194,7 @@ void Step8_Marshlet::decideFirstAction() {
         to("pomsy", "clap");
         playEffects("clap");
         cheering = true;
-        H.wish("afterTubHole");
+        H.wish(N.afterTubHole);
     }
 }
 
@@ -302,12 +302,12 @@ void Step8_Marshlet::nextActivity() {
         playEffects("stoptapWater");
         to("pomsy1", "normal");
         to("brisa1", "normal");
-        ask(H, "pickFrBackPos", {.at = {51, 175, true}, .calmUntilLive = true});
+        ask(H, N.pickFrBackPos, {.at = {51, 175, true}, .calmUntilLive = true});
     } else if (currentDemand == N.pickStick) {
         to("pomsy", "normalWithHiddenBrisa");
         allowPicks();
         hand1Position("toPickStick");
-        H.wish("wantSticks");
+        H.wish(N.wantSticks);
         on("hitStickPlace");
     } else if (currentDemand == N.makeHouseTalk) {
         to("pomsy", "makeHouseTalk");
@@ -347,8 +347,8 @@ void Step8_Marshlet::cheerTable() {
         setFigure(D, "dad2");
         to("pomsy", "normal");
         to("dad2", "normal");
-        H.wish("wantTubFrhole");
-        ask(D, "wantTubFrhole", {.at = {159, 88, true}});
+        H.wish(N.wantTubFrhole);
+        ask(D, N.wantTubFrhole, {.at = {159, 88, true}});
         Clip& trolley = part("trollyMc");
         trolley.mouseEnabled = true;
         trolley.mouseChildren = true;
@@ -357,7 +357,7 @@ void Step8_Marshlet::cheerTable() {
         dadGoesInside();
     } else if (visit_ == 3 && label == N.laugh && H.is(N.duckHouseHint1)) {
         playEffects("stopClap");
-        H.wish("duckHouseHint");
+        H.wish(N.duckHouseHint);
         stopCheerSounds();
         to("pomsy", "Hthink");
         to("brisa", "normalLookAtEagle");
@@ -390,8 +390,8 @@ void Step8_Marshlet::dadSoilRemovedDone() {
     show("steelRake");
     show("soilMc");
     playFrom("knock", 2);
-    H.wish("comePomsy");
-    ask(D, "openDoor", {.at = {310, 89}, .keepScale = true});
+    H.wish(N.comePomsy);
+    ask(D, N.openDoor, {.at = {310, 89}, .keepScale = true});
 }
 
 void Step8_Marshlet::pomsyEntry() { playFrom("pomsy3", 2); }
@@ -404,7 +404,7 @@ void Step8_Marshlet::comeWithTrollyDone() {
     to("pomsy3", "blank");
     to("pomsy5", "ExpNormalpomsyHoldingTrolly");
     on("pomsy5");
-    ask(H, "pickWithTrolly", {.at = {594, 126, false}});
+    ask(H, N.pickWithTrolly, {.at = {594, 126, false}});
 }
 
 void Step8_Marshlet::pomsySayYes() {
@@ -428,7 +428,7 @@ void Step8_Marshlet::dadDropBehind() {
     part("bubbleD").scaleX = 1;
     part("bubbleD").scaleY = 1;
     H.serve();
-    ask(D, "dropBehind");
+    ask(D, N.dropBehind);
     on("hitDad");
     to("pomsy", "normal");
 }
@@ -444,7 +444,7 @@ void Step8_Marshlet::soilDiggAnimDone() {
     to("soilDiggAnim", 1);
     hide("soilDiggAnim");
     show("soilMc");
-    ask(H, "wantBlankTub", {.at = {665, 105, false}, .calmUntilLive = true});
+    ask(H, N.wantBlankTub, {.at = {665, 105, false}, .calmUntilLive = true});
 }
 
 // --- visit 1 -------------------------------------------------------------------------------------
@@ -455,7 +455,7 @@ void Step8_Marshlet::dadGoesInside() {
     to("dad2", "phoneComing");
     playEffects("mobileRing");
     hand1Position("dadClickPhone");
-    D.wish("talkOnPhone");
+    D.wish(N.talkOnPhone);
     H.serve();
 }
 
@@ -483,7 +483,7 @@ void Step8_Marshlet::hintForWaterPipe() {
 
 void Step8_Marshlet::someOneAtDoorDone() {
     to("pomsy", "normal");
-    ask(H, "openYardDoor", {.at = {660, 120, false}, .calmUntilLive = true});
+    ask(H, N.openYardDoor, {.at = {660, 120, false}, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::brisaComeInDone() {
@@ -509,7 +509,7 @@ void Step8_Marshlet::nicePondDone() {
     setFigure(H, "pomsy");
     K.serve();
     D.serve();
-    ask(H, "wantWhitePipe", {.at = {687, 135}, .keepScale = true, .calmUntilLive = true});
+    ask(H, N.wantWhitePipe, {.at = {687, 135}, .keepScale = true, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::flipBrisaDone() {
@@ -517,7 +517,7 @@ void Step8_Marshlet::flipBrisaDone() {
     setFigure(K, "brisa1");
     setFigure(H, "pomsy1");
     to("brisa1", "normal");
-    ask(K, "wantCapFrTub", {.at = {570, 129}, .keepScale = true, .calmUntilLive = true});
+    ask(K, N.wantCapFrTub, {.at = {570, 129}, .keepScale = true, .calmUntilLive = true});
     noTaps("tubMc");
     part("trollyMc").mouseChildren = false;
 }
@@ -527,7 +527,7 @@ void Step8_Marshlet::capApplyAnimDone() {
     to("brisa1", "normal");
     allowPicks();
     D.serve();
-    ask(H, "wantWoodenStick", {.at = {301, 138}, .keepScale = true, .calmUntilLive = true});
+    ask(H, N.wantWoodenStick, {.at = {301, 138}, .keepScale = true, .calmUntilLive = true});
 }
 
 }  // namespace activities::level7

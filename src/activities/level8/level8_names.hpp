@@ -9,16 +9,19 @@ namespace activities::level8 {
 
 // The duck-house hub.
 struct Step10Names : StepNames {
-    const StepName brisaDropDuck = wish("brisaDropDuck"), callLevelup = wish("callLevelup");
-    const StepName brisaWantDuck = demand("brisaWantDuck"), clickFrBrLight = demand("clickFrBrLight"),
-                   foodForDuck = demand("foodForDuck"), pickPhone = demand("pickPhone"),
-                   wantAllDucks = demand("wantAllDucks"), wantBrewer = demand("wantBrewer"),
+    const StepName brisaWantDuck = demand("brisaWantDuck"), clickBack = demand("clickBack"),
+                   clickFrBrLight = demand("clickFrBrLight"), foodForDuck = demand("foodForDuck"),
+                   pickPhone = demand("pickPhone"), wantAllDucks = demand("wantAllDucks"),
+                   wantBackPlace = demand("wantBackPlace"), wantBrewer = demand("wantBrewer"),
                    wantDishesh = demand("wantDishesh"), wantDuckFrPamper = demand("wantDuckFrPamper"),
                    wantGlowTbl = demand("wantGlowTbl"), wantHomeDec = demand("wantHomeDec"),
                    wantLighOff = demand("wantLighOff"), wantPaper = demand("wantPaper"),
-                   wantPlastickBag = demand("wantPlastickBag"), wantSofa = demand("wantSofa"),
-                   wantStrtFood = demand("wantStrtFood"), wantWater = demand("wantWater"),
-                   wantWaterDuck = demand("wantWaterDuck"), wantWoodSheet = demand("wantWoodSheet");
+                   wantPlastickBag = demand("wantPlastickBag"), wantSit = demand("wantSit"),
+                   wantSofa = demand("wantSofa"), wantStrtFood = demand("wantStrtFood"),
+                   wantWater = demand("wantWater"), wantWaterDuck = demand("wantWaterDuck"),
+                   wantWoodSheet = demand("wantWoodSheet");
+    const StepName brisaDropDuck = wish("brisaDropDuck"), callLevelup = wish("callLevelup"),
+                   clickFrGoOutDuck = wish("clickFrGoOutDuck");
     const StepName end = label("end"), feedingFood = label("feedingFood"), foodBoxMc = label("foodBoxMc"),
                    gettingStand = label("gettingStand"), goingDialog = label("goingDialog"),
                    lookAtHouse = label("lookAtHouse"), lookAtHouse1 = label("lookAtHouse1"),

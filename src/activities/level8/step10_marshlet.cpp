@@ -174,7 +174,7 @@ void Step10_Marshlet::decideFirstAction() {
         setFigure(H, "pomsy");
         // A press anywhere on her counts as a press on her.
         on("pomsy");
-        ask(H, "wantGlowTbl", {.at = {535, 148, false}, .calmUntilLive = true});
+        ask(H, N.wantGlowTbl, {.at = {535, 148, false}, .calmUntilLive = true});
     }
 }
 
@@ -308,7 +308,7 @@ void Step10_Marshlet::storyTimers() {
             to("duck32", "normal");
             allowPicks();
             to("pomsy1", "normal1");
-            ask(H, "wantLighOff", {.calmUntilLive = true});
+            ask(H, N.wantLighOff, {.calmUntilLive = true});
         }
     }
     if (isCan2) {
@@ -342,7 +342,7 @@ void Step10_Marshlet::buildHappyEndings() {
         {{"pomsy"}, "lookDwnLaugh", [this, endLaugh] {
              endLaugh();
              to("pomsy", "hLookAtDuck");
-             ask(H, "wantWaterDuck", {.calmUntilLive = true});
+             ask(H, N.wantWaterDuck, {.calmUntilLive = true});
          }},
         {{"pomsy1"}, "laughEnd", [this, endLaugh] {
              endLaugh();
@@ -357,7 +357,7 @@ void Step10_Marshlet::nextActivity() {
         to("pomsy", "normal");
         setFigure(K, "brisa");
         on("brisa");
-        ask(K, "foodForDuck", {.at = {348, 99, false}, .calmUntilLive = true});
+        ask(K, N.foodForDuck, {.at = {348, 99, false}, .calmUntilLive = true});
     } else if (currentDemand == N.callLevelup) {
         to("pomsy1", "laughEnd");
         playEffects("laugh");

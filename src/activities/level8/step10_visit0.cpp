@@ -22,7 +22,7 @@ void Step10_Marshlet::buildVisit0Cases() {
         part(n).mouseChildren = false;
     };
     tapCases = {
-        {.on = "pomsy1", .demand = {&H, {"wantSit"}, true}, .proxy = "DPomsy",
+        {.on = "pomsy1", .demand = {&H, {N.wantSit}, true}, .proxy = "DPomsy",
          .then = [this, blankOff] {
              pickDirect("DPomsy", 1);
              blankOff("pomsy1");
@@ -32,14 +32,14 @@ void Step10_Marshlet::buildVisit0Cases() {
          }},
         {.on = "shhetMc", .proxy = "dragMc", .then = [this] { pickProp("shhetMc"); }},
         {.on = "paperMc", .proxy = "dragMc", .then = [this] { pickProp("paperMc"); }},
-        {.on = "hitduck20Place", .demand = {&H, {"wantDuckFrPamper"}, true}, .proxy = "dragMc",
+        {.on = "hitduck20Place", .demand = {&H, {N.wantDuckFrPamper}, true}, .proxy = "dragMc",
          .then = [this, blankOff] {
              off("hitduck20Place");
              pickDirect("dragMc", 0, "duckLbl");
              blankOff("duck21");
              hand1Position("blank");
          }},
-        {.on = "brisa", .demand = {&K, {"wantSofa"}, true}, .proxy = "DBrisa",
+        {.on = "brisa", .demand = {&K, {N.wantSofa}, true}, .proxy = "DBrisa",
          .then = [this, blankOff] {
              pickDirect("DBrisa", 1);
              blankOff("brisa");
@@ -47,7 +47,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              hand1Position("brisa1Lbl");
              on("hitBrisa1Place");
          }},
-        {.on = "hitDuck21Place", .demand = {&K, {"brisaWantDuck"}, true}, .proxy = "dragMc",
+        {.on = "hitDuck21Place", .demand = {&K, {N.brisaWantDuck}, true}, .proxy = "dragMc",
          .then = [this, blankOff] {
              off("hitDuck21Place");
              pickDirect("dragMc", 0, "duckLbl");
@@ -55,7 +55,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              hand1Position("blank");
              to("pomsy", "hLookAtBrisa");
          }},
-        {.on = "hitBagPack", .demand = {&H, {"wantPlastickBag"}, true},
+        {.on = "hitBagPack", .demand = {&H, {N.wantPlastickBag}, true},
          .then = [this] {
              holdPicks();
              off("hitBagPack");
@@ -88,9 +88,9 @@ void Step10_Marshlet::buildVisit0Cases() {
              on("brisa1");
              to("pomsy", "hLookAtBrisaDuck");
              to("brisa1", "ExpNormalSofa");
-             ask(K, "brisaWantDuck", {.at = {366, 99, false}, .calmUntilLive = true});
+             ask(K, N.brisaWantDuck, {.at = {366, 99, false}, .calmUntilLive = true});
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantWoodSheet"}, true}, .when = carriedIs("shhetMc"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantWoodSheet}, true}, .when = carriedIs("shhetMc"),
          .area = "hitSheetPlace",
          .then = [this] {
              off("hitSheetPlace");
@@ -100,7 +100,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              loopCntH = 0;
              to("pomsy", "lookAtWoodenSheet");
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantPaper"}, true}, .when = carriedIs("paperMc"), .area = "pomsy",
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantPaper}, true}, .when = carriedIs("paperMc"), .area = "pomsy",
          .then = [this] {
              served(H);
              hand1Position("blank");
@@ -108,7 +108,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              hide("woodSheet");
              to("pomsy", "droppaperAnim");
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantDuckFrPamper"}, true}, .when = carriedIs("duckLbl"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantDuckFrPamper}, true}, .when = carriedIs("duckLbl"),
          .area = "pomsy",
          .then = [this] {
              served(H);
@@ -118,7 +118,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              loopCntH = 0;
              isCan2 = true;
          }},
-        {.proxies = {"dragMc"}, .demand = {&K, {"brisaWantDuck"}, true}, .when = carriedIs("duckLbl"),
+        {.proxies = {"dragMc"}, .demand = {&K, {N.brisaWantDuck}, true}, .when = carriedIs("duckLbl"),
          .area = "brisa1",
          .then = [this] {
              served(K);
@@ -126,7 +126,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              to("brisa1", "pamperDuck");
              playEffects("smallDuck");
              to("pomsy", "normal");
-             ask(H, "wantPlastickBag", {.at = kPomsyFloorBubble, .calmUntilLive = true});
+             ask(H, N.wantPlastickBag, {.at = kPomsyFloorBubble, .calmUntilLive = true});
          }},
     };
 }
@@ -135,19 +135,19 @@ void Step10_Marshlet::buildVisit0Cases() {
 
 void Step10_Marshlet::comeInHallFirstDone() {
     to("pomsy1", "normal1");
-    ask(H, "wantSit", {.at = {357, 110, false}, .calmUntilLive = true});
+    ask(H, N.wantSit, {.at = {357, 110, false}, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::startDialDone() {
     to("pomsy", "normal");
-    ask(H, "wantWoodSheet", {.at = kPomsyFloorBubble, .calmUntilLive = true});
+    ask(H, N.wantWoodSheet, {.at = kPomsyFloorBubble, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::lookAtWoodenSheetDone() {
     const std::string label = labelOf("pomsy");
     if (label == N.lookAtWoodenSheet) {
         to("pomsy", "normal");
-        ask(H, "wantPaper", {.calmUntilLive = true});
+        ask(H, N.wantPaper, {.calmUntilLive = true});
     } else if (label == N.lookAtWoodenPaper) {
         to("pomsy", "normal");
         hide("duckNewDuck");
@@ -171,7 +171,7 @@ void Step10_Marshlet::duckComeAtSheet() {
     to("duck2", "blank");
     to("duck21", "lookAtPomsy");
     to("pomsy", "normal");
-    ask(H, "wantDuckFrPamper", {.calmUntilLive = true});
+    ask(H, N.wantDuckFrPamper, {.calmUntilLive = true});
 }
 
 void Step10_Marshlet::brisaComeDone() {
@@ -189,7 +189,7 @@ void Step10_Marshlet::okSayDone() {
     setFigure(K, "brisa");
     on("brisa");
     to("brisa", "normal");
-    ask(K, "wantSofa", {.at = {360, 99, false}, .calmUntilLive = true});
+    ask(K, N.wantSofa, {.at = {360, 99, false}, .calmUntilLive = true});
 }
 
 }  // namespace activities::level8

@@ -31,7 +31,7 @@ void Step10_Marshlet::buildVisit1Cases() {
     auto panelAt = [this](const char* label) { return [this, label] { return labelOf("foodOptns") == label; }; };
     tapCases = {
         {.on = "briGlowMc", .proxy = "dragMc", .then = [this] { pickProp("briGlowMc"); }},
-        {.on = "hitDownDuckPlace", .demand = {&H, {"clickFrGoOutDuck"}, false},
+        {.on = "hitDownDuckPlace", .demand = {&H, {N.clickFrGoOutDuck}, false},
          .then = [this] {
              off("hitDownDuckPlace");
              H.serve();
@@ -42,7 +42,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              playEffects("smallDuck");
              isQuack = true;
          }},
-        {.on = "brisa1", .demand = {&K, {"wantBackPlace"}, true}, .proxy = "DBrisa",
+        {.on = "brisa1", .demand = {&K, {N.wantBackPlace}, true}, .proxy = "DBrisa",
          .then = [this, blankOff] {
              pickDirect("DBrisa", 2);
              blankOff("brisa1");
@@ -51,13 +51,13 @@ void Step10_Marshlet::buildVisit1Cases() {
              on("hitBrisaPlace");
          }},
         // The first press on the box opens the food panel; after a choice it carries the box.
-        {.on = "foodBoxMc", .demand = {&K, {"foodForDuck"}, true},
+        {.on = "foodBoxMc", .demand = {&K, {N.foodForDuck}, true},
          .when = [this] { return labelOf("foodOptns") != N.end; }, .then = [this] { openFoodPanel(); }},
-        {.on = "foodBoxMc", .demand = {&K, {"foodForDuck"}, true}, .when = panelAt("end"), .proxy = "dragMc",
+        {.on = "foodBoxMc", .demand = {&K, {N.foodForDuck}, true}, .when = panelAt("end"), .proxy = "dragMc",
          .then = [this] { pickProp("foodBoxMc"); }},
-        {.on = "foodBoxMc", .demand = {&H, {"wantStrtFood"}}, .proxy = "dragMc",
+        {.on = "foodBoxMc", .demand = {&H, {N.wantStrtFood}}, .proxy = "dragMc",
          .then = [this] { pickProp("foodBoxMc"); }},
-        {.on = "hitBrisaPlace", .demand = {&K, {"pickPhone"}},
+        {.on = "hitBrisaPlace", .demand = {&K, {N.pickPhone}},
          .when = [this] { return labelOf("hand1") == N.toHer; },
          .then = [this] {
              K.serve();
@@ -68,7 +68,7 @@ void Step10_Marshlet::buildVisit1Cases() {
          }},
         {.on = "disheshMc", .proxy = "dragMc", .then = [this] { pickProp("disheshMc"); }},
         {.on = "waterMug", .proxy = "dragMc", .then = [this] { pickProp("waterMug"); }},
-        {.on = "duck11", .demand = {&H, {"wantWaterDuck"}, true}, .proxy = "dragMc",
+        {.on = "duck11", .demand = {&H, {N.wantWaterDuck}, true}, .proxy = "dragMc",
          .then = [this] {
              off("duck11");
              pickDirect("dragMc", 0, "duck11Mc");
@@ -78,7 +78,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              on("hitDuckPlace");
          }},
         {.on = "brewerFood", .proxy = "dragMc", .then = [this] { pickProp("brewerFood"); }},
-        {.on = "pomsy", .demand = {&H, {"clickBack"}, true}, .proxy = "DPomsy",
+        {.on = "pomsy", .demand = {&H, {N.clickBack}, true}, .proxy = "DPomsy",
          .then = [this, blankOff] {
              pickDirect("DPomsy", 1);
              blankOff("pomsy");
@@ -87,7 +87,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              on("hitPomsy1Place");
          }},
         {.on = "duckHome", .proxy = "dragMc", .then = [this] { pickProp("duckHome"); }},
-        {.on = "hitAllDucks", .demand = {&H, {"wantAllDucks"}, true}, .proxy = "DDuckALL",
+        {.on = "hitAllDucks", .demand = {&H, {N.wantAllDucks}, true}, .proxy = "DDuckALL",
          .then = [this] {
              off("hitAllDucks");
              pickDirect("DDuckALL", 1);
@@ -95,7 +95,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("homeInLbl");
              on("hitHomeInPlace");
          }},
-        {.on = "hitTbleLight", .demand = {&H, {"clickFrBrLight"}, true},
+        {.on = "hitTbleLight", .demand = {&H, {N.clickFrBrLight}, true},
          .then = [this] {
              off("hitTbleLight");
              H.serve();
@@ -104,7 +104,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              to("brinseaMc", 2);
              to("pomsy1", "lookAtHouse1");
          }},
-        {.on = "hitSwitchPlace", .demand = {&H, {"wantLighOff"}, true},
+        {.on = "hitSwitchPlace", .demand = {&H, {N.wantLighOff}, true},
          .then = [this] {
              off("hitSwitchPlace");
              H.serve();
@@ -141,7 +141,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              setFigure(H, "pomsy1");
              on("pomsy1");
              to("pomsy1", "normal1");
-             ask(H, "wantHomeDec", {.at = {342, 101, false}, .calmUntilLive = true});
+             ask(H, N.wantHomeDec, {.at = {342, 101, false}, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckALL"}, .area = "hitHomeInPlace",
          .then = [this] {
@@ -156,7 +156,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              loopCntH = 0;
              to("pomsy1", "lookAtHouse");
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantGlowTbl"}, true}, .when = carriedIs("briGlowMc"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantGlowTbl}, true}, .when = carriedIs("briGlowMc"),
          .area = "hitTblPlace",
          .then = [this] {
              off("hitTblPlace");
@@ -170,7 +170,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              isQuack = true;
          }},
         // The friend's row is tested before the heroine's.
-        {.proxies = {"dragMc"}, .demand = {&K, {"foodForDuck"}, true}, .when = carriedIs("foodBoxMc"),
+        {.proxies = {"dragMc"}, .demand = {&K, {N.foodForDuck}, true}, .when = carriedIs("foodBoxMc"),
          .area = "brisa",
          .then = [this] {
              off("brisa");
@@ -178,7 +178,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("blank");
              to("brisa", "getFoodFromBox");
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantStrtFood"}, true}, .when = carriedIs("foodBoxMc"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantStrtFood}, true}, .when = carriedIs("foodBoxMc"),
          .area = "hitFoodBxPlace",
          .then = [this] {
              off("hitFoodBxPlace");
@@ -187,7 +187,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              to("pomsy", "lookDwnObj");
              to("dish1", "foodAnim");
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantDishesh"}, true}, .when = carriedIs("disheshMc"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantDishesh}, true}, .when = carriedIs("disheshMc"),
          .area = "hitDishPlace",
          .then = [this] {
              off("hitDishPlace");
@@ -195,9 +195,9 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("blank");
              to("pomsy", "normal");
              for (const char* d : {"dish1", "dish2", "dish3"}) to(d, 1);
-             ask(H, "wantWater", {.calmUntilLive = true});
+             ask(H, N.wantWater, {.calmUntilLive = true});
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantWater"}, true}, .when = carriedIs("waterMug"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantWater}, true}, .when = carriedIs("waterMug"),
          .area = "hitWaterPlace",
          .then = [this] {
              off("hitWaterPlace");
@@ -206,7 +206,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              to("pomsy", "lookDwnObj");
              to("dish2", "dropWater");
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantWaterDuck"}, true}, .when = carriedIs("duck11Mc"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantWaterDuck}, true}, .when = carriedIs("duck11Mc"),
          .area = "hitDuckPlace",
          .then = [this] {
              off("hitDuckPlace");
@@ -214,9 +214,9 @@ void Step10_Marshlet::buildVisit1Cases() {
              hand1Position("blank");
              to("duck1", "normal");
              to("pomsy", "normal");
-             ask(H, "wantBrewer", {.at = {285, 130, true}, .calmUntilLive = true});
+             ask(H, N.wantBrewer, {.at = {285, 130, true}, .calmUntilLive = true});
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantBrewer"}, true}, .when = carriedIs("brewerFood"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantBrewer}, true}, .when = carriedIs("brewerFood"),
          .area = "hitBrewerPlace",
          .then = [this] {
              off("hitBrewerPlace");
@@ -225,7 +225,7 @@ void Step10_Marshlet::buildVisit1Cases() {
              to("pomsy", "lookDwnObj");
              to("dish3", "dropBrewAnim");
          }},
-        {.proxies = {"dragMc"}, .demand = {&H, {"wantHomeDec"}, true}, .when = carriedIs("duckHome"),
+        {.proxies = {"dragMc"}, .demand = {&H, {N.wantHomeDec}, true}, .when = carriedIs("duckHome"),
          .area = "hitHomePlace",
          .then = [this] {
              off("hitHomePlace");
@@ -274,7 +274,7 @@ void Step10_Marshlet::afterFoodActivity() {
     b8_.duckFood = food;
     if (shell::SWCClass* h = host()) h->currentFoodColor2 = food;
     setFigure(K, "brisa");
-    ask(K, "foodForDuck", {.calmUntilLive = true});
+    ask(K, N.foodForDuck, {.calmUntilLive = true});
     Clip& sparkle = part("sparkle");
     bringToFront(&sparkle);
     sparkle.x = 558;
@@ -286,7 +286,7 @@ void Step10_Marshlet::afterFoodActivity() {
 
 void Step10_Marshlet::removePopup() {
     if (labelOf("foodOptns") != N.selectFood) return;
-    ask(K, "foodForDuck");
+    ask(K, N.foodForDuck);
     to("brisa", "normalSit");
     playFrom("foodOptns", "goBack");
 }
@@ -305,7 +305,7 @@ void Step10_Marshlet::inDwnTblDone() {
 void Step10_Marshlet::ntStartedDone() {
     to("pomsy", "hLookAtDuck");
     // Only the hand shows this wish: no bubble, no impatience.
-    H.wish("clickFrGoOutDuck");
+    H.wish(N.clickFrGoOutDuck);
     H.pauseWaiting();
     on("hitDownDuckPlace");
     hand1Position("frOutDuckLbl");
@@ -320,7 +320,7 @@ void Step10_Marshlet::comeOutBackDone() {
     to("brisa1", "ExpNormalDuck");
     setFigure(K, "brisa1");
     on("brisa1");
-    ask(K, "wantBackPlace", {.at = {366, 99, false}, .calmUntilLive = true});
+    ask(K, N.wantBackPlace, {.at = {366, 99, false}, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::dropDuckOnFloorDone() { to("brisa", "normalSit"); }
@@ -348,7 +348,7 @@ void Step10_Marshlet::feedingFoodDone() {
         to("duck2", "reverseBackToPosition");
         to("brisa", "normalWithPhoneRinging");
         to("pomsy", "normal");
-        ask(K, "pickPhone", {.at = {345, 125, false}, .calmUntilLive = true});
+        ask(K, N.pickPhone, {.at = {345, 125, false}, .calmUntilLive = true});
     } else if (label == N.goingDialog) {
         to("brisa", "normalWithPhoneInHandlookAtPomsy");
         to("pomsy", "okByeSay");
@@ -383,7 +383,7 @@ void Step10_Marshlet::duckDropAnimDone() {
 }
 
 void Step10_Marshlet::goOutAnimDone() {
-    ask(H, "wantDishesh", {.calmUntilLive = true});
+    ask(H, N.wantDishesh, {.calmUntilLive = true});
     to("pomsy", "normal");
     to("brisa", "blank");
 }
@@ -419,7 +419,7 @@ void Step10_Marshlet::dropBrewAnimDone() {
     off("brewerFood");
     to("pomsy", "normal");
     to("dish3", "brewNormal");
-    ask(H, "wantStrtFood", {.calmUntilLive = true});
+    ask(H, N.wantStrtFood, {.calmUntilLive = true});
 }
 
 void Step10_Marshlet::foodAnimDone() {
@@ -427,19 +427,19 @@ void Step10_Marshlet::foodAnimDone() {
     to("foodBoxMc", b8_.duckFood);
     to("pomsy", "normal");
     to("dish1", "feedNormal");
-    ask(H, "clickBack", {.at = {521, 160, false}, .calmUntilLive = true});
+    ask(H, N.clickBack, {.at = {521, 160, false}, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::makeItDone() {
     to("pomsy1", "normal1");
-    ask(H, "wantAllDucks", {.calmUntilLive = true});
+    ask(H, N.wantAllDucks, {.calmUntilLive = true});
 }
 
 void Step10_Marshlet::lookAtHouseDone() {
     const std::string label = labelOf("pomsy1");
     if (label == N.lookAtHouse) {
         to("pomsy1", "normal1");
-        ask(H, "clickFrBrLight", {.calmUntilLive = true});
+        ask(H, N.clickFrBrLight, {.calmUntilLive = true});
     } else if (label == N.lookAtHouse1) {
         to("pomsy1", "lookAtHouseAll");
         loopCntH = 0;

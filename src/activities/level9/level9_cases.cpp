@@ -14,7 +14,7 @@ using S = audio::SoundController_Level9;
 void Step13_Marshlet::buildCases() {
     auto pomsyIs = [this](const char* name) { return [this, name] { return H.figureClip() == &part(name); }; };
     tapCases = {
-        {.on = "hitSwitchPlace", .demand = {&H, {"wantSwitchOn"}, true}, .when = pomsyIs("pomsy2"),
+        {.on = "hitSwitchPlace", .demand = {&H, {N.wantSwitchOn}, true}, .when = pomsyIs("pomsy2"),
          .then = [this] {
              part("hitSwitchPlace").mouseEnabled = false;
              H.calm();
@@ -24,9 +24,9 @@ void Step13_Marshlet::buildCases() {
              to("switchMc", 1);
              to("lighMc", "blank");
              to("pomsy2", "normal");
-             ask(H, "pickHerself", {.at = kHallBubble, .calmUntilLive = true});
+             ask(H, N.pickHerself, {.at = kHallBubble, .calmUntilLive = true});
          }},
-        {.on = "pomsy2", .demand = {&H, {"pickHerself"}, true}, .when = pomsyIs("pomsy2"), .proxy = "Dpomsy3",
+        {.on = "pomsy2", .demand = {&H, {N.pickHerself}, true}, .when = pomsyIs("pomsy2"), .proxy = "Dpomsy3",
          .then = [this] {
              off("pomsy2");
              to("pomsy2", "blank");
@@ -37,7 +37,7 @@ void Step13_Marshlet::buildCases() {
              closeBubble(H);
          }},
         // Dad's wish is tested first; it is not open while Pomsy's is.
-        {.on = "hitHomeBox", .demand = {&D, {"wantDucHome"}, true}, .when = [this] { return D.figureClip() == &part("dad"); },
+        {.on = "hitHomeBox", .demand = {&D, {N.wantDucHome}, true}, .when = [this] { return D.figureClip() == &part("dad"); },
          .proxy = "dragMc",
          .then = [this] {
              part("hitHomeBox").mouseEnabled = false;
@@ -49,7 +49,7 @@ void Step13_Marshlet::buildCases() {
              for (const char* n : {"glowMc", "grassMc", "plate1", "plate2", "plate3", "tupperMc", "sheetMc", "table"})
                  hide(n);
          }},
-        {.on = "hitHomeBox", .demand = {&H, {"wantDuckHose"}, true}, .when = pomsyIs("pomsy"),
+        {.on = "hitHomeBox", .demand = {&H, {N.wantDuckHose}, true}, .when = pomsyIs("pomsy"),
          .then = [this] {
              part("hitHomeBox").mouseEnabled = false;
              H.serve();
@@ -58,7 +58,7 @@ void Step13_Marshlet::buildCases() {
              closeBubble(H);
              to("pomsy", "knockAnim");
          }},
-        {.on = "hitAllDuckPlace", .demand = {&H, {"pickAllDucks"}, false}, .when = pomsyIs("pomsy"),
+        {.on = "hitAllDuckPlace", .demand = {&H, {N.pickAllDucks}, false}, .when = pomsyIs("pomsy"),
          .proxy = "DDuckALL",
          .then = [this] {
              part("hitAllDuckPlace").mouseEnabled = false;
@@ -70,14 +70,14 @@ void Step13_Marshlet::buildCases() {
          }},
     };
     dropCases = {
-        {.proxies = {"Dpomsy3"}, .demand = {&H, {"pickHerself"}, false}, .area = "hitPomsyPlace",
+        {.proxies = {"Dpomsy3"}, .demand = {&H, {N.pickHerself}, false}, .area = "hitPomsyPlace",
          .then = [this] {
              H.serve();
              hand1Position("blank");
              part("hitPomsyPlace").mouseEnabled = false;
              to("pomsy", "normal");
              setFigure(H, "pomsy");
-             ask(H, "wantDuckHose", {.at = kHouseBubble, .calmUntilLive = true});
+             ask(H, N.wantDuckHose, {.at = kHouseBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckALL"}, .area = "hitBackPlace",
          .then = [this] {
@@ -90,7 +90,7 @@ void Step13_Marshlet::buildCases() {
              loopCntH = 0;
              dadCallingDone();
          }},
-        {.proxies = {"dragMc"}, .demand = {&D, {"wantDucHome"}, true}, .area = "dad",
+        {.proxies = {"dragMc"}, .demand = {&D, {N.wantDucHome}, true}, .area = "dad",
          .then = [this] {
              D.calm();
              closeBubble(D);

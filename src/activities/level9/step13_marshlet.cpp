@@ -102,7 +102,7 @@ void Step13_Marshlet::comeInHallDone() {
     setFigure(H, "pomsy2");
     on("pomsy2");
     to("pomsy2", "normal");
-    ask(H, "wantSwitchOn", {.at = kHallBubble, .calmUntilLive = true});
+    ask(H, N.wantSwitchOn, {.at = kHallBubble, .calmUntilLive = true});
 }
 
 void Step13_Marshlet::knockAnimDone() { to("pomsy", "cmOutsideTalk"); }
@@ -127,7 +127,7 @@ void Step13_Marshlet::shoutDone() {
     to("quackAnim", "blank");
     playEffects("stopLaugh");
     // No bubble and no impatience: the guiding hand alone asks.
-    H.wish("pickAllDucks");
+    H.wish(N.pickAllDucks);
     part("hitAllDuckPlace").mouseEnabled = true;
     hand1Position("pickAllDuck");
 }
@@ -160,7 +160,7 @@ void Step13_Marshlet::wishGdMrngDone() {
 void Step13_Marshlet::okSayDone() {
     to("dad", "normal");
     to("pomsy", "normal");
-    ask(D, "wantDucHome", {.at = kDadBubble, .calmUntilLive = true});
+    ask(D, N.wantDucHome, {.at = kDadBubble, .calmUntilLive = true});
 }
 
 void Step13_Marshlet::goOutTalkDone() {

@@ -25,7 +25,7 @@ void Step14_Marshlet::buildChoreCases() {
 
     tapCases.insert(tapCases.end(), {
         // The duck house from Dad's hands.
-        {.on = "hitHomePlace", .demand = {&D, {"wantDuckHome"}, true}, .when = dadAt("dad"), .proxy = "DDuckHome",
+        {.on = "hitHomePlace", .demand = {&D, {N.wantDuckHome}, true}, .when = dadAt("dad"), .proxy = "DDuckHome",
          .then = [this] {
              off("hitHomePlace");
              pickAt("DDuckHome", 1);
@@ -35,7 +35,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("hitOnFloorPlace");
          }},
         // Dad to the house door, before and after the shower.
-        {.on = "dad", .demand = {&D, {"pickDad", "pickDad1"}, true}, .when = dadAt("dad"), .proxy = "DDad",
+        {.on = "dad", .demand = {&D, {N.pickDad, N.pickDad1}, true}, .when = dadAt("dad"), .proxy = "DDad",
          .then = [this] {
              pickAt("DDad", 1);
              to("dad", "blank");
@@ -44,7 +44,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("hitDad1Place");
          }},
         // Dad out of the house with the shower: no bubble, only the hand.
-        {.on = "hitDad1Place", .demand = {&D, {"wantPondFrShwr"}}, .when = [this] { return dadIs("dad1") && labelOf("hand1") == N.dad1Lbl; },
+        {.on = "hitDad1Place", .demand = {&D, {N.wantPondFrShwr}}, .when = [this] { return dadIs("dad1") && labelOf("hand1") == N.dad1Lbl; },
          .proxy = "DDad",
          .then = [this] {
              pickAt("DDad", 2);
@@ -53,7 +53,7 @@ void Step14_Marshlet::buildChoreCases() {
              hand1Position("dad2Lbl");
              on("hitDad2Place");
          }},
-        {.on = "dad2", .demand = {&D, {"pickFrBackPos"}, true}, .when = dadAt("dad2"), .proxy = "DDad",
+        {.on = "dad2", .demand = {&D, {N.pickFrBackPos}, true}, .when = dadAt("dad2"), .proxy = "DDad",
          .then = [this] {
              pickAt("DDad", 1);
              to("dad2", "blank");
@@ -62,7 +62,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("hitDadPlace");
          }},
         // Two ducks for the slide.
-        {.on = "hitPickDuck", .demand = {&H, {"putDucksOnPond"}, true}, .when = handAt("pickDucks"), .proxy = "DDuck2",
+        {.on = "hitPickDuck", .demand = {&H, {N.putDucksOnPond}, true}, .when = handAt("pickDucks"), .proxy = "DDuck2",
          .then = [this] {
              off("hitPickDuck");
              pickAt("DDuck2", 1);
@@ -71,7 +71,7 @@ void Step14_Marshlet::buildChoreCases() {
              hand1Position("toSlider");
          }},
         // The mother duck in the pond.
-        {.on = "hitDuck10place", .demand = {&H, {"clickMummaDuck"}}, .when = handAt("clickPondDuck"),
+        {.on = "hitDuck10place", .demand = {&H, {N.clickMummaDuck}}, .when = handAt("clickPondDuck"),
          .then = [this] {
              off("hitDuck10place");
              closeBubble(H, true);
@@ -80,7 +80,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("duck16", "comeOutFromTub");
              H.figureClip()->gotoAndStop("hLookAtPond");
          }},
-        {.on = "hitDuck5place", .demand = {&H, {"wantMudDuck"}, true}, .when = pomsyOnLawn, .proxy = "DMudDuck",
+        {.on = "hitDuck5place", .demand = {&H, {N.wantMudDuck}, true}, .when = pomsyOnLawn, .proxy = "DMudDuck",
          .then = [this] {
              isQuack = false;
              off("hitDuck5place");
@@ -89,7 +89,7 @@ void Step14_Marshlet::buildChoreCases() {
              hand1Position("duck6Lbl");
              on("hitDuck6place");
          }},
-        {.on = "hitDuck6place", .demand = {&H, {"wantMudDuck1"}, true}, .when = pomsyOnLawn, .proxy = "DMudDuck",
+        {.on = "hitDuck6place", .demand = {&H, {N.wantMudDuck1}, true}, .when = pomsyOnLawn, .proxy = "DMudDuck",
          .then = [this] {
              isQuack = false;
              off("hitDuck6place");
@@ -98,7 +98,7 @@ void Step14_Marshlet::buildChoreCases() {
              hand1Position("duck7Lbl");
              on("hitDuck7place");
          }},
-        {.on = "hitDuck2Place", .demand = {&H, {"wantDuckFrShower1"}, true}, .when = pomsyOnLawn, .proxy = "DDuck",
+        {.on = "hitDuck2Place", .demand = {&H, {N.wantDuckFrShower1}, true}, .when = pomsyOnLawn, .proxy = "DDuck",
          .then = [this] {
              off("hitDuck2Place");
              pickAt("DDuck", 1);
@@ -107,7 +107,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("hitDuck8place");
          }},
         // The shower on: the wash, Dad's laugh and Pomsy's clapping.
-        {.on = "hitShowerPlace", .demand = {&H, {"clickShower"}, true}, .when = pomsyOnLawn,
+        {.on = "hitShowerPlace", .demand = {&H, {N.clickShower}, true}, .when = pomsyOnLawn,
          .then = [this] {
              off("hitShowerPlace");
              served(H);
@@ -122,7 +122,7 @@ void Step14_Marshlet::buildChoreCases() {
              sayWowDone();
          }},
         // The shower off: no bubble for the washed ducks, only the hand.
-        {.on = "hitShowerPlace", .demand = {&H, {"clickShower1"}, true}, .when = pomsyOnLawn,
+        {.on = "hitShowerPlace", .demand = {&H, {N.clickShower1}, true}, .when = pomsyOnLawn,
          .then = [this] {
              off("hitShowerPlace");
              served(H);
@@ -133,11 +133,11 @@ void Step14_Marshlet::buildChoreCases() {
              to("duck7", "normal");
              to("duck8", "normal");
              to("pomsy", "hLookAtPond");
-             H.wish("clickBothDucks");
+             H.wish(N.clickBothDucks);
              on("hitBothDuck");
              hand1Position("pickDucksLbl");
          }},
-        {.on = "hitBothDuck", .demand = {&H, {"clickBothDucks"}}, .when = pomsyOnLawn, .proxy = "DDuckAll",
+        {.on = "hitBothDuck", .demand = {&H, {N.clickBothDucks}}, .when = pomsyOnLawn, .proxy = "DDuckAll",
          .then = [this] {
              off("hitBothDuck");
              pickAt("DDuckAll", 1);
@@ -149,7 +149,7 @@ void Step14_Marshlet::buildChoreCases() {
     });
 
     dropCases.insert(dropCases.end(), {
-        {.proxies = {"DDuckHome"}, .demand = {&D, {"wantDuckHome"}, true}, .when = dadAt("dad"), .area = "hitOnFloorPlace",
+        {.proxies = {"DDuckHome"}, .demand = {&D, {N.wantDuckHome}, true}, .when = dadAt("dad"), .area = "hitOnFloorPlace",
          .then = [this] {
              off("hitOnFloorPlace");
              served(D);
@@ -157,7 +157,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("dad", "normal");
              nextScene("praisePomsy");
          }},
-        {.proxies = {"DDad"}, .demand = {&D, {"pickDad", "pickDad1"}}, .area = "hitDad1Place",
+        {.proxies = {"DDad"}, .demand = {&D, {N.pickDad, N.pickDad1}}, .area = "hitDad1Place",
          .then = [this] {
              off("hitDad1Place");
              hand1Position("blank");
@@ -166,7 +166,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("homeDoor", 2);
              to("dad1", "goInsideAnim");
          }},
-        {.proxies = {"DDad"}, .demand = {&D, {"wantPondFrShwr"}}, .area = "hitDad2Place",
+        {.proxies = {"DDad"}, .demand = {&D, {N.wantPondFrShwr}}, .area = "hitDad2Place",
          .then = [this] {
              off("hitDad2Place");
              hand1Position("blank");
@@ -177,7 +177,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("pomsy", "hLookAtPond");
              to("dad2", "shwrLockAnim");
          }},
-        {.proxies = {"DDad"}, .demand = {&D, {"pickFrBackPos"}}, .area = "hitDadPlace",
+        {.proxies = {"DDad"}, .demand = {&D, {N.pickFrBackPos}}, .area = "hitDadPlace",
          .then = [this] {
              off("hitDadPlace");
              hand1Position("blank");
@@ -185,7 +185,7 @@ void Step14_Marshlet::buildChoreCases() {
              on("dad");
              to("dad", "dLookAtPond");
              to("pomsy", "normal");
-             ask(H, "wantMudDuck1", {.at = kLawnBubble, .calmUntilLive = true});
+             ask(H, N.wantMudDuck1, {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck2"}, .when = handAt("toSlider"), .area = "hitSlider",
          .then = [this] {
@@ -197,7 +197,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("duck15", "normal");
              nextScene("duckSlide");
          }},
-        {.proxies = {"DMudDuck"}, .demand = {&H, {"wantMudDuck"}, true}, .when = pomsyOnLawn, .area = "hitDuck6place",
+        {.proxies = {"DMudDuck"}, .demand = {&H, {N.wantMudDuck}, true}, .when = pomsyOnLawn, .area = "hitDuck6place",
          .then = [this] {
              off("hitDuck6place");
              served(H);
@@ -205,7 +205,7 @@ void Step14_Marshlet::buildChoreCases() {
              to("pomsy", "normal");
              to("dad1", "comeWithShower");
          }},
-        {.proxies = {"DMudDuck"}, .demand = {&H, {"wantMudDuck1"}, true}, .when = pomsyOnLawn, .area = "hitDuck7place",
+        {.proxies = {"DMudDuck"}, .demand = {&H, {N.wantMudDuck1}, true}, .when = pomsyOnLawn, .area = "hitDuck7place",
          .then = [this] {
              off("hitDuck7place");
              served(H);
@@ -213,18 +213,18 @@ void Step14_Marshlet::buildChoreCases() {
              to("pomsy", "normal");
              setFigure(D, "dad");
              to("dad", "normal");
-             ask(H, "wantDuckFrShower1", {.at = kLawnBubble, .calmUntilLive = true});
+             ask(H, N.wantDuckFrShower1, {.at = kLawnBubble, .calmUntilLive = true});
          }},
-        {.proxies = {"DDuck"}, .demand = {&H, {"wantDuckFrShower1"}, true}, .when = pomsyOnLawn, .area = "hitDuck8place",
+        {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuckFrShower1}, true}, .when = pomsyOnLawn, .area = "hitDuck8place",
          .then = [this] {
              off("hitDuck8place");
              served(H);
              D.serve();
              for (const char* n : {"duck8", "dad", "pomsy"}) to(n, "normal");
              swapChildren(&part("duck8"), &part("pipe"));
-             ask(H, "clickShower", {.at = kLawnBubble, .calmUntilLive = true});
+             ask(H, N.clickShower, {.at = kLawnBubble, .calmUntilLive = true});
          }},
-        {.proxies = {"DDuckAll"}, .demand = {&H, {"clickBothDucks"}}, .when = pomsyOnLawn, .area = "hitInWaterPlace",
+        {.proxies = {"DDuckAll"}, .demand = {&H, {N.clickBothDucks}}, .when = pomsyOnLawn, .area = "hitInWaterPlace",
          .then = [this] {
              off("hitInWaterPlace");
              served(H);
@@ -250,7 +250,7 @@ void Step14_Marshlet::okGiftSayDone() {
     to("pomsy", "normal");
     to("dad", "normal");
     on("dad");
-    ask(D, "pickDad", {.calmUntilLive = true});
+    ask(D, N.pickDad, {.calmUntilLive = true});
 }
 
 void Step14_Marshlet::goInsideAnimDone() {
@@ -261,17 +261,17 @@ void Step14_Marshlet::goInsideAnimDone() {
     if (D.is(N.pickDad)) {
         loopCntH = 0;
         D.serve();
-        ask(H, "putDucksOnPond", {.at = kLawnBubble, .calmUntilLive = true});
+        ask(H, N.putDucksOnPond, {.at = kLawnBubble, .calmUntilLive = true});
     } else {
         // Dad has left for the office; his last wish stays, silent.
-        ask(H, "clickShower1", {.at = kLawnBubble, .calmUntilLive = true});
+        ask(H, N.clickShower1, {.at = kLawnBubble, .calmUntilLive = true});
     }
 }
 
 void Step14_Marshlet::comeWithShowerDone() {
     playEffects("closeDoor");
     to("dad1", "ExpNormalShwr");
-    D.wish("wantPondFrShwr");
+    D.wish(N.wantPondFrShwr);
     on("hitDad1Place");
     nextScene("pickDad");
 }
@@ -285,7 +285,7 @@ void Step14_Marshlet::pomsySayThankU() {
 void Step14_Marshlet::shwrLockAnimDone() {
     to("dad2", "ExpNormalSit");
     to("pomsy", "normal");
-    ask(D, "pickFrBackPos", {.at = {84, 165, true}, .calmUntilLive = true});
+    ask(D, N.pickFrBackPos, {.at = {84, 165, true}, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::sayWowDone() {
@@ -303,7 +303,7 @@ void Step14_Marshlet::uPlaySayDone() {
 void Step14_Marshlet::byeSayAnimDone() {
     for (const char* n : {"duck1", "pomsy", "dad"}) to(n, "normal");
     on("dad");
-    ask(D, "pickDad1", {.at = {219, 88, true}, .calmUntilLive = true});
+    ask(D, N.pickDad1, {.at = {219, 88, true}, .calmUntilLive = true});
 }
 
 // --- the splash, the mother duck and the runaway ducklings -------------------------------------
@@ -325,11 +325,11 @@ void Step14_Marshlet::afterBabyReact() {
         pomsy->gotoAndStop("normal");
         on("duck16");
         // Her impatience runs before the bubble shows.
-        ask(H, "clickMummaDuck");
+        ask(H, N.clickMummaDuck);
     } else if (label == N.sayStop) {
         to("pomsy", "normal");
         part("bubbleH").scaleY = 1;
-        ask(H, "wantMudDuck", {.at = kLawnBubble, .calmUntilLive = true});
+        ask(H, N.wantMudDuck, {.at = kLawnBubble, .calmUntilLive = true});
     } else if (label == N.noSayAnim) {
         pomsy->gotoAndStop("normal");
     } else if (label == N.lastDialogHurray) {

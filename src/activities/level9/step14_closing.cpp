@@ -61,7 +61,7 @@ void Step14_Marshlet::buildClosingCases() {
     tapCases.insert(tapCases.end(), {
         // Her impatience runs on while the float is carried, and a float
         // dropped anywhere but its place stays on the finger.
-        {.on = "duck9", .demand = {&H, {"removeFloat"}, true}, .when = byPond, .proxy = "DfloatMc",
+        {.on = "duck9", .demand = {&H, {N.removeFloat}, true}, .when = byPond, .proxy = "DfloatMc",
          .silent = true, .then = [this] {
              part("duck9").mouseEnabled = false;
              to("DfloatMc", b9_.floatColor);
@@ -71,7 +71,7 @@ void Step14_Marshlet::buildClosingCases() {
              hand1Position("removeFloat");
          }},
         // No bubble: the mother duck's bubble and the hand show the way.
-        {.on = "hitDuck9place", .demand = {&H, {"wantDuck90"}}, .when = byPond, .proxy = "DDuck",
+        {.on = "hitDuck9place", .demand = {&H, {N.wantDuck90}}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
              to("pomsy1", "normal");
              off("hitDuck9place");
@@ -81,7 +81,7 @@ void Step14_Marshlet::buildClosingCases() {
              hand1Position("pamperLbl");
              on("hitDuckPamperPlace");
          }},
-        {.on = "hitPickDuck", .demand = {&H, {"pomsyWantAllDucks"}, true}, .proxy = "DDuckAllthree",
+        {.on = "hitPickDuck", .demand = {&H, {N.pomsyWantAllDucks}, true}, .proxy = "DDuckAllthree",
          .then = [this] {
              pickAtPointer("DDuckAllthree");
              for (const char* d : {"duck1", "duck11", "duck3"}) to(d, "blank");
@@ -90,7 +90,7 @@ void Step14_Marshlet::buildClosingCases() {
     });
 
     dropCases.insert(dropCases.end(), {
-        {.proxies = {"DfloatMc"}, .demand = {&H, {"removeFloat"}, true}, .when = byPond, .area = "hitFloat",
+        {.proxies = {"DfloatMc"}, .demand = {&H, {N.removeFloat}, true}, .when = byPond, .area = "hitFloat",
          .then = [this] {
              served(H);
              to("pomsy1", "lastDialogHurray");
@@ -101,7 +101,7 @@ void Step14_Marshlet::buildClosingCases() {
              playEffects("smallDuck");
              playEffects("bigDuck");
          }},
-        {.proxies = {"DDuck"}, .demand = {&H, {"wantDuck90"}}, .when = byPond, .area = "hitDuckPamperPlace",
+        {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuck90}}, .when = byPond, .area = "hitDuckPamperPlace",
          .then = [this] {
              off("hitDuckPamperPlace");
              served(H);
@@ -112,7 +112,7 @@ void Step14_Marshlet::buildClosingCases() {
              playEffects("laugh");
          }},
         // The three ducks may go anywhere on her.
-        {.proxies = {"DDuckAllthree"}, .demand = {&H, {"pomsyWantAllDucks"}, true}, .when = byPond, .area = "pomsy1",
+        {.proxies = {"DDuckAllthree"}, .demand = {&H, {N.pomsyWantAllDucks}, true}, .when = byPond, .area = "pomsy1",
          .then = [this] {
              served(H);
              to("pomsy1", "lastDialog");
@@ -121,7 +121,7 @@ void Step14_Marshlet::buildClosingCases() {
 
     happyEndings.push_back({{"pomsy1"}, "clap", [this] {
                                 endHappyPause();
-                                ask(H, "removeFloat", {.at = kPondBubble, .calmUntilLive = true});
+                                ask(H, N.removeFloat, {.at = kPondBubble, .calmUntilLive = true});
                                 to("pomsy1", "normal");
                             }});
     happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
@@ -147,7 +147,7 @@ void Step14_Marshlet::afterHurray() {
 
 void Step14_Marshlet::finalSwimDone() {
     to("duck9", "normalInWater");
-    H.wish("wantDuck90");
+    H.wish(N.wantDuck90);
     allowPicks();
     on("hitDuck9place");
 }
@@ -155,7 +155,7 @@ void Step14_Marshlet::finalSwimDone() {
 void Step14_Marshlet::pamLaughDone() {
     stopSound(S::SOUND_LAUGH);
     for (const char* n : {"pomsy1", "duck1", "duck11"}) to(n, "normal");
-    ask(H, "pomsyWantAllDucks", {.at = kPondBubble, .calmUntilLive = true});
+    ask(H, N.pomsyWantAllDucks, {.at = kPondBubble, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::lastDialogue() { to("pomsy1", "loveUDucks"); }

@@ -138,7 +138,7 @@ void Step14_Marshlet::decideFirstAction() {
         startClosing();
         return;
     }
-    ask(D, "wantDuckHome", {.at = {211, 116, true}, .calmUntilLive = true});
+    ask(D, N.wantDuckHome, {.at = {211, 116, true}, .calmUntilLive = true});
 }
 
 // --- the words of the chains -----------------------------------------------------------
@@ -175,7 +175,7 @@ void Step14_Marshlet::storyTimers() {
         isCan1 = false;
         to("pomsy1", "normal");
         part("bubbleH").scaleX = 1;
-        ask(H, "wantDuckInWater", {.at = {505, 156, false}, .calmUntilLive = true});
+        ask(H, N.wantDuckInWater, {.at = {505, 156, false}, .calmUntilLive = true});
     }
     if (isCan2 && ++loopCntH >= kPondWaitFrames) {
         loopCntH = 0;
@@ -206,7 +206,7 @@ void Step14_Marshlet::runNextScene() {
         to("duck15", "getSlide");
     } else if (currentDemand == N.askToNearTub) {
         to("pomsy", "normal");
-        ask(H, "wantTub", {.at = {523, 148, false}, .calmUntilLive = true});
+        ask(H, N.wantTub, {.at = {523, 148, false}, .calmUntilLive = true});
     } else if (currentDemand == N.callSwimmingScreen) {
         callSwimmingScreen();
     }

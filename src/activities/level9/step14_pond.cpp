@@ -23,7 +23,7 @@ void Step14_Marshlet::buildPondCases() {
     auto byPond = [this] { return pomsyIs("pomsy1"); };
 
     tapCases.insert(tapCases.end(), {
-        {.on = "pomsy", .demand = {&H, {"wantTub"}, true}, .when = [this] { return pomsyIs("pomsy"); }, .proxy = "DPomsy",
+        {.on = "pomsy", .demand = {&H, {N.wantTub}, true}, .when = [this] { return pomsyIs("pomsy"); }, .proxy = "DPomsy",
          .then = [this] {
              pickAt("DPomsy", 1);
              to("DPomsy/dress", 2);
@@ -33,7 +33,7 @@ void Step14_Marshlet::buildPondCases() {
              hand1Position("pomsy1Lbl");
              on("hitPomsy1Place");
          }},
-        {.on = "hitDuck10place", .demand = {&H, {"wantDuckInWater"}, true}, .when = byPond, .proxy = "DDuck",
+        {.on = "hitDuck10place", .demand = {&H, {N.wantDuckInWater}, true}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
              to("duck10", "blank");
              off("hitDuck10place");
@@ -41,7 +41,7 @@ void Step14_Marshlet::buildPondCases() {
              stopSound(S::SOUND_WATER_MOVEMENT);
              hand1Position("blank");
          }},
-        {.on = "hitDuck9place", .demand = {&H, {"wantDuck9"}, true}, .when = byPond, .proxy = "DDuck",
+        {.on = "hitDuck9place", .demand = {&H, {N.wantDuck9}, true}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
              off("hitDuck9place");
              pickAt("DDuck", 1);
@@ -49,7 +49,7 @@ void Step14_Marshlet::buildPondCases() {
              hand1Position("duck2Lbl");
              on("hitDuck2Place");
          }},
-        {.on = "hitHandDuck", .demand = {&H, {"wantForBandage"}, true}, .when = byPond,
+        {.on = "hitHandDuck", .demand = {&H, {N.wantForBandage}, true}, .when = byPond,
          .then = [this] {
              off("hitHandDuck");
              closeBubble(H, true);
@@ -60,7 +60,7 @@ void Step14_Marshlet::buildPondCases() {
              playEffects("arrow");
          }},
         // The duckling in its float, to the water.
-        {.on = "hitHandDuck", .demand = {&H, {"wantHandDuck"}, true}, .when = byPond, .proxy = "DDuck",
+        {.on = "hitHandDuck", .demand = {&H, {N.wantHandDuck}, true}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
              off("hitHandDuck");
              pickAt("DDuck", 2);
@@ -71,7 +71,7 @@ void Step14_Marshlet::buildPondCases() {
     });
 
     dropCases.insert(dropCases.end(), {
-        {.proxies = {"DPomsy"}, .demand = {&H, {"wantTub"}}, .area = "hitPomsy1Place",
+        {.proxies = {"DPomsy"}, .demand = {&H, {N.wantTub}}, .area = "hitPomsy1Place",
          .then = [this] {
              off("hitPomsy1Place");
              hand1Position("blank");
@@ -82,20 +82,20 @@ void Step14_Marshlet::buildPondCases() {
              isCan1 = true;
          }},
         // The duckling may be dropped anywhere on her.
-        {.proxies = {"DDuck"}, .demand = {&H, {"wantDuckInWater"}, true}, .when = byPond, .area = "pomsy1",
+        {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuckInWater}, true}, .when = byPond, .area = "pomsy1",
          .then = [this] {
              served(H);
              to("pomsy1", "talkWithDuck");
          }},
-        {.proxies = {"DDuck"}, .demand = {&H, {"wantDuck9"}, true}, .when = byPond, .area = "hitDuck2Place",
+        {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuck9}, true}, .when = byPond, .area = "hitDuck2Place",
          .then = [this] {
              off("hitDuck2Place");
              served(H);
              to("duck2", "normal");
              to("pomsy1", "ExpNormalDuck");
-             ask(H, "wantFlag", {.at = kPondBubble, .calmUntilLive = true});
+             ask(H, N.wantFlag, {.at = kPondBubble, .calmUntilLive = true});
          }},
-        {.proxies = {"DflagMc"}, .demand = {&H, {"wantFlag"}, true}, .when = byPond, .area = "hitFlagPlace",
+        {.proxies = {"DflagMc"}, .demand = {&H, {N.wantFlag}, true}, .when = byPond, .area = "hitFlagPlace",
          .then = [this] {
              off("hitFlagPlace");
              served(H);
@@ -106,15 +106,15 @@ void Step14_Marshlet::buildPondCases() {
              isCan2 = true;
          }},
         // The float goes onto Pomsy herself.
-        {.proxies = {"DfloatMc"}, .demand = {&H, {"wantFloat"}, true}, .when = byPond, .area = "pomsy1",
+        {.proxies = {"DfloatMc"}, .demand = {&H, {N.wantFloat}, true}, .when = byPond, .area = "pomsy1",
          .then = [this] {
              off("pomsy1");
              served(H);
              to("pomsy1", "pomsyWearFloat");
              waveFlag();
-             ask(H, "wantHandDuck", {.at = kPondBubble, .calmUntilLive = true});
+             ask(H, N.wantHandDuck, {.at = kPondBubble, .calmUntilLive = true});
          }},
-        {.proxies = {"DDuck"}, .demand = {&H, {"wantHandDuck"}, true}, .when = byPond, .area = "hitDuck10place",
+        {.proxies = {"DDuck"}, .demand = {&H, {N.wantHandDuck}, true}, .when = byPond, .area = "hitDuck10place",
          .then = [this] {
              off("hitDuck10place");
              served(H);
@@ -149,7 +149,7 @@ void Step14_Marshlet::talkWithDuckDone() {
     to("pomsy1", "ExpNormalDuck");
     on("hitDuck9place");
     hand1Position("duck9Lbl");
-    ask(H, "wantDuck9", {.at = kPondBubble, .calmUntilLive = true});
+    ask(H, N.wantDuck9, {.at = kPondBubble, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::duckNoSayDone() {
@@ -171,14 +171,14 @@ void Step14_Marshlet::checkWoundDone() {
     hand1Position("wantForBandage");
     placeBubble(H, kPondBubble);
     // Her impatience runs at once.
-    ask(H, "wantForBandage");
+    ask(H, N.wantForBandage);
 }
 
 void Step14_Marshlet::onMove(platform::Event& e) {
     if (e.targetName != N.legHit || !H.is(N.wantForBandage) || labelOf("duckLegZoom") != N.treatment) return;
     if (++moveCnt < kRubsToHeal) return;
     moveCnt = 0;
-    H.wish("bandageRemoved");
+    H.wish(N.bandageRemoved);
     Clip& arrow = part("duckLegZoom/legMc/arrowAnim");
     arrow.gotoAndStop(1);
     arrow.visible = false;
@@ -194,7 +194,7 @@ void Step14_Marshlet::afterCureDialog() {
     allowPicks();
     setFigure(H, "pomsy1");
     to("pomsy1", "ExpNormalDuck");
-    ask(H, "wantFloat", {.at = kPondBubble, .calmUntilLive = true});
+    ask(H, N.wantFloat, {.at = kPondBubble, .calmUntilLive = true});
 }
 
 // --- the flag and float panels ---------------------------------------------------------------------
@@ -258,7 +258,7 @@ void Step14_Marshlet::choose(const std::string& item, const std::string& panel, 
 
 void Step14_Marshlet::afterFlagPanel() {
     b9_.flagColor = labelOf("flagMc");
-    ask(H, "wantFlag", {.at = kPondBubble, .calmUntilLive = true});
+    ask(H, N.wantFlag, {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(379, 451);
     playEffects("objectAppear");
     isSelected = false;
@@ -266,7 +266,7 @@ void Step14_Marshlet::afterFlagPanel() {
 
 void Step14_Marshlet::afterFloatPanel() {
     b9_.floatColor = labelOf("floatMc");
-    ask(H, "wantFloat", {.at = kPondBubble, .calmUntilLive = true});
+    ask(H, N.wantFloat, {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(326, 464);
     playEffects("objectAppear");
     isSelected = false;
