@@ -5,10 +5,11 @@
 // up: the level snapshot (from the first completion on), the intro screen,
 // the activity, the level-complete screen and, on top, the pause screen.
 //
-// The nine levels share this class; each brings its LevelProfile and its
-// board. A level whose controller differs (more activity slots, its own
-// states) derives from it and overrides the operations that differ; the
-// protected pieces below are what such a level builds from.
+// The nine levels share this class; each brings its LevelProfile, its board
+// and the rows of its activities (its module's list), which startActivity
+// builds from. A level whose controller differs (its own states, resets)
+// derives from it and overrides the operations that differ; the protected
+// pieces below are what such a level builds from.
 //
 // Leaving takes two clearing passes: the level's own loadNextSWF clears the
 // running activity and returns; the host's unloading clears again (pause
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "level/activity_row.hpp"
 #include "level/level_board.hpp"
 #include "level/level_profile.hpp"
 #include "platform/bitmap.hpp"
@@ -37,9 +39,11 @@ class PauseScreen;
 inline constexpr int kMusicOn = 70;
 inline constexpr int kEffectsOn = 100;
 
+inline const ActivityRows kNoActivities;
+
 class LevelController : public shell::ScreenModule {
 public:
-    LevelController(const LevelProfile& profile, LevelBoard& board);
+    LevelController(const LevelProfile& profile, LevelBoard& board, const ActivityRows& activities = kNoActivities);
     ~LevelController() override;
 
     const LevelProfile& profile() const { return profile_; }
@@ -57,8 +61,14 @@ public:
     std::string gameState() const override;
 
     // --- the level's own objects call these ----------------------------------------
-    // Builds the first activity: from the intro's Start and from Replay.
-    virtual void startLevel();
+    // Builds the activity the level opens with: from the intro's Start and
+    // from Replay.
+    void startLevel();
+    // Clears what shows and builds the activity listed under `id` in its
+    // place, as its row says. An id the level does not list is reported,
+    // naming it, and nothing changes.
+    virtual void startActivity(const std::string& id);
+    const ActivityRows& activities() const { return activities_; }
     // The activity is done: snapshot under, activity out, level-complete on top.
     virtual void createLevelUp();
     // Leaves for "selection" (the map) or "welcome" (the title menu).
@@ -88,8 +98,8 @@ protected:
     // The level state after a pause, when no pause screen is left.
     virtual std::string stateAfterPause() const;
 
-    // Makes an activity of the class, clears isLevelUp, attaches it on top.
-    LevelActivity* addActivity(const std::string& className);
+    // The activity Start and Replay build: the first row's.
+    virtual std::string openingActivity() const;
     // Takes an activity apart: every clip stopped, its children removed,
     // every sound and track of the level stopped, its listeners dropped, and
     // it is detached (with the application's sounds stopped when asked).
@@ -122,8 +132,12 @@ private:
     void hidePauseScreen();
     void dropPauseSnapshot();
 
+    const ActivityRow* activityRow(const std::string& id) const;
+    void raiseVolumes(StartVolumes rule);
+
     const LevelProfile& profile_;
     LevelBoard& board_;
+    const ActivityRows& activities_;
     platform::NodeRef tutorial_;
     platform::NodeRef levelUp_;
     platform::NodeRef levelBmp_;

@@ -29,7 +29,6 @@ const LevelProfile& level1Profile() {
     static const LevelProfile kProfile{
         .number = 1,
         .mainClass = "Level1",
-        .firstActivity = "Step1_Marshlet",
         .artSuffix = "_Level1",
         .resumeMusic = 70,
         .resumeEffects = 100,

@@ -110,7 +110,7 @@ void Step9_Marshlet::storyTimers() {
         if (auto* s = sounds()) s->stopAllSoundEffects();
         board7_.lTime = 0;
         // The level takes this step down and builds the hub's next visit.
-        if (auto* level = dynamic_cast<level::Level7*>(controller())) level->startLevel();
+        if (level::LevelController* level = controller()) level->startActivity(level::kPondHub);
     }
 }
 

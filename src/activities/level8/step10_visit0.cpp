@@ -65,7 +65,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              if (auto* s = sounds()) s->stopAllSoundEffects();
              // The controller takes this hub down here; nothing of it is
              // touched after the call.
-             if (auto* level = dynamic_cast<level::Level8*>(controller())) level->startLevel1();
+             if (level::LevelController* level = controller()) level->startActivity(level::kGrassAndSewing);
          }},
     };
 

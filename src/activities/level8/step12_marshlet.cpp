@@ -160,7 +160,7 @@ void Step12_Marshlet::handBack() {
     b8_.isReplay = true;
     // Nothing of this step runs after the level has taken it down.
     handOn();
-    if (auto* level = dynamic_cast<level::Level8*>(controller())) level->startLevel();
+    if (level::LevelController* level = controller()) level->startActivity(level::kHouseHub);
 }
 
 }  // namespace activities::level8

@@ -32,7 +32,6 @@ const LevelProfile& level9Profile() {
     static const LevelProfile kProfile{
         .number = 9,
         .mainClass = "Level9",
-        .firstActivity = "Step13_Marshlet",
         .artSuffix = "_Level9",
         .resumeMusic = 70,
         .resumeEffects = 100,

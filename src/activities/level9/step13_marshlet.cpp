@@ -182,7 +182,7 @@ void Step13_Marshlet::goOutsideDone() {
     to("pomsy", "normal");
     // Nothing of this scene runs after the level has taken it down.
     handOn();
-    if (auto* level = dynamic_cast<level::Level9*>(controller())) level->startLevel1();
+    if (level::LevelController* level = controller()) level->startActivity(level::kBackyard);
 }
 
 void Step13_Marshlet::storyTimers() {
