@@ -38,6 +38,7 @@ const char* kTable = R"({
   "bar": ["diamondMc"],
   "rules": [
     {"class": "hitarea*", "draw": "nothing"},
+    {"class": "wish_*", "label": "", "draw": "nothing", "withChildren": true},
     {"class": "shade_*", "draw": "box", "hidesBarBelow": true},
     {"class": "night_*", "draw": "box", "colour": "#000080", "opacity": 0.5},
     {"class": "*", "label": "blank", "draw": "nothing"},
@@ -150,6 +151,7 @@ TEST(LookTable, AFaultyTableSaysWhichRuleAndStaysEmpty) {
         {R"({"rules": [{"class": 7, "drawing": "x"}]})", "rule 1: \"class\" must be"},
         {R"({"rules": [{"class": "a"}]})", "rule 1:"},
         {R"({"rules": [{"class": "a", "drawing": "x", "colour": "pink"}]})", "rule 1: \"colour\" is"},
+        {R"({"rules": [{"class": "a", "drawing": "x", "withChildren": true}]})", "rule 1: \"withChildren\" goes"},
         {R"({"rules": )", ""},
     };
     for (const auto& c : cases) {
@@ -292,6 +294,25 @@ TEST_F(DrawnLooks, ADrawingStandsForItsBoxAndHitAreasDrawNothing) {
     EXPECT_EQ(at(105, 105), 0x3366CCu);
 }
 
+TEST_F(DrawnLooks, ABubblePutAwayLeavesOutItsPictureAndItsPicturesParts) {
+    std::vector<DrawItem> items = {clip("bubble", "wish_1", 0, 0, 0, 0),
+                                   clip("bubble/picture", "hint_picture_step1", 100, 100, 200, 200),
+                                   clip("bubble/picture/tool", "Mc_duck", 150, 150, 50, 50, 0x22AA44),
+                                   clip("after", "Mc_duck", 500, 100, 100, 100, 0x22AA44)};
+    items[0].label = "";
+    paint(items);
+    EXPECT_EQ(at(250, 250), 0xFFFFFFu) << "the picture of a bubble put away";
+    EXPECT_EQ(at(170, 170), 0xFFFFFFu) << "and what the picture holds";
+    EXPECT_EQ(at(550, 150), 0x22AA44u) << "the clip after the bubble still shows";
+    std::vector<DrawnPiece> pieces = drawnPieces(items, looks);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].item->path, "after");
+    items[0].label = "askBall";  // out again
+    paint(items);
+    EXPECT_EQ(at(170, 170), 0x22AA44u);
+    EXPECT_EQ(at(250, 250), 0xFF0000u);
+}
+
 TEST_F(DrawnLooks, ALookWithItsOwnColourTellsApartClipsOfOneClass) {
     std::vector<DrawItem> items = {clip("shelf", "shelf", 0, 0, 0, 0),
                                    clip("shelf/p1", "btnItem", 100, 100, 100, 100, 0x00C000),
@@ -368,6 +389,23 @@ TEST_F(DrawnLooks, AMotionMovesTheDrawingButAStillClipStaysPut) {
     paint({pomsy(5, "sit")});
     EXPECT_EQ(at(350, 170), 0xFFFFFFu);
     EXPECT_EQ(at(350, 280), 0x00AA00u);
+}
+
+// The window paints again on a new frame only where the picture follows it.
+TEST_F(DrawnLooks, TheFramesAPaintFollowsAreAMovingFigureAndTheParentOfAGreyedButton) {
+    std::vector<DrawItem> items = {clip("pomsy", "Mc_pomsy_garden", 300, 200, 100, 100),
+                                   clip("shelf", "shelf", 0, 0, 0, 0),
+                                   clip("shelf/p1", "btnItem", 100, 100, 100, 100),
+                                   clip("duck", "Mc_duck", 650, 100, 100, 100)};
+    items[0].label = "cheer";
+    paint(items);
+    EXPECT_TRUE(painter->frameShowed(items[0])) << "its hop plays on its frames";
+    EXPECT_TRUE(painter->frameShowed(items[1])) << "its button acts from its fifth frame";
+    EXPECT_FALSE(painter->frameShowed(items[2]));
+    EXPECT_FALSE(painter->frameShowed(items[3])) << "a plain box looks the same on every frame";
+    items[0].label = "sit";
+    paint(items);
+    EXPECT_FALSE(painter->frameShowed(items[0])) << "sitting, it has no motion";
 }
 
 TEST_F(DrawnLooks, AButtonThatDoesNotActYetIsGreyedAndNamesShowOnlyForDevelopers) {
@@ -517,6 +555,21 @@ TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {
         changes[i](s);
         EXPECT_NE(drawSignature(s), still) << "change " << i;
     }
+}
+
+TEST(DrawSignature, CountsAFrameOnlyWhereThePictureFollowsIt) {
+    DrawItem fill;
+    fill.path = "mc2/bar1";
+    fill.className = "PreloaderBarFill";
+    fill.box = {-150, -8, 300, 16, 0xFFD23F};
+    std::vector<DrawItem> before{fill}, after{fill};
+    after[0].frame = 15;
+    auto never = [](const DrawItem&) { return false; };
+    auto always = [](const DrawItem&) { return true; };
+    EXPECT_EQ(drawSignature(before, never), drawSignature(after, never));
+    EXPECT_NE(drawSignature(before, always), drawSignature(after, always));
+    after[0].label = "full";
+    EXPECT_NE(drawSignature(before, never), drawSignature(after, never));
 }
 
 }  // namespace

@@ -102,10 +102,12 @@ void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int hei
     SDL_RenderClear(renderer_);
     ancestors_.clear();
     idleShown_ = false;
+    framePaths_.clear();
     barList_ = &items;
     barCover_ = 0;
     snapshotUnderCover_ = false;
     leftOut_.clear();
+    hiddenTree_.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         // Only a clip over (nearly) the whole stage can cover the bar.
@@ -136,7 +138,16 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
             return;
         }
     }
+    if (!hiddenTree_.empty()) {
+        if (isDescendantPath(item.path, hiddenTree_)) return;
+        hiddenTree_.clear();
+    }
     const DrawItem* parent = ancestors_.empty() ? nullptr : ancestors_.back().item;
+    if (item.kind == DrawItem::Kind::Box)
+        if (const Look* own = lookOf(item, parent); own && own->hidesChildren) {
+            hiddenTree_ = item.path;
+            return;
+        }
     ancestors_.push_back({&item});
     Matrix m = layer.toStage * item.toStage;
     double alpha = std::clamp(layer.alpha * std::clamp(item.alpha, 0.0, 1.0), 0.0, 1.0);
@@ -225,11 +236,14 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
             // out the level's bar as the level itself would.
             bool wasUnder = snapshotUnderCover_;
             std::string leftOut = std::move(leftOut_);
+            std::string hidden = std::move(hiddenTree_);
             snapshotUnderCover_ = underCover;
             leftOut_.clear();
+            hiddenTree_.clear();
             paintList(*item.snapshot, inner);
             snapshotUnderCover_ = wasUnder;
             leftOut_ = std::move(leftOut);
+            hiddenTree_ = std::move(hidden);
             ancestors_ = std::move(outer);
             break;
         }
@@ -246,8 +260,12 @@ const Look* StageRenderer::lookOf(const DrawItem& item, const DrawItem* parent) 
 bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m,
                                  double alpha) {
     bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
+    if (parent && look.inactiveBeforeParentFrame > 0) framePaths_.insert(parent->path);
     Matrix local = grownToLeast(look, m, item.box);
-    if (look.motion) local = local * motionMatrix(*look.motion, item.frame, item.box);
+    if (look.motion) {
+        local = local * motionMatrix(*look.motion, item.frame, item.box);
+        framePaths_.insert(item.path);
+    }
     if (look.idle && !inactive) {
         local = local * motionMatrix(*look.idle, static_cast<int>(clock_ % 100000) + 1, item.box);
         idleShown_ = true;
