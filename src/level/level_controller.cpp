@@ -28,6 +28,12 @@ LevelController* levelAbove(const platform::Node& node) {
     return nullptr;
 }
 
+std::function<void()> soundOf(LevelBoard& board, int id) {
+    return [&board, id] {
+        if (board.soundController && id >= 0) board.soundController->playSound(id);
+    };
+}
+
 IntroScreen* LevelController::tutorial() const { return tutorial_.as<IntroScreen>(); }
 LevelActivity* LevelController::container() const { return container_.as<LevelActivity>(); }
 LevelUpScreen* LevelController::levelUp() const { return levelUp_.as<LevelUpScreen>(); }
@@ -111,6 +117,18 @@ const ActivityRow* LevelController::activityRow(const std::string& id) const {
 std::string LevelController::openingActivity() const { return activities_.empty() ? "" : activities_.front().id; }
 
 void LevelController::startLevel() { startActivity(openingActivity()); }
+
+void LevelController::requestStart(std::function<void()> afterwards) {
+    requestSwitch([this] { startLevel(); }, std::move(afterwards));
+}
+
+void LevelController::requestActivity(const std::string& id, std::function<void()> afterwards) {
+    requestSwitch([this, id] { startActivity(id); }, std::move(afterwards));
+}
+
+void LevelController::requestModule(const std::string& name, std::function<void()> afterwards) {
+    requestSwitch([this, name] { loadNextSWF(name); }, std::move(afterwards));
+}
 
 void LevelController::startActivity(const std::string& id) {
     platform::Runtime* rt = runtime();

@@ -15,6 +15,7 @@
 // running activity and returns; the host's unloading clears again (pause
 // screen, level-complete screen) and calls resetAll, all inside one call.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,8 +62,16 @@ public:
     std::string gameState() const override;
 
     // --- the level's own objects call these ----------------------------------------
-    // Builds the activity the level opens with: from the intro's Start and
-    // from Replay.
+    // The switches, each made when the handler asking for it has returned
+    // (then `afterwards` runs): the activity the level opens with (the
+    // intro's Start, Replay), the activity listed under `id`, and leaving for
+    // the module `name` ("selection", the map, or "welcome", the title menu).
+    void requestStart(std::function<void()> afterwards = {});
+    void requestActivity(const std::string& id, std::function<void()> afterwards = {});
+    void requestModule(const std::string& name, std::function<void()> afterwards = {});
+
+    // --- the switches themselves ------------------------------------------------
+    // Builds the activity the level opens with.
     void startLevel();
     // Clears what shows and builds the activity listed under `id` in its
     // place, as its row says. An id the level does not list is reported,
@@ -71,7 +80,8 @@ public:
     const ActivityRows& activities() const { return activities_; }
     // The activity is done: snapshot under, activity out, level-complete on top.
     virtual void createLevelUp();
-    // Leaves for "selection" (the map) or "welcome" (the title menu).
+    // Leaves for "selection" (the map) or "welcome" (the title menu): the
+    // level is cleared and the host loads the module.
     virtual void loadNextSWF(const std::string& name);
     void updateSharedObject();
     // The coin total into the activity's and the intro's counters.
@@ -149,5 +159,9 @@ private:
 
 // The level controller above a node, if any.
 LevelController* levelAbove(const platform::Node& node);
+
+// Plays the sound `id` of the level's catalogue (none: -1): a button's sound
+// after the switch it asked for, since the catalogue outlives the level.
+std::function<void()> soundOf(LevelBoard& board, int id);
 
 }  // namespace level

@@ -171,9 +171,8 @@ void Step11_Marshlet::nextActivity() {
         if (auto* s = sounds()) s->stopAllSoundEffects();
         b5_.currentLevel = level::kShopHub;
         b5_.levelChanged = true;
-        // Nothing of this rack runs once the level has taken it down.
         handOn();
-        if (level::LevelController* level = controller()) level->startActivity(b5_.currentLevel);
+        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
     }
 }
 

@@ -194,9 +194,8 @@ void Step5_Marshlet::timersAfterDemands() {
         b5_.currentLevel = level::kPetRack;
         b5_.L5Score = gameScore;
         b5_.levelChanged = true;
-        // Nothing of this hub runs once the level has taken it down.
         handOn();
-        if (level::LevelController* level = controller()) level->startActivity(b5_.currentLevel);
+        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
         return;
     }
     if (nextAct && ++loopCnt >= waitCnt) {
@@ -239,7 +238,7 @@ void Step5_Marshlet::nextActivity() {
         b5_.currentLevel = level::kBillingCounter;
         b5_.levelChanged = true;
         handOn();
-        if (level::LevelController* level = controller()) level->startActivity(b5_.currentLevel);
+        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
         return;
     }
     if (mode_ == HubMode::Farewell) {

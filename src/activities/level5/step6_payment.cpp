@@ -64,9 +64,8 @@ void Step6_Marshlet::comeToScr1() {
     b5_.currentLevel = level::kShopHub;
     b5_.returnFronStep2 = true;
     b5_.levelChanged = true;
-    // startLevel takes this counter down: nothing of it may run after.
     handOn();
-    if (level::LevelController* level = controller()) level->startActivity(b5_.currentLevel);
+    if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
 }
 
 }  // namespace activities::level5

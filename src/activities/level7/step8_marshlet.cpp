@@ -377,9 +377,7 @@ void Step8_Marshlet::cheerTable() {
 void Step8_Marshlet::handOver() {
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
-    // The level takes this hub down at once and builds the mini-game; the
-    // rest of this press must touch nothing of the hub.
-    if (level::LevelController* level = controller()) level->startActivity(level::kToolGames);
+    if (level::LevelController* level = controller()) level->requestActivity(level::kToolGames);
 }
 
 // --- visit 0 -------------------------------------------------------------------------------------

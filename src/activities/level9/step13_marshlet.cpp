@@ -180,9 +180,8 @@ void Step13_Marshlet::goOutsideDone() {
     to("quack1Anim", "blank");
     to("dad", "ExpNormalHome");
     to("pomsy", "normal");
-    // Nothing of this scene runs after the level has taken it down.
     handOn();
-    if (level::LevelController* level = controller()) level->startActivity(level::kBackyard);
+    if (level::LevelController* level = controller()) level->requestActivity(level::kBackyard);
 }
 
 void Step13_Marshlet::storyTimers() {
