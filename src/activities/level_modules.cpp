@@ -6,7 +6,7 @@ namespace activities {
 
 platform::ArtExpectation moduleArt(const level::LevelModule& module) {
     platform::ArtExpectation all = module.artExpectation();
-    for (const auto& activity : module.activities) all.classes.push_back(topBarArt(activity));
+    for (const auto& activity : module.activities) all.classes.push_back(topBarArt(activity.className));
     return all;
 }
 

@@ -43,9 +43,14 @@ void IntroScreen::onClick(platform::Event& e) {
     if (e.targetName != "btnStart") return;
     // Start takes this screen away and builds the activity; the Start sound
     // follows through the level's catalogue, then the screen stops listening.
-    if (LevelController* level = controller()) level->startLevel();
-    if (board_.soundController) board_.soundController->playSound(profile_.sounds.selection);
-    remove();
+    auto afterwards = [self = ref(), sound = soundOf(board_, profile_.sounds.selection)] {
+        sound();
+        if (auto* intro = self.as<IntroScreen>()) intro->remove();
+    };
+    if (LevelController* level = controller())
+        level->requestStart(std::move(afterwards));
+    else
+        afterwards();
 }
 
 }  // namespace level

@@ -17,8 +17,8 @@ constexpr double kLevelFrameRate = 30;
 
 }  // namespace
 
-LevelController::LevelController(const LevelProfile& profile, LevelBoard& board)
-    : profile_(profile), board_(board) {}
+LevelController::LevelController(const LevelProfile& profile, LevelBoard& board, const ActivityRows& activities)
+    : profile_(profile), board_(board), activities_(activities) {}
 
 LevelController::~LevelController() = default;
 
@@ -26,6 +26,12 @@ LevelController* levelAbove(const platform::Node& node) {
     for (platform::Node* n = node.parent(); n; n = n->parent())
         if (auto* level = dynamic_cast<LevelController*>(n)) return level;
     return nullptr;
+}
+
+std::function<void()> soundOf(LevelBoard& board, int id) {
+    return [&board, id] {
+        if (board.soundController && id >= 0) board.soundController->playSound(id);
+    };
 }
 
 IntroScreen* LevelController::tutorial() const { return tutorial_.as<IntroScreen>(); }
@@ -102,27 +108,64 @@ void LevelController::createTutorial() {
 
 // --- activity slot --------------------------------------------------------------------
 
-LevelActivity* LevelController::addActivity(const std::string& className) {
-    auto made = runtime()->create<LevelActivity>(className);
-    // Every activity starts with the level-complete hand-off behind it.
-    board_.isLevelUp = false;
-    return add(std::move(made));
+const ActivityRow* LevelController::activityRow(const std::string& id) const {
+    for (const ActivityRow& row : activities_)
+        if (row.id == id) return &row;
+    return nullptr;
 }
 
-void LevelController::startLevel() {
-    board_.Paused = false;
-    clearGraphics();
-    LevelActivity* activity = addActivity(profile_.firstActivity);
-    container_ = activity->ref();
-    board_.GameState = "game";
-    activity->init();
-    if (host()) {
-        if (hostAllowsMusic()) setMusicVolume(kMusicOn);
-        if (hostAllowsEffects()) setSoundVolume(kEffectsOn);
+std::string LevelController::openingActivity() const { return activities_.empty() ? "" : activities_.front().id; }
+
+void LevelController::startLevel() { startActivity(openingActivity()); }
+
+void LevelController::requestStart(std::function<void()> afterwards) {
+    requestSwitch([this] { startLevel(); }, std::move(afterwards));
+}
+
+void LevelController::requestActivity(const std::string& id, std::function<void()> afterwards) {
+    requestSwitch([this, id] { startActivity(id); }, std::move(afterwards));
+}
+
+void LevelController::requestModule(const std::string& name, std::function<void()> afterwards) {
+    requestSwitch([this, name] { loadNextSWF(name); }, std::move(afterwards));
+}
+
+void LevelController::startActivity(const std::string& id) {
+    platform::Runtime* rt = runtime();
+    if (!rt) return;
+    const ActivityRow* row = activityRow(id);
+    if (!row || !rt->classes().isKnown(row->className)) {
+        rt->reportError(profile_.mainClass + ": no activity is named \"" + id + "\"");
+        return;
     }
-    // The first Start lets the intro's music play on; after Replay the
-    // level-complete screen's removal stopped it, and it starts again.
-    if (profile_.takeMusicRestart && profile_.takeMusicRestart(board_)) playMusic(profile_.sounds.music);
+    if (row->clearsPaused) board_.Paused = false;
+    clearGraphics();
+    auto made = rt->create<LevelActivity>(row->className);
+    if (row->beforeAttach) row->beforeAttach(board_, host());
+    // Every activity starts with the level-complete hand-off behind it.
+    board_.isLevelUp = false;
+    LevelActivity* activity = add(std::move(made));
+    container_ = activity->ref();
+    if (row->setsGameState) board_.GameState = "game";
+    if (!row->initAfterMusic) activity->init();
+    raiseVolumes(row->volumes);
+    // The first Start lets the intro's music play on; after Replay or a
+    // hand-over the teardown stopped it, and it starts again.
+    const bool music = row->music == StartMusic::Always ||
+                       (profile_.takeMusicRestart && profile_.takeMusicRestart(board_));
+    if (music) playMusic(row->track >= 0 ? row->track : profile_.sounds.music);
+    if (row->initAfterMusic) activity->init();
+}
+
+void LevelController::raiseVolumes(StartVolumes rule) {
+    if (!host()) return;
+    if (rule == StartVolumes::FollowHost) {
+        setMusicVolume(hostAllowsMusic() ? kMusicOn : 0);
+        setSoundVolume(hostAllowsEffects() ? kEffectsOn : 0);
+        return;
+    }
+    if (hostAllowsMusic()) setMusicVolume(kMusicOn);
+    if (hostAllowsEffects()) setSoundVolume(kEffectsOn);
 }
 
 // --- level-up hand-off ------------------------------------------------------------------

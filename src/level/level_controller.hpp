@@ -5,18 +5,21 @@
 // up: the level snapshot (from the first completion on), the intro screen,
 // the activity, the level-complete screen and, on top, the pause screen.
 //
-// The nine levels share this class; each brings its LevelProfile and its
-// board. A level whose controller differs (more activity slots, its own
-// states) derives from it and overrides the operations that differ; the
-// protected pieces below are what such a level builds from.
+// The nine levels share this class; each brings its LevelProfile, its board
+// and the rows of its activities (its module's list), which startActivity
+// builds from. A level whose controller differs (its own states, resets)
+// derives from it and overrides the operations that differ; the protected
+// pieces below are what such a level builds from.
 //
 // Leaving takes two clearing passes: the level's own loadNextSWF clears the
 // running activity and returns; the host's unloading clears again (pause
 // screen, level-complete screen) and calls resetAll, all inside one call.
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "level/activity_row.hpp"
 #include "level/level_board.hpp"
 #include "level/level_profile.hpp"
 #include "platform/bitmap.hpp"
@@ -37,9 +40,11 @@ class PauseScreen;
 inline constexpr int kMusicOn = 70;
 inline constexpr int kEffectsOn = 100;
 
+inline const ActivityRows kNoActivities;
+
 class LevelController : public shell::ScreenModule {
 public:
-    LevelController(const LevelProfile& profile, LevelBoard& board);
+    LevelController(const LevelProfile& profile, LevelBoard& board, const ActivityRows& activities = kNoActivities);
     ~LevelController() override;
 
     const LevelProfile& profile() const { return profile_; }
@@ -57,11 +62,26 @@ public:
     std::string gameState() const override;
 
     // --- the level's own objects call these ----------------------------------------
-    // Builds the first activity: from the intro's Start and from Replay.
-    virtual void startLevel();
+    // The switches, each made when the handler asking for it has returned
+    // (then `afterwards` runs): the activity the level opens with (the
+    // intro's Start, Replay), the activity listed under `id`, and leaving for
+    // the module `name` ("selection", the map, or "welcome", the title menu).
+    void requestStart(std::function<void()> afterwards = {});
+    void requestActivity(const std::string& id, std::function<void()> afterwards = {});
+    void requestModule(const std::string& name, std::function<void()> afterwards = {});
+
+    // --- the switches themselves ------------------------------------------------
+    // Builds the activity the level opens with.
+    void startLevel();
+    // Clears what shows and builds the activity listed under `id` in its
+    // place, as its row says. An id the level does not list is reported,
+    // naming it, and nothing changes.
+    virtual void startActivity(const std::string& id);
+    const ActivityRows& activities() const { return activities_; }
     // The activity is done: snapshot under, activity out, level-complete on top.
     virtual void createLevelUp();
-    // Leaves for "selection" (the map) or "welcome" (the title menu).
+    // Leaves for "selection" (the map) or "welcome" (the title menu): the
+    // level is cleared and the host loads the module.
     virtual void loadNextSWF(const std::string& name);
     void updateSharedObject();
     // The coin total into the activity's and the intro's counters.
@@ -88,8 +108,8 @@ protected:
     // The level state after a pause, when no pause screen is left.
     virtual std::string stateAfterPause() const;
 
-    // Makes an activity of the class, clears isLevelUp, attaches it on top.
-    LevelActivity* addActivity(const std::string& className);
+    // The activity Start and Replay build: the first row's.
+    virtual std::string openingActivity() const;
     // Takes an activity apart: every clip stopped, its children removed,
     // every sound and track of the level stopped, its listeners dropped, and
     // it is detached (with the application's sounds stopped when asked).
@@ -122,8 +142,12 @@ private:
     void hidePauseScreen();
     void dropPauseSnapshot();
 
+    const ActivityRow* activityRow(const std::string& id) const;
+    void raiseVolumes(StartVolumes rule);
+
     const LevelProfile& profile_;
     LevelBoard& board_;
+    const ActivityRows& activities_;
     platform::NodeRef tutorial_;
     platform::NodeRef levelUp_;
     platform::NodeRef levelBmp_;
@@ -135,5 +159,9 @@ private:
 
 // The level controller above a node, if any.
 LevelController* levelAbove(const platform::Node& node);
+
+// Plays the sound `id` of the level's catalogue (none: -1): a button's sound
+// after the switch it asked for, since the catalogue outlives the level.
+std::function<void()> soundOf(LevelBoard& board, int id);
 
 }  // namespace level

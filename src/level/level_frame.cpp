@@ -31,8 +31,6 @@ void bindScreen(platform::ClassSpace& space, const std::string& className, const
 void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, LevelBoard& board,
                     ControllerFactory makeController) {
     using platform::stop;
-    if (!makeController)
-        makeController = [&profile, &board] { return std::make_unique<LevelController>(profile, board); };
     space.bind(profile.mainClass, {[make = std::move(makeController)] { return std::unique_ptr<platform::Clip>(make()); },
                                    {}});
 

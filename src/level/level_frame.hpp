@@ -2,7 +2,7 @@
 // Binds a level's frame into the run's class space: its main class (the
 // controller), its intro, pause and level-complete screens, the clips of the
 // level-complete screen and the art classes of these screens that only stop.
-// Each level's bindLevelN (levels/levelN.cpp) calls it and then binds its
+// A level's module (LevelModule::bindFrame) calls it and then binds its
 // activities.
 
 #include <functional>
@@ -22,9 +22,8 @@ class LevelController;
 
 using ControllerFactory = std::function<std::unique_ptr<LevelController>()>;
 
-// With no factory, the level runs the shared controller as it is.
 void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, LevelBoard& board,
-                    ControllerFactory makeController = {});
+                    ControllerFactory makeController);
 
 // A level's board is its module's class-wide field. The level frame keeps it
 // in the class space under the module's name, so that any clip made from the

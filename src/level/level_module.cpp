@@ -1,6 +1,13 @@
 #include "level/level_module.hpp"
 
+#include "level/level_frame.hpp"
+
 namespace level {
+
+void LevelModule::bindFrame(platform::ClassSpace& space) const {
+    LevelBoard& b = board(space);
+    bindLevelFrame(space, profile, b, [this, &b] { return controller(*this, b); });
+}
 
 void LevelModule::bind(platform::ClassSpace& space) const {
     bindFrame(space);

@@ -6,10 +6,13 @@
 // play-through.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "level/activity_row.hpp"
 #include "level/level_board.hpp"
+#include "level/level_controller.hpp"
 #include "level/level_profile.hpp"
 #include "platform/art/art_check.hpp"
 #include "platform/class_space.hpp"
@@ -20,16 +23,21 @@ namespace level {
 // the level's board.
 using ClipBinder = std::function<void(platform::ClassSpace& space, LevelBoard& board)>;
 
+struct LevelModule;
+
+// Makes a level's controller over its module's profile and activities.
+using MakeController = std::unique_ptr<LevelController>(const LevelModule& module, LevelBoard& board);
+
 struct LevelModule {
-    // The frame's rows: main class, screens, sounds, the first activity.
+    // The frame's rows: main class, screens, sounds.
     const LevelProfile& profile;
     // The level's class-wide fields in the run, made on first use.
     LevelBoard& (*board)(platform::ClassSpace& space) = nullptr;
-    // Binds the level's frame: its controller, intro, pause and
-    // level-complete screens.
-    void (*bindFrame)(platform::ClassSpace& space) = nullptr;
-    // The activity classes the controller builds, in the order they play.
-    std::vector<std::string> activities;
+    // The level's controller (levelN_controller.cpp).
+    MakeController* controller = nullptr;
+    // The activities the controller builds, the one Start opens first: the
+    // only list of them.
+    ActivityRows activities;
     // Bind the activities and their clips, in this order, after the frame.
     std::vector<ClipBinder> clipBinders;
     // Every instance, label and frame the activities' code names in the art.
@@ -39,11 +47,21 @@ struct LevelModule {
     std::string scenario;
 
     const std::string& mainClass() const { return profile.mainClass; }
+    // Binds the level's frame: its controller, intro, pause and
+    // level-complete screens.
+    void bindFrame(platform::ClassSpace& space) const;
     // The whole module's code: the frame, then every clip binder.
     void bind(platform::ClassSpace& space) const;
     // Everything `art` lists, in one expectation.
     platform::ArtExpectation artExpectation() const;
 };
+
+// A controller of class C over the level's board type B, for
+// LevelModule::controller.
+template <class C, class B>
+std::unique_ptr<LevelController> controllerOf(const LevelModule& module, LevelBoard& board) {
+    return std::make_unique<C>(module.profile, static_cast<B&>(board), module.activities);
+}
 
 // The board of type B in the run, for LevelModule::board.
 template <class B>

@@ -107,7 +107,7 @@ std::string LevelController::stateAfterPause() const {
 void LevelController::onBackPressed_Game() {
     const std::string& state = board_.GameState;
     if (state == "game" || state == "tutorial") {
-        loadNextSWF("selection");
+        requestModule("selection");
     } else if (state == "pause") {
         unpauseGame();
     } else if (state == "popup") {

@@ -92,7 +92,6 @@ struct LevelUpClips {
 struct LevelProfile {
     int number = 1;
     std::string mainClass;      // "Level1"
-    std::string firstActivity;  // the activity that Start builds: "Step1_Marshlet"
     // Suffix of the art classes the frame names besides those above
     // ("_Level1": "CoinCounter_Level1", "HintHand_Level1" ...).
     std::string artSuffix;

@@ -168,8 +168,7 @@ void LevelUpScreen::afterLevelEnd() {
     if (!isNextClicked) return;
     LevelController* level = controller();
     if (!level || !level->host()) return;
-    level->loadNextSWF("selection");
-    board_.isLevelUp = false;
+    level->requestModule("selection", [&board = board_] { board.isLevelUp = false; });
 }
 
 // --- per frame and buttons ----------------------------------------------------------------
@@ -213,8 +212,10 @@ void LevelUpScreen::onPress(platform::Event& e) {
             host->gameData.addDiamonds(kLevelUpPay);
             host->gameData.updateSharedObject();
         }
-        if (level) level->loadNextSWF("welcome");
-        playSound(profile_.sounds.selection);
+        if (level)
+            level->requestModule("welcome", soundOf(board_, profile_.sounds.selection));
+        else
+            playSound(profile_.sounds.selection);
     } else if (name == "btnReplay") {
         LevelController* level = controller();
         if (profile_.levelUp.replayResets) profile_.levelUp.replayResets(board_, reachableHost());
@@ -222,8 +223,10 @@ void LevelUpScreen::onPress(platform::Event& e) {
             host->gameData.addDiamonds(kLevelUpPay);
             host->gameData.updateSharedObject();
         }
-        if (level) level->startLevel();
-        playSound(profile_.sounds.selection);
+        if (level)
+            level->requestStart(soundOf(board_, profile_.sounds.selection));
+        else
+            playSound(profile_.sounds.selection);
     }
 }
 

@@ -56,8 +56,10 @@ void PauseScreen::handleClick(platform::Event& e) {
     } else if (name == profile_.pause.homeButton) {
         if (profile_.pause.homeNeedsPaused && !levelPaused()) return;
         remove();
-        if (level) level->loadNextSWF("welcome");
-        playButtonSound();
+        if (level)
+            level->requestModule("welcome", soundOf(board_, profile_.sounds.pauseButton));
+        else
+            playButtonSound();
     }
 }
 

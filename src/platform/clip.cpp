@@ -139,6 +139,8 @@ bool Clip::runActions(int frame, const NodeRef& self) {
         return true;
     }
     InOwnScript inside(*this, self);
+    // A switch the script asks for is made as it returns.
+    Runtime::SwitchScope scope(space_ ? space_->runtime() : runtime());
     for (const auto& a : actions) {
         a(*this);
         if (!self.alive()) return false;

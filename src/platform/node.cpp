@@ -244,6 +244,7 @@ void Node::deliver(Event& e) {
         if (l.type == e.type) snapshot.emplace_back(l.key, l.handler);
     NodeRef self = ref();
     const bool wasOnStage = onStage();
+    Runtime* rt = snapshot.empty() ? nullptr : runtime();
     for (auto& [key, handler] : snapshot) {
         Node* me = self.get();
         if (!me || me->removed()) return;
@@ -252,7 +253,11 @@ void Node::deliver(Event& e) {
         // A listener removed by an earlier one in this round is skipped.
         if (!me->hasListener(e.type, key)) continue;
         e.currentTarget = me;
-        (*handler)(e);
+        {
+            // A switch the listener asks for is made as it returns.
+            Runtime::SwitchScope scope(rt);
+            (*handler)(e);
+        }
         if (e.propagationStopped) break;
     }
 }
@@ -273,9 +278,11 @@ void Node::sendNotice(const std::string& notice) {
     for (auto& l : listeners_)
         if (l.type == EventType::Named && l.notice == notice) snapshot.push_back(l.handler);
     NodeRef self = ref();
+    Runtime* rt = snapshot.empty() ? nullptr : runtime();
     for (auto& handler : snapshot) {
         if (!self.alive() || removed()) return;
         e.currentTarget = this;
+        Runtime::SwitchScope scope(rt);
         (*handler)(e);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/runtime.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 
@@ -23,10 +24,51 @@ Runtime::Handler::~Handler() {
 
 void Runtime::runHandler(const std::function<void()>& fn) {
     Handler h(*this);
+    SwitchScope scope(this);
     try {
         fn();
     } catch (const std::exception& e) {
         reportError(e.what());
+    }
+}
+
+// --- switches ---------------------------------------------------------------------------
+
+Runtime::SwitchScope::SwitchScope(Runtime* rt) : rt_(rt), failingBefore_(std::uncaught_exceptions()) {
+    if (rt_) ++rt_->switchDepth_;
+}
+
+Runtime::SwitchScope::~SwitchScope() {
+    if (!rt_) return;
+    --rt_->switchDepth_;
+    if (std::uncaught_exceptions() > failingBefore_) return;
+    if (!rt_->switches_.empty()) rt_->carryOutSwitches(rt_->switchDepth_);
+}
+
+void Runtime::requestSwitch(std::function<void()> change) {
+    if (!change) return;
+    switches_.push_back({switchDepth_, std::move(change)});
+    if (switchDepth_ == 0) carryOutSwitches(-1);
+}
+
+void Runtime::carryOutSwitches(int depth) {
+    std::vector<std::function<void()>> due;
+    for (auto it = switches_.begin(); it != switches_.end();) {
+        if (it->depth > depth) {
+            due.push_back(std::move(it->change));
+            it = switches_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Each switch runs as a handler of its own: what it asks for follows it.
+    for (auto& change : due) {
+        SwitchScope scope(this);
+        try {
+            change();
+        } catch (const std::exception& e) {
+            reportError(e.what());
+        }
     }
 }
 
@@ -117,6 +159,7 @@ void Runtime::flushDestroyed() {
 
 void Runtime::safePoint() {
     if (handlerDepth_ > 0 || inSafePoint_) return;
+    if (switchDepth_ == 0) carryOutSwitches(-1);
     runInitScripts();
     inSafePoint_ = true;
     flushDestroyed();
@@ -226,6 +269,7 @@ void Runtime::tick() {
 
 void Runtime::backKey() {
     Handler h(*this);
+    SwitchScope scope(this);
     Event e;
     e.type = EventType::KeyBack;
     e.target = stage_.get();

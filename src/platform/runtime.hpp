@@ -23,6 +23,13 @@
 // Between ticks, input and notices run in arrival order, each as a handler:
 // a jump made there runs its scripts at once, and a clip made there runs its
 // frame-1 script when the outermost handler returns.
+//
+// Switches (a module loaded, an activity replaced, a return to the map) are
+// asked for, never made in place: each is carried out when the handler that
+// asked for it returns, that is the event listener, frame script, per-frame
+// handler or tween completion it was asked in. The rest of that handler
+// still runs on the old screen; whatever runs after it (the next listener of
+// the same event, the next handler of the tick) finds the new one.
 
 #include <functional>
 #include <memory>
@@ -77,6 +84,27 @@ public:
     };
     // Runs fn as one handler, reporting what escapes it instead of crashing.
     void runHandler(const std::function<void()>& fn);
+
+    // --- switches --------------------------------------------------------------------
+    // Carries `change` out once the handler running now has returned, after
+    // the switches asked before it; outside any handler, at once. A switch
+    // asked while one is carried out follows right after that one.
+    void requestSwitch(std::function<void()> change);
+    bool switchPending() const { return !switches_.empty(); }
+    // Marks one handler for the switches it asks for: they are carried out
+    // as it returns (not when it fails: the handler around it, which reports
+    // the failure, carries them out). Null runtimes are allowed.
+    class SwitchScope {
+    public:
+        explicit SwitchScope(Runtime* rt);
+        ~SwitchScope();
+        SwitchScope(const SwitchScope&) = delete;
+        SwitchScope& operator=(const SwitchScope&) = delete;
+
+    private:
+        Runtime* rt_;
+        int failingBefore_;
+    };
 
     // --- creating clips ----------------------------------------------------------
     std::unique_ptr<Clip> create(const std::string& className) { return classes_.create(className); }
@@ -156,6 +184,8 @@ private:
     void runEnteredScripts(const std::vector<Entered>& entered);
     void runInitScripts();
     void flushDestroyed();
+    // Carries out the switches asked deeper than `depth`, in the order asked.
+    void carryOutSwitches(int depth);
 
     std::unique_ptr<Stage> stage_;
     ClassSpace classes_;
@@ -172,6 +202,12 @@ private:
     std::vector<Node*> spareStack_;
     long ticks_ = 0;
     int handlerDepth_ = 0;
+    struct PendingSwitch {
+        int depth;
+        std::function<void()> change;
+    };
+    std::vector<PendingSwitch> switches_;
+    int switchDepth_ = 0;
     bool inSafePoint_ = false;
     long scriptsOnRemoved_ = 0;
 };

@@ -15,6 +15,17 @@ void ScreenModule::setSoundF(bool flag) {
     if (SWCClass* h = host()) h->SOUND_OFF = flag;
 }
 
+void ScreenModule::requestSwitch(std::function<void()> change, std::function<void()> afterwards) {
+    auto run = [self = ref(), change = std::move(change), afterwards = std::move(afterwards)] {
+        if (self.alive()) change();
+        if (afterwards) afterwards();
+    };
+    if (platform::Runtime* rt = runtime())
+        rt->requestSwitch(std::move(run));
+    else
+        run();
+}
+
 void ScreenModule::listenLifecycle() {
     SWCClass* h = host();
     if (!h) return;

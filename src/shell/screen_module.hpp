@@ -10,6 +10,7 @@
 // (ClassSpace::shared<T>()), so they survive between visits within a run
 // and each module resets them itself.
 
+#include <functional>
 #include <string>
 
 #include "platform/clip.hpp"
@@ -55,6 +56,13 @@ public:
     ~ScreenModule() override { stopListeningLifecycle(); }
 
 protected:
+    // Makes a switch away from this screen (`change`, a module loaded, an
+    // activity replaced) when the handler asking for it has returned, at
+    // once outside any handler; then runs `afterwards` (a button's sound,
+    // heard at the volume the switch left). A module taken apart by then
+    // makes no switch; `afterwards` still runs.
+    void requestSwitch(std::function<void()> change, std::function<void()> afterwards = {});
+
     // Subscribes handleActive/handleDeactive to the host's lifecycle notices
     // (Main does it) and drops the subscription again (resetAll does it).
     void listenLifecycle();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/level5/level5_binders.hpp"
+#include "activities/level_modules.hpp"
 #include "activities/level5/step5_marshlet.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 #include "activities/support/activity_run.hpp"
@@ -37,7 +38,7 @@ struct BillingRun : ActivityRun {
         if (withHub) {
             activities::level5::bindStep5(rt.classes(), b5);
             activities::level5::bindStep5FigureClips(rt.classes(), b5);
-            profile.firstActivity = "Step5_Marshlet";
+            levelActivities = activities::level5Module().activities;
         }
         activities::level5::bindStep6(rt.classes(), b5);
         random.value = chance;
@@ -354,7 +355,7 @@ TEST(Billing, TheCardGoesFromTheBagToTheMachineAndBackThenTheHubIsAskedFor) {
     EXPECT_FALSE(run.b5.returnFronStep2);
     run.tick(1);
     EXPECT_TRUE(run.b5.returnFronStep2) << "the hand-back on the fifth running frame";
-    EXPECT_EQ(run.b5.currentLevel, 5);
+    EXPECT_EQ(run.b5.currentLevel, level::kShopHub);
     EXPECT_TRUE(run.b5.levelChanged);
     run.rt.safePoint();
     bool hubShown = false;
@@ -405,9 +406,10 @@ TEST(Billing, TheLevelBuildsTheCounterAtSixAndTheHubAfterIt) {
     run.b5.soundController = std::make_unique<audio::SoundController_Level5>(run.mixer);
     level::Level5* shop = nullptr;
     run.rt.runHandler([&] {
-        auto made = std::make_unique<level::Level5>(level::level5Profile(), run.b5);
+        auto made = std::make_unique<level::Level5>(level::level5Profile(), run.b5,
+                                                    activities::level5Module().activities);
         shop = run.rt.stage().add(std::move(made));
-        run.b5.currentLevel = 6;
+        run.b5.currentLevel = level::kBillingCounter;
         run.b5.levelChanged = true;
         shop->startLevel();
     });

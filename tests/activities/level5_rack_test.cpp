@@ -114,7 +114,7 @@ TEST(ShopRack, TheCatsListEndsWithNoWishAndTheRackHandsBack) {
     EXPECT_FALSE(run.rack->H.bubbleAsked());
     run.tick(6);
     EXPECT_EQ(run.clip("container/bubbleH")->currentFrame(), 1);
-    EXPECT_EQ(run.b5.currentLevel, 5) << "5 frames after the last wish the hub is asked for";
+    EXPECT_EQ(run.b5.currentLevel, level::kShopHub) << "5 frames after the last wish the hub is asked for";
     EXPECT_TRUE(run.b5.levelChanged);
 }
 

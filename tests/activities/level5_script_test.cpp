@@ -77,7 +77,7 @@ TEST(ShopScript, StartAfterAPauseDuringTheIntroRunsTheHub) {
 
 TEST(ShopEntrance, TheFirstStartBuildsTheHubInItsEntranceMode) {
     Played p = play(scenarioUpTo("# 1.") +
-                    "expect state => activity=5 sections=0 changed=0\n"
+                    "expect state => activity=hub sections=0 changed=0\n"
                     "expect show @Step5_Marshlet/pomsy1 => label=blank\n"
                     "expect show @Step5_Marshlet/basketMc => label=blank\n"
                     "expect show ladyMc => label=typingAnim\n"
@@ -249,7 +249,7 @@ TEST(ShopFarewell, ReplayShowsOnlyTheFarewellAtTheCashier) {
                     "until 60 show @LevelUp_Level5/levelUp => visible=1\n"
                     "until 600 show btnReplay => visible=1 pointer=1\n"
                     "tap btnReplay\n"
-                    "until 5 state => activity=5 game=game\n"
+                    "until 5 state => activity=hub game=game\n"
                     "expect show @Step5_Marshlet/pomsy4 => label=lookAtPomsyBack\n"
                     "expect show trollyMc3/trolly => label=end\n"
                     "expect show @Step5_Marshlet/pomsy1 => label=blank\n"
@@ -287,7 +287,7 @@ TEST(ShopColours, ANewVisitResetsTheLevelsColoursAndKeepsTheHosts) {
                     "tap Level5\n"
                     "until 60 show btnStart => visible=1 pointer=1\n"
                     "tap btnStart\n"
-                    "until 5 state => module=Level5 game=game activity=5 sections=0\n"
+                    "until 5 state => module=Level5 game=game activity=hub sections=0\n"
                     "expect show @Step5_Marshlet/homeMc => label=col1\n"
                     "expect show @Step5_Marshlet/fugaMc => label=col1\n"
                     "expect show @Step5_Marshlet/dishMc/d1 => label=col1\n"

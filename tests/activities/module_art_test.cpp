@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,11 +93,17 @@ INSTANTIATE_TEST_SUITE_P(Modules, ModuleArt, ::testing::ValuesIn(everyModule()),
 
 class LevelDescriptor : public ::testing::TestWithParam<const level::LevelModule*> {};
 
-TEST_P(LevelDescriptor, ShipsItsPlayThroughAndStartsWithItsFirstActivity) {
+TEST_P(LevelDescriptor, ShipsItsPlayThroughAndListsEachActivityOnce) {
     const level::LevelModule& m = *GetParam();
     EXPECT_TRUE(fs::exists(fs::path(FEATHERLY_TEST_DIR) / "scenarios" / m.scenario)) << m.scenario;
     ASSERT_FALSE(m.activities.empty());
-    EXPECT_EQ(m.activities.front(), m.profile.firstActivity);
+    std::set<std::string> ids;
+    std::set<std::string> classes;
+    for (const level::ActivityRow& row : m.activities) {
+        EXPECT_FALSE(row.id.empty()) << row.className;
+        EXPECT_TRUE(ids.insert(row.id).second) << "two rows under " << row.id;
+        EXPECT_TRUE(classes.insert(row.className).second) << "two rows of " << row.className;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelDescriptor, ::testing::ValuesIn(app::levelModules()),

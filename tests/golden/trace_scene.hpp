@@ -12,7 +12,9 @@
 // Actions, one string each, run on the clip whose frame was entered (or the
 // node that listens): `say WORD` (`{tick}` in it: the tick's number), `stop`, `play`, `goto FRAME|LABEL`,
 // `gotoplay FRAME|LABEL`, `send PATH FRAME|LABEL` (a jump asked of another
-// clip), `remove PATH`, `throw`, `stop-propagation`, and
+// clip), `remove PATH`, `switch PATH CLASS NAME` (asks the runtime for a
+// switch: a new CLASS instance named NAME in PATH's place; says `switched`
+// when it is made), `present PATH` (says `PATH-here` or `PATH-gone`), `throw`, `stop-propagation`, and
 // `tween x|y|alpha TO SECONDS linear|quadout|backout` (says `tweened-<tick>` when it
 // ends). PATH is a path of instance names from the stage ("Scene/duck").
 // Events: down, up, click, over, out, move.
@@ -145,6 +147,24 @@ private:
         if (verb == "remove")
             return [this, path = arg(1)](platform::Node&, platform::Event*) {
                 if (platform::Node* n = node(path)) n->removeFromParent();
+            };
+        if (verb == "switch")
+            return [this, path = arg(1), cls = arg(2), name = arg(3)](platform::Node&, platform::Event*) {
+                rt_.requestSwitch([this, path, cls, name] {
+                    platform::Node* old = node(path);
+                    if (!old || !old->parent()) return;
+                    platform::Node* parent = old->parent();
+                    auto made = rt_.create(cls);
+                    made->name = name;
+                    old->removeFromParent();
+                    parent->addChild(std::move(made));
+                    say("switched");
+                });
+            };
+        if (verb == "present")
+            return [this, path = arg(1)](platform::Node&, platform::Event*) {
+                platform::Node* n = node(path);
+                say(path + (n && n->onStage() ? "-here" : "-gone"));
             };
         if (verb == "throw")
             return [](platform::Node&, platform::Event*) { throw platform::ArtError("trace: thrown on purpose"); };

@@ -11,6 +11,18 @@ namespace activities {
 
 using platform::Clip;
 
+namespace {
+
+// The step has asked the level for the next activity in this frame (or is
+// off the stage): the rest of the frame is the old step's, and it does
+// nothing more of it.
+bool leaving(const ActivityStep& step) {
+    const platform::Runtime* rt = step.runtime();
+    return step.removed() || (rt && rt->switchPending());
+}
+
+}  // namespace
+
 void ActivityStep::onEnter() {
     if (!params_.loopSoundsAfterImpatience)
         for (auto& ch : channels_) stopLoopSounds(*ch);
@@ -27,8 +39,8 @@ void ActivityStep::onEnter() {
     storyTimers();
     if (!params_.startDelayAfterBubbles) startDelay();
     // A story's own timer may hand the step back to the level (a mini-game
-    // asking for the next visit): nothing of the step is left to touch.
-    if (removed()) return;
+    // asking for the next visit).
+    if (leaving(*this)) return;
 
     if (carried()) {
         hide("bigHand");
@@ -41,11 +53,11 @@ void ActivityStep::onEnter() {
 
     for (auto& ch : channels_) bubbleDelay(*ch);
     for (auto& ch : channels_) impatience(*ch);
-    if (removed()) return;
+    if (leaving(*this)) return;
     if (params_.loopSoundsAfterImpatience)
         for (auto& ch : channels_) stopLoopSounds(*ch);
     timersAfterDemands();
-    if (params_.startDelayAfterBubbles && !removed()) startDelay();
+    if (params_.startDelayAfterBubbles && !leaving(*this)) startDelay();
 }
 
 void ActivityStep::startDelay() {

@@ -164,7 +164,6 @@ void ActivityStep::onDown(platform::Event& e) {
     } else if (str == "BtnHome") {
         if (!carried()) {
             homePressed();
-            // The level is gone; nothing of this press is left to do.
             return;
         }
     } else {

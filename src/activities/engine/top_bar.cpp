@@ -58,10 +58,8 @@ void ActivityStep::homePressed() {
     mouseEnabled = false;
     mouseChildren = false;
     // Leaving tears this step down and starts the title menu; the click
-    // still sounds through the level's catalogue, which outlives the level.
-    level::LevelBoard& b = level->board();
-    level->loadNextSWF("welcome");
-    if (b.soundController && params_.selectionSound >= 0) b.soundController->playSound(params_.selectionSound);
+    // then sounds through the level's catalogue, which outlives the level.
+    level->requestModule("welcome", level::soundOf(level->board(), params_.selectionSound));
 }
 
 void ActivityStep::updateScore() {

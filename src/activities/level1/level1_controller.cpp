@@ -1,12 +1,9 @@
 #include "activities/level1/level1_controller.hpp"
 
-#include "level/level_frame.hpp"
-#include "platform/class_space.hpp"
-
 namespace level {
 
-void bindLevel1(platform::ClassSpace& space) {
-    bindLevelFrame(space, level1Profile(), space.shared<Level1Board>());
+std::unique_ptr<LevelController> makeLevel1(const LevelModule& module, LevelBoard& board) {
+    return controllerOf<LevelController, Level1Board>(module, board);
 }
 
 }  // namespace level

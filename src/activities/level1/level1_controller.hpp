@@ -1,8 +1,9 @@
 #pragma once
-// Level 1, the garden level: its profile and its frame's binding (the board is
+// Level 1, the garden level: its profile and its controller (the board is
 // level1_board.hpp, the profile's rows level1_profile.cpp).
 
 #include "activities/level1/level1_board.hpp"
+#include "level/level_module.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -13,8 +14,7 @@ namespace level {
 
 const LevelProfile& level1Profile();
 
-// Binds the level's frame (controller, intro, pause and level-complete
-// screens); the level's module binds its activities after it.
-void bindLevel1(platform::ClassSpace& space);
+// The level's controller, for its module.
+MakeController makeLevel1;
 
 }  // namespace level

@@ -11,8 +11,8 @@ const level::LevelModule& level1Module() {
     static const level::LevelModule kModule{
         .profile = level::level1Profile(),
         .board = level::boardOf<level::Level1Board>,
-        .bindFrame = level::bindLevel1,
-        .activities = {"Step1_Marshlet"},
+        .controller = level::makeLevel1,
+        .activities = {{.id = "garden", .className = "Step1_Marshlet"}},
         .clipBinders = {bindStep1},
         .art = {level1ArtExpectation},
         .scenario = "level1.txt",

@@ -29,7 +29,6 @@ const LevelProfile& level1Profile() {
     static const LevelProfile kProfile{
         .number = 1,
         .mainClass = "Level1",
-        .firstActivity = "Step1_Marshlet",
         .artSuffix = "_Level1",
         .savesOnLeaving = true,
         .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME1, Sounds::SOUND_CLAP, Sounds::SOUND_DIAMONDS),

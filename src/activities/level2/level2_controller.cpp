@@ -2,9 +2,7 @@
 
 #include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
-#include "level/level_frame.hpp"
 #include "level/level_up_screen.hpp"
-#include "platform/class_space.hpp"
 
 namespace level {
 
@@ -52,10 +50,8 @@ void Level2::handleActive() {
     if (ruleAllowsEffects()) setSoundVolume(kEffectsOn);
 }
 
-void bindLevel2(platform::ClassSpace& space) {
-    Level2Board& board = space.shared<Level2Board>();
-    bindLevelFrame(space, level2Profile(), board,
-                   [&board] { return std::make_unique<Level2>(level2Profile(), board); });
+std::unique_ptr<LevelController> makeLevel2(const LevelModule& module, LevelBoard& board) {
+    return controllerOf<Level2, Level2Board>(module, board);
 }
 
 }  // namespace level

@@ -1,11 +1,12 @@
 #pragma once
-// Level 2, the duck bath: its profile and its frame's binding (the board is
+// Level 2, the duck bath: its profile and its controller (the board is
 // level2_board.hpp, the profile's rows level2_profile.cpp).
 
 #include <string>
 
 #include "activities/level2/level2_board.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_module.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -22,7 +23,8 @@ const LevelProfile& level2Profile();
 // with the foreground without ending the pause.
 class Level2 : public LevelController {
 public:
-    Level2(const LevelProfile& profile, LevelBoard& board) : LevelController(profile, board) {}
+    Level2(const LevelProfile& profile, LevelBoard& board, const ActivityRows& activities)
+        : LevelController(profile, board, activities) {}
 
     void onBackPressed_Game() override;
     void handleActive() override;
@@ -31,8 +33,7 @@ protected:
     std::string stateAfterPause() const override;
 };
 
-// Binds the level's frame (controller, intro, pause and level-complete
-// screens); the level's module binds its activities after it.
-void bindLevel2(platform::ClassSpace& space);
+// The level's controller, for its module.
+MakeController makeLevel2;
 
 }  // namespace level

@@ -11,8 +11,8 @@ const level::LevelModule& level2Module() {
     static const level::LevelModule kModule{
         .profile = level::level2Profile(),
         .board = level::boardOf<level::Level2Board>,
-        .bindFrame = level::bindLevel2,
-        .activities = {"Step2_Marshlet"},
+        .controller = level::makeLevel2,
+        .activities = {{.id = "bath", .className = "Step2_Marshlet"}},
         .clipBinders = {level::clipsOf(bindStep2)},
         .art = {level2ArtExpectation},
         .scenario = "level2.txt",

@@ -18,7 +18,6 @@ const LevelProfile& level2Profile() {
     static const LevelProfile kProfile{
         .number = 2,
         .mainClass = "Level2",
-        .firstActivity = "Step2_Marshlet",
         .artSuffix = "_Level2",
         .resumeMusic = 80,
         .resumeEffects = 80,

@@ -1,8 +1,9 @@
 #pragma once
-// Level 3, bath and care: its profile and its frame's binding (the board is
+// Level 3, bath and care: its profile and its controller (the board is
 // level3_board.hpp, the profile's rows level3_profile.cpp).
 
 #include "activities/level3/level3_board.hpp"
+#include "level/level_module.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -13,8 +14,9 @@ namespace level {
 
 const LevelProfile& level3Profile();
 
-// Binds the level's frame (controller, intro, pause and level-complete
-// screens); the level's module binds its activities after it.
-void bindLevel3(platform::ClassSpace& space);
+// The level's controller, for its module.
+MakeController makeLevel3;
+// Every start of the activity shows the basket full again.
+void fillBasket(LevelBoard& board, shell::SWCClass* host);
 
 }  // namespace level

@@ -11,8 +11,8 @@ const level::LevelModule& level3Module() {
     static const level::LevelModule kModule{
         .profile = level::level3Profile(),
         .board = level::boardOf<level::Level3Board>,
-        .bindFrame = level::bindLevel3,
-        .activities = {"Step3_Marshlet"},
+        .controller = level::makeLevel3,
+        .activities = {{.id = "bathroom", .className = "Step3_Marshlet", .beforeAttach = level::fillBasket}},
         .clipBinders = {level::clipsOf(bindStep3)},
         .art = {level3ArtExpectation},
         .scenario = "level3.txt",

@@ -18,7 +18,6 @@ const LevelProfile& level3Profile() {
     static const LevelProfile kProfile{
         .number = 3,
         .mainClass = "Level3",
-        .firstActivity = "Step3_Marshlet",
         .artSuffix = "_Level3",
         .resumeMusic = 80,
         .resumeEffects = 80,

@@ -2,8 +2,6 @@
 
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
-#include "level/level_frame.hpp"
-#include "platform/class_space.hpp"
 #include "shell/swc_class.hpp"
 
 namespace level {
@@ -15,7 +13,8 @@ namespace {
 // and every return to the foreground keeps the screen awake.
 class Level4Controller : public LevelController {
 public:
-    Level4Controller(const LevelProfile& profile, Level4Board& board) : LevelController(profile, board) {}
+    Level4Controller(const LevelProfile& profile, Level4Board& board, const ActivityRows& activities)
+        : LevelController(profile, board, activities) {}
 
     void clearGraphics() override {
         setMusicVolume(0);
@@ -48,10 +47,8 @@ protected:
 
 }  // namespace
 
-void bindLevel4(platform::ClassSpace& space) {
-    Level4Board& board = space.shared<Level4Board>();
-    bindLevelFrame(space, level4Profile(), board,
-                   [&board] { return std::make_unique<Level4Controller>(level4Profile(), board); });
+std::unique_ptr<LevelController> makeLevel4(const LevelModule& module, LevelBoard& board) {
+    return controllerOf<Level4Controller, Level4Board>(module, board);
 }
 
 }  // namespace level

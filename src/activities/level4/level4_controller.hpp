@@ -1,8 +1,9 @@
 #pragma once
-// Level 4, first aid and feeding: its profile and its frame's binding (the board is
+// Level 4, first aid and feeding: its profile and its controller (the board is
 // level4_board.hpp, the profile's rows level4_profile.cpp).
 
 #include "activities/level4/level4_board.hpp"
+#include "level/level_module.hpp"
 #include "level/level_profile.hpp"
 
 namespace platform {
@@ -13,8 +14,7 @@ namespace level {
 
 const LevelProfile& level4Profile();
 
-// Binds the level's frame (controller, intro, pause and level-complete
-// screens); the level's module binds its activities after it.
-void bindLevel4(platform::ClassSpace& space);
+// The level's controller, for its module.
+MakeController makeLevel4;
 
 }  // namespace level

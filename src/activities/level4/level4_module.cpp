@@ -11,8 +11,8 @@ const level::LevelModule& level4Module() {
     static const level::LevelModule kModule{
         .profile = level::level4Profile(),
         .board = level::boardOf<level::Level4Board>,
-        .bindFrame = level::bindLevel4,
-        .activities = {"Step4_Marshlet"},
+        .controller = level::makeLevel4,
+        .activities = {{.id = "room", .className = "Step4_Marshlet"}},
         .clipBinders = {bindStep4},
         .art = {level4ArtExpectation},
         .scenario = "level4.txt",

@@ -23,7 +23,6 @@ const LevelProfile& level4Profile() {
     static const LevelProfile kProfile{
         .number = 4,
         .mainClass = "Level4",
-        .firstActivity = "Step4_Marshlet",
         .artSuffix = "_Level4",
         .resumeMusic = 80,
         .resumeEffects = 80,

@@ -11,7 +11,7 @@ namespace activities::level5 {
 platform::ArtExpectation level5ArtExpectation() {
     using platform::ClassExpectation;
     std::vector<ClassExpectation> c;
-    c.push_back({.className = "Step5_Marshlet", .usedBy = "the shop hub",
+    c.push_back({.className = kHubClass, .usedBy = "the shop hub",
                  .instances = {"pomsy", "pomsy1", "pomsy2", "pomsy3", "pomsy4", "pomsy5", "pomsy6", "mom", "mom1",
                                "glassDoor", "ladyMc", "duck4", "duck5", "duck6", "duck41", "duck51", "duck61",
                                "basketMc1", "basketMc1/duck4", "basketMc1/duck5", "basketMc1/duck6",
@@ -54,7 +54,7 @@ platform::ArtExpectation level5ArtExpectation() {
                  .labels = {"wrng9D", "wrng8D", "wrng1C", "wrng1B"}});
     c.push_back({.className = "FoundDuck_step5", .usedBy = "the return with a duckling",
                  .labels = {"blank", "normal", "entreInRoom", "quackAnim11", "roaming", "dance"}});
-    c.push_back({.className = "Step11_Marshlet", .usedBy = "the pet-section rack",
+    c.push_back({.className = kRackClass, .usedBy = "the pet-section rack",
                  .instances = {"rack", "trollyMc", "trollyhit", "sectionDrag", "pomsy", "bubbleH", "bubbleH/hint",
                                "hand1", "bigHand", "pomsyHit", "pomsyHandHit", "duckHit", "floorHit", "btnhit",
                                "duck1", "duck2", "duck3", "duck4", "quackAnim", "jumpingDuck", "Dsmall",

@@ -7,6 +7,11 @@
 
 namespace activities::level5 {
 
+// The classes of the level's three activities, as they are bound and listed.
+inline constexpr const char* kHubClass = "Step5_Marshlet";
+inline constexpr const char* kRackClass = "Step11_Marshlet";
+inline constexpr const char* kCounterClass = "Step6_Marshlet";
+
 BinderOf<level::Level5Board> bindStep5, bindStep5FigureClips, bindStep5ShopClips, bindStep11;
 ArtList level5ArtExpectation;
 

@@ -9,13 +9,18 @@
 
 namespace level {
 
+// The level's activities, by the ids its module lists them under.
+inline constexpr const char* kShopHub = "hub";
+inline constexpr const char* kPetRack = "rack";
+inline constexpr const char* kBillingCounter = "counter";
+
 struct Level5Board : LevelBoard {
     // Replay was pressed: the next start plays the level music again.
     bool isReplay = false;
     // An activity hands over: the next start plays the level music again.
     bool levelChanged = false;
-    // The activity the next start builds: 5 hub, 11 pet rack, 6 billing counter.
-    int currentLevel = 5;
+    // The activity the next start builds.
+    std::string currentLevel = kShopHub;
     // Sections left for so far (0 before the first; 3 once all are done).
     int currentLevel1 = 0;
     // The section chosen on the hub's panel: "dog", "cat" or "bird".

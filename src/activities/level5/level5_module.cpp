@@ -14,8 +14,12 @@ const level::LevelModule& level5Module() {
     static const level::LevelModule kModule{
         .profile = level::level5Profile(),
         .board = level::boardOf<level::Level5Board>,
-        .bindFrame = level::bindLevel5,
-        .activities = {"Step5_Marshlet", "Step11_Marshlet", "Step6_Marshlet"},
+        .controller = level::makeLevel5,
+        // Each start plays the level music again once an activity has
+        // handed over or Replay was pressed.
+        .activities = {{.id = level::kShopHub, .className = kHubClass},
+                       {.id = level::kPetRack, .className = kRackClass},
+                       {.id = level::kBillingCounter, .className = kCounterClass}},
         .clipBinders = {clipsOf(bindStep5), clipsOf(bindStep5FigureClips), clipsOf(bindStep5ShopClips),
                         clipsOf(bindStep11), clipsOf(bindStep6)},
         .art = {level5ArtExpectation, step6ArtExpectation},

@@ -33,7 +33,6 @@ const LevelProfile& level5Profile() {
     static const LevelProfile kProfile{
         .number = 5,
         .mainClass = "Level5",
-        .firstActivity = "Step5_Marshlet",
         .artSuffix = "_Level5",
         .resumeMusic = 80,
         .resumeEffects = 80,

@@ -34,7 +34,7 @@ ScriptAction passes(int R::*counter, int count, void (R::*fn)()) {
 }  // namespace
 
 void bindStep11(ClassSpace& space, level::Level5Board& b) {
-    space.bind("Step11_Marshlet", {[&b] { return std::unique_ptr<Clip>(new R(b)); }, {}});
+    space.bind(kRackClass, {[&b] { return std::unique_ptr<Clip>(new R(b)); }, {}});
 
     // The shelf stops at its section; its goods take taps themselves.
     space.bindScripts("Rack_step11", {{1, {stop()}}});

@@ -169,11 +169,10 @@ void Step11_Marshlet::nextActivity() {
         to("duck4", "dance");
     } else if (currentDemand == N.callScr) {
         if (auto* s = sounds()) s->stopAllSoundEffects();
-        b5_.currentLevel = 5;
+        b5_.currentLevel = level::kShopHub;
         b5_.levelChanged = true;
-        // Nothing of this rack runs once the level has taken it down.
         handOn();
-        if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
+        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
     }
 }
 

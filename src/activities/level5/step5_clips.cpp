@@ -18,7 +18,7 @@ using depth::kOwnStep;  // one of the step's own children
 using depth::kStep;     // a clip under one of the step's figures
 
 void bindStep5(ClassSpace& space, level::Level5Board& b) {
-    space.bind("Step5_Marshlet", {[&b] { return std::unique_ptr<Clip>(new St(b)); }, {}});
+    space.bind(kHubClass, {[&b] { return std::unique_ptr<Clip>(new St(b)); }, {}});
 
     // The door: shut at 1, slides open to 8, waits half shut at "midStop"
     // and slides closed behind Pomsy from "midLevel".

@@ -192,12 +192,11 @@ void Step5_Marshlet::timersAfterDemands() {
         isGone = false;
         goneCntr = 0;
         b5_.currentLevel1 += 1;
-        b5_.currentLevel = 11;
+        b5_.currentLevel = level::kPetRack;
         b5_.L5Score = gameScore;
         b5_.levelChanged = true;
-        // Nothing of this hub runs once the level has taken it down.
         handOn();
-        if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
+        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
         return;
     }
     if (nextAct && ++loopCnt >= waitCnt) {
@@ -237,10 +236,10 @@ void Step5_Marshlet::nextActivity() {
     if (currentDemand == N.callScanScr) {
         holdPicks();
         if (audio::SoundCatalogue* s = sounds()) s->stopAllSoundEffects();
-        b5_.currentLevel = 6;
+        b5_.currentLevel = level::kBillingCounter;
         b5_.levelChanged = true;
         handOn();
-        if (auto* level = dynamic_cast<level::Level5*>(controller())) level->startLevel();
+        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
         return;
     }
     if (mode_ == HubMode::Farewell) {

@@ -46,7 +46,7 @@ void bindStep5ShopClips(ClassSpace& space, level::Level5Board& b) {
     // --- the task-up popup -------------------------------------------------------------
     space.bindScripts("TaskUp_Level5", {{2, {stop()}}});
     // The hub adds its task-up popup itself; the coin throw inside calls the hub.
-    space.placesByCode("TaskUp_Level5", "Step5_Marshlet");
+    space.placesByCode("TaskUp_Level5", kHubClass);
     space.bindScripts("TaskUpPomsy_Level5", {{1, {stop()}}});
     space.bindScripts("TaskUpCounter_Level5", {{1, {stop()}}});
     space.bindScripts("Symbol240_691", {{1, {stop(), childShown("btnNextTaskUp", false)}}});

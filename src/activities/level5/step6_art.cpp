@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 
 namespace activities::level5 {
@@ -25,7 +26,7 @@ platform::ArtExpectation step6ArtExpectation() {
     for (const char* p : {"dogEat4", "dogEat10", "dogEat11", "dogEat12"}) scene.push_back(std::string(p) + "/ob2/obj1");
 
     std::vector<ClassExpectation> c;
-    c.push_back({.className = "Step6_Marshlet", .usedBy = "the billing counter", .instances = scene});
+    c.push_back({.className = kCounterClass, .usedBy = "the billing counter", .instances = scene});
     c.push_back({.className = "Pomsy_step6", .usedBy = "Pomsy at the counter",
                  .labels = {"normal", "normalHoldingCard", "lookAtMachine"}, .frames = {3}});
     c.push_back({.className = "ScanMachine_step6", .usedBy = "the scanner on the counter", .labels = {"normal"}});

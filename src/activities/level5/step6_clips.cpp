@@ -4,6 +4,7 @@
 // expects it; anywhere else it only stops. Each row is `frame: actions`.
 
 #include "activities/engine/step_actions.hpp"
+#include "activities/level5/level5_binders.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 #include "activities/level5/level5_controller.hpp"
 #include "platform/class_space.hpp"
@@ -26,7 +27,7 @@ FrameScripts packing(int lastFrame) { return {{lastFrame, {stop(), callOwner<B>(
 }  // namespace
 
 void bindStep6(ClassSpace& space, level::Level5Board& board) {
-    space.bind("Step6_Marshlet", {[&board] { return std::unique_ptr<Clip>(new B(board)); }, {}});
+    space.bind(kCounterClass, {[&board] { return std::unique_ptr<Clip>(new B(board)); }, {}});
 
     for (const char* n : {"dogEat", "dogEat2", "dogEat3", "dogEat4", "dogEat5", "dogEat6", "dogEat7", "dogEat8",
                           "dogEat9", "dogEat10", "dogEat11", "dogEat12", "dogEat13", "dogEat14", "dogEat15"})

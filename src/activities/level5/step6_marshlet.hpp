@@ -7,10 +7,10 @@
 // hands back to the hub, which says goodbye at the cashier. Only guiding
 // hands show the way: no bubbles, no impatience.
 //
-// The level starts it by setting Level5Board::currentLevel to 6 and
-// levelChanged, then calling Level5::startLevel; when the card is back with
-// Pomsy it sets currentLevel 5, returnFronStep2 and levelChanged and calls
-// startLevel again.
+// The hub asks the level for it by setting Level5Board::currentLevel to the
+// counter and levelChanged; when the card is back with Pomsy it sets
+// currentLevel to the hub, returnFronStep2 and levelChanged and asks for the
+// hub again.
 
 #include <string>
 #include <vector>

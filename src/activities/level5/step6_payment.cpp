@@ -61,12 +61,11 @@ void Step6_Marshlet::returnDelay() {
 
 void Step6_Marshlet::comeToScr1() {
     if (audio::SoundCatalogue* catalogue = sounds()) catalogue->stopAllSoundEffects();
-    b5_.currentLevel = 5;
+    b5_.currentLevel = level::kShopHub;
     b5_.returnFronStep2 = true;
     b5_.levelChanged = true;
-    // startLevel takes this counter down: nothing of it may run after.
     handOn();
-    if (level::LevelController* level = controller()) level->startLevel();
+    if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
 }
 
 }  // namespace activities::level5

@@ -4,8 +4,6 @@
 
 #include "level/level_activity.hpp"
 #include "level/level_controller.hpp"
-#include "level/level_frame.hpp"
-#include "platform/class_space.hpp"
 #include "platform/services/services.hpp"
 #include "shell/swc_class.hpp"
 
@@ -17,7 +15,8 @@ namespace {
 // afresh, and coming back from a pause finds the wood panel still open.
 class Level6 : public LevelController {
 public:
-    explicit Level6(Level6Board& board) : LevelController(level6Profile(), board) {}
+    Level6(const LevelProfile& profile, Level6Board& board, const ActivityRows& activities)
+        : LevelController(profile, board, activities) {}
 
 protected:
     void createTutorial() override {
@@ -43,9 +42,8 @@ protected:
 
 }  // namespace
 
-void bindLevel6(platform::ClassSpace& space) {
-    Level6Board& board = space.shared<Level6Board>();
-    bindLevelFrame(space, level6Profile(), board, [&board] { return std::make_unique<Level6>(board); });
+std::unique_ptr<LevelController> makeLevel6(const LevelModule& module, LevelBoard& board) {
+    return controllerOf<Level6, Level6Board>(module, board);
 }
 
 }  // namespace level

@@ -11,8 +11,8 @@ const level::LevelModule& level6Module() {
     static const level::LevelModule kModule{
         .profile = level::level6Profile(),
         .board = level::boardOf<level::Level6Board>,
-        .bindFrame = level::bindLevel6,
-        .activities = {"Step7_Marshlet"},
+        .controller = level::makeLevel6,
+        .activities = {{.id = "shed", .className = "Step7_Marshlet"}},
         .clipBinders = {level::clipsOf(bindStep7)},
         .art = {level6ArtExpectation},
         .scenario = "level6.txt",

@@ -32,7 +32,6 @@ const LevelProfile& level6Profile() {
     static const LevelProfile kProfile{
         .number = 6,
         .mainClass = "Level6",
-        .firstActivity = "Step7_Marshlet",
         .artSuffix = "_Level6",
         .forwardsPortal = true,
         .sounds = [] {

@@ -33,8 +33,21 @@ const level::LevelModule& level7Module() {
     static const level::LevelModule kModule{
         .profile = level::level7Profile(),
         .board = level::boardOf<level::Level7Board>,
-        .bindFrame = level::bindLevel7,
-        .activities = {"Step8_Marshlet", "Step9_Marshlet"},
+        .controller = level::makeLevel7,
+        // The old activity's teardown stopped the track: every start plays
+        // it again. A mini-game leaves Paused and the level state as they
+        // are and starts after its music.
+        .activities = {{.id = level::kPondHub,
+                        .className = "Step8_Marshlet",
+                        .music = level::StartMusic::Always,
+                        .beforeAttach = level::copyPondColours},
+                       {.id = level::kToolGames,
+                        .className = "Step9_Marshlet",
+                        .music = level::StartMusic::Always,
+                        .clearsPaused = false,
+                        .setsGameState = false,
+                        .initAfterMusic = true,
+                        .beforeAttach = level::copyPondColours}},
         .clipBinders = {clipsOf(bindSteps), clipsOf(bindLevel7Clips), clipsOf(bindLevel7LaterClips),
                         clipsOf(bindResting)},
         .art = {level7ArtExpectation},

@@ -24,7 +24,6 @@ const LevelProfile& level7Profile() {
     static const LevelProfile kProfile{
         .number = 7,
         .mainClass = "Level7",
-        .firstActivity = "Step8_Marshlet",
         .artSuffix = "_Level7",
         .forwardsPortal = true,
         .sounds = [] {

@@ -378,9 +378,7 @@ void Step8_Marshlet::cheerTable() {
 void Step8_Marshlet::handOver() {
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
-    // The level takes this hub down at once and builds the mini-game; the
-    // rest of this press must touch nothing of the hub.
-    if (auto* level = dynamic_cast<level::Level7*>(controller())) level->startLevel1();
+    if (level::LevelController* level = controller()) level->requestActivity(level::kToolGames);
 }
 
 // --- visit 0 -------------------------------------------------------------------------------------

@@ -110,8 +110,8 @@ void Step9_Marshlet::storyTimers() {
         holdPicks();
         if (auto* s = sounds()) s->stopAllSoundEffects();
         board7_.lTime = 0;
-        // The level takes this step down and builds the hub's next visit.
-        if (auto* level = dynamic_cast<level::Level7*>(controller())) level->startLevel();
+        // The hub's next visit in place of this step.
+        if (level::LevelController* level = controller()) level->requestActivity(level::kPondHub);
     }
 }
 

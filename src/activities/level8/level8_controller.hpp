@@ -1,48 +1,42 @@
 #pragma once
-// Level 8, duck house and bedtime: its controller and its
-// binding. The level plays its story hub (Step10_Marshlet) twice with the
-// grass-bag and sewing mini-game (Step12_Marshlet) between the two visits.
-// Each activity hands over by asking the controller for the other one; the
-// count of mini-games built so far, kept on the board, tells a new hub which
-// visit to play.
+// Level 8, duck house and bedtime: its controller. The level plays its story
+// hub twice with the grass-bag and sewing mini-game between the two visits
+// (the module's rows, level8_module.cpp). Each activity hands over by asking
+// the controller for the other one; the count of mini-games built so far,
+// kept on the board, tells a new hub which visit to play.
 
 #include <string>
 
 #include "activities/level8/level8_board.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_module.hpp"
 #include "level/level_profile.hpp"
-
-namespace platform {
-class ClassSpace;
-}
 
 namespace level {
 
+// The level's activities, by the ids its module lists them under.
+inline constexpr const char* kHouseHub = "hub";
+inline constexpr const char* kGrassAndSewing = "sewing";
+
 class Level8 : public LevelController {
 public:
-    Level8(const LevelProfile& profile, Level8Board& board);
+    Level8(const LevelProfile& profile, Level8Board& board, const ActivityRows& activities);
 
-    // A new hub, playing the visit the board's count names.
-    void startLevel() override;
-    // The hub's first visit is done: the mini-game in its place.
-    void startLevel1();
+    // The host's level-5 colours into the board's copies first.
     void clearGraphics() override;
-    // The host's level-5 colours into the board's copies.
-    void setColor();
 
 protected:
     void createTutorial() override;
     std::string stateAfterPause() const override;
 
 private:
-    void restoreVolumes();
+    void setColor();
     Level8Board& b8_;
 };
 
 const LevelProfile& level8Profile();
 
-// Binds the level's frame (controller, intro, pause and level-complete
-// screens); the level's module binds its activities after it.
-void bindLevel8(platform::ClassSpace& space);
+// The level's controller, for its module.
+MakeController makeLevel8;
 
 }  // namespace level

@@ -4,6 +4,7 @@
 #include "activities/level8/level8_binders.hpp"
 #include "activities/level_modules.hpp"
 #include "activities/level8/level8_controller.hpp"
+#include "activities/level8/level8_sounds.hpp"
 
 namespace activities {
 
@@ -13,8 +14,19 @@ const level::LevelModule& level8Module() {
     static const level::LevelModule kModule{
         .profile = level::level8Profile(),
         .board = level::boardOf<level::Level8Board>,
-        .bindFrame = level::bindLevel8,
-        .activities = {"Step10_Marshlet", "Step12_Marshlet"},
+        .controller = level::makeLevel8,
+        // The hub turns both volumes by the host, also down; the mini-game
+        // leaves Paused and the level state as they are and always starts
+        // its own track.
+        .activities = {{.id = level::kHouseHub,
+                        .className = "Step10_Marshlet",
+                        .volumes = level::StartVolumes::FollowHost},
+                       {.id = level::kGrassAndSewing,
+                        .className = "Step12_Marshlet",
+                        .track = audio::SoundController_Level8::MUSIC_INGAME8_2,
+                        .music = level::StartMusic::Always,
+                        .clearsPaused = false,
+                        .setsGameState = false}},
         .clipBinders = {clipsOf(bindStep10), clipsOf(bindStep10FigureClips), clipsOf(bindStep12)},
         .art = {level8ArtExpectation},
         .scenario = "level8.txt",

@@ -32,7 +32,6 @@ const LevelProfile& level8Profile() {
     static const LevelProfile kProfile{
         .number = 8,
         .mainClass = "Level8",
-        .firstActivity = "Step10_Marshlet",
         .artSuffix = "_Level8",
         .forwardsPortal = true,
         .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME8, Sounds::SOUND_HURRAY, Sounds::SOUND_DIAMONDS_ADDED),

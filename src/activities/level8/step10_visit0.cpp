@@ -63,9 +63,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              hand1Position("blank");
              to("pomsy", "normal");
              if (auto* s = sounds()) s->stopAllSoundEffects();
-             // The controller takes this hub down here; nothing of it is
-             // touched after the call.
-             if (auto* level = dynamic_cast<level::Level8*>(controller())) level->startLevel1();
+             if (level::LevelController* level = controller()) level->requestActivity(level::kGrassAndSewing);
          }},
     };
 

@@ -159,9 +159,8 @@ void Step12_Marshlet::handBack() {
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
     b8_.isReplay = true;
-    // Nothing of this step runs after the level has taken it down.
     handOn();
-    if (auto* level = dynamic_cast<level::Level8*>(controller())) level->startLevel();
+    if (level::LevelController* level = controller()) level->requestActivity(level::kHouseHub);
 }
 
 }  // namespace activities::level8

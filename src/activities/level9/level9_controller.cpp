@@ -1,25 +1,14 @@
 #include "activities/level9/level9_controller.hpp"
 
-#include <utility>
-
-#include "activities/level9/level9_sounds.hpp"
 #include "level/level_activity.hpp"
-#include "level/level_frame.hpp"
-#include "platform/class_space.hpp"
-#include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
 
 namespace level {
 
-namespace {
-
-using Sounds = audio::SoundController_Level9;
-
-}  // namespace
-
 // --- the controller ----------------------------------------------------------------
 
-Level9::Level9(const LevelProfile& profile, Level9Board& board) : LevelController(profile, board), b9_(board) {}
+Level9::Level9(const LevelProfile& profile, Level9Board& board, const ActivityRows& activities)
+    : LevelController(profile, board, activities), b9_(board) {}
 
 void Level9::createTutorial() {
     // Every visit of the level starts with the first pass and the first flag and float.
@@ -48,12 +37,6 @@ void Level9::resetAll() {
     LevelController::resetAll();
 }
 
-void Level9::startLevel1() { startNext("Step14_Marshlet"); }
-
-void Level9::startLevel2() { startNext("Step15_Marshlet"); }
-
-void Level9::startLevel1_again() { startNext("Step14_Marshlet"); }
-
 std::string Level9::stateAfterPause() const {
     if (LevelActivity* activity = container()) {
         auto* floats = activity->childAs<platform::Clip>("duckFloatOptions");
@@ -64,29 +47,8 @@ std::string Level9::stateAfterPause() const {
     return LevelController::stateAfterPause();
 }
 
-void Level9::startNext(const std::string& className) {
-    clearGraphics();
-    board().GameState = "game";
-    platform::Runtime* rt = runtime();
-    if (!rt) return;
-    if (!rt->classes().isKnown(className)) {
-        rt->reportError("Level9: no activity is named \"" + className + "\"");
-        return;
-    }
-    LevelActivity* activity = addActivity(className);
-    container_ = activity->ref();
-    if (host()) {
-        if (hostAllowsMusic()) setMusicVolume(kMusicOn);
-        if (hostAllowsEffects()) setSoundVolume(kEffectsOn);
-    }
-    playMusic(Sounds::MUSIC_INGAME9);
-    activity->init();
-}
-
-void bindLevel9(platform::ClassSpace& space) {
-    Level9Board& board = space.shared<Level9Board>();
-    bindLevelFrame(space, level9Profile(), board,
-                   [&board] { return std::make_unique<Level9>(level9Profile(), board); });
+std::unique_ptr<LevelController> makeLevel9(const LevelModule& module, LevelBoard& board) {
+    return controllerOf<Level9, Level9Board>(module, board);
 }
 
 }  // namespace level

@@ -12,9 +12,7 @@ namespace {
 
 void bindLesson(platform::ClassSpace& space, level::Level9Board& board) {
     // The lesson hands back to the backyard for its second pass.
-    level9::bindStep15(space, board, [](level::LevelController& c) {
-        if (auto* l = dynamic_cast<level::Level9*>(&c)) l->startLevel1_again();
-    });
+    level9::bindStep15(space, board, [](level::LevelController& c) { c.requestActivity(level::kBackyard); });
 }
 
 }  // namespace
@@ -25,8 +23,20 @@ const level::LevelModule& level9Module() {
     static const level::LevelModule kModule{
         .profile = level::level9Profile(),
         .board = level::boardOf<level::Level9Board>,
-        .bindFrame = level::bindLevel9,
-        .activities = {"Step13_Marshlet", "Step14_Marshlet", "Step15_Marshlet"},
+        .controller = level::makeLevel9,
+        // After the morning each start leaves Paused as it is, always plays
+        // the level music from its beginning and starts the activity after it.
+        .activities = {{.id = level::kMorning, .className = "Step13_Marshlet"},
+                       {.id = level::kBackyard,
+                        .className = "Step14_Marshlet",
+                        .music = level::StartMusic::Always,
+                        .clearsPaused = false,
+                        .initAfterMusic = true},
+                       {.id = level::kSwimmingLesson,
+                        .className = "Step15_Marshlet",
+                        .music = level::StartMusic::Always,
+                        .clearsPaused = false,
+                        .initAfterMusic = true}},
         .clipBinders = {clipsOf(bindStep13), clipsOf(bindStep14), clipsOf(bindLesson)},
         .art = {level9ArtExpectation},
         .scenario = "level9.txt",

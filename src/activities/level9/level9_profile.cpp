@@ -32,7 +32,6 @@ const LevelProfile& level9Profile() {
     static const LevelProfile kProfile{
         .number = 9,
         .mainClass = "Level9",
-        .firstActivity = "Step13_Marshlet",
         .artSuffix = "_Level9",
         .forwardsPortal = true,
         .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME9, Sounds::SOUND_LAUGH, Sounds::SOUND_DIAMONDS_ADDED),

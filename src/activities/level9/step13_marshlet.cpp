@@ -181,9 +181,8 @@ void Step13_Marshlet::goOutsideDone() {
     to("quack1Anim", "blank");
     to("dad", "ExpNormalHome");
     to("pomsy", "normal");
-    // Nothing of this scene runs after the level has taken it down.
     handOn();
-    if (auto* level = dynamic_cast<level::Level9*>(controller())) level->startLevel1();
+    if (level::LevelController* level = controller()) level->requestActivity(level::kBackyard);
 }
 
 void Step13_Marshlet::storyTimers() {

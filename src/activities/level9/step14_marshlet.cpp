@@ -215,7 +215,7 @@ void Step14_Marshlet::runNextScene() {
 void Step14_Marshlet::callSwimmingScreen() {
     if (auto* s = sounds()) s->stopAllSoundEffects();
     handOn();
-    if (auto* level = dynamic_cast<level::Level9*>(controller())) level->startLevel2();
+    if (level::LevelController* level = controller()) level->requestActivity(level::kSwimmingLesson);
 }
 
 // --- bubbles ------------------------------------------------------------------------------

@@ -187,7 +187,6 @@ void Step15_Marshlet::closingWait() {
     b9_.isPrevBackYard = true;
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
-    // Nothing of the lesson runs after the level has taken it down.
     handOn();
     if (level::LevelController* level = controller(); level && handBack_) handBack_(*level);
 }

@@ -88,7 +88,7 @@ void Selection::handleActive() {
 void Selection::onBackPressed_Game() {
     const std::string& state = statics().GameState;
     if (state == "selection") {
-        loadNextSWF("welcome");
+        requestModule("welcome");
     } else if (state == "bonus") {
         // Only while the panel waits, as its Close button.
         SelectionScreen* map = selection();
@@ -122,6 +122,10 @@ void Selection::updateSharedObject() {
 }
 
 // --- leaving -------------------------------------------------------------------------------------------
+
+void Selection::requestModule(const std::string& swfName, std::function<void()> afterwards) {
+    requestSwitch([this, swfName] { loadNextSWF(swfName); }, std::move(afterwards));
+}
 
 void Selection::loadNextSWF(const std::string& swfName) {
     if (SelectionScreen* map = selection()) {

@@ -8,6 +8,7 @@
 // child picks. Nothing is saved on leaving.
 
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "menus/map/map_sounds.hpp"
@@ -46,7 +47,10 @@ public:
     std::string gameState() const override;
 
     // --- for the map screen, the bonus panel and the toggles ----------------------
-    // Leaves for "level1", "Level2" .. "Level9" or "welcome".
+    // Leaves for "level1", "Level2" .. "Level9" or "welcome" when the
+    // handler asking has returned, then runs `afterwards`.
+    void requestModule(const std::string& swfName, std::function<void()> afterwards = {});
+    // The leaving itself: the map and its music go, the host loads the module.
     void loadNextSWF(const std::string& swfName);
     void removeBonus();
     void updateScore();

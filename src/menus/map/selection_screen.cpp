@@ -142,6 +142,8 @@ void SelectionScreen::onDown(platform::Event& e) {
     str = e.targetName;
     Selection* m = module();
     const bool attached = m && m->host();
+    // A tap that leaves the map does nothing more on it.
+    bool leaving = false;
     if (str == "btnCollect") {
         if (bonusWaiting()) {
             platform::Clip& anim = bonus()->panel().clip("diamondAnim");
@@ -158,24 +160,33 @@ void SelectionScreen::onDown(platform::Event& e) {
         // Level 1 works also while Pomsy greets the child.
         if (attached) {
             clip("level1").gotoAndStop("anim");
-            m->loadNextSWF("level1");
+            m->requestModule("level1");
+            leaving = true;
         }
     } else if (isLevelButton2To9(str)) {
         if (canClick && attached) {
             isWait = false;
-            m->loadNextSWF(str);
+            m->requestModule(str);
+            leaving = true;
         }
     } else if (str == "BtnSetting") {
         toggleDropDown();
         playSound(Sounds::SOUND_CLICK);
     } else if (str == "BtnHome") {
-        if (m) m->loadNextSWF("welcome");
         // Heard at the volume the leaving left: none.
-        playSound(Sounds::SOUND_CLICK);
+        auto click = [self = ref()] {
+            if (auto* screen = self.as<SelectionScreen>()) screen->playSound(Sounds::SOUND_CLICK);
+        };
+        if (m) {
+            m->requestModule("welcome", std::move(click));
+            leaving = true;
+        } else {
+            click();
+        }
     } else if (str == "btnSkip") {
         skip();
     }
-    if (!onStage()) return;  // the tap left the map: its screen is gone
+    if (leaving || !onStage()) return;
     // Any other tap closes an open drop-down, silently.
     platform::Clip* button = childAs<platform::Clip>("BtnSetting");
     if (button && button->currentFrame() == kOpen && str != "BtnSetting" && str != "s1" && str != "s2" &&

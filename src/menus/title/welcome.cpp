@@ -80,7 +80,7 @@ void Welcome::removeWelcome() {
     if (WelcomeScreen* screen = welcome(); screen && screen->parent() == this) removeChild(screen);
     welcome_ = platform::NodeRef();
     if (Sounds* sc = soundController()) sc->stopMusic(Sounds::MUSIC_INGAME);
-    loadNextSWF();
+    requestSwitch([this] { loadNextSWF(); });
 }
 
 void Welcome::loadNextSWF() {

@@ -34,7 +34,9 @@ inline std::filesystem::path fixturesFolder() { return std::filesystem::path(FEA
 // controller does, and only notes the screens it would show.
 class StandInLevel : public level::LevelController {
 public:
-    StandInLevel(const level::LevelProfile& profile, level::LevelBoard& board) : LevelController(profile, board) {}
+    StandInLevel(const level::LevelProfile& profile, level::LevelBoard& board,
+                 const level::ActivityRows& activities = level::kNoActivities)
+        : LevelController(profile, board, activities) {}
 
     void createLevelUp() override {
         ++levelUps;
@@ -51,7 +53,7 @@ public:
         clearGraphics();
     }
 
-    // Takes the activity into the level's slot, as startLevel does.
+    // Takes the activity into the level's slot, as startActivity does.
     void hold(level::LevelActivity& activity) { container_ = activity.ref(); }
 
     int levelUps = 0;
@@ -78,6 +80,9 @@ struct BasicActivityRun {
     platform::RecordingMixer mixer;
     Board board;
     level::LevelProfile profile;
+    // What the stand-in builds when an activity hands over (none: it only
+    // reports the id it was asked for).
+    level::ActivityRows levelActivities;
     StandInLevel* level = nullptr;
     FixedRandom random{0.0};
     // The activity's chance source (none: the runtime's own).
@@ -88,7 +93,7 @@ struct BasicActivityRun {
         board.soundController = std::make_unique<Catalogue>(mixer);
         board.soundController->setSoundVolume(100);
         if (musicVolume) board.soundController->setMusicVolume(*musicVolume);
-        auto made = std::make_unique<StandInLevel>(profile, board);
+        auto made = std::make_unique<StandInLevel>(profile, board, levelActivities);
         made->name = "level";
         level = rt.stage().add(std::move(made));
     }

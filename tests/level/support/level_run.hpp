@@ -79,7 +79,7 @@ inline shell::ModuleRegistry levelTestModules() {
     for (const level::LevelModule* m : app::levelModules()) {
         modules.add(m->mainClass(), [m](platform::ClassSpace& space) {
             m->bindFrame(space);
-            bindTestActivity(space, m->profile.firstActivity);
+            for (const level::ActivityRow& row : m->activities) bindTestActivity(space, row.className);
         });
     }
     for (const char* menu : {"Welcome", "Selection"})
@@ -102,7 +102,8 @@ struct LevelRun {
     LevelRun() {
         rt->quietErrors = true;
         std::vector<std::string> activities;
-        for (const level::LevelModule* m : app::levelModules()) activities.push_back(m->profile.firstActivity);
+        for (const level::LevelModule* m : app::levelModules())
+            for (const level::ActivityRow& row : m->activities) activities.push_back(row.className);
         // Defined first, so these win over any art of the same names.
         rt->classes().define(activityArt(activities));
         shell::GameOptions options;

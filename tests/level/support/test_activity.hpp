@@ -17,6 +17,7 @@ namespace leveltest {
 struct ActivityLog {
     int made = 0;
     int inits = 0;
+    int initSound = -1;  // a sound of the level's catalogue that init plays
     int removeListeners = 0;
     int removePopups = 0;
 };
@@ -25,7 +26,11 @@ class TestActivity : public level::LevelActivity {
 public:
     ActivityLog& log() const { return runtime()->classes().shared<ActivityLog>(); }
 
-    void init() override { ++log().inits; }
+    void init() override {
+        ++log().inits;
+        if (auto* level = controller(); level && level->sounds() && log().initSound >= 0)
+            level->sounds()->playSound(log().initSound);
+    }
     void removeListeners() override { ++log().removeListeners; }
     void removePopup() override {
         ++log().removePopups;

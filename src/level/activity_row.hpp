@@ -1,0 +1,47 @@
+#pragma once
+// One activity of a level, as its controller starts it: the id the level's
+// code asks for it by, the class it is made of, and what its start does
+// differently from the others (the start itself is
+// LevelController::startActivity). A level's module lists its rows, the
+// activity that Start and Replay open first.
+
+#include <string>
+#include <vector>
+
+namespace shell {
+class SWCClass;
+}
+
+namespace level {
+
+struct LevelBoard;
+
+// When the start plays its track: when the profile's restart rule says so
+// (the intro's music plays on through the first Start), or on every start.
+enum class StartMusic { WhenRestartTaken, Always };
+
+// How the start brings the volumes back after clearing took them to 0:
+// raising each that the host allows and leaving the other where it is, or
+// setting each to on or 0 by the host (which turns sounds already started).
+enum class StartVolumes { RaiseAllowed, FollowHost };
+
+struct ActivityRow {
+    std::string id;         // "hub", "rack"
+    std::string className;  // "Step5_Marshlet"
+    int track = -1;         // the track the start plays; -1: the level music
+    StartMusic music = StartMusic::WhenRestartTaken;
+    StartVolumes volumes = StartVolumes::RaiseAllowed;
+    // A background notice during the intro may have paused the level with no
+    // pause screen to press Play on: the start clears Paused.
+    bool clearsPaused = true;
+    bool setsGameState = true;  // GameState becomes "game"
+    // init runs after the volumes and the music instead of before them.
+    bool initAfterMusic = false;
+    // Runs once the activity is made, right before it is attached (host may
+    // be null).
+    void (*beforeAttach)(LevelBoard& board, shell::SWCClass* host) = nullptr;
+};
+
+using ActivityRows = std::vector<ActivityRow>;
+
+}  // namespace level
