@@ -370,6 +370,23 @@ TEST_F(DrawnLooks, AMotionMovesTheDrawingButAStillClipStaysPut) {
     EXPECT_EQ(at(350, 280), 0x00AA00u);
 }
 
+// The window paints again on a new frame only where the picture follows it.
+TEST_F(DrawnLooks, TheFramesAPaintFollowsAreAMovingFigureAndTheParentOfAGreyedButton) {
+    std::vector<DrawItem> items = {clip("pomsy", "Mc_pomsy_garden", 300, 200, 100, 100),
+                                   clip("shelf", "shelf", 0, 0, 0, 0),
+                                   clip("shelf/p1", "btnItem", 100, 100, 100, 100),
+                                   clip("duck", "Mc_duck", 650, 100, 100, 100)};
+    items[0].label = "cheer";
+    paint(items);
+    EXPECT_TRUE(painter->frameShowed(items[0])) << "its hop plays on its frames";
+    EXPECT_TRUE(painter->frameShowed(items[1])) << "its button acts from its fifth frame";
+    EXPECT_FALSE(painter->frameShowed(items[2]));
+    EXPECT_FALSE(painter->frameShowed(items[3])) << "a plain box looks the same on every frame";
+    items[0].label = "sit";
+    paint(items);
+    EXPECT_FALSE(painter->frameShowed(items[0])) << "sitting, it has no motion";
+}
+
 TEST_F(DrawnLooks, AButtonThatDoesNotActYetIsGreyedAndNamesShowOnlyForDevelopers) {
     std::vector<DrawItem> items = {clip("bar", "bar", 0, 0, 0, 0), clip("bar/go", "btnGo", 100, 100, 200, 100, 0x00C000)};
     items[0].frame = 5;
@@ -517,6 +534,21 @@ TEST(DrawSignature, ChangesWithEverythingThatIsPaintedAndOnlyThen) {
         changes[i](s);
         EXPECT_NE(drawSignature(s), still) << "change " << i;
     }
+}
+
+TEST(DrawSignature, CountsAFrameOnlyWhereThePictureFollowsIt) {
+    DrawItem fill;
+    fill.path = "mc2/bar1";
+    fill.className = "PreloaderBarFill";
+    fill.box = {-150, -8, 300, 16, 0xFFD23F};
+    std::vector<DrawItem> before{fill}, after{fill};
+    after[0].frame = 15;
+    auto never = [](const DrawItem&) { return false; };
+    auto always = [](const DrawItem&) { return true; };
+    EXPECT_EQ(drawSignature(before, never), drawSignature(after, never));
+    EXPECT_NE(drawSignature(before, always), drawSignature(after, always));
+    after[0].label = "full";
+    EXPECT_NE(drawSignature(before, never), drawSignature(after, never));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-#include <sstream>
 #include <string_view>
 
 #include "app/driver/name_resolver.hpp"
@@ -48,19 +47,30 @@ namespace {
 
 // A token is a whole word of the answer; one ending in '*' stands for every
 // word that begins with the rest ("play:*": any sound started).
-bool tokenIn(const std::vector<std::string>& words, const std::string& t) {
+bool tokenIn(const std::vector<std::string_view>& words, const std::string& t) {
     const bool prefix = !t.empty() && t.back() == '*';
     const std::string_view stem = prefix ? std::string_view(t).substr(0, t.size() - 1) : std::string_view(t);
-    for (const auto& w : words)
-        if (prefix ? std::string_view(w).starts_with(stem) : w == t) return true;
+    for (const auto w : words)
+        if (prefix ? w.starts_with(stem) : w == stem) return true;
     return false;
+}
+
+// The answer's words, split at white space; they point into the answer.
+std::vector<std::string_view> wordsOf(std::string_view answer) {
+    constexpr std::string_view space = " \t\n\v\f\r";
+    std::vector<std::string_view> words;
+    for (std::size_t at = answer.find_first_not_of(space); at != std::string_view::npos;
+         at = answer.find_first_not_of(space, at)) {
+        const std::size_t end = std::min(answer.find_first_of(space, at), answer.size());
+        words.push_back(answer.substr(at, end - at));
+        at = end;
+    }
+    return words;
 }
 
 // The first token whose presence (`want`) differs from the answer's.
 std::string firstTokenWhere(const std::string& answer, const std::vector<std::string>& tokens, bool want) {
-    std::vector<std::string> words;
-    std::istringstream in(answer);
-    for (std::string w; in >> w;) words.push_back(std::move(w));
+    const std::vector<std::string_view> words = wordsOf(answer);
     for (const auto& t : tokens)
         if (tokenIn(words, t) != want) return t;
     return {};
@@ -98,30 +108,52 @@ Answer CommandRunner::expect(const Command& c) {
                          " in the answer: " + a.text);
 }
 
-// Whether a wait on a `show` can be told "not yet" without asking what a
-// finger reaches: a word other than pointer= is missing from the line
-// without it (or the instance is not there). The reach is the dear part of
-// the answer, and most ticks of a wait fail on the other words.
-bool CommandRunner::plainlyNotYet(const Command& c) {
-    if (c.verb != Verb::Show || c.without) return false;
+namespace {
+
+// Whether a token can be decided by the pointer= word of a `show` line.
+bool asksReach(const std::vector<std::string>& tokens) {
+    constexpr std::string_view word = "pointer=";
+    for (const auto& t : tokens) {
+        if (t.rfind(word, 0) == 0) return true;
+        if (!t.empty() && t.back() == '*' && word.starts_with(std::string_view(t).substr(0, t.size() - 1))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// What a wait on a `show` can tell without asking what a finger reaches,
+// the dear part of the answer: whether it is over (its words do not ask for
+// pointer=), or plainly not yet (a word other than pointer= is missing, or
+// the instance is not there). Nothing when only the reach can tell.
+std::optional<bool> CommandRunner::overWithoutReach(const Command& c) {
+    if (c.verb != Verb::Show) return std::nullopt;
+    const bool reach = asksReach(c.tokens);
+    if (reach && c.without) return std::nullopt;
     std::vector<std::string> others;
     for (const auto& t : c.tokens)
         if (t.rfind("pointer=", 0) != 0) others.push_back(t);
-    if (others.size() == c.tokens.size()) return false;
     // A pick for a look asks no reach of its unused still picture.
     platform::Runtime& rt = s_.runtime();
     Resolution r = resolveName(rt.stage(), rt.pointer(), c.name, Pick::ForLook);
-    if (!r.node) return true;
-    return !firstMissingToken(showLineWithoutReach(*r.node), others).empty();
+    if (!r.node) return false;
+    const std::string line = showLineWithoutReach(*r.node);
+    if (!reach) return failingToken(c, line).empty();
+    if (!firstMissingToken(line, others).empty()) return false;
+    return std::nullopt;
 }
 
 Answer CommandRunner::until(const Command& c) {
     for (long taken = 0;; ++taken) {
         // The last try always makes the whole answer, which a failure prints.
-        if (taken < c.untilTicks && plainlyNotYet(c)) {
-            tick();
-            if (s_.gameExited()) return {Answer::Kind::Exited, {}};
-            continue;
+        if (taken < c.untilTicks) {
+            std::optional<bool> over = overWithoutReach(c);
+            if (over == true) return Answer::ok("ok " + std::to_string(taken));
+            if (over == false) {
+                tick();
+                if (s_.gameExited()) return {Answer::Kind::Exited, {}};
+                continue;
+            }
         }
         Answer a = perform(c);
         if (a.kind == Answer::Kind::Exited) return a;

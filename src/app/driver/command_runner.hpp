@@ -54,7 +54,7 @@ private:
     Answer look(const Command& c);  // leaves it as it is
     Answer expect(const Command& c);
     Answer until(const Command& c);
-    bool plainlyNotYet(const Command& c);
+    std::optional<bool> overWithoutReach(const Command& c);
     Answer pointerCommand(const Command& c);
     Answer hookText(const std::function<std::string()>& hook);
     Answer screenshot(const std::string& file);

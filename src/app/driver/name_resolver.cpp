@@ -1,5 +1,7 @@
 #include "app/driver/name_resolver.hpp"
 
+#include <optional>
+
 #include "platform/clip.hpp"
 #include "platform/hit_snapshot.hpp"
 #include "platform/pointer_input.hpp"
@@ -54,30 +56,46 @@ bool shownOnScreen(const platform::Node& node) {
     return true;
 }
 
-Resolution resolveName(platform::Node& stage, const platform::HitSnapshot& hits, std::string_view name, Pick pick) {
+namespace {
+
+// A look takes the topmost match that shows, else the topmost one.
+Resolution pickForLook(const std::vector<platform::Node*>& found) {
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        if (shownOnScreen(**it)) return {*it, {}};
+    return {found.back(), {}};
+}
+
+Resolution resolveWith(platform::Node& stage, const platform::HitSnapshot* hits, std::string_view name, Pick pick) {
     std::string why;
     auto path = parseNamePath(name, &why);
     if (!path) return {nullptr, why};
     auto found = matchingNodes(stage, *path);
     const std::string quotedName = std::string("\"").append(name) + "\"";
     if (found.empty()) return {nullptr, "no instance " + quotedName + " on the stage"};
+    if (pick == Pick::ForLook) return pickForLook(found);
 
-    if (pick == Pick::ForTap) {
-        for (auto it = found.rbegin(); it != found.rend(); ++it)
-            if (hits.reachablePoint(**it)) return {*it, {}};
-        platform::Node& top = *found.back();
-        std::string count = found.size() > 1 ? " (none of " + std::to_string(found.size()) + " matches)" : "";
-        return {nullptr, "no tap can reach " + quotedName + count + ": " + describeUnreachable(top, hits)};
+    // Only a tap asks what a finger reaches; a look needs no picture of the stage.
+    std::optional<platform::HitSnapshot> own;
+    if (!hits) {
+        platform::Stage* onStage = stage.stage();
+        if (!onStage) return {nullptr, "no stage to look on"};
+        hits = &own.emplace(*onStage);
     }
     for (auto it = found.rbegin(); it != found.rend(); ++it)
-        if (shownOnScreen(**it)) return {*it, {}};
-    return {found.back(), {}};
+        if (hits->reachablePoint(**it)) return {*it, {}};
+    platform::Node& top = *found.back();
+    std::string count = found.size() > 1 ? " (none of " + std::to_string(found.size()) + " matches)" : "";
+    return {nullptr, "no tap can reach " + quotedName + count + ": " + describeUnreachable(top, *hits)};
+}
+
+}  // namespace
+
+Resolution resolveName(platform::Node& stage, const platform::HitSnapshot& hits, std::string_view name, Pick pick) {
+    return resolveWith(stage, &hits, name, pick);
 }
 
 Resolution resolveName(platform::Node& stage, const platform::PointerInput&, std::string_view name, Pick pick) {
-    platform::Stage* onStage = stage.stage();
-    if (!onStage) return {nullptr, "no stage to look on"};
-    return resolveName(stage, platform::HitSnapshot(*onStage), name, pick);
+    return resolveWith(stage, nullptr, name, pick);
 }
 
 }  // namespace app

@@ -38,6 +38,12 @@ struct WindowFeed::BothMixers final : platform::SoundMixer {
     }
     // Time passes for each mixer through the runtime (see attach).
     void advance(double) override {}
+    // The window's mixer streams the tracks and lets go of the last module's
+    // effects only when told a module's sounds, as in the game's own window.
+    void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override {
+        if (recording) recording->expect(effects, tracks);
+        window->expect(effects, tracks);
+    }
 };
 
 WindowFeed::WindowFeed(std::unique_ptr<platform::DrivenWindow> window)

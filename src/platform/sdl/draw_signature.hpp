@@ -4,6 +4,7 @@
 // idle screen costs next to nothing.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/draw_list.hpp"
@@ -11,5 +12,10 @@
 namespace platform {
 
 std::uint64_t drawSignature(const std::vector<DrawItem>& items);
+
+// The same, counting an item's frame only where `frameShows` says the
+// picture follows it (a clip that loops frames of one picture, a bar fill
+// playing on, paints nothing new).
+std::uint64_t drawSignature(const std::vector<DrawItem>& items, const std::function<bool(const DrawItem&)>& frameShows);
 
 }  // namespace platform

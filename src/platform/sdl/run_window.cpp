@@ -204,7 +204,8 @@ private:
     // last time and nothing (an exposed or resized window) asks for it.
     void present(bool force) {
         std::vector<DrawItem> items = collectDrawList(rt_.stage());
-        std::uint64_t signature = drawSignature(items);
+        std::uint64_t signature =
+            drawSignature(items, [this](const DrawItem& it) { return painter_.frameShowed(it); });
         // An idle motion (a figure breathing on a still screen) changes the
         // picture with the clock alone: a slow breath moves a pixel or so in
         // five frames, so it is painted every fifth, which keeps a waiting

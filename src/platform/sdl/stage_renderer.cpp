@@ -102,6 +102,7 @@ void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int hei
     SDL_RenderClear(renderer_);
     ancestors_.clear();
     idleShown_ = false;
+    framePaths_.clear();
     barList_ = &items;
     barCover_ = 0;
     snapshotUnderCover_ = false;
@@ -246,8 +247,12 @@ const Look* StageRenderer::lookOf(const DrawItem& item, const DrawItem* parent) 
 bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m,
                                  double alpha) {
     bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
+    if (parent && look.inactiveBeforeParentFrame > 0) framePaths_.insert(parent->path);
     Matrix local = grownToLeast(look, m, item.box);
-    if (look.motion) local = local * motionMatrix(*look.motion, item.frame, item.box);
+    if (look.motion) {
+        local = local * motionMatrix(*look.motion, item.frame, item.box);
+        framePaths_.insert(item.path);
+    }
     if (look.idle && !inactive) {
         local = local * motionMatrix(*look.idle, static_cast<int>(clock_ % 100000) + 1, item.box);
         idleShown_ = true;

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/draw_list.hpp"
@@ -49,6 +50,11 @@ public:
     // Whether the last paint showed an idle motion: the picture changes with
     // the clock alone.
     bool showedIdleMotion() const { return idleShown_; }
+    // Whether the last paint drew anything that follows this item's frame:
+    // its own motion, or a child greyed out until it reaches a frame. While
+    // nothing else of the list changes, the looks stay the same, and so do
+    // the items whose frames they follow.
+    bool frameShowed(const DrawItem& item) const { return framePaths_.count(item.path) != 0; }
     // New drawings are rasterised by worker threads (see drawing_cache.hpp),
     // a paint waiting at most `waitMs` for those it has no picture of.
     void rasteriseAside(double waitMs) { drawings_.rasteriseAside(waitMs); }
@@ -112,6 +118,7 @@ private:
     bool debugNames_ = false;
     long clock_ = 0;
     bool idleShown_ = false;
+    std::unordered_set<std::string> framePaths_;
     std::vector<Ancestor> ancestors_;
     // The level's top bar is left out below this item of the top list (a
     // screen over the level that brings its own); the subtree being left out.
