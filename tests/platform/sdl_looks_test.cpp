@@ -38,6 +38,7 @@ const char* kTable = R"({
   "bar": ["diamondMc"],
   "rules": [
     {"class": "hitarea*", "draw": "nothing"},
+    {"class": "wish_*", "label": "", "draw": "nothing", "withChildren": true},
     {"class": "shade_*", "draw": "box", "hidesBarBelow": true},
     {"class": "night_*", "draw": "box", "colour": "#000080", "opacity": 0.5},
     {"class": "*", "label": "blank", "draw": "nothing"},
@@ -150,6 +151,7 @@ TEST(LookTable, AFaultyTableSaysWhichRuleAndStaysEmpty) {
         {R"({"rules": [{"class": 7, "drawing": "x"}]})", "rule 1: \"class\" must be"},
         {R"({"rules": [{"class": "a"}]})", "rule 1:"},
         {R"({"rules": [{"class": "a", "drawing": "x", "colour": "pink"}]})", "rule 1: \"colour\" is"},
+        {R"({"rules": [{"class": "a", "drawing": "x", "withChildren": true}]})", "rule 1: \"withChildren\" goes"},
         {R"({"rules": )", ""},
     };
     for (const auto& c : cases) {
@@ -290,6 +292,25 @@ TEST_F(DrawnLooks, ADrawingStandsForItsBoxAndHitAreasDrawNothing) {
     items[0].label = "rocker";  // a label with no picture yet
     paint(items);
     EXPECT_EQ(at(105, 105), 0x3366CCu);
+}
+
+TEST_F(DrawnLooks, ABubblePutAwayLeavesOutItsPictureAndItsPicturesParts) {
+    std::vector<DrawItem> items = {clip("bubble", "wish_1", 0, 0, 0, 0),
+                                   clip("bubble/picture", "hint_picture_step1", 100, 100, 200, 200),
+                                   clip("bubble/picture/tool", "Mc_duck", 150, 150, 50, 50, 0x22AA44),
+                                   clip("after", "Mc_duck", 500, 100, 100, 100, 0x22AA44)};
+    items[0].label = "";
+    paint(items);
+    EXPECT_EQ(at(250, 250), 0xFFFFFFu) << "the picture of a bubble put away";
+    EXPECT_EQ(at(170, 170), 0xFFFFFFu) << "and what the picture holds";
+    EXPECT_EQ(at(550, 150), 0x22AA44u) << "the clip after the bubble still shows";
+    std::vector<DrawnPiece> pieces = drawnPieces(items, looks);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].item->path, "after");
+    items[0].label = "askBall";  // out again
+    paint(items);
+    EXPECT_EQ(at(170, 170), 0x22AA44u);
+    EXPECT_EQ(at(250, 250), 0xFF0000u);
 }
 
 TEST_F(DrawnLooks, ALookWithItsOwnColourTellsApartClipsOfOneClass) {

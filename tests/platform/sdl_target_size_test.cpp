@@ -32,29 +32,27 @@ namespace fs = std::filesystem;
 
 constexpr double kLeastAcross = 60;
 
+// The thirteen workshop goods lie in the trolley where Pomsy unpacks them,
+// 40 points apart; each is drawn as large as its place there.
+constexpr const char* kTrolleyGood = "a workshop good in the trolley, drawn as large as its place among the thirteen";
+
 // Targets that stay smaller, by script and name, and why.
 const std::map<std::string, std::string> kSmallOnPurpose = {
     {"level5 dl3", "a coin of the twelve Pomsy throws on the level-complete screen; grown, they would lie on each other"},
     {"level5 wrng9D", "a good put back on the rack: the tap lands on its empty slot, which the shelf draws"},
-    {"level6 bird1", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 bird11", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 bird2", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 bird22", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 bird3", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 bird33", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 cat1", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 cat11", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 cat2", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 cat22", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 cat3", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 cat33", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 dog1", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 dog11", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 dog2", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 dog22", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level6 dog3", "a workshop good in the trolley: colour tiles laid edge to edge, which would pile on each other grown"},
-    {"level6 dog33", "the shelf slot for a workshop good, as wide as the slots beside it on the shelf"},
-    {"level8 hitSheetPlace", "the place for the sheet under the duck house, marked by the hint hand; what lies there is the house's own base"},
+    {"level6 bird1", kTrolleyGood},
+    {"level6 bird2", kTrolleyGood},
+    {"level6 bird3", kTrolleyGood},
+    {"level6 cat1", kTrolleyGood},
+    {"level6 cat2", kTrolleyGood},
+    {"level6 cat3", kTrolleyGood},
+    {"level6 dog1", kTrolleyGood},
+    {"level6 dog2", kTrolleyGood},
+    {"level6 dog3", kTrolleyGood},
+    {"level6 fugaMc", kTrolleyGood},
+    {"level6 homeMc", kTrolleyGood},
+    {"level6 plateMc", kTrolleyGood},
+    {"level6 tableMc", kTrolleyGood},
 };
 
 // Hands the driver its script a line at a time, and first tells `before`

@@ -32,7 +32,10 @@ Matrix grownToLeast(const Look& look, const Matrix& toStage, const ArtBox& box) 
 std::vector<DrawnPiece> drawnPieces(const std::vector<DrawItem>& items, const LookTable& looks) {
     std::vector<DrawnPiece> out;
     std::vector<const DrawItem*> ancestors;
+    std::string hidden;  // the subtree a look leaves out with its children
     for (const DrawItem& item : items) {
+        if (!hidden.empty() && isDescendantPath(item.path, hidden)) continue;
+        hidden.clear();
         while (!ancestors.empty() && !isDescendantPath(item.path, ancestors.back()->path)) ancestors.pop_back();
         const DrawItem* parent = ancestors.empty() ? nullptr : ancestors.back();
         ancestors.push_back(&item);
@@ -42,6 +45,7 @@ std::vector<DrawnPiece> drawnPieces(const std::vector<DrawItem>& items, const Lo
             look = looks.find({item.className, item.name, item.label, parent ? std::string_view(parent->className) : "",
                                parent ? std::string_view(parent->label) : "",
                                parent ? std::string_view(parent->name) : ""});
+        if (look && look->hidesChildren) hidden = item.path;
         if (look && look->kind == Look::Kind::Nothing) continue;
         std::optional<ArtBox> box = lookBox(item, look);
         if (!box) continue;

@@ -75,6 +75,9 @@ struct Look {
     // brings its own counter and buttons where the level's would show
     // through or lie under them.
     bool hidesBarBelow = false;
+    // With Nothing: the clip's children are left out too (a wish bubble's
+    // picture while the bubble itself is put away).
+    bool hidesChildren = false;
 
     // What tells two rasterisations of one drawing apart (without the size),
     // written onto the end of `key` (no new string on a lookup).

@@ -107,6 +107,7 @@ void StageRenderer::paint(const std::vector<DrawItem>& items, int width, int hei
     barCover_ = 0;
     snapshotUnderCover_ = false;
     leftOut_.clear();
+    hiddenTree_.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         // Only a clip over (nearly) the whole stage can cover the bar.
@@ -137,7 +138,16 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
             return;
         }
     }
+    if (!hiddenTree_.empty()) {
+        if (isDescendantPath(item.path, hiddenTree_)) return;
+        hiddenTree_.clear();
+    }
     const DrawItem* parent = ancestors_.empty() ? nullptr : ancestors_.back().item;
+    if (item.kind == DrawItem::Kind::Box)
+        if (const Look* own = lookOf(item, parent); own && own->hidesChildren) {
+            hiddenTree_ = item.path;
+            return;
+        }
     ancestors_.push_back({&item});
     Matrix m = layer.toStage * item.toStage;
     double alpha = std::clamp(layer.alpha * std::clamp(item.alpha, 0.0, 1.0), 0.0, 1.0);
@@ -226,11 +236,14 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
             // out the level's bar as the level itself would.
             bool wasUnder = snapshotUnderCover_;
             std::string leftOut = std::move(leftOut_);
+            std::string hidden = std::move(hiddenTree_);
             snapshotUnderCover_ = underCover;
             leftOut_.clear();
+            hiddenTree_.clear();
             paintList(*item.snapshot, inner);
             snapshotUnderCover_ = wasUnder;
             leftOut_ = std::move(leftOut);
+            hiddenTree_ = std::move(hidden);
             ancestors_ = std::move(outer);
             break;
         }

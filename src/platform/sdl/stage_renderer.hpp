@@ -126,6 +126,8 @@ private:
     std::size_t barCover_ = 0;
     bool snapshotUnderCover_ = false;
     std::string leftOut_;
+    // The subtree of a clip whose look leaves out its children.
+    std::string hiddenTree_;
     StageFit fit_;
     int width_ = 0;
     int height_ = 0;
