@@ -16,17 +16,22 @@ using activities::level5::Step5_Marshlet;
 
 namespace {
 
+// The hub alone, with its art and clips, on a bare runtime.
+Step5_Marshlet* startHub(ActivityRun& run, level::Level5Board& b5) {
+    run.loadArt(modulesFolder() / "Level5.json");
+    run.loadArt(modulesFolder() / "Level5.activity.json");
+    activities::level5::bindStep5(run.rt.classes(), b5);
+    activities::level5::bindStep5FigureClips(run.rt.classes(), b5);
+    return run.start<Step5_Marshlet>("Step5_Marshlet");
+}
+
 // A carried proxy takes no input, yet the place under it must still hear
 // the finger come and go: the drops of the hub are tested against what
 // lies under the copy on the finger.
 TEST(ShopHub, OverAndOutReachThePlaceUnderACarriedFigure) {
     ActivityRun run;
     level::Level5Board b5;
-    run.loadArt(modulesFolder() / "Level5.json");
-    run.loadArt(modulesFolder() / "Level5.activity.json");
-    activities::level5::bindStep5(run.rt.classes(), b5);
-    activities::level5::bindStep5FigureClips(run.rt.classes(), b5);
-    Step5_Marshlet* hub = run.start<Step5_Marshlet>("Step5_Marshlet");
+    Step5_Marshlet* hub = startHub(run, b5);
     std::vector<std::string> heard;
     for (auto type : {platform::EventType::MouseOver, platform::EventType::MouseOut})
         hub->addEventListener(type, platform::ListenerKey::tagged(&heard, static_cast<int>(type)),
@@ -51,11 +56,7 @@ TEST(ShopHub, OverAndOutReachThePlaceUnderACarriedFigure) {
 TEST(ShopHub, TheSettingsButtonRestsShutAndStaysOpenOnceTapped) {
     ActivityRun run;
     level::Level5Board b5;
-    run.loadArt(modulesFolder() / "Level5.json");
-    run.loadArt(modulesFolder() / "Level5.activity.json");
-    activities::level5::bindStep5(run.rt.classes(), b5);
-    activities::level5::bindStep5FigureClips(run.rt.classes(), b5);
-    run.start<Step5_Marshlet>("Step5_Marshlet");
+    startHub(run, b5);
     ASSERT_TRUE(run.tickUntil([&] { return run.label("container/bubbleM") == "canAct"; }, 40));
     platform::Clip* settings = run.clip("container/BtnSetting");
     ASSERT_NE(settings, nullptr);
