@@ -1,5 +1,6 @@
 #include "app/driver/number_format.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,12 @@ namespace app {
 std::string formatNumber(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // Whole numbers (most places and sizes) print as they are, the quick way.
+    if (std::fabs(value) < 1e15 && value == std::floor(value)) {
+        char whole[24];
+        auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
+        return std::string(whole, end);
+    }
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.2f", value);
     std::string s(buf);
