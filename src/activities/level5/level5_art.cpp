@@ -112,6 +112,9 @@ platform::ArtExpectation level5ArtExpectation() {
     c.push_back({.className = "plates_675", .usedBy = "the plates on display", .instances = {"d1", "d2", "d3"}});
     c.push_back({.className = "Dobj_step5", .usedBy = "a carried thing", .instances = {"home", "table", "dish"},
                  .labels = {"feedMc", "homeMc", "fugaMc", "dishMc", "tableMc"}});
+    c.push_back({.className = "settingButtons_step5", .usedBy = "the settings drop-down", .frames = {1, 2}});
+    c.push_back({.className = "settings_dropdown_step5", .usedBy = "the drop-down's opening", .labels = {"opened"},
+                 .frames = {1, 2}});
     c.push_back({.className = "TaskUp_Level5", .usedBy = "the task-up popup",
                  .instances = {"panel", "panel/btnNextTaskUp", "panel/taskUpBox", "panel/lvlpomsy1",
                                "panel/lvlpomsy1/lvlpomsy2", "hand1", "diamondMc", "diamondMc/diamondAdd"},

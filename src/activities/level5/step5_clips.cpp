@@ -44,6 +44,12 @@ void bindStep5(ClassSpace& space, level::Level5Board& b) {
                             "FoundDuck_step5", "SectionIcon_step5", "TrollySlot_step5", "DDuck_step5"})
         space.bindScripts(cls, {{1, {stop(), childrenTakeNoPresses()}}});
 
+    // The top bar's settings button rests shut on its frame 1 and open on its
+    // frame 2, where its drop-down slides out and stays at "opened"; the hub,
+    // the rack and the billing counter share them.
+    space.bindScripts("settingButtons_step5", {{1, {stop()}}, {2, {stop()}}});
+    space.bindScripts("settings_dropdown_step5", {{1, {stop()}}, {"opened", {stop()}}});
+
     // The section chain comes down, rests at "end" for the choice and goes
     // off from "goOff" (the hub is two parents up).
     space.bindScripts("selectionchainappear_613", {{1, {stop()}},

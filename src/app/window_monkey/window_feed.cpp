@@ -55,8 +55,10 @@ WindowFeed::~WindowFeed() = default;
 
 GameStarter WindowFeed::starter() {
     return [this](Session& s) {
-        sounds_->stopAll();
+        // A restart has already ended the last session, and its recording
+        // mixer with it: the new one stands in before the window's sounds stop.
         sounds_->recording = &s.mixer();
+        sounds_->stopAll();
         startHeadlessGameWithMixer(s, *sounds_);
     };
 }
