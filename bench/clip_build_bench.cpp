@@ -6,29 +6,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/runtime.hpp"
 
 using namespace platform;
 
 namespace {
 
-void BM_BuildClassWithManyChildren(benchmark::State& state) {
-    Runtime rt;
-    rt.quietErrors = true;
+// A class `name` holding `count` leaves, named n0, n1, ...; `place` sets
+// up each child further (the frames it stands on).
+ArtFile holderOfLeaves(const std::string& name, long count, int frames,
+                       const std::function<void(ArtChild&, long)>& place = {}) {
     ArtFile f;
     f.module = "Bench";
     ArtClass leaf;
     leaf.name = "Leaf";
     ArtClass holder;
-    holder.name = "Holder";
-    for (long i = 0; i < state.range(0); ++i) {
+    holder.name = name;
+    holder.totalFrames = frames;
+    for (long i = 0; i < count; ++i) {
         ArtChild c;
         c.name = std::to_string(i).insert(0, 1, 'n');
         c.className = "Leaf";
+        if (place) place(c, i);
         holder.children.push_back(c);
     }
     f.classes = {holder, leaf};
-    rt.classes().define(f);
+    return f;
+}
+
+void BM_BuildClassWithManyChildren(benchmark::State& state) {
+    Runtime rt;
+    rt.quietErrors = true;
+    rt.classes().define(holderOfLeaves("Holder", state.range(0), 1));
     for (auto _ : state) benchmark::DoNotOptimize(rt.create("Holder"));
     state.SetComplexityN(state.range(0));
 }
@@ -40,22 +52,9 @@ BENCHMARK(BM_BuildClassWithManyChildren)->RangeMultiplier(4)->Range(250, 16000)-
 void BM_ChildrenComingAndGoing(benchmark::State& state) {
     Runtime rt;
     rt.quietErrors = true;
-    ArtFile f;
-    f.module = "Bench";
-    ArtClass leaf;
-    leaf.name = "Leaf";
-    ArtClass blink;
-    blink.name = "Blink";
-    blink.totalFrames = 2;
-    for (long i = 0; i < state.range(0); ++i) {
-        ArtChild c;
-        c.name = std::to_string(i).insert(0, 1, 'n');
-        c.className = "Leaf";
+    rt.classes().define(holderOfLeaves("Blink", state.range(0), 2, [](ArtChild& c, long i) {
         c.firstFrame = c.lastFrame = 1 + static_cast<int>(i % 2);
-        blink.children.push_back(c);
-    }
-    f.classes = {blink, leaf};
-    rt.classes().define(f);
+    }));
     rt.stage().addChild(rt.create("Blink"));
     for (auto _ : state)
         for (int t = 0; t < 5; ++t) rt.tick();

@@ -28,14 +28,14 @@ struct Hasher {
     }
 };
 
-void add(Hasher& hs, const std::vector<DrawItem>& items, const std::function<bool(const DrawItem&)>* frameShows) {
+void add(Hasher& hs, const std::vector<DrawItem>& items, const std::function<bool(const DrawItem&)>& frameShows) {
     std::size_t n = items.size();
     hs.value(n);
     for (const DrawItem& it : items) {
         hs.value(static_cast<int>(it.kind));
         hs.text(it.path);
         hs.text(it.className);
-        if (!frameShows || (*frameShows)(it)) hs.value(it.frame);
+        if (!frameShows || frameShows(it)) hs.value(it.frame);
         hs.text(it.label);
         const Matrix& m = it.toStage;
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, it.box.x, it.box.y, it.box.width, it.box.height, it.alpha,
@@ -53,15 +53,9 @@ void add(Hasher& hs, const std::vector<DrawItem>& items, const std::function<boo
 
 }  // namespace
 
-std::uint64_t drawSignature(const std::vector<DrawItem>& items) {
-    Hasher hs;
-    add(hs, items, nullptr);
-    return hs.h;
-}
-
 std::uint64_t drawSignature(const std::vector<DrawItem>& items, const std::function<bool(const DrawItem&)>& frameShows) {
     Hasher hs;
-    add(hs, items, &frameShows);
+    add(hs, items, frameShows);
     return hs.h;
 }
 

@@ -11,11 +11,10 @@
 
 namespace platform {
 
-std::uint64_t drawSignature(const std::vector<DrawItem>& items);
-
-// The same, counting an item's frame only where `frameShows` says the
-// picture follows it (a clip that loops frames of one picture, a bar fill
-// playing on, paints nothing new).
-std::uint64_t drawSignature(const std::vector<DrawItem>& items, const std::function<bool(const DrawItem&)>& frameShows);
+// A frame counts only where `frameShows` says the picture follows it (a
+// clip that loops frames of one picture, a bar fill playing on, paints
+// nothing new); without it, every frame counts.
+std::uint64_t drawSignature(const std::vector<DrawItem>& items,
+                            const std::function<bool(const DrawItem&)>& frameShows = {});
 
 }  // namespace platform
