@@ -11,8 +11,6 @@ namespace audio {
 
 namespace {
 
-constexpr int kOnFrame = 1;
-constexpr int kOffFrame = 2;
 constexpr int kMusicOnVolume = 70;
 // Effects come back at 80 here, not at the 100 a module sets on entry.
 constexpr int kEffectsOnVolume = 80;
@@ -39,7 +37,7 @@ void SoundToggle::attachedToStage() {
     auto* host = ancestorAs<shell::SWCClass>(row_.hostDepth);
     if (!host) return;
     bool off = kind_ == ToggleKind::Music ? host->MUSIC_OFF : host->SOUND_OFF;
-    gotoAndStop(off ? kOffFrame : kOnFrame);
+    gotoAndStop(off ? kToggleOffFrame : kToggleOnFrame);
 }
 
 void SoundToggle::onClick(platform::Event& e) {
@@ -54,7 +52,7 @@ void SoundToggle::onClick(platform::Event& e) {
 }
 
 void SoundToggle::turn(bool off) {
-    gotoAndStop(off ? kOffFrame : kOnFrame);
+    gotoAndStop(off ? kToggleOffFrame : kToggleOnFrame);
     platform::Runtime* rt = runtime();
     if (!rt) return;
     platform::ClassSpace& space = rt->classes();

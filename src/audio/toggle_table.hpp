@@ -11,6 +11,10 @@ namespace audio {
 
 enum class ToggleKind { Music, Effects };
 
+// A toggle shows frame 1 while its sound is on, frame 2 while it is muted.
+inline constexpr int kToggleOnFrame = 1;
+inline constexpr int kToggleOffFrame = 2;
+
 enum class ToggleTrigger {
     Press,  // the moment the finger touches the child
     Tap,    // press and release on the same child

@@ -20,6 +20,13 @@ void MenuModule::setPortal(const std::string& pType) {
     links::URLHandler::setPortal(space, pType);
 }
 
+platform::ClassSpace& MenuModule::classes() const { return runtime()->classes(); }
+
+platform::SoundMixer* MenuModule::hostMixer() const {
+    shell::SWCClass* h = host();
+    return h ? &h->mixer() : nullptr;
+}
+
 void MenuModule::takeStageFocus() {
     platform::Stage& stage = runtime()->stage();
     stage.focus = ref();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
+#include "audio/settings_drop_down.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
 #include "platform/runtime.hpp"
@@ -13,42 +14,15 @@ namespace activities {
 
 using platform::Clip;
 
-namespace {
-
-constexpr int kClosed = 1;
-constexpr int kOpen = 2;
-constexpr int kToggleOn = 1;
-constexpr int kToggleOff = 2;
-
-bool onTheDropDown(const std::string& name) {
-    for (const char* n : {"BtnSetting", "s1", "s2", "s3", "s4", "BtnHome"})
-        if (name == n) return true;
-    return false;
-}
-
-}  // namespace
-
 void ActivityStep::settingsPressed() {
     Clip& settings = part("BtnSetting");
-    if (!carried() && settings.currentFrame() == kClosed) {
-        settings.gotoAndStop(kOpen);
-        Clip& drop = part("BtnSetting/inbtns");
-        // The toggles show the host's switches as they stand now, whoever
-        // changed them last.
-        if (shell::SWCClass* h = host()) {
-            drop.clip("musicBnEffects").gotoAndStop(h->MUSIC_OFF ? kToggleOff : kToggleOn);
-            drop.clip("soundBnEffects").gotoAndStop(h->SOUND_OFF ? kToggleOff : kToggleOn);
-        }
-        drop.gotoAndPlay(2);
-    } else if (settings.currentFrame() == kOpen) {
-        settings.gotoAndStop(kClosed);
-    }
+    // While something is carried a closed drop-down stays shut.
+    if (!carried() || audio::settingsOpen(settings)) audio::toggleSettings(settings, host());
     playSound(params_.selectionSound);
 }
 
 void ActivityStep::closeDropDownUnlessOn(const std::string& name) {
-    Clip* settings = partIf("BtnSetting");
-    if (settings && settings->currentFrame() == kOpen && !onTheDropDown(name)) settings->gotoAndStop(kClosed);
+    audio::closeSettingsUnlessOn(partIf("BtnSetting"), name);
 }
 
 void ActivityStep::homePressed() {

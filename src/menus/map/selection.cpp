@@ -9,20 +9,16 @@ namespace menus {
 
 namespace {
 
-using Sounds = audio::SoundController_Selection;
 constexpr double kMapFrameRate = 30;
 
 }  // namespace
 
-SelectionShared& Selection::statics(platform::ClassSpace& space) { return space.shared<SelectionShared>(); }
-SelectionShared& Selection::statics() const { return statics(runtime()->classes()); }
 SelectionScreen* Selection::selection() const { return selection_.as<SelectionScreen>(); }
-std::string Selection::gameState() const { return statics().GameState; }
 
 // --- start ------------------------------------------------------------------------------
 
 void Selection::Main() {
-    if (shell::SWCClass* h = host()) statics().soundController = std::make_unique<Sounds>(h->mixer());
+    makeSounds();
     setEntryVolumes();
     listenLifecycle();
     initSharedObject();
@@ -162,14 +158,6 @@ void Selection::clearGraphics() {
     selection_ = platform::NodeRef();
     // Memory is given back when the removed map is destroyed at the end of
     // the current event.
-}
-
-void Selection::resetAll() {
-    SelectionShared& s = statics();
-    s.musicOff = false;
-    s.soundOff = false;
-    if (Sounds* sc = soundController()) sc->stopMusic(Sounds::MUSIC_SELECTION);
-    stopListeningLifecycle();
 }
 
 }  // namespace menus

@@ -7,44 +7,32 @@
 // background volumes, and asks the host for the level or the title menu the
 // child picks. Nothing is saved on leaving.
 
-#include <memory>
 #include <functional>
 #include <string>
 
 #include "menus/map/map_sounds.hpp"
-#include "platform/node_ref.hpp"
 #include "menus/menu_module.hpp"
-
-namespace platform {
-class ClassSpace;
-class Lifecycle;
-}  // namespace platform
+#include "platform/node_ref.hpp"
 
 namespace menus {
 
 class SelectionScreen;
 
-// The module's class-wide fields: they survive between visits in one run.
-struct SelectionShared {
-    std::unique_ptr<audio::SoundController_Selection> soundController;  // made anew by each Main
+struct SelectionShared : MenuShared<audio::SoundController_Selection> {
     std::string GameState = "selection";  // "selection", or "bonus" while the bonus panel shows
     bool getOneTimeBonus = false;         // the starter bonus is due (copied from the record)
-    bool musicOff = false;                // muted on the map (cleared on unload)
-    bool soundOff = false;
     bool isStart = false;                 // Pomsy's greeting is due (set when the bonus panel closes)
 };
 
-class Selection : public MenuModule {
+class Selection : public MenuOf<SelectionShared> {
 public:
-    Selection() = default;
+    Selection() : MenuOf(audio::SoundController_Selection::MUSIC_SELECTION) {}
 
     // --- the host's contract ----------------------------------------------------
     void Main() override;
     void checkMuteOrUnmute() override;
     void onBackPressed_Game() override;
     void clearGraphics() override;
-    void resetAll() override;
-    std::string gameState() const override;
 
     // --- for the map screen, the bonus panel and the toggles ----------------------
     // Leaves for "level1", "Level2" .. "Level9" or "welcome" when the
@@ -58,13 +46,7 @@ public:
 
     void handleActive() override;
 
-    SelectionShared& statics() const;
-    static SelectionShared& statics(platform::ClassSpace& space);
-    audio::SoundController_Selection* soundController() const { return statics().soundController.get(); }
     SelectionScreen* selection() const;
-
-protected:
-    audio::SoundCatalogue* menuSounds() const override { return soundController(); }
 
 private:
     void initSharedObject();

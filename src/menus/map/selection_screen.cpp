@@ -1,5 +1,6 @@
 #include "menus/map/selection_screen.hpp"
 
+#include "audio/settings_drop_down.hpp"
 #include "menus/map/map_clips.hpp"
 #include "menus/map/selection.hpp"
 #include "platform/runtime.hpp"
@@ -10,11 +11,6 @@ namespace menus {
 namespace {
 
 using Sounds = audio::SoundController_Selection;
-
-constexpr int kClosed = 1;
-constexpr int kOpen = 2;
-constexpr int kToggleOn = 1;
-constexpr int kToggleOff = 2;
 
 std::string levelName(int n) { return "Level" + std::to_string(n); }
 
@@ -123,21 +119,6 @@ void SelectionScreen::onEnter() {
 
 // --- taps --------------------------------------------------------------------------------------------------
 
-void SelectionScreen::toggleDropDown() {
-    platform::Clip& button = clip("BtnSetting");
-    if (button.currentFrame() == kClosed) {
-        button.gotoAndStop(kOpen);
-        platform::Clip& dropDown = button.clip("inbtns");
-        if (shell::SWCClass* h = host()) {
-            dropDown.clip("musicBnEffects").gotoAndStop(h->MUSIC_OFF ? kToggleOff : kToggleOn);
-            dropDown.clip("soundBnEffects").gotoAndStop(h->SOUND_OFF ? kToggleOff : kToggleOn);
-        }
-        dropDown.gotoAndPlay(2);
-    } else if (button.currentFrame() == kOpen) {
-        button.gotoAndStop(kClosed);
-    }
-}
-
 void SelectionScreen::onDown(platform::Event& e) {
     str = e.targetName;
     Selection* m = module();
@@ -170,7 +151,7 @@ void SelectionScreen::onDown(platform::Event& e) {
             leaving = true;
         }
     } else if (str == "BtnSetting") {
-        toggleDropDown();
+        audio::toggleSettings(clip("BtnSetting"), host());
         playSound(Sounds::SOUND_CLICK);
     } else if (str == "BtnHome") {
         // Heard at the volume the leaving left: none.
@@ -187,11 +168,7 @@ void SelectionScreen::onDown(platform::Event& e) {
         skip();
     }
     if (leaving || !onStage()) return;
-    // Any other tap closes an open drop-down, silently.
-    platform::Clip* button = childAs<platform::Clip>("BtnSetting");
-    if (button && button->currentFrame() == kOpen && str != "BtnSetting" && str != "s1" && str != "s2" &&
-        str != "s3" && str != "s4" && str != "BtnHome")
-        button->gotoAndStop(kClosed);
+    audio::closeSettingsUnlessOn(childAs<platform::Clip>("BtnSetting"), str);
 }
 
 }  // namespace menus

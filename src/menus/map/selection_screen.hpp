@@ -78,7 +78,6 @@ private:
     Selection* module() const;
     shell::SWCClass* host() const;
     void playSound(int id) const;
-    void toggleDropDown();
 
     platform::NodeRef bonus_;  // the starter-bonus panel while shown
 };

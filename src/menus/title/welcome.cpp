@@ -7,27 +7,15 @@
 
 namespace menus {
 
-namespace {
-
-using Sounds = audio::SoundController_Welcome;
-
-}  // namespace
-
-WelcomeShared& Welcome::statics(platform::ClassSpace& space) { return space.shared<WelcomeShared>(); }
-WelcomeShared& Welcome::statics() const { return statics(runtime()->classes()); }
-
 WelcomeScreen* Welcome::welcome() const { return welcome_.as<WelcomeScreen>(); }
 Instruction_Featherly* Welcome::instruction() const { return instruction_.as<Instruction_Featherly>(); }
 CreditScreen_Featherly* Welcome::credit() const { return credit_.as<CreditScreen_Featherly>(); }
 RateScreen_Featherly* Welcome::rateScreen() const { return rateScreen_.as<RateScreen_Featherly>(); }
 
-std::string Welcome::gameState() const { return statics().GameState; }
-
 // --- start ------------------------------------------------------------------------
 
 void Welcome::Main() {
-    // The previous visit's player is abandoned.
-    if (shell::SWCClass* h = host()) statics().soundController = std::make_unique<Sounds>(h->mixer());
+    makeSounds();
     listenLifecycle();
     initialise();
 }
@@ -152,14 +140,6 @@ void Welcome::clearGraphics() {
     if (shell::SWCClass* h = host()) h->stopAllSounds();
     // Memory is given back when the removed screen is destroyed at the end
     // of the current event.
-}
-
-void Welcome::resetAll() {
-    WelcomeShared& s = statics();
-    s.musicOff = false;
-    s.soundOff = false;
-    if (Sounds* sc = soundController()) sc->stopMusic(Sounds::MUSIC_INGAME);
-    stopListeningLifecycle();
 }
 
 }  // namespace menus

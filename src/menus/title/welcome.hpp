@@ -7,17 +7,11 @@
 // the mute switches and the foreground and background volumes, and hands
 // over to the level map when the child presses Play. It saves nothing.
 
-#include <memory>
 #include <string>
 
 #include "menus/title/title_sounds.hpp"
-#include "platform/node_ref.hpp"
 #include "menus/menu_module.hpp"
-
-namespace platform {
-class ClassSpace;
-class Lifecycle;
-}  // namespace platform
+#include "platform/node_ref.hpp"
 
 namespace menus {
 
@@ -26,26 +20,20 @@ class Instruction_Featherly;
 class CreditScreen_Featherly;
 class RateScreen_Featherly;
 
-// The module's class-wide fields: they survive between visits in one run.
-struct WelcomeShared {
-    std::unique_ptr<audio::SoundController_Welcome> soundController;  // made anew by each Main
+struct WelcomeShared : MenuShared<audio::SoundController_Welcome> {
     std::string GameState = "menu";  // "menu", "instruction", "credit", "rateScreen"
     bool oneTimeTrans = true;        // the title's intro is still due in this run
-    bool musicOff = false;           // muted on the title screen (cleared on unload)
-    bool soundOff = false;
 };
 
-class Welcome : public MenuModule {
+class Welcome : public MenuOf<WelcomeShared> {
 public:
-    Welcome() = default;
+    Welcome() : MenuOf(audio::SoundController_Welcome::MUSIC_INGAME) {}
 
     // --- the host's contract ----------------------------------------------------
     void Main() override;
     void checkMuteOrUnmute() override;
     void onBackPressed_Game() override;
     void clearGraphics() override;
-    void resetAll() override;
-    std::string gameState() const override;
 
     // --- for the screens -----------------------------------------------------------
     void createWelcome();
@@ -59,16 +47,10 @@ public:
 
     void handleActive() override;
 
-    WelcomeShared& statics() const;
-    static WelcomeShared& statics(platform::ClassSpace& space);
-    audio::SoundController_Welcome* soundController() const { return statics().soundController.get(); }
     WelcomeScreen* welcome() const;
     Instruction_Featherly* instruction() const;
     CreditScreen_Featherly* credit() const;
     RateScreen_Featherly* rateScreen() const;
-
-protected:
-    audio::SoundCatalogue* menuSounds() const override { return soundController(); }
 
 private:
     void initialise();

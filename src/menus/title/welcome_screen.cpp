@@ -1,5 +1,6 @@
 #include "menus/title/welcome_screen.hpp"
 
+#include "audio/settings_drop_down.hpp"
 #include "menus/title/welcome.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
@@ -9,11 +10,6 @@ namespace menus {
 namespace {
 
 using Sounds = audio::SoundController_Welcome;
-
-constexpr int kClosed = 1;
-constexpr int kOpen = 2;
-constexpr int kToggleOn = 1;
-constexpr int kToggleOff = 2;
 
 }  // namespace
 
@@ -45,23 +41,7 @@ void WelcomeScreen::playSelection() {
         sc->playSound(Sounds::SOUND_SELECTION);
 }
 
-void WelcomeScreen::closeDropDown() { settings().gotoAndStop(kClosed); }
-
-void WelcomeScreen::toggleDropDown() {
-    platform::Clip& button = settings();
-    if (button.currentFrame() == kClosed) {
-        button.gotoAndStop(kOpen);
-        platform::Clip& dropDown = button.clip("inbtns");
-        // Screen, module, host.
-        if (auto* host = ancestorAs<shell::SWCClass>(2)) {
-            dropDown.clip("musicBnEffects").gotoAndStop(host->MUSIC_OFF ? kToggleOff : kToggleOn);
-            dropDown.clip("soundBnEffects").gotoAndStop(host->SOUND_OFF ? kToggleOff : kToggleOn);
-        }
-        dropDown.gotoAndPlay(2);
-    } else if (button.currentFrame() == kOpen) {
-        button.gotoAndStop(kClosed);
-    }
-}
+void WelcomeScreen::closeDropDown() { audio::closeSettings(settings()); }
 
 void WelcomeScreen::onClick(platform::Event& e) {
     if (!canClick) return;
@@ -90,7 +70,8 @@ void WelcomeScreen::onClick(platform::Event& e) {
         if (m) m->createRateScreen();
         playSelection();
     } else if (str == "BtnSetting") {
-        toggleDropDown();
+        // Screen, module, host.
+        audio::toggleSettings(settings(), ancestorAs<shell::SWCClass>(2));
         playSelection();
     } else if (str == "hitAll") {
         closeDropDown();

@@ -33,7 +33,6 @@ private:
     platform::Clip& panel() const { return clip("welBtns"); }
     platform::Clip& settings() const { return panel().clip("BtnSetting"); }
     bool panelAtRest() const;
-    void toggleDropDown();
     void closeDropDown();
     void playSelection();
 };
