@@ -5,13 +5,12 @@
 // that tests and the script driver read. The first stop of a handle is an
 // event even when its sound had already played to its end.
 
-#include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sound/channel_book.hpp"
 #include "platform/sound/sound_mixer.hpp"
 
 namespace platform {
@@ -51,33 +50,15 @@ public:
     std::vector<ChannelId> endlessChannels() const;
 
 private:
-    struct Channel {
-        std::string asset;
-        double startMs = 0;
-        double passMs = 0;
-        long passes = 1;
-        double elapsedMs = 0;
-        double volume = 0;
-        double pan = 0;
-        bool playing = true;
-        bool stopped = false;      // by a stop, as against played to its end
-        double endPositionMs = 0;  // where it stood when it stopped or ended
+    struct Channel : ChannelClock {
+        bool stopped = false;  // by a stop, as against played to its end
     };
 
     double lengthOf(const std::string& asset) const;
-    double livePosition(const Channel& c) const;
-    void retire(ChannelId id, Channel& c, double positionMs);
 
     int channelLimit_;
     std::unordered_map<std::string, double> lengths_;
-    // Ordered by handle, which is the order of starting, so stopAll and
-    // advance treat channels in a fixed order.
-    std::map<ChannelId, Channel> channels_;
-    // Ended channels are kept so their handles still answer position and
-    // volume; only the most recent ones, so a long run does not grow without
-    // bound.
-    std::deque<ChannelId> retired_;
-    std::uint64_t nextId_ = 1;
+    ChannelBook<Channel> channels_;
     std::vector<std::string> events_;
 };
 

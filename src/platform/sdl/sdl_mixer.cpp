@@ -10,8 +10,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kRetiredKept = 1024;
-
 double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 }  // namespace
@@ -77,18 +75,9 @@ std::optional<ChannelId> SdlMixer::play(const std::string& asset, double startTi
     if (playingCount() >= channelLimit_) return std::nullopt;
     const Sound& s = sound(asset);
     Channel c;
-    c.asset = asset;
-    c.startMs = std::max(0.0, finiteOr(startTimeMs, 0));
-    c.passMs = std::max(0.0, s.lengthMs - c.startMs);
-    c.passes = std::max(loops, 1);
-    c.volume = volume;
-    c.pan = pan;
-    ChannelId id{nextId_++};
-    auto& placed = channels_.emplace(id, std::move(c)).first->second;
-    if (placed.passMs <= 0) {
-        retire(id, placed, placed.startMs);  // started past its end: nothing to hear
-        return id;
-    }
+    c.start(asset, s.lengthMs, startTimeMs, loops, volume, pan);
+    auto [id, placed] = channels_.open(std::move(c));
+    if (!placed.playing) return id;
     if (audible_ && s.stream) startStream(id, placed, s);
     else if (audible_ && s.chunk) startOnDevice(id, placed, s);
     return id;
@@ -96,8 +85,8 @@ std::optional<ChannelId> SdlMixer::play(const std::string& asset, double startTi
 
 void SdlMixer::startStream(ChannelId id, Channel& c, const Sound& s) {
     if (streamOwner_ != 0) {
-        auto old = channels_.find(ChannelId{streamOwner_});
-        if (old != channels_.end()) old->second.streaming = false;  // still playing for the game, unheard
+        if (Channel* old = channels_.find(ChannelId{streamOwner_}))
+            old->streaming = false;  // still playing for the game, unheard
         Mix_HaltMusic();
         streamOwner_ = 0;
     }
@@ -173,81 +162,48 @@ void SdlMixer::releaseDevice(ChannelId id, Channel& c) {
 
 void SdlMixer::retire(ChannelId id, Channel& c, double positionMs) {
     releaseDevice(id, c);
-    c.playing = false;
-    c.endPositionMs = positionMs;
-    retired_.push_back(id);
-    if (retired_.size() > kRetiredKept) {
-        channels_.erase(retired_.front());
-        retired_.pop_front();
-    }
+    channels_.retire(id, c, positionMs);
 }
 
-double SdlMixer::livePosition(const Channel& c) const { return c.startMs + std::fmod(c.elapsedMs, c.passMs); }
-
 void SdlMixer::stop(ChannelId id) {
-    auto it = channels_.find(id);
-    if (it == channels_.end() || !it->second.playing) return;
-    retire(id, it->second, livePosition(it->second));
+    Channel* c = channels_.find(id);
+    if (c && c->playing) retire(id, *c, c->livePosition());
 }
 
 void SdlMixer::setVolume(ChannelId id, double volume, double pan) {
-    auto it = channels_.find(id);
-    if (it == channels_.end()) return;
-    it->second.volume = volume;
-    it->second.pan = pan;
-    applyLevel(it->second);
+    Channel* c = channels_.find(id);
+    if (!c) return;
+    c->volume = volume;
+    c->pan = pan;
+    applyLevel(*c);
 }
 
-double SdlMixer::position(ChannelId id) const {
-    auto it = channels_.find(id);
-    if (it == channels_.end()) return 0;
-    return it->second.playing ? livePosition(it->second) : it->second.endPositionMs;
-}
+double SdlMixer::position(ChannelId id) const { return channels_.position(id); }
 
-bool SdlMixer::isPlaying(ChannelId id) const {
-    auto it = channels_.find(id);
-    return it != channels_.end() && it->second.playing;
-}
+bool SdlMixer::isPlaying(ChannelId id) const { return channels_.isPlaying(id); }
 
 int SdlMixer::outputLevel(ChannelId id) const {
-    auto it = channels_.find(id);
-    if (it == channels_.end()) return -1;
-    if (it->second.streaming) return Mix_VolumeMusic(-1);
-    if (it->second.device < 0) return -1;
-    return Mix_Volume(it->second.device, -1);
+    const Channel* c = channels_.find(id);
+    if (!c) return -1;
+    if (c->streaming) return Mix_VolumeMusic(-1);
+    if (c->device < 0) return -1;
+    return Mix_Volume(c->device, -1);
 }
 
 bool SdlMixer::isStreaming(ChannelId id) const {
-    auto it = channels_.find(id);
-    return it != channels_.end() && it->second.streaming;
+    const Channel* c = channels_.find(id);
+    return c && c->streaming;
 }
 
-int SdlMixer::playingCount() const {
-    return static_cast<int>(
-        std::count_if(channels_.begin(), channels_.end(), [](const auto& e) { return e.second.playing; }));
-}
+int SdlMixer::playingCount() const { return channels_.playingCount(); }
 
 void SdlMixer::stopAll() {
-    std::vector<ChannelId> live;
-    for (const auto& [id, c] : channels_)
-        if (c.playing) live.push_back(id);
-    for (ChannelId id : live) stop(id);
+    for (ChannelId id : channels_.playingIds()) stop(id);
 }
 
 void SdlMixer::advance(double ms) {
     bank_->collect();
-    if (!(ms > 0)) return;
-    std::vector<ChannelId> ended;
-    for (auto& [id, c] : channels_) {
-        if (!c.playing) continue;
-        c.elapsedMs += ms;
-        if (c.elapsedMs >= c.passMs * static_cast<double>(c.passes)) ended.push_back(id);
-    }
-    for (ChannelId id : ended) {
-        auto& c = channels_.at(id);
-        c.elapsedMs = c.passMs * static_cast<double>(c.passes);
-        retire(id, c, c.startMs + c.passMs);
-    }
+    channels_.advance(ms, [this](ChannelId id, Channel& c, double at) { retire(id, c, at); });
 }
 
 }  // namespace platform

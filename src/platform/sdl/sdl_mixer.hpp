@@ -10,9 +10,7 @@
 
 #include <SDL_mixer.h>
 
-#include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +18,7 @@
 
 #include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/sound_files.hpp"
+#include "platform/sound/channel_book.hpp"
 #include "platform/sound/sound_mixer.hpp"
 
 namespace platform {
@@ -61,16 +60,7 @@ public:
 
 private:
     using Sound = LoadedSound;
-    struct Channel {
-        std::string asset;
-        double startMs = 0;
-        double passMs = 0;
-        long passes = 1;
-        double elapsedMs = 0;
-        double volume = 0;
-        double pan = 0;
-        bool playing = true;
-        double endPositionMs = 0;
+    struct Channel : ChannelClock {
         int device = -1;             // SDL_mixer channel while sounding
         bool streaming = false;      // sounding on the music channel
         Mix_Chunk* tail = nullptr;   // the part from the start time on, when not 0
@@ -84,7 +74,6 @@ private:
     void applyLevel(const Channel& c) const;
     void retire(ChannelId id, Channel& c, double positionMs);
     void releaseDevice(ChannelId id, Channel& c);
-    double livePosition(const Channel& c) const;
 
     int channelLimit_;
     bool startedAudio_ = false;
@@ -93,10 +82,8 @@ private:
     int bytesPerFrame_ = 0;
     std::unique_ptr<SoundBank> bank_;
     std::uint64_t streamOwner_ = 0;  // handle streaming on the music channel, 0 = none
-    std::map<ChannelId, Channel> channels_;
-    std::deque<ChannelId> retired_;
+    ChannelBook<Channel> channels_;
     std::vector<std::uint64_t> deviceOwner_;  // handle sounding on each device channel, 0 = free
-    std::uint64_t nextId_ = 1;
 };
 
 }  // namespace platform
