@@ -240,8 +240,7 @@ void LevelController::clearGraphics() {
     if (LevelActivity* activity = container()) {
         tearDownActivity(*activity, true);
         container_ = platform::NodeRef();
-        // The pause and level-complete screens are left for the next pass.
-        return;
+        if (!profile_.clearsAtOnce) return;
     }
     removePauseScreen();
     removeLevelUp();

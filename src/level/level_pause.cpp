@@ -93,12 +93,14 @@ void LevelController::unpauseGame() {
 }
 
 std::string LevelController::stateAfterPause() const {
-    if (LevelActivity* activity = container()) {
-        // The level-1 food panel: it stands at "showPanel" while it is open.
-        auto* panel = activity->childAs<platform::Clip>("foodPanel");
-        if (panel && panel->currentLabel() == "showPanel") return "popup";
-    }
-    if (IntroScreen* intro = tutorial(); intro && intro->parent() == this) return "tutorial";
+    const PauseRow& row = profile_.pause;
+    if (LevelActivity* activity = container())
+        for (const OpenPanel& open : row.openPanels)
+            if (auto* panel = activity->childAs<platform::Clip>(open.instance);
+                panel && panel->currentLabel() == open.label)
+                return row.panelState;
+    if (row.backToIntro)
+        if (IntroScreen* intro = tutorial(); intro && intro->parent() == this) return "tutorial";
     return "game";
 }
 
@@ -120,8 +122,10 @@ void LevelController::onBackPressed_Game() {
 void LevelController::handleDeactive() { pauseGame(); }
 
 void LevelController::handleActive() {
+    if (profile_.keepsAwake)
+        if (shell::SWCClass* h = host()) h->services().lifecycle.setKeepAwake(true);
     if (board_.isLevelUp) {
-        board_.Paused = false;
+        if (profile_.pause.frontEndsLevelUpPause) board_.Paused = false;
         // The cheer that the pause held back.
         if (LevelUpScreen* screen = levelUp()) screen->callLevelUpPomsy();
     }

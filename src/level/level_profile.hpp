@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.hpp"
 
@@ -42,6 +43,11 @@ struct IntroRow {
     bool counterEveryFrame = false;  // the coin counter is rewritten on every frame
 };
 
+struct OpenPanel {
+    std::string instance;  // "foodPanel"
+    std::string label;     // "showPanel"
+};
+
 struct PauseRow {
     std::string className;   // "PauseScreen_Level1"
     std::string homeButton;  // "BtnHome" in level 1, "btnHome" elsewhere
@@ -53,6 +59,14 @@ struct PauseRow {
     // pause screen, so over the intro and the level-complete screen it only
     // silences the level and the pop-in still ends with its cheer.
     bool pausedOnlyWithScreen = false;
+    // The activity's panels that may stand open under a pause, each with the
+    // label it shows while open: Play over one goes back to `panelState`.
+    std::vector<OpenPanel> openPanels = {};
+    std::string panelState = "popup";
+    bool backToIntro = true;  // Play over the intro goes back to "tutorial", not "game"
+    // Back in front over the level-complete screen, the pause ends with the
+    // cheer it held back (else the level stays paused until Replay or leaving).
+    bool frontEndsLevelUpPause = true;
 };
 
 // The notice the pause screen's Play sends where it does not call the
@@ -101,6 +115,10 @@ struct LevelProfile {
     // The controller builds the link table and passes the host's portal code
     // on to the links (levels 6 to 9); the others keep "GP".
     bool forwardsPortal = false;
+    bool keepsAwake = false;    // every return to the foreground keeps the screen awake
+    // Unloading takes the pause and level-complete screens down in the same
+    // pass as the activity (else they are left for the next pass).
+    bool clearsAtOnce = false;
     LevelSoundIds sounds;
     std::unique_ptr<audio::SoundCatalogue> (*makeCatalogue)(platform::SoundMixer& mixer) = nullptr;
     // True when a start should play the level music again (from its start

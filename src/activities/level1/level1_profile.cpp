@@ -41,6 +41,7 @@ const LevelProfile& level1Profile() {
                 .homeButton = "BtnHome",
                 .playNeedsPaused = false,
                 .homeNeedsPaused = false,
+                .openPanels = {{"foodPanel", "showPanel"}},
             },
         .levelUp =
             {

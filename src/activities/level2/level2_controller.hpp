@@ -18,19 +18,14 @@ namespace level {
 const LevelProfile& level2Profile();
 
 // Level 2's controller: while the activity's music panel stands open the
-// level is in "musicOpt", which survives a pause and which the back key
-// answers by closing the panel. The level-complete screen's cheer comes back
-// with the foreground without ending the pause.
+// level is in "musicOpt" (which survives a pause, as its profile says), and
+// the back key answers it by closing the panel.
 class Level2 : public LevelController {
 public:
     Level2(const LevelProfile& profile, LevelBoard& board, const ActivityRows& activities)
         : LevelController(profile, board, activities) {}
 
     void onBackPressed_Game() override;
-    void handleActive() override;
-
-protected:
-    std::string stateAfterPause() const override;
 };
 
 // The level's controller, for its module.

@@ -26,7 +26,15 @@ const LevelProfile& level2Profile() {
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level2", .counterEveryFrame = true},
-        .pause = {.className = "PauseScreen_Level2", .homeButton = "btnHome"},
+        .pause =
+            {
+                .className = "PauseScreen_Level2",
+                .homeButton = "btnHome",
+                // The music panel: open, it keeps the level in "musicOpt".
+                .openPanels = {{"MusicOptns", "opts"}},
+                .panelState = "musicOpt",
+                .frontEndsLevelUpPause = false,
+            },
         .levelUp =
             {
                 .className = "LevelUp_Level2",

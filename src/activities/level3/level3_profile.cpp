@@ -31,6 +31,7 @@ const LevelProfile& level3Profile() {
                 .homeButton = "btnHome",
                 .homeNeedsPaused = false,
                 .playSendsNotice = true,
+                .openPanels = {{"soapOptions", "stop"}},
             },
         .levelUp =
             {

@@ -26,11 +26,19 @@ const LevelProfile& level4Profile() {
         .artSuffix = "_Level4",
         .resumeMusic = 80,
         .resumeEffects = 80,
+        .keepsAwake = true,
+        .clearsAtOnce = true,
         .sounds = levelSounds<Sounds>(Sounds::MUSIC_INGAME4, Sounds::SOUND_CLAP, Sounds::SOUND_DIAMONDS),
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = everyStartPlaysMusic,
         .intro = {.className = "Tutorial_Level4"},
-        .pause = {.className = "PauseScreen_Level4", .homeButton = "btnHome"},
+        .pause =
+            {
+                .className = "PauseScreen_Level4",
+                .homeButton = "btnHome",
+                .openPanels = {{"bandageOptns", "end"}, {"foodOptns", "selectFood"}},
+                .backToIntro = false,
+            },
         .levelUp =
             {
                 .className = "LevelUp_Level4",

@@ -1,8 +1,5 @@
 #include "activities/level5/level5_controller.hpp"
 
-#include "level/level_activity.hpp"
-#include "platform/clip.hpp"
-
 namespace level {
 
 // --- the board and the controller ---------------------------------------------------
@@ -31,14 +28,6 @@ Level5::Level5(const LevelProfile& profile, Level5Board& board, const ActivityRo
 void Level5::createTutorial() {
     b5_.resetF();
     LevelController::createTutorial();
-}
-
-std::string Level5::stateAfterPause() const {
-    if (LevelActivity* activity = container()) {
-        auto* panel = activity->childAs<platform::Clip>("duckHomeOptions");
-        if (panel && panel->currentLabel() == "selectOptions") return "popup";
-    }
-    return LevelController::stateAfterPause();
 }
 
 std::unique_ptr<LevelController> makeLevel5(const LevelModule& module, LevelBoard& board) {

@@ -23,8 +23,6 @@ protected:
     void createTutorial() override;
     // Start and Replay build the activity currentLevel names.
     std::string openingActivity() const override { return b5_.currentLevel; }
-    // The hub's colour panel stays "popup" across a pause while it is open.
-    std::string stateAfterPause() const override;
 
 private:
     Level5Board& b5_;

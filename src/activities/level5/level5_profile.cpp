@@ -40,7 +40,12 @@ const LevelProfile& level5Profile() {
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Tutorial_Level5"},
-        .pause = {.className = "PauseScreen_Level5", .homeButton = "btnHome"},
+        .pause =
+            {
+                .className = "PauseScreen_Level5",
+                .homeButton = "btnHome",
+                .openPanels = {{"duckHomeOptions", "selectOptions"}},
+            },
         .levelUp =
             {
                 .className = "LevelUp_Level5",

@@ -34,6 +34,7 @@ const LevelProfile& level6Profile() {
         .mainClass = "Level6",
         .artSuffix = "_Level6",
         .forwardsPortal = true,
+        .keepsAwake = true,
         .sounds = [] {
             LevelSoundIds ids =
                 levelSounds<Sounds>(Sounds::MUSIC_INGAME6, Sounds::SOUND_CLAP, Sounds::SOUND_DIAMONDS_ADDED);
@@ -43,7 +44,14 @@ const LevelProfile& level6Profile() {
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level6", .startOn = StartOn::Click},
-        .pause = {.className = "PauseScreen_Level6", .homeButton = "btnHome", .pausedOnlyWithScreen = true},
+        .pause =
+            {
+                .className = "PauseScreen_Level6",
+                .homeButton = "btnHome",
+                .pausedOnlyWithScreen = true,
+                .openPanels = {{"duckHomeOptions", "selectOptions"}},
+                .backToIntro = false,
+            },
         .levelUp =
             {
                 .className = "LevelUp_Level6",

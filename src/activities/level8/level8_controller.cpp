@@ -1,6 +1,5 @@
 #include "activities/level8/level8_controller.hpp"
 
-#include "level/intro_screen.hpp"
 #include "level/level_activity.hpp"
 #include "shell/swc_class.hpp"
 
@@ -29,16 +28,6 @@ void Level8::setColor() {
 void Level8::clearGraphics() {
     setColor();
     LevelController::clearGraphics();
-}
-
-std::string Level8::stateAfterPause() const {
-    if (LevelActivity* activity = container()) {
-        // The hub's food panel stands at "selectFood" while it is open.
-        auto* panel = activity->childAs<platform::Clip>("foodOptns");
-        if (panel && panel->currentLabel() == "selectFood") return "popup";
-    }
-    if (IntroScreen* intro = tutorial(); intro && intro->parent() == this) return "tutorial";
-    return "game";
 }
 
 std::unique_ptr<LevelController> makeLevel8(const LevelModule& module, LevelBoard& board) {

@@ -27,7 +27,6 @@ public:
 
 protected:
     void createTutorial() override;
-    std::string stateAfterPause() const override;
 
 private:
     void setColor();

@@ -38,7 +38,14 @@ const LevelProfile& level8Profile() {
         .makeCatalogue = catalogueOf<Sounds>,
         .takeMusicRestart = takeMusicRestart,
         .intro = {.className = "Instruction_Level8", .startOn = StartOn::Click},
-        .pause = {.className = "PauseScreen_Level8", .homeButton = "btnHome", .hasBigHand = false},
+        .pause =
+            {
+                .className = "PauseScreen_Level8",
+                .homeButton = "btnHome",
+                .hasBigHand = false,
+                // The hub's food panel.
+                .openPanels = {{"foodOptns", "selectFood"}},
+            },
         .levelUp =
             {
                 .className = "LevelUp_Level8",

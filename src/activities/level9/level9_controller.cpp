@@ -37,16 +37,6 @@ void Level9::resetAll() {
     LevelController::resetAll();
 }
 
-std::string Level9::stateAfterPause() const {
-    if (LevelActivity* activity = container()) {
-        auto* floats = activity->childAs<platform::Clip>("duckFloatOptions");
-        auto* flags = activity->childAs<platform::Clip>("duckFOptions");
-        if ((floats && floats->currentLabel() == "selectFloat") || (flags && flags->currentLabel() == "selectFlag"))
-            return "popup";
-    }
-    return LevelController::stateAfterPause();
-}
-
 std::unique_ptr<LevelController> makeLevel9(const LevelModule& module, LevelBoard& board) {
     return controllerOf<Level9, Level9Board>(module, board);
 }

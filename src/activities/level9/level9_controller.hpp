@@ -27,8 +27,6 @@ public:
 
 protected:
     void createTutorial() override;
-    // A choice panel of the backyard still open after a pause: "popup".
-    std::string stateAfterPause() const override;
 
 private:
     // The six host colours into the board's copies.

@@ -44,6 +44,7 @@ const LevelProfile& level9Profile() {
                 .homeButton = "btnHome",
                 .playNeedsPaused = false,
                 .hasBigHand = false,
+                .openPanels = {{"duckFloatOptions", "selectFloat"}, {"duckFOptions", "selectFlag"}},
             },
         .levelUp =
             {
