@@ -100,6 +100,9 @@ Answer CommandRunner::run(const Command& c) {
 }
 
 Answer CommandRunner::expect(const Command& c) {
+    // A look whose words ask nothing of the finger passes without the dear
+    // reach probe; the whole line is made only when there is a failure to show.
+    if (overWithoutReach(c) == true) return Answer::ok();
     Answer a = perform(c);
     if (a.kind != Answer::Kind::Ok) return a;
     std::string failing = failingToken(c, a.text);
