@@ -127,4 +127,12 @@ private:
     std::vector<Placement> placements_;
 };
 
+// Every clip is made a clip kind, so the kind tells without a cast: the
+// runtime asks this of every clip waiting to start, at the end of every handler.
+template <>
+inline Clip* NodeRef::as<Clip>() const {
+    Node* n = get();
+    return n && n->kind() == NodeKind::Clip ? static_cast<Clip*>(n) : nullptr;
+}
+
 }  // namespace platform

@@ -56,14 +56,15 @@ bool tokenIn(const std::vector<std::string_view>& words, const std::string& t) {
 }
 
 // The answer's words, split at white space; they point into the answer.
+// A wait splits a line every tick, so this is a plain scan.
 std::vector<std::string_view> wordsOf(std::string_view answer) {
-    constexpr std::string_view space = " \t\n\v\f\r";
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
     std::vector<std::string_view> words;
-    for (std::size_t at = answer.find_first_not_of(space); at != std::string_view::npos;
-         at = answer.find_first_not_of(space, at)) {
-        const std::size_t end = std::min(answer.find_first_of(space, at), answer.size());
-        words.push_back(answer.substr(at, end - at));
-        at = end;
+    for (std::size_t at = 0; at < answer.size();) {
+        while (at < answer.size() && space(answer[at])) ++at;
+        const std::size_t start = at;
+        while (at < answer.size() && !space(answer[at])) ++at;
+        if (at > start) words.push_back(answer.substr(start, at - start));
     }
     return words;
 }
@@ -100,6 +101,9 @@ Answer CommandRunner::run(const Command& c) {
 }
 
 Answer CommandRunner::expect(const Command& c) {
+    // A look whose words ask nothing of the finger passes without the dear
+    // reach probe; the whole line is made only when there is a failure to show.
+    if (overWithoutReach(c) == true) return Answer::ok();
     Answer a = perform(c);
     if (a.kind != Answer::Kind::Ok) return a;
     std::string failing = failingToken(c, a.text);
