@@ -110,7 +110,8 @@ private:
     std::map<std::string, std::string> moduleOf_;
     std::map<std::string, ClipBehaviour> behaviours_;
     std::map<std::string, std::set<std::string>> codePlacements_;
-    std::map<std::string, ResolvedScripts> resolved_;
+    // Asked at every clip made, so hashed; entries stay put as it grows.
+    std::unordered_map<std::string, ResolvedScripts> resolved_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
     // The classes being built, outermost first, and the clips the outermost
     // build has made so far.

@@ -28,11 +28,15 @@ bool pathEndsWith(const platform::Node& node, const NamePath& path) {
     return true;
 }
 
+// Every look walks the whole stage, many times a tick in a wait: the last
+// element is tested first, and a leaf is not walked into.
 void collect(const platform::Node& n, const NamePath& path, std::vector<platform::Node*>& out) {
-    for (std::size_t i = 0; i < n.numChildren(); ++i) {
+    const NameElement& last = path.back();
+    const std::size_t count = n.numChildren();
+    for (std::size_t i = 0; i < count; ++i) {
         platform::Node* c = n.childAt(i);
-        if (pathEndsWith(*c, path)) out.push_back(c);
-        collect(*c, path, out);
+        if (elementMatches(*c, last) && pathEndsWith(*c, path)) out.push_back(c);
+        if (c->numChildren() > 0) collect(*c, path, out);
     }
 }
 

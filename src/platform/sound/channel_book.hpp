@@ -49,6 +49,7 @@ public:
     std::pair<ChannelId, Channel&> open(Channel c) {
         ChannelId id{nextId_++};
         Channel& placed = channels_.emplace(id, std::move(c)).first->second;
+        if (placed.playing) live_.push_back(id);
         if (placed.passMs <= 0) retire(id, placed, placed.startMs);
         return {id, placed};
     }
@@ -70,22 +71,14 @@ public:
         const Channel* c = find(id);
         return c && c->playing;
     }
-    int playingCount() const {
-        int n = 0;
-        for (const auto& [id, c] : channels_) n += c.playing ? 1 : 0;
-        return n;
-    }
+    int playingCount() const { return static_cast<int>(live_.size()); }
     // The handles still playing, in the order of starting: a copy, as
     // stopping them may drop old entries from the book.
-    std::vector<ChannelId> playingIds() const {
-        std::vector<ChannelId> live;
-        for (const auto& [id, c] : channels_)
-            if (c.playing) live.push_back(id);
-        return live;
-    }
+    std::vector<ChannelId> playingIds() const { return live_; }
 
     // The channel is over, standing at `positionMs`.
     void retire(ChannelId id, Channel& c, double positionMs) {
+        if (c.playing) std::erase(live_, id);
         c.playing = false;
         c.endPositionMs = positionMs;
         retired_.push_back(id);
@@ -102,8 +95,8 @@ public:
     void advance(double ms, End end) {
         if (!(ms > 0)) return;
         std::vector<ChannelId> ended;
-        for (auto& [id, c] : channels_) {
-            if (!c.playing) continue;
+        for (ChannelId id : live_) {
+            Channel& c = channels_.at(id);
             c.elapsedMs += ms;
             if (c.elapsedMs >= c.endOfLastPass()) ended.push_back(id);
         }
@@ -122,6 +115,9 @@ public:
 
 private:
     std::map<ChannelId, Channel> channels_;
+    // The handles still playing, in the order of starting: a tick runs only
+    // these on, not the ended ones kept answering.
+    std::vector<ChannelId> live_;
     std::deque<ChannelId> retired_;
     std::uint64_t nextId_ = 1;
 };
