@@ -145,6 +145,14 @@ bool HitSnapshot::coversWhole(Handle over, Handle h) const {
 }
 
 std::optional<Point> HitSnapshot::reachablePoint(const Node& node) const {
+    if (reachedNode_ != &node) {
+        reachedAt_ = searchReachablePoint(node);
+        reachedNode_ = &node;
+    }
+    return reachedAt_;
+}
+
+std::optional<Point> HitSnapshot::searchReachablePoint(const Node& node) const {
     if (node.stage() != &stage_) return std::nullopt;
     for (const Node* a = &node; a; a = a->parent())
         if (!a->visible) return std::nullopt;

@@ -59,6 +59,7 @@ private:
         mutable Matrix stageToLocal;
     };
 
+    std::optional<Point> searchReachablePoint(const Node& node) const;
     void take() const;
     void build(Handle h, const Matrix& parentToStage) const;
     // The node's place in the picture, if it is on this stage.
@@ -72,6 +73,10 @@ private:
     Stage& stage_;
     mutable bool tested_ = false;
     mutable std::vector<Entry> entries_;
+    // The last node asked for a point, and its answer: a tap asks it twice
+    // (to pick its target, then to aim), and the stage has not moved between.
+    mutable const Node* reachedNode_ = nullptr;
+    mutable std::optional<Point> reachedAt_;
 };
 
 }  // namespace platform
