@@ -127,12 +127,17 @@ private:
     std::vector<Placement> placements_;
 };
 
-// Every clip is made a clip kind, so the kind tells without a cast: the
-// runtime asks this of every clip waiting to start, at the end of every handler.
+// The node as a clip, or null. Every clip is made with the clip kind, so the
+// kind tells without a cast: the runtime and the driver ask it of every node
+// a tick or a look passes.
+inline Clip* asClip(Node* n) { return n && n->kind() == NodeKind::Clip ? static_cast<Clip*>(n) : nullptr; }
+inline const Clip* asClip(const Node* n) {
+    return n && n->kind() == NodeKind::Clip ? static_cast<const Clip*>(n) : nullptr;
+}
+
 template <>
 inline Clip* NodeRef::as<Clip>() const {
-    Node* n = get();
-    return n && n->kind() == NodeKind::Clip ? static_cast<Clip*>(n) : nullptr;
+    return asClip(get());
 }
 
 }  // namespace platform

@@ -208,7 +208,7 @@ void Runtime::advanceClips(std::vector<Entered>& entered) {
         stack.pop_back();
         // A clip of one frame never moves (its class is fixed when it is
         // made), so it is not gathered: the handles cost more than the walk.
-        if (n->kind() == NodeKind::Clip && static_cast<const Clip*>(n)->totalFrames() > 1) order.push_back(n->ref());
+        if (const Clip* c = asClip(n); c && c->totalFrames() > 1) order.push_back(n->ref());
         for (std::size_t i = n->numChildren(); i-- > 0;) stack.push_back(n->childAt(i));
     }
     for (auto& r : order) {

@@ -12,10 +12,8 @@ namespace {
 
 bool elementMatches(const platform::Node& n, const NameElement& e) {
     if (!e.byClass) return n.name == e.text;
-    // Every clip is made a clip kind, so the kind tells without a cast:
-    // a look walks the whole stage for each name, many times a tick.
-    if (n.kind() != platform::NodeKind::Clip) return false;
-    return static_cast<const platform::Clip&>(n).className() == e.text;
+    const platform::Clip* clip = platform::asClip(&n);
+    return clip && clip->className() == e.text;
 }
 
 // The path's last element is the node itself, the one before it its parent,

@@ -7,15 +7,9 @@
 namespace app {
 namespace {
 
-// Every clip is made a clip kind and every text field a text kind, so the
-// kind tells without a cast: a wait makes a line of its instance every tick.
-const platform::Clip* clipOf(const platform::Node& n) {
-    return n.kind() == platform::NodeKind::Clip ? static_cast<const platform::Clip*>(&n) : nullptr;
-}
-
 // What to call a node that is no clip of the art (or a clip without art).
 std::string classOf(const platform::Node& n) {
-    if (auto* clip = clipOf(n)) return clip->className().empty() ? "Clip" : clip->className();
+    if (auto* clip = platform::asClip(&n)) return clip->className().empty() ? "Clip" : clip->className();
     switch (n.kind()) {
         case platform::NodeKind::Text: return "TextField";
         case platform::NodeKind::Bitmap: return "Bitmap";
@@ -47,7 +41,7 @@ namespace {
 
 // The words of a show line before pointer=, and those after it.
 std::string lineBeforeReach(const platform::Node& node) {
-    auto* clip = clipOf(node);
+    auto* clip = platform::asClip(&node);
     std::string label = clip ? clip->currentLabel() : "";
     std::string line = "name=" + (node.name.empty() ? std::string("-") : oneWord(node.name));
     line += " class=" + classOf(node);
@@ -61,6 +55,8 @@ std::string lineBeforeReach(const platform::Node& node) {
 }
 
 std::string lineAfterReach(const platform::Node& node) {
+    // Every text field is made with the text kind: a wait makes a line of
+    // its instance every tick, so the kind tells without a cast.
     if (node.kind() == platform::NodeKind::Text)
         return " text=" + oneWord(static_cast<const platform::TextField&>(node).text);
     return {};
