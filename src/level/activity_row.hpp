@@ -6,6 +6,7 @@
 // activity that Start and Replay open first.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -25,8 +26,22 @@ enum class StartMusic { WhenRestartTaken, Always };
 // setting each to on or 0 by the host (which turns sounds already started).
 enum class StartVolumes { RaiseAllowed, FollowHost };
 
+// An activity's id: each level declares its ids once (levelN_names.hpp),
+// and its rows and the code that asks for an activity name them there, so a
+// misspelt id does not compile; no bare string passes for one.
+class ActivityId {
+public:
+    explicit constexpr ActivityId(const char* text) : text_(text) {}
+    std::string str() const { return text_; }
+    friend bool operator==(ActivityId a, std::string_view b) { return std::string_view(a.text_) == b; }
+    friend bool operator==(ActivityId a, ActivityId b) { return std::string_view(a.text_) == b.text_; }
+
+private:
+    const char* text_;
+};
+
 struct ActivityRow {
-    std::string id;         // "hub", "rack"
+    ActivityId id;          // kShopHub ("hub")
     std::string className;  // "Step5_Marshlet"
     int track = -1;         // the track the start plays; -1: the level music
     StartMusic music = StartMusic::WhenRestartTaken;

@@ -114,7 +114,9 @@ const ActivityRow* LevelController::activityRow(const std::string& id) const {
     return nullptr;
 }
 
-std::string LevelController::openingActivity() const { return activities_.empty() ? "" : activities_.front().id; }
+std::string LevelController::openingActivity() const {
+    return activities_.empty() ? "" : activities_.front().id.str();
+}
 
 void LevelController::startLevel() { startActivity(openingActivity()); }
 
@@ -122,8 +124,8 @@ void LevelController::requestStart(std::function<void()> afterwards) {
     requestSwitch([this] { startLevel(); }, std::move(afterwards));
 }
 
-void LevelController::requestActivity(const std::string& id, std::function<void()> afterwards) {
-    requestSwitch([this, id] { startActivity(id); }, std::move(afterwards));
+void LevelController::requestActivity(ActivityId id, std::function<void()> afterwards) {
+    requestSwitch([this, id] { startActivity(id.str()); }, std::move(afterwards));
 }
 
 void LevelController::requestModule(const std::string& name, std::function<void()> afterwards) {

@@ -67,7 +67,7 @@ public:
     // intro's Start, Replay), the activity listed under `id`, and leaving for
     // the module `name` ("selection", the map, or "welcome", the title menu).
     void requestStart(std::function<void()> afterwards = {});
-    void requestActivity(const std::string& id, std::function<void()> afterwards = {});
+    void requestActivity(ActivityId id, std::function<void()> afterwards = {});
     void requestModule(const std::string& name, std::function<void()> afterwards = {});
 
     // --- the switches themselves ------------------------------------------------

@@ -24,7 +24,7 @@ public:
     using TestStep::TestStep;
     using ActivityStep::ask;
     using ActivityStep::happyEndings;
-    using ActivityStep::pickAtPointer;
+    using TestStep::pickAtPointer;
 
     std::vector<std::string> bubblesShown;  // each bubble's demand as it comes up
     bool askAfterDemands = false;           // the next frame's late timers ask "late"

@@ -207,8 +207,9 @@ TEST(GardenMoods, TheBunnysFirstWaitIsSilentAndItsSecondSobs) {
 TEST(GardenMoods, SoundKeysPlayTheirRowsAndUnknownKeysNothing) {
     GardenRun g;
     g.sounds();
+    // The keys come as the game's data holds them, as strings.
     struct Row {
-        const char* key;
+        std::string key;
         const char* event;  // "" for silence
     };
     for (const Row& r : {Row{"catlaugh", "play:CatWatch_Marshlet"}, Row{"tensebunny", "play:BunnySobbing_Marshlet"},
@@ -225,9 +226,9 @@ TEST(GardenMoods, SoundKeysPlayTheirRowsAndUnknownKeysNothing) {
             EXPECT_TRUE(events.empty());
         }
     }
-    g.step->playEffects("pomsyTalk");
+    g.step->playEffects(std::string("pomsyTalk"));
     g.sounds();
-    g.step->playEffects("pomsyTalkStop");
+    g.step->playEffects(std::string("pomsyTalkStop"));
     EXPECT_EQ(g.sounds(), std::vector<std::string>{"stop:PomsyTalk"});
 }
 

@@ -100,8 +100,8 @@ TEST_P(LevelDescriptor, ShipsItsPlayThroughAndListsEachActivityOnce) {
     std::set<std::string> ids;
     std::set<std::string> classes;
     for (const level::ActivityRow& row : m.activities) {
-        EXPECT_FALSE(row.id.empty()) << row.className;
-        EXPECT_TRUE(ids.insert(row.id).second) << "two rows under " << row.id;
+        EXPECT_FALSE(row.id.str().empty()) << row.className;
+        EXPECT_TRUE(ids.insert(row.id.str()).second) << "two rows under " << row.id.str();
         EXPECT_TRUE(classes.insert(row.className).second) << "two rows of " << row.className;
     }
 }

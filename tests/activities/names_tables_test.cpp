@@ -79,6 +79,25 @@ TEST(NamesTable, EveryNameTheArtLacksAndEveryRepeatIsNamed) {
         << problems[4];
 }
 
+struct Paths : StepNames {
+    const StepName duckWing = path("duck/wing");
+    const StepName duckFin = path("duck/fin");
+    const StepName dukcWing = path("dukc/wing");
+};
+
+TEST(NamesTable, APathIsHeldStepByStepAndTheFirstStepTheArtLacksIsNamed) {
+    platform::ClassSpace space = sampleArt();
+    space.define(testart::file("Wing", {testart::ClassBuilder("Wing_sample", 1),
+                                        testart::ClassBuilder("Bird_sample").child("wing", "Wing_sample", 1, 1)}));
+    auto problems = activities::missingNames(Paths(), space, "Step_sample");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0],
+              "Step_sample: the path \"duck/fin\" of its names table passes \"fin\", which no loaded clip class "
+              "places (mend the spelling, or add the instance to the art)");
+    EXPECT_NE(problems[1].find("the path \"dukc/wing\" of its names table passes \"dukc\""), std::string::npos)
+        << problems[1];
+}
+
 struct LevelTables {
     std::string mainClass;
     std::vector<const StepNames*> tables;

@@ -41,7 +41,7 @@ TEST_P(ActivityStart, FollowsItsRow) {
     run.activityLog().initSound = level->profile().sounds.selection;
     run.board().Paused = true;
     run.board().GameState = "popup";
-    run.act([&] { level->requestActivity(c.id); });
+    run.act([&] { level->requestActivity(level::ActivityId(c.id.c_str())); });
 
     ASSERT_NE(run.activity(), nullptr);
     EXPECT_EQ(run.activityLog().inits, 2);
@@ -66,7 +66,7 @@ TEST(ActivityStart, AnIdTheLevelDoesNotListIsReportedAndChangesNothing) {
     LevelRun run;
     run.startLevel(7);
     level::LevelActivity* before = run.level()->container();
-    run.act([&] { run.level()->requestActivity("pond"); });
+    run.act([&] { run.level()->requestActivity(level::ActivityId("pond")); });
     EXPECT_EQ(run.level()->container(), before);
     const auto errors = run.rt->takeErrors();
     ASSERT_EQ(errors.size(), 1u);

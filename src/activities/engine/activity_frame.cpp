@@ -43,7 +43,7 @@ void ActivityStep::onEnter() {
     if (leaving(*this)) return;
 
     if (carried()) {
-        hide("bigHand");
+        clipAt("bigHand").visible = false;
         showHand = false;
     }
 
@@ -72,8 +72,8 @@ void ActivityStep::startDelay() {
 
 void ActivityStep::pausedFrame() {
     // Clips play on under the pause screen; only the counters stand still.
-    if (Clip* settings = partIf("BtnSetting"); settings && params_.pauseClosesDropDown) settings->gotoAndStop(1);
-    if (Clip* hand = partIf("bigHand")) hand->x = kPausedHandX;
+    if (Clip* settings = clipAtIf("BtnSetting"); settings && params_.pauseClosesDropDown) settings->gotoAndStop(1);
+    if (Clip* hand = clipAtIf("bigHand")) hand->x = kPausedHandX;
 }
 
 void ActivityStep::stopLoopSounds(DemandChannel& ch) {
@@ -91,7 +91,7 @@ void ActivityStep::stopLoopSounds(DemandChannel& ch) {
 
 void ActivityStep::bubbleDelay(DemandChannel& ch) {
     if (!ch.showBubble) return;
-    Clip* bubble = partIf(ch.setup.bubble);
+    Clip* bubble = clipAtIf(ch.setup.bubble);
     // A bubble still showing an earlier demand holds the new one back.
     if (!bubble || bubble->currentFrame() != 1) return;
     ++ch.bubbleCnt;

@@ -75,10 +75,10 @@ void ActivityStep::init() {
     prepareTweens();
     // The coin counter shows the host's total from the start.
     updateScore();
-    part("diamondMc").gotoAndStop(2);
-    for (const auto& name : params_.offAtStart) off(name);
-    for (const auto& name : params_.hiddenAtStart) hide(name);
-    for (const auto& name : params_.blankAtStart) to(name, "blank");
+    clipAt("diamondMc").gotoAndStop(2);
+    for (const auto& name : params_.offAtStart) clipAt(name).mouseEnabled = false;
+    for (const auto& name : params_.hiddenAtStart) clipAt(name).visible = false;
+    for (const auto& name : params_.blankAtStart) clipAt(name).gotoAndStop("blank");
     setUpScene();
     // The first demand follows after the start delay; until its bubble goes
     // live the gate stays closed.
@@ -88,9 +88,13 @@ void ActivityStep::init() {
 
 void ActivityStep::checkNames() const {
     platform::Runtime* rt = runtime();
+    std::vector<std::string> missing;
+    if (cueKeys_) missing = keysWithoutRows(*cueKeys_, cues_, className());
     // A step made without its module's art (a test's bare step) has nothing to hold its names against.
-    if (!names_ || !rt || !rt->classes().isKnown(className())) return;
-    std::vector<std::string> missing = missingNames(*names_, rt->classes(), className());
+    if (names_ && rt && rt->classes().isKnown(className())) {
+        std::vector<std::string> art = missingNames(*names_, rt->classes(), className());
+        missing.insert(missing.end(), art.begin(), art.end());
+    }
     if (missing.empty()) return;
     std::string message = missing.front();
     for (std::size_t i = 1; i < missing.size(); ++i) message += "; " + missing[i];
@@ -221,7 +225,7 @@ bool ActivityStep::runDropCases() {
         // A point test against the place's box as it lies on the stage, not
         // against its drawn shape.
         auto takes = [&](const std::string& path) {
-            Clip* place = partIf(path);
+            Clip* place = clipAtIf(path);
             return place && (c.overlap ? proxy->hitTestObject(*place) : place->hitTestPoint(at)) &&
                    (!c.fits || c.fits(*place));
         };

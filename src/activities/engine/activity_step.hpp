@@ -108,7 +108,7 @@ public:
 
     // --- what the step's clips call ------------------------------------------------
     // A key without a row plays nothing and is reported.
-    void playEffects(const std::string& key);
+    void playEffects(Cue key);
     void showMouse();
     void hideMouse() {}  // the engine never hides the system pointer
 
@@ -206,7 +206,7 @@ public:
     const std::vector<DropCase>& dropCaseList() const { return dropCases; }
     // Whether a case's demand test passes now, by the press handler's rule.
     bool demandMatches(const DemandTest& t) const { return matches(t); }
-    platform::Clip* partBelow(const std::string& pathBelowStep) const { return partIf(pathBelowStep); }
+    platform::Clip* partBelow(const std::string& pathBelowStep) const { return clipAtIf(pathBelowStep); }
 
 protected:
     explicit ActivityStep(StepParams params);
@@ -255,6 +255,9 @@ protected:
     // The names the story compares with (step_names.hpp), held against the
     // art when the step starts; the table outlives the step.
     void useNames(const StepNames& names) { names_ = &names; }
+    // The sound keys the story plays, held against the cue table when the
+    // step starts; the table outlives the step.
+    void useCueKeys(const CueKeys& keys) { cueKeys_ = &keys; }
 
     // --- the story's vocabulary ------------------------------------------------------------
     // The level is done: the per-frame work stops, the cursor hand goes and
@@ -266,32 +269,34 @@ protected:
     void ask(DemandChannel& ch, const std::string& demand, const AskOptions& options = {});
     // A pick made by the story: the proxy at the pointer at once, and
     // nowhere for it to fly back to.
-    void pickAtPointer(const std::string& proxy);
+    void pickAtPointer(Named proxy);
     void placeBubble(DemandChannel& ch, BubblePlace at);
     // The bubble back at rest and no request; `calm` also ends the waiting.
     void closeBubble(DemandChannel& ch, bool calm = false);
     // A pick's usual clearing of its channel: bubble at rest, no request,
     // the wait (not the impatience flag) cleared.
     void pickedFrom(DemandChannel& ch);
-    void setFigure(DemandChannel& ch, const std::string& instance, const std::string& name = "");
+    void setFigure(DemandChannel& ch, Named instance, const std::string& name = "");
     void setFigure(DemandChannel& ch, platform::Clip* figure, const std::string& name = "");
     bool live(const DemandChannel& ch) const;
     void pointHand(int frame);
     // The guiding hand whose frames are labelled by place (hand1).
-    void hand1Position(const std::string& place) { to("hand1", place); }
+    void hand1Position(Named place);
+    // The instances and labels below are the table's names (useNames) or
+    // names the story holds at run time; a bare literal does not compile.
     // Pointer on ("as one target": its children closed) or off.
-    void on(const std::string& instance);
-    void off(const std::string& instance);
-    void show(const std::string& instance);
-    void hide(const std::string& instance);
+    void on(Named instance);
+    void off(Named instance);
+    void show(Named instance);
+    void hide(Named instance);
     // Sends an instance (or a path) to a label and stops it there.
-    void to(const std::string& instance, const std::string& label);
-    void to(const std::string& instance, int frame);
-    void playFrom(const std::string& instance, const std::string& label);
-    void playFrom(const std::string& instance, int frame);
-    std::string labelOf(const std::string& instance) const;
-    platform::Clip& part(const std::string& pathBelowStep) const;
-    platform::Clip* partIf(const std::string& pathBelowStep) const;
+    void to(Named instance, Named label);
+    void to(Named instance, int frame);
+    void playFrom(Named instance, Named label);
+    void playFrom(Named instance, int frame);
+    std::string labelOf(Named instance) const;
+    platform::Clip& part(Named pathBelowStep) const { return clipAt(pathBelowStep); }
+    platform::Clip* partIf(Named pathBelowStep) const { return clipAtIf(pathBelowStep); }
     // The level's catalogue, for the sounds the story plays by id.
     audio::SoundCatalogue* sounds() const;
     void playSound(int id);
@@ -303,6 +308,10 @@ protected:
     double chance() const;
 
 private:
+    // The engine's own instances (the top bar, the hands, the bubbles), by
+    // the names its parameters and the common art give.
+    platform::Clip& clipAt(const std::string& pathBelowStep) const;
+    platform::Clip* clipAtIf(const std::string& pathBelowStep) const;
     // What both ways of carrying share: the proxy on the finger, closed to
     // the pointer, in front of the scene.
     void holdOnFinger(platform::Clip& proxy);
@@ -343,9 +352,11 @@ private:
     void reportMissingCue(const std::string& key) const;
     // The keys the engine plays itself and the channels' ladders name.
     void checkEngineCues() const;
-    // Throws, naming them, when the art lacks names of the step's table.
+    // Throws, naming them, when the art lacks names of the step's table or
+    // the cue table keys of its keys table.
     void checkNames() const;
     const StepNames* names_ = nullptr;
+    const CueKeys* cueKeys_ = nullptr;
     platform::Runtime* listening_ = nullptr;  // where the frame listener was added
     bool showHand = true;  // the cursor hand follows the pointer
     bool endGame = false;  // finished: no more picks

@@ -11,7 +11,7 @@ using platform::Clip;
 
 void ActivityStep::attachDragObject(const TapCase& pick) {
     if (carried() || endGame || !picksAllowed_) return;
-    Clip& proxy = part(pick.proxy);
+    Clip& proxy = clipAt(pick.proxy);
     // Only the step's own children can take a prop back; a pick through a
     // hit area inside a figure leaves nowhere to return to.
     platform::Node* tapped = childByName(pressed_);
@@ -25,7 +25,7 @@ void ActivityStep::attachDragObject(const TapCase& pick) {
 
 void ActivityStep::carry(Clip& proxy) {
     if (carried()) return;
-    hide("bigHand");
+    clipAt("bigHand").visible = false;
     holdOnFinger(proxy);
 }
 
@@ -35,9 +35,9 @@ void ActivityStep::carryAtPointer(Clip& proxy) {
 }
 
 // A pick made straight from the story: it leaves nowhere to fly back to.
-void ActivityStep::pickAtPointer(const std::string& proxy) {
+void ActivityStep::pickAtPointer(Named proxy) {
     returnNowhere();
-    placeAtPointer(part(proxy));
+    placeAtPointer(clipAt(proxy));
 }
 
 void ActivityStep::holdOnFinger(Clip& proxy) {
@@ -139,7 +139,7 @@ void ActivityStep::onMotionFinish() {
 
 void ActivityStep::attachHand() {
     if (!showHand) return;
-    Clip* hand = partIf("bigHand");
+    Clip* hand = clipAtIf("bigHand");
     if (!hand) return;
     const platform::Point p = stageToLocal(pointer());
     hand->x = p.x;

@@ -13,7 +13,7 @@ using platform::Clip;
 const HappyEnding* ActivityStep::matchingEnding() {
     for (const HappyEnding& row : happyEndings)
         for (const std::string& name : row.figures)
-            if (Clip* figure = partIf(name); figure && figure->currentLabel() == row.label) return &row;
+            if (Clip* figure = clipAtIf(name); figure && figure->currentLabel() == row.label) return &row;
     return nullptr;
 }
 
@@ -35,7 +35,7 @@ void ActivityStep::happyPause() {
 void ActivityStep::finish() {
     levelPop = true;
     showHand = false;
-    hide("bigHand");
+    clipAt("bigHand").visible = false;
     showMouse();
     showLevelUp();
     endGame = true;

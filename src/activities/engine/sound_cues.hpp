@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace audio {
 class SoundCatalogue;
@@ -46,6 +47,61 @@ SoundCueTable heroineCues() {
         {"pomsyTalkStop", stopCue(S::SOUND_POMSYTALK)},
     };
 }
+
+// A sound key the story plays (ActivityStep::playEffects), declared once in
+// its activity's keys table (levelN_names.hpp) and held against the
+// activity's cue table when it starts, so a misspelt key does not compile
+// and a declared key without a row stops the start, naming it.
+class CueKey {
+public:
+    const std::string& str() const { return text_; }
+
+private:
+    friend class CueKeys;
+    explicit CueKey(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+};
+
+// An activity's keys table: it derives from this and declares each key as
+// a member (`const CueKey click = key("click");`).
+class CueKeys {
+public:
+    const std::vector<std::string>& keys() const { return keys_; }
+
+    CueKeys() = default;
+    CueKeys(const CueKeys&) = delete;
+    CueKeys& operator=(const CueKeys&) = delete;
+
+protected:
+    CueKey key(std::string text) {
+        keys_.push_back(text);
+        return CueKey(std::move(text));
+    }
+
+private:
+    std::vector<std::string> keys_;
+};
+
+// What playEffects takes: a declared key, or a key the game's data holds (a
+// mood ladder's step, a table row's), which the start checks where the
+// data stands. A bare literal does not compile.
+class Cue {
+public:
+    Cue(const CueKey& key) : text_(key.str()) {}       // NOLINT: a declared key passes as it is
+    Cue(const std::string& key) : text_(key) {}        // NOLINT: a key from the game's data
+    Cue(const char*) = delete;                          // a bare literal: declare it in the keys table
+    const std::string& str() const { return text_; }
+
+private:
+    const std::string& text_;
+};
+
+// One message per key of `keys` without a row in `table`, and per key
+// declared twice, e.g. `Step7_Marshlet: the sound key "clpa" of its keys
+// table has no row in its cue table (mend the spelling, or list it, silent if
+// it plays nothing)`.
+std::vector<std::string> keysWithoutRows(const CueKeys& keys, const SoundCueTable& table,
+                                         const std::string& activity);
 
 // Whether the table has a row for the key (a silent row counts).
 bool hasCueRow(const SoundCueTable& table, std::string_view key);

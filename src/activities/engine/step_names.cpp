@@ -1,5 +1,6 @@
 #include "activities/engine/step_names.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/class_space.hpp"
@@ -20,6 +21,7 @@ const char* kindWord(NameKind kind) {
         case NameKind::Label: return "label";
         case NameKind::AbsentLabel: return "absent label";
         case NameKind::Instance: return "instance";
+        case NameKind::Path: return "path";
         case NameKind::Scene: return "scene";
     }
     return "name";
@@ -61,6 +63,19 @@ std::vector<std::string> missingNames(const StepNames& names, const platform::Cl
                 if (!instances.count(e.text))
                     out.push_back(what + "is placed by no loaded clip class (mend the spelling, or add the instance "
                                          "to the art)");
+                break;
+            case NameKind::Path:
+                for (std::size_t from = 0; from <= e.text.size();) {
+                    const std::size_t slash = std::min(e.text.find('/', from), e.text.size());
+                    const std::string step = e.text.substr(from, slash - from);
+                    if (!instances.count(step)) {
+                        out.push_back(what + "passes \"" + step +
+                                      "\", which no loaded clip class places (mend the spelling, or add the "
+                                      "instance to the art)");
+                        break;
+                    }
+                    from = slash + 1;
+                }
                 break;
             case NameKind::Wish:
             case NameKind::Scene: break;  // the story's own: the compiler checks its spelling

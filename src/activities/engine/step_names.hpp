@@ -32,6 +32,7 @@ enum class NameKind {
     Label,        // a label of one of the activity's clips
     AbsentLabel,  // a label the game's rules name that this level's art lacks: it never matches
     Instance,     // an instance name of the activity's art
+    Path,         // instances below one another ("trolly/mc1"): each an instance of the art
     Scene,        // a scene or state of the story's own, named nowhere in the art
 };
 
@@ -50,6 +51,24 @@ private:
     friend class StepNames;
     explicit StepName(std::string text) : text_(std::move(text)) {}
     std::string text_;
+};
+
+// What a story call takes for an instance, a path below the step or a
+// label: a declared name, or a name the story holds at run time (the pressed
+// instance, a label kept in the board, a path joined from declared names).
+// A string literal is neither and does not compile: a name the story spells
+// out is declared in its table, which the activity's start holds against the
+// art, so a misspelling never waits for its moment to be played.
+class Named {
+public:
+    Named(const StepName& name) : text_(name.str()) {}  // NOLINT: a declared name passes as it is
+    Named(const std::string& text) : text_(text) {}      // NOLINT: a name the game holds at run time
+    Named(const char*) = delete;                         // a bare literal: declare it in the names table
+    const std::string& str() const { return text_; }
+    operator const std::string&() const { return text_; }  // NOLINT: reads as its text
+
+private:
+    const std::string& text_;
 };
 
 // An activity's table: it derives from this and declares each name as a
@@ -72,6 +91,7 @@ protected:
     StepName label(std::string text) { return declare(NameKind::Label, std::move(text)); }
     StepName absentLabel(std::string text) { return declare(NameKind::AbsentLabel, std::move(text)); }
     StepName instance(std::string text) { return declare(NameKind::Instance, std::move(text)); }
+    StepName path(std::string text) { return declare(NameKind::Path, std::move(text)); }
     StepName scene(std::string text) { return declare(NameKind::Scene, std::move(text)); }
 
 private:

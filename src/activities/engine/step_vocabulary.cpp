@@ -9,13 +9,13 @@ namespace activities {
 
 using platform::Clip;
 
-Clip* ActivityStep::partIf(const std::string& path) const {
+Clip* ActivityStep::clipAtIf(const std::string& path) const {
     return dynamic_cast<Clip*>(path.find('/') == std::string::npos ? childByName(path) : findPath(path));
 }
 
-Clip& ActivityStep::part(const std::string& path) const {
+Clip& ActivityStep::clipAt(const std::string& path) const {
     if (path.find('/') == std::string::npos) return clip(path);
-    if (Clip* c = partIf(path)) return *c;
+    if (Clip* c = clipAtIf(path)) return *c;
     // Walk down so the message names the clip that lacks the child.
     const Clip* at = this;
     std::string rest = path;
@@ -28,29 +28,29 @@ Clip& ActivityStep::part(const std::string& path) const {
     }
 }
 
-void ActivityStep::on(const std::string& instance) {
+void ActivityStep::on(Named instance) {
     Clip& c = part(instance);
     c.mouseEnabled = true;
     c.mouseChildren = false;
 }
 
-void ActivityStep::off(const std::string& instance) { part(instance).mouseEnabled = false; }
-void ActivityStep::show(const std::string& instance) { part(instance).visible = true; }
-void ActivityStep::hide(const std::string& instance) { part(instance).visible = false; }
-void ActivityStep::to(const std::string& instance, const std::string& label) { part(instance).gotoAndStop(label); }
-void ActivityStep::to(const std::string& instance, int frame) { part(instance).gotoAndStop(frame); }
-void ActivityStep::playFrom(const std::string& instance, const std::string& label) {
-    part(instance).gotoAndPlay(label);
-}
-void ActivityStep::playFrom(const std::string& instance, int frame) { part(instance).gotoAndPlay(frame); }
-std::string ActivityStep::labelOf(const std::string& instance) const { return part(instance).currentLabel(); }
+void ActivityStep::off(Named instance) { part(instance).mouseEnabled = false; }
+void ActivityStep::show(Named instance) { part(instance).visible = true; }
+void ActivityStep::hide(Named instance) { part(instance).visible = false; }
+void ActivityStep::to(Named instance, Named label) { part(instance).gotoAndStop(label); }
+void ActivityStep::to(Named instance, int frame) { part(instance).gotoAndStop(frame); }
+void ActivityStep::playFrom(Named instance, Named label) { part(instance).gotoAndPlay(label); }
+void ActivityStep::playFrom(Named instance, int frame) { part(instance).gotoAndPlay(frame); }
+std::string ActivityStep::labelOf(Named instance) const { return part(instance).currentLabel(); }
+
+void ActivityStep::hand1Position(Named place) { clipAt("hand1").gotoAndStop(place); }
 
 void ActivityStep::pointHand(int frame) {
-    if (!params_.guidingHand.empty()) to(params_.guidingHand, frame);
+    if (!params_.guidingHand.empty()) clipAt(params_.guidingHand).gotoAndStop(frame);
 }
 
 void ActivityStep::placeBubble(DemandChannel& ch, BubblePlace at) {
-    Clip& b = part(ch.setup.bubble);
+    Clip& b = clipAt(ch.setup.bubble);
     b.x = at.x;
     b.y = at.y;
     b.scaleX = at.mirrored ? -1 : 1;
@@ -58,9 +58,9 @@ void ActivityStep::placeBubble(DemandChannel& ch, BubblePlace at) {
 }
 
 void ActivityStep::ask(DemandChannel& ch, const std::string& demand, const AskOptions& options) {
-    if (options.fromRest) part(ch.setup.bubble).gotoAndStop(1);
+    if (options.fromRest) clipAt(ch.setup.bubble).gotoAndStop(1);
     if (options.at.given && options.keepScale) {
-        Clip& b = part(ch.setup.bubble);
+        Clip& b = clipAt(ch.setup.bubble);
         b.x = options.at.place.x;
         b.y = options.at.place.y;
     } else if (options.at.given) {
@@ -75,7 +75,7 @@ void ActivityStep::ask(DemandChannel& ch, const std::string& demand, const AskOp
 }
 
 void ActivityStep::closeBubble(DemandChannel& ch, bool calm) {
-    part(ch.setup.bubble).gotoAndStop(1);
+    clipAt(ch.setup.bubble).gotoAndStop(1);
     ch.showBubble = false;
     if (calm) {
         ch.isWaiting = true;
@@ -84,7 +84,7 @@ void ActivityStep::closeBubble(DemandChannel& ch, bool calm) {
 }
 
 void ActivityStep::pickedFrom(DemandChannel& ch) {
-    part(ch.setup.bubble).gotoAndStop(1);
+    clipAt(ch.setup.bubble).gotoAndStop(1);
     ch.showBubble = false;
     ch.isWaiting = false;
     ch.waitingTime = 0;
@@ -95,12 +95,12 @@ void ActivityStep::setFigure(DemandChannel& ch, Clip* figure, const std::string&
     if (!name.empty()) ch.figureName = name;
 }
 
-void ActivityStep::setFigure(DemandChannel& ch, const std::string& instance, const std::string& name) {
+void ActivityStep::setFigure(DemandChannel& ch, Named instance, const std::string& name) {
     setFigure(ch, &part(instance), name);
 }
 
 bool ActivityStep::live(const DemandChannel& ch) const {
-    Clip* b = partIf(ch.setup.bubble);
+    Clip* b = clipAtIf(ch.setup.bubble);
     return b && b->currentLabel() == kLiveLabel;
 }
 

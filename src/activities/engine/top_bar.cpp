@@ -15,14 +15,14 @@ namespace activities {
 using platform::Clip;
 
 void ActivityStep::settingsPressed() {
-    Clip& settings = part("BtnSetting");
+    Clip& settings = clipAt("BtnSetting");
     // While something is carried a closed drop-down stays shut.
     if (!carried() || audio::settingsOpen(settings)) audio::toggleSettings(settings, host());
     playSound(params_.selectionSound);
 }
 
 void ActivityStep::closeDropDownUnlessOn(const std::string& name) {
-    audio::closeSettingsUnlessOn(partIf("BtnSetting"), name);
+    audio::closeSettingsUnlessOn(clipAtIf("BtnSetting"), name);
 }
 
 void ActivityStep::homePressed() {
@@ -38,24 +38,25 @@ void ActivityStep::homePressed() {
 
 void ActivityStep::updateScore() {
     shell::SWCClass* h = host();
-    Clip* counter = partIf("diamondMc");
+    Clip* counter = clipAtIf("diamondMc");
     if (!h || !counter) return;
     counter->text("txtDiamonds").text = std::to_string(h->gameData.TotalDiamonds);
 }
 
 void ActivityStep::callNoVideo() {
     if (!host()) return;
-    if (Clip* counter = partIf("diamondMc")) counter->gotoAndStop(2);
-    if (Clip* popup = partIf("taskUp"); popup && popup->currentFrame() >= 2)
+    if (Clip* counter = clipAtIf("diamondMc")) counter->gotoAndStop(2);
+    if (Clip* popup = clipAtIf("taskUp"); popup && popup->currentFrame() >= 2)
         if (Clip* its = popup->childAs<Clip>("diamondMc")) its->gotoAndStop(2);
 }
 
 void ActivityStep::setChildF() {
-    hide("diamondMc");
+    clipAt("diamondMc").visible = false;
     if (level::LevelController* level = controller()) level->updateScore();
 }
 
-void ActivityStep::playEffects(const std::string& key) {
+void ActivityStep::playEffects(Cue cue) {
+    const std::string& key = cue.str();
     // "" names no sound (a mood step or an engine key left empty).
     if (key.empty()) return;
     if (!hasCueRow(cues_, key)) {
@@ -84,10 +85,10 @@ void ActivityStep::checkEngineCues() const {
 void ActivityStep::showLevelUp() {
     for (int id : params_.levelUpStopsFirst) stopSound(id);
     showHand = false;
-    if (Clip* hand = partIf("bigHand")) hand->x = params_.parkedX;
+    if (Clip* hand = clipAtIf("bigHand")) hand->x = params_.parkedX;
     showMouse();
     endGame = true;
-    if (Clip* counter = partIf("diamondMc"); counter && params_.levelUpScore == LevelUpScore::CounterOnTop) {
+    if (Clip* counter = clipAtIf("diamondMc"); counter && params_.levelUpScore == LevelUpScore::CounterOnTop) {
         bringToFront(counter);
         counter->gotoAndStop(2);
     }

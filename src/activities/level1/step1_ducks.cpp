@@ -10,18 +10,18 @@ namespace activities::level1 {
 void Step1_Marshlet::pomsyAskPets() {
     placeBubble(H, {295, 93, false});
     P.serve();
-    to("pomsy1", "lookAtDucksSad");
+    to(N.pomsy1, N.lookAtDucksSad);
     ask(H, N.gotoPets);
 }
 
 // 17. "dirtyducks" (H). The talk to the pets has ended.
 void Step1_Marshlet::petsGoAway() {
-    playEffects("watchcat");
-    playEffects("bunnysob1");
-    to("katy5", "endsob");
-    to("rabbit4", "endsob");
-    setFigure(H, "pomsy3");
-    to("pomsy3", "normal");
+    playEffects(C.watchcat);
+    playEffects(C.bunnysob1);
+    to(N.katy5, N.endsob);
+    to(N.rabbit4, N.endsob);
+    setFigure(H, N.pomsy3);
+    to(N.pomsy3, N.normal);
     H.wish(N.dirtyducks);
     P.serve();
     ask(H, N.dirtyducks, {.at = {475, 90, false}});
@@ -31,8 +31,8 @@ void Step1_Marshlet::petsGoAway() {
 // level on once it is over and she still laughs.
 void Step1_Marshlet::pomsyHappy() {
     beginHappyPause();
-    to("pomsy3", "endLaugh");
-    playEffects("laugh");
+    to(N.pomsy3, N.endLaugh);
+    playEffects(C.laugh);
 }
 
 }  // namespace activities::level1

@@ -11,8 +11,8 @@ using S = audio::SoundController_Level1;
 
 // 5. "table1" (H): she thinks of food and asks to go to the table.
 void Step1_Marshlet::pomsyAskFood() {
-    setFigure(H, "pomsy2");
-    to("pomsy2", "normal");
+    setFigure(H, N.pomsy2);
+    to(N.pomsy2, N.normal);
     ask(H, N.table1, {.at = {600, 145, false}});
 }
 
@@ -22,18 +22,18 @@ void Step1_Marshlet::pomsyAskFood() {
 void Step1_Marshlet::appearFoodOnTable() {
     if (foodItem == kClosedUnanswered) {
         foodItem.clear();
-        to("foodPanel", 1);
-        to("foodbasket", "close");
+        to(N.foodPanel, 1);
+        to(N.foodbasket, N.close);
         return;
     }
     if (foodItem.empty()) return;
-    playEffects("star");
+    playEffects(C.star);
     closeBubble(H);
-    to("pomsy1", "normal");
-    off("foodbasket");
+    to(N.pomsy1, N.normal);
+    off(N.foodbasket);
     allowPicks();
-    show("foodPlate");
-    to("foodPlate", foodItem);
+    show(N.foodPlate);
+    to(N.foodPlate, foodItem);
     P.serve();
     // Each treat has its own picture in the bubble.
     ask(H, "ask" + foodItem, {.at = {300, 95, false}});
@@ -41,26 +41,26 @@ void Step1_Marshlet::appearFoodOnTable() {
 
 // 7. The eating animation has made its passes.
 void Step1_Marshlet::giveVideoGameAfterFood() {
-    playEffects("wow");
-    to("pomsy1", "gamewow");
+    playEffects(C.wow);
+    to(N.pomsy1, N.gamewow);
 }
 
 // 8. "videogame" (H).
 void Step1_Marshlet::afterWow() {
     stopSound(S::SOUND_WOW);
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
     ask(H, N.videogame, {.at = {300, 95, false}});
 }
 
 void Step1_Marshlet::zoomCanonGame() {
-    to("canonGameInZoom", "play");
-    to("pomsy1", "normal");
+    to(N.canonGameInZoom, N.play);
+    to(N.pomsy1, N.normal);
     gameZoom = true;
 }
 
 void Step1_Marshlet::gameZoomDone() {
-    to("pomsy1", "playGameZoom2");
-    playEffects("pomsyGrrr");
+    to(N.pomsy1, N.playGameZoom2);
+    playEffects(C.pomsyGrrr);
 }
 
 }  // namespace activities::level1

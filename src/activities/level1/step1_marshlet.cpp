@@ -51,6 +51,7 @@ Step1_Marshlet::Step1_Marshlet()
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), P(addChannel(petsChannel())) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     happyEndings = {{{"pomsy3"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
@@ -58,10 +59,10 @@ Step1_Marshlet::Step1_Marshlet()
 
 // --- start ---------------------------------------------------------------------------
 
-void Step1_Marshlet::setScreen() { to("trampolin", 1); }
+void Step1_Marshlet::setScreen() { to(N.trampolin, 1); }
 
 void Step1_Marshlet::setUpScene() {
-    setFigure(H, "kidbike");
+    setFigure(H, N.kidbike);
     toyArr = {"trampo1", "rocker"};
 }
 
@@ -72,15 +73,15 @@ void Step1_Marshlet::actHintH() {
     if (H.is(N.rocker) || H.is(N.trampo1) || H.is(N.h_floor)) {
         pointHand(onTheRocker() ? 18 : onTheTrampoline() ? 20 : 17);
     } else if (P.is(N.pickBothPets)) {
-        on("rabbit1");
+        on(N.rabbit1);
         // The first live bubble opens the input.
         allowPicks();
     } else if (H.is(N.table1)) {
         pointHand(23);
     } else if (H.is(N.videogame)) {
-        on("videogame");
+        on(N.videogame);
     } else if (P.is(N.petsAskPomsy)) {
-        on("seasaw");
+        on(N.seasaw);
         pointHand(19);
     } else if (P.is(N.petAskFloor)) {
         pointHand(8);
@@ -90,7 +91,7 @@ void Step1_Marshlet::actHintH() {
         pointHand(21);
     } else if (H.is(N.dirtyducks)) {
         pointHand(24);
-        on("dirtyduckhit");
+        on(N.dirtyduckhit);
     } else if (H.is(N.askDucks)) {
         pointHand(15);
     }
@@ -104,13 +105,13 @@ void Step1_Marshlet::storyTimers() {
     if (++gamePlyCnt < kZoomFrames) return;
     gamePlyCnt = 0;
     gameZoom = false;
-    to("canonGameInZoom", "done");
+    to(N.canonGameInZoom, N.done);
 }
 
-bool Step1_Marshlet::optionPanelOpen() const { return labelOf("foodPanel") == N.showPanel; }
+bool Step1_Marshlet::optionPanelOpen() const { return labelOf(N.foodPanel) == N.showPanel; }
 
 bool Step1_Marshlet::panelButton(const std::string& name) {
-    if (name != N.btnCloseFoodPanel || labelOf("foodPanel") != N.showPanel) return false;
+    if (name != N.btnCloseFoodPanel || labelOf(N.foodPanel) != N.showPanel) return false;
     foodItem = kClosedUnanswered;
     removePopup();
     playSound(S::SOUND_SELECTION);
@@ -128,8 +129,8 @@ void Step1_Marshlet::undoPick() {
     // What the pick changed on the instance the prop flew back to.
     platform::Node* home = takenFrom();
     if (!home) return;
-    if (home->name == N.foodPlate) part("foodPlate").clip(foodItem).gotoAndStop(1);
-    else if (home->name == N.basket1) to("basket1", "start");
+    if (home->name == N.foodPlate) part(N.foodPlate).clip(foodItem).gotoAndStop(1);
+    else if (home->name == N.basket1) to(N.basket1, N.start);
 }
 
 void Step1_Marshlet::afterSnapBack() {
@@ -138,14 +139,14 @@ void Step1_Marshlet::afterSnapBack() {
 }
 
 void Step1_Marshlet::removePopup() {
-    to("foodbasket", 1);
-    to("foodPanel", "end");
+    to(N.foodbasket, 1);
+    to(N.foodPanel, N.end);
     if (level::LevelBoard* b = board()) b->GameState = "game";
 }
 
 void Step1_Marshlet::unlockThing() {
     // Every treat of the panel can be chosen: no lock tag shows.
-    if (platform::Clip* inner = partIf("foodPanel/innerPanel")) {
+    if (platform::Clip* inner = partIf(N.foodPanel_innerPanel)) {
         for (const char* tag : {"food2Lock", "food3Lock", "food4Lock", "food5Lock", "food6Lock"})
             if (auto* lock = inner->childAs<platform::Clip>(tag)) lock->gotoAndStop("blank");
     }
@@ -154,9 +155,9 @@ void Step1_Marshlet::unlockThing() {
 
 // --- where Pomsy is -------------------------------------------------------------------------
 
-platform::Clip* Step1_Marshlet::trampolinePomsy() const { return partIf("trampolin/pomsy"); }
+platform::Clip* Step1_Marshlet::trampolinePomsy() const { return partIf(N.trampolin_pomsy); }
 
-bool Step1_Marshlet::onTheRocker() const { return H.figureIs(partIf("rocker")); }
+bool Step1_Marshlet::onTheRocker() const { return H.figureIs(partIf(N.rocker)); }
 
 bool Step1_Marshlet::onTheTrampoline() const {
     platform::Clip* p = trampolinePomsy();

@@ -89,6 +89,8 @@ public:
     // Frames the zoomed cannon game shows.
     static constexpr int kZoomFrames = 60;
 
+    const Step1Cues& C = namesOf<Step1Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

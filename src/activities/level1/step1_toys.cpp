@@ -15,9 +15,9 @@ void Step1_Marshlet::petsAskSeasaw() {
     P.wish(N.pickBothPets);
     // A marker: no bubble shows it and no tap tests it.
     H.wish(N.petsAskSeasaw);
-    setFigure(P, "rabbit1", "bunny");
+    setFigure(P, N.rabbit1, "bunny");
     ask(P, N.pickBothPets);
-    on("hitPickBoth");
+    on(N.hitPickBoth);
 }
 
 // 2. and 3. The toys, then 4. the floor. Called by the ride-in and after
@@ -31,7 +31,7 @@ void Step1_Marshlet::askRockerOrTrampo() {
         toyArr.erase(toyArr.begin() + static_cast<std::ptrdiff_t>(index));
         // Pomsy is still on the bike, which takes the tap as a whole.
         ask(H, toy, {.at = {199, 155, true}});
-        on("kidbike");
+        on(N.kidbike);
         return;
     }
     if (toyArr.size() == 1) {
@@ -40,7 +40,7 @@ void Step1_Marshlet::askRockerOrTrampo() {
         if (toy == N.trampo1) {
             // After the rocker: she waits on it.
             ask(H, toy, {.at = {365, 250, true}});
-            on("rocker");
+            on(N.rocker);
         } else {
             askFromWhereSheIs(toy);
         }
@@ -53,15 +53,15 @@ void Step1_Marshlet::askRockerOrTrampo() {
 // She stands and waits on the trampoline.
 void Step1_Marshlet::askFromWhereSheIs(const std::string& demand) {
     ask(H, demand, {.at = {555, 225, true}});
-    to("trampolin/trampoAnim", "stop");
-    to("trampolin/pomsy", "normal");
+    to(N.trampolin_trampoAnim, N.stop);
+    to(N.trampolin_pomsy, N.normal);
 }
 
 // 4. The hungry pose calls this at the end of every pass.
 void Step1_Marshlet::afterHungry() {
     if (++hungryCount < 4) return;
     hungryCount = 0;
-    to("pomsy2", "foodthink");
+    to(N.pomsy2, N.foodthink);
 }
 
 void Step1_Marshlet::afterFoodThink() { pomsyAskFood(); }

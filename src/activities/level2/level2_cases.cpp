@@ -19,45 +19,45 @@ void Step2_Marshlet::buildTapCases() {
         // The tap: water runs, the duckling flies into the tub.
         {.on = "hittap", .when = [this] { return hintLive("h_tap"); }, .then = [this] {
              resetHint();
-             playEffects("shower");
-             to("pomsy1", "lookatduck");
-             to("pomsy1/pomsyIn/basket/ADuck2", 2);
-             to("bathTub/tap", 2);
-             playFrom("bathTub/tub", 2);
-             to("duck1", "flyOnTub");
+             playEffects(C.shower);
+             to(N.pomsy1, N.lookatduck);
+             to(N.pomsy1_pomsyIn_basket_ADuck2, 2);
+             to(N.bathTub_tap, 2);
+             playFrom(N.bathTub_tub, 2);
+             to(N.duck1, N.flyOnTub);
          }},
         // The soap, while the duckling's bubble asks for it.
         {.on = "hitTubDuck", .demand = {&P, {N.eatSoap}, true}, .then = [this] {
-             to("duck2", "eatSoap");
-             to("pomsy1", "sayno");
-             to("MDuck1", "eating");
-             playEffects("pomsyNo");
+             to(N.duck2, N.eatSoap);
+             to(N.pomsy1, N.sayno);
+             to(N.MDuck1, N.eating);
+             playEffects(C.pomsyNo);
              closeBubble(P, true);
              P.serve();
-             off("hitTubDuck");
+             off(N.hitTubDuck);
          }},
         // The hand shower.
         {.on = "handShower", .when = [this] { return hintLive("shower"); }, .then = [this] {
              resetHint();
-             to("handShower", 2);
-             to("pomsy1", "lookatduck");
-             playEffects("shower");
-             to("duck2", "takesShower");
+             to(N.handShower, 2);
+             to(N.pomsy1, N.lookatduck);
+             playEffects(C.shower);
+             to(N.duck2, N.takesShower);
          }},
         // The dustbin the mother fell into.
         {.on = "hitDustbin", .when = [this] { return hintLive("clickDustBin"); }, .then = [this] {
              resetHint();
-             playEffects("dustbin");
-             to("dustbin", "duckComeOut");
-             off("hitDustbin");
+             playEffects(C.dustbin);
+             to(N.dustbin, N.duckComeOut);
+             off(N.hitDustbin);
              // Nothing tests it: the dustbin's animation moves the story on.
              P.wish(N.duckCapLaugh);
          }},
         // The lid off the mother's head.
         {.on = "hitMummaDuck", .demand = {&P, {N.clickDustBinDuckCap}}, .then = [this] {
              pointHand(1);
-             to("dustbin", "capFallDown");
-             off("hitMummaDuck");
+             to(N.dustbin, N.capFallDown);
+             off(N.hitMummaDuck);
              P.serve();
          }},
         // The string opens the music panel.
@@ -83,20 +83,20 @@ void Step2_Marshlet::buildTapCases() {
                         .proxy = "DbothDucks",
                         .then = [this] {
                             pointHand(6);
-                            to("dustbin", "normal");
-                            to("duck2", "blank");
-                            on("hitMummaDuck");
-                            hide("hitMummaDuck");
+                            to(N.dustbin, N.normal);
+                            to(N.duck2, N.blank);
+                            on(N.hitMummaDuck);
+                            hide(N.hitMummaDuck);
                             // A character clicks too in this level.
-                            playEffects("click");
+                            playEffects(C.click);
                             if (P.is(N.ducksDance)) {
                                 pointHand(7);
-                                to("bubbleP", 1);
-                                show("hitDance");
-                                on("hitDance");
+                                to(N.bubbleP, 1);
+                                show(N.hitDance);
+                                on(N.hitDance);
                                 closeBubble(P, true);
-                                hide("MDuck3");
-                                hide("duck2");
+                                hide(N.MDuck3);
+                                hide(N.duck2);
                             }
                         }});
 
@@ -112,12 +112,12 @@ void Step2_Marshlet::buildDropCases() {
         {.proxies = {"DbothDucks"}, .demand = {&P, {N.ducksDance}}, .area = "hitDance", .then = [this] {
              resetHint();
              showHint("hangingString1");
-             show("MDuck1");
-             show("duck1");
-             to("MDuck1", "ExpNormalMud");
-             to("duck1", "ExpNormalDance");
-             to("pomsy1", "Expnormalduck");
-             off("hitDance");
+             show(N.MDuck1);
+             show(N.duck1);
+             to(N.MDuck1, N.ExpNormalMud);
+             to(N.duck1, N.ExpNormalDance);
+             to(N.pomsy1, N.Expnormalduck);
+             off(N.hitDance);
          }},
     };
 }

@@ -51,7 +51,7 @@ void bindPomsyPoses(ClassSpace& space) {
         "Babystnd3_4_dance_290",
         {{17, {onOwner<St>(kStep, [](St& s, Clip& c) {
               s.animCnt += 1;
-              if (s.animCnt == 1) s.playEffects("laugh");
+              if (s.animCnt == 1) s.playEffects(s.C.laugh);
               if (s.animCnt == 3) {
                   s.animCnt = 0;
                   c.stop();

@@ -19,7 +19,7 @@ constexpr int kHintLive = 2;  // the hint's frame labelled "end"
 
 Clip* Step2_Marshlet::hintClip() const {
     if (hintHeld_) return static_cast<Clip*>(hintHeld_.get());
-    return partIf("hint");
+    return partIf(N.hint);
 }
 
 bool Step2_Marshlet::hintLive(const std::string& picture) const {
@@ -75,11 +75,11 @@ void Step2_Marshlet::SetHand() {
     if (!h || !h->visible || h->currentLabel() != N.end) return;
     const std::string picture = h->clip("hint").currentLabel();
     if (picture == N.h_ducks) {
-        on("hitMummaDuck");
+        on(N.hitMummaDuck);
         pointHand(5);
     } else if (picture == N.clickDustBin) {
         pointHand(4);
-        on("hitDustbin");
+        on(N.hitDustbin);
     }
 }
 

@@ -48,6 +48,7 @@ Step2_Marshlet::Step2_Marshlet()
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), P(addChannel(ducksChannel())) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     happyEndings = {{{"pomsy1"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
@@ -82,15 +83,15 @@ void Step2_Marshlet::removeListeners() {
 void Step2_Marshlet::setScreen() {
     // Every play starts with the mother muddy.
     statics().showMud = true;
-    setFigure(H, "pomsy1");
-    for (const char* unused : {"bubbles", "hitDance"}) {
+    setFigure(H, N.pomsy1);
+    for (const StepName& unused : {N.bubbles, N.hitDance}) {
         hide(unused);
         off(unused);
     }
-    for (const char* figure : {"MDuck1", "MDuck2", "MDuck3", "duck1", "duck2", "pomsy1"}) to(figure, "blank");
-    to("bathTub/elephShower/elephShowerOne", 1);
-    to("pomsy1", "comeinwithduck");
-    playEffects("duckentry");
+    for (const StepName& figure : {N.MDuck1, N.MDuck2, N.MDuck3, N.duck1, N.duck2, N.pomsy1}) to(figure, N.blank);
+    to(N.bathTub_elephShower_elephShowerOne, 1);
+    to(N.pomsy1, N.comeinwithduck);
+    playEffects(C.duckentry);
 }
 
 // --- the engine's hooks -------------------------------------------------------------------
@@ -108,15 +109,15 @@ void Step2_Marshlet::laughTimer() {
     if (++isLaughDuckCnt < kLaughDelay) return;
     isLaughDuck = false;
     isLaughDuckCnt = 0;
-    to("duck2", "laughLeft");
-    playEffects("laugh");
-    playEffects("duckfunny");
-    to("pomsy1", "momlaugh");
-    to("dustbin", "duckNormalCap");
+    to(N.duck2, N.laughLeft);
+    playEffects(C.laugh);
+    playEffects(C.duckfunny);
+    to(N.pomsy1, N.momlaugh);
+    to(N.dustbin, N.duckNormalCap);
 }
 
 bool Step2_Marshlet::optionPanelOpen() const {
-    platform::Clip* panel = partIf("MusicOptns");
+    platform::Clip* panel = partIf(N.MusicOptns);
     return panel && panel->currentLabel() == N.opts;
 }
 
@@ -153,7 +154,7 @@ void Step2_Marshlet::stopPetLoopSounds() {
     if (!pet) return;
     // The mother cries as she climbs out of the dustbin, whatever the
     // duckling shows.
-    const std::string bin = labelOf("dustbin");
+    const std::string bin = labelOf(N.dustbin);
     if (bin == N.duckComeOut || bin == N.duckNormalCap) return;
     if (pet->currentLabel().find("ExpQuack") == std::string::npos) {
         stopSound(S::SOUND_DUCK_CRY);

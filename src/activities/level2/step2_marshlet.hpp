@@ -116,6 +116,8 @@ public:
     static constexpr double kHintX = 88;
     static constexpr double kHintY = 178;
 
+    const Step2Cues& C = namesOf<Step2Cues>();  // the sound keys the story and its clips play
+
 protected:
     void constructed() override;
     void setScreen() override;

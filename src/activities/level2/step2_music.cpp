@@ -29,14 +29,14 @@ const char* const kLockTags[] = {"m2Lock", "m3Lock", "m4Lock", "m5Lock", "m6Lock
 // --- the panel ----------------------------------------------------------------------------
 
 void Step2_Marshlet::openMusicPanel() {
-    to("pomsy1", "Expnormalduck");
+    to(N.pomsy1, N.Expnormalduck);
     // Its frame 2 blanks the lock tags (unlockThing); it stops open at "opts".
-    playFrom("MusicOptns", 2);
+    playFrom(N.MusicOptns, 2);
     // The logo on top, the coins under it, the panel under them, the hint
     // (still live) under the panel.
     for (const char* name : {"hint", "MusicOptns", "diamondMc", "circleLogo"})
         if (platform::Node* n = childByName(name)) bringToFront(n);
-    Clip& body = part("MusicOptns/MusicOptns");
+    Clip& body = part(N.MusicOptns_MusicOptns);
     body.clip("m1").gotoAndStop(1);
     for (int i = 1; i < 6; ++i) body.clip(kTunes[i]).gotoAndStop(kTunes[i]);
     pointHand(1);
@@ -44,7 +44,7 @@ void Step2_Marshlet::openMusicPanel() {
 }
 
 void Step2_Marshlet::unlockThing() {
-    if (Clip* body = partIf("MusicOptns/MusicOptns"))
+    if (Clip* body = partIf(N.MusicOptns_MusicOptns))
         for (const char* tag : kLockTags)
             if (auto* lock = body->childAs<Clip>(tag)) lock->gotoAndStop("blank");
     callNoVideo();
@@ -53,14 +53,14 @@ void Step2_Marshlet::unlockThing() {
 void Step2_Marshlet::chooseMusic() {
     musicOpt = pressedName();
     if (level::LevelBoard* b = board()) b->GameState = statics().prevGameState;
-    to("pomsy1", "Expnormalduck");
-    to("musicString/MusicIcon", pressedName());
-    playFrom("MusicOptns", "goBack");
-    to("dustbin", "dustbinLookAtShelf");
+    to(N.pomsy1, N.Expnormalduck);
+    to(N.musicString_MusicIcon, pressedName());
+    playFrom(N.MusicOptns, N.goBack);
+    to(N.dustbin, N.dustbinLookAtShelf);
 }
 
 void Step2_Marshlet::removeMusicPopup() {
-    Clip* panel = partIf("MusicOptns");
+    Clip* panel = partIf(N.MusicOptns);
     if (!panel || panel->currentLabel() != N.opts) return;
     panel->gotoAndPlay("goBack");
     if (level::LevelBoard* b = board()) b->GameState = "game";
@@ -79,26 +79,26 @@ void Step2_Marshlet::startDisco() {
     resetHint();
     if (auto* s = sounds()) s->stopMusic();
     playEffects("music" + musicOpt);
-    to("musicString", 1);
+    to(N.musicString, 1);
     lightGetsDim();
 }
 
 void Step2_Marshlet::lightGetsDim() {
-    playFrom("discoBG", 2);
-    to("pomsy1", "dance");
-    playFrom("disco", 2);
+    playFrom(N.discoBG, 2);
+    to(N.pomsy1, N.dance);
+    playFrom(N.disco, 2);
 }
 
 void Step2_Marshlet::lightsAction() {
-    to("MDuck1", "mummaDance");
-    to("duck1", "babyDance");
+    to(N.MDuck1, N.mummaDance);
+    to(N.duck1, N.babyDance);
 }
 
 void Step2_Marshlet::lightCome() {
     stopSound(S::SOUND_LAUGH);
-    to("pomsy1", "Expnormalduck");
-    playFrom("disco", "goBack");
-    playFrom("discoBG", "goBack");
+    to(N.pomsy1, N.Expnormalduck);
+    playFrom(N.disco, N.goBack);
+    playFrom(N.discoBG, N.goBack);
     if (auto* s = sounds()) s->playMusic(S::MUSIC_INGAME1);
     // Whichever tune still sounds.
     for (int id = S::SOUND_MUSIC_1; id <= S::SOUND_MUSIC_6; ++id) stopSound(id);

@@ -14,17 +14,17 @@ void Step2_Marshlet::afterLaugh() {
     if (++laughCount < 2) return;
     stopSound(S::SOUND_LAUGH);
     laughCount = 0;
-    to("pomsy1", "bathtalk");
+    to(N.pomsy1, N.bathtalk);
 }
 
 void Step2_Marshlet::duckJump() {
-    to("MDuck1", "jump");
-    to("duck1", "jump");
+    to(N.MDuck1, N.jump);
+    to(N.duck1, N.jump);
 }
 
 // The ducks have called twice: the child opens the tap.
 void Step2_Marshlet::afterBathTalk() {
-    to("duck1", "ExpNormalMud");
+    to(N.duck1, N.ExpNormalMud);
     showHint("h_tap");
     setHintPos(kHintX, kHintY);
 }
@@ -33,17 +33,17 @@ void Step2_Marshlet::afterBathTalk() {
 
 void Step2_Marshlet::afterTubFill() {
     stopSound(S::SOUND_HAND_SHOWER_1);
-    to("bathTub/tap", 1);
+    to(N.bathTub_tap, 1);
     P.wish(N.eatSoap);
 }
 
 void Step2_Marshlet::waitingForSoapClick() {
-    hide("duck1");
-    show("duck2");
-    to("pomsy1", "lookatduck");
-    to("duck2", "ExpNormalMud");
+    hide(N.duck1);
+    show(N.duck2);
+    to(N.pomsy1, N.lookatduck);
+    to(N.duck2, N.ExpNormalMud);
     placeBubble(P, {415, 95, true});
-    setFigure(P, "duck2");
+    setFigure(P, N.duck2);
     // The demand was set when the tub was full; its bubble follows now.
     P.raiseBubble();
     P.startWaiting();
@@ -51,121 +51,121 @@ void Step2_Marshlet::waitingForSoapClick() {
 
 // --- the soap ---------------------------------------------------------------------------------
 
-void Step2_Marshlet::eatSoap() { to("soap", 2); }
+void Step2_Marshlet::eatSoap() { to(N.soap, 2); }
 
 void Step2_Marshlet::afterEatingSoap() {
-    to("pomsy1", "lookatduck");
-    to("duck2", "spitSoap");
-    to("MDuck1", "legMove");
+    to(N.pomsy1, N.lookatduck);
+    to(N.duck2, N.spitSoap);
+    to(N.MDuck1, N.legMove);
 }
 
 void Step2_Marshlet::dustbinOpen() {
-    to("duck2", "duckWeird");
-    to("dustbin", "soapIn");
+    to(N.duck2, N.duckWeird);
+    to(N.dustbin, N.soapIn);
 }
 
 void Step2_Marshlet::dustbinAfterSoapDrop() {
-    to("pomsy1", "lookatduck");
-    to("duck2", "takeTurnForShower");
+    to(N.pomsy1, N.lookatduck);
+    to(N.duck2, N.takeTurnForShower);
     playSound(S::SOUND_SMALLDUCKFUNNY);
 }
 
 void Step2_Marshlet::AfterTurnForShower() {
-    to("pomsy1", "Expnormalduck");
+    to(N.pomsy1, N.Expnormalduck);
     showHint("shower");
-    to("MDuck1", "ExpNormalMud");
-    to("dustbin", "dustbinOpen");
+    to(N.MDuck1, N.ExpNormalMud);
+    to(N.dustbin, N.dustbinOpen);
 }
 
 // --- the shower and the spray -------------------------------------------------------------------
 
 void Step2_Marshlet::duckTakeTurn() {
     stopSound(S::SOUND_HAND_SHOWER_1);
-    to("duck2", "spitWaterOnDuck");
-    to("pomsy1", "lookatduck");
-    to("handShower", 1);
+    to(N.duck2, N.spitWaterOnDuck);
+    to(N.pomsy1, N.lookatduck);
+    to(N.handShower, 1);
 }
 
 // --- the mirror ------------------------------------------------------------------------------------
 
 void Step2_Marshlet::mirrorActivity() {
-    to("mirror", "two");
-    to("mirror/MDuck2", "mirrorDuck");
+    to(N.mirror, N.two);
+    to(N.mirror_MDuck2, N.mirrorDuck);
 }
 
 void Step2_Marshlet::reachedAtMirror() {
-    to("duck2", "lookAtMirrorMom");
-    to("MDuck2", "lookAtMirror");
-    playEffects("duckMirror");
-    to("MDuck1", "blank");
-    to("mirror/MDuck2", "lookAtMirror");
+    to(N.duck2, N.lookAtMirrorMom);
+    to(N.MDuck2, N.lookAtMirror);
+    playEffects(C.duckMirror);
+    to(N.MDuck1, N.blank);
+    to(N.mirror_MDuck2, N.lookAtMirror);
 }
 
 void Step2_Marshlet::duckScaresWithReflection() {
-    to("mirror", "two");
-    to("MDuck2", "scareWithReflection");
-    to("mirror/MDuck2", "scareWithReflection");
+    to(N.mirror, N.two);
+    to(N.MDuck2, N.scareWithReflection);
+    to(N.mirror_MDuck2, N.scareWithReflection);
 }
 
 void Step2_Marshlet::duckFallDown() {
-    to("MDuck2", "duckFallDown");
-    to("mirror/MDuck2", "duckFallDown");
+    to(N.MDuck2, N.duckFallDown);
+    to(N.mirror_MDuck2, N.duckFallDown);
 }
 
 void Step2_Marshlet::duckFallInDustbin() {
-    playEffects("fallindustbin");
-    playEffects("duckfunny");
-    to("MDuck2", "blank");
-    to("dustbin", "shakeDustbin");
+    playEffects(C.fallindustbin);
+    playEffects(C.duckfunny);
+    to(N.MDuck2, N.blank);
+    to(N.dustbin, N.shakeDustbin);
 }
 
 // --- the dustbin, the laugh and the lid ---------------------------------------------------------------
 
 void Step2_Marshlet::clickDustbin() {
-    to("duck2", "ExpNormalMud");
-    to("pomsy1", "Expnormalduck");
+    to(N.duck2, N.ExpNormalMud);
+    to(N.pomsy1, N.Expnormalduck);
     showHint("clickDustBin");
 }
 
 void Step2_Marshlet::laughDuckDustbin() {
     isLaughDuck = true;
     isLaughDuckCnt = 0;
-    to("pomsy1", "lookatduck");
-    to("dustbin", "duckNormalCap");
+    to(N.pomsy1, N.lookatduck);
+    to(N.dustbin, N.duckNormalCap);
 }
 
 void Step2_Marshlet::clickDuckOnDustbin() {
     stopSound(S::SOUND_LAUGH);
-    playEffects("mummaduckquack");
-    to("duck2", "ExpNormalMud");
-    to("dustbin", "duckNormalCap");
-    to("pomsy1", "lookmomduck");
+    playEffects(C.mummaduckquack);
+    to(N.duck2, N.ExpNormalMud);
+    to(N.dustbin, N.duckNormalCap);
+    to(N.pomsy1, N.lookmomduck);
     pointHand(5);
     // No bubble and no waiting: the lid comes off at the next tap on her.
     P.wish(N.clickDustBinDuckCap);
-    on("hitMummaDuck");
+    on(N.hitMummaDuck);
 }
 
 void Step2_Marshlet::duckWithoutCap() {
-    to("dustbin", "sadduckWithoutCap");
-    to("pomsy1", "tensetalk");
+    to(N.dustbin, N.sadduckWithoutCap);
+    to(N.pomsy1, N.tensetalk);
 }
 
 // --- after the dance: the pampering and the end ----------------------------------------------------------
 
 void Step2_Marshlet::pomsyDialogue() {
-    to("pomsy1", "letsHaveBath");
-    to("MDuck1", "ExpNormalMud");
-    to("duck1", "ExpNormalMudLeft");
+    to(N.pomsy1, N.letsHaveBath);
+    to(N.MDuck1, N.ExpNormalMud);
+    to(N.duck1, N.ExpNormalMudLeft);
 }
 
 void Step2_Marshlet::pomsyHappy() {
-    to("pomsy1", "endLaugh");
+    to(N.pomsy1, N.endLaugh);
     beginHappyPause();
-    to("MDuck1", "happyQuack");
-    to("duck1", "happyQuack");
-    playEffects("laugh");
-    playEffects("duckLaugh");
+    to(N.MDuck1, N.happyQuack);
+    to(N.duck1, N.happyQuack);
+    playEffects(C.laugh);
+    playEffects(C.duckLaugh);
 }
 
 }  // namespace activities::level2

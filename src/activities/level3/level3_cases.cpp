@@ -27,47 +27,47 @@ void Step3_Marshlet::buildTapCases() {
         {.on = "hitpickbasket", .demand = {&H, {N.h_basket}, true}, .proxy = "DallDuck",
          .then =
              [this] {
-                 off("hitpickbasket");
-                 on("hitDropAllDucks");
+                 off(N.hitpickbasket);
+                 on(N.hitDropAllDucks);
                  if (level::Level3Board* b = level3()) b->removeDuck = true;
-                 show("DallDuck");
-                 to("pomsy1/baby/basket", 2);
-                 to("pomsy1", "ExpNormalbasket");
+                 show(N.DallDuck);
+                 to(N.pomsy1_baby_basket, 2);
+                 to(N.pomsy1, N.ExpNormalbasket);
                  pointHand(24);
                  H.restartWait();
-                 hide("hitpickbasket");
+                 hide(N.hitpickbasket);
              }},
         // 2. The empty basket down onto the floor.
         {.on = "hitpickbasket2", .demand = {&H, {N.h_basket2}, true}, .proxy = "Dbaskt",
          .then =
              [this] {
-                 off("hitpickbasket2");
-                 playEffects("click");
-                 to("pomsy1", "normal");
+                 off(N.hitpickbasket2);
+                 playEffects(C.click);
+                 to(N.pomsy1, N.normal);
                  pointHand(28);
-                 on("hitKeepBasket");
-                 hide("hitpickbasket2");
+                 on(N.hitKeepBasket);
+                 hide(N.hitpickbasket2);
              }},
         // 3. The hurt duckling out of the water.
         {.on = "BDuck3", .demand = {&H, {N.h_injuredduck}, true}, .proxy = "Dduck1",
          .then =
              [this] {
                  stopSound(S::SOUND_INJURED_DUCK_IN_WATER);
-                 to("Dduck1", "tense");
-                 to("BDuck3", "blank");
+                 to(N.Dduck1, N.tense);
+                 to(N.BDuck3, N.blank);
                  pointHand(25);
-                 on("hitKeepBasket");
+                 on(N.hitKeepBasket);
              }},
         // 4. Pomsy herself to the door; she waits no more once in hand.
         {.on = "pomsy1", .demand = {&H, {N.askDoor}, true}, .proxy = "Dpomsy",
          .then =
              [this] {
-                 to("Dpomsy", 1);
-                 hide("pomsy1");
+                 to(N.Dpomsy, 1);
+                 hide(N.pomsy1);
                  pointHand(6);
-                 show("hitDoor");
-                 on("hitDoor");
-                 to("pomsy1", "normal");
+                 show(N.hitDoor);
+                 on(N.hitDoor);
+                 to(N.pomsy1, N.normal);
                  serve();
              }},
         // 5. The door, once she has gone out: she comes back with the cream.
@@ -75,23 +75,23 @@ void Step3_Marshlet::buildTapCases() {
          .then =
              [this] {
                  pointHand(1);
-                 playFrom("door", 2);
-                 playEffects("doorOpen");
-                 to("pomsy2", "comeIn");
+                 playFrom(N.door, 2);
+                 playEffects(C.doorOpen);
+                 to(N.pomsy2, N.comeIn);
                  H.wish(N.pickPomsyWithCream);
              }},
         // 6. Pomsy with the cream, from the door to the tub.
         {.on = "hitDoor", .demand = {&H, {N.pomsyWithCream}, true}, .proxy = "Dpomsy",
          .then =
              [this] {
-                 to("Dpomsy", 2);
-                 hide("hitDoor");
+                 to(N.Dpomsy, 2);
+                 hide(N.hitDoor);
                  pointHand(7);
-                 off("hitDoor");
-                 show("hitPomsyTub");
-                 on("hitPomsyTub");
-                 to("pomsy2", "blank");
-                 hide("pomsy2");
+                 off(N.hitDoor);
+                 show(N.hitPomsyTub);
+                 on(N.hitPomsyTub);
+                 to(N.pomsy2, N.blank);
+                 hide(N.pomsy2);
                  serve();
              }},
         // 7. The duckling out of the basket to Pomsy and her cream.
@@ -99,27 +99,27 @@ void Step3_Marshlet::buildTapCases() {
          .then =
              [this] {
                  stopSound(S::SOUND_INJURED_DUCK_IN_WATER);
-                 off("hitDuck");
+                 off(N.hitDuck);
                  pointHand(4);
-                 to("basket", 1);
+                 to(N.basket, 1);
              }},
         // 8. The treated duckling from Pomsy's arms into the tub.
         {.on = "pomsy1", .demand = {&H, {N.injuredDuckInTub}, true}, .proxy = "Dduck1",
          .then =
              [this] {
-                 to("Dduck1", 2);
+                 to(N.Dduck1, 2);
                  pointHand(5);
-                 on("hitBathTub");
-                 show("pomsy1");
-                 to("pomsy1", "normal");
+                 on(N.hitBathTub);
+                 show(N.pomsy1);
+                 to(N.pomsy1, N.normal);
              }},
         // 9. The soap bottle: first the panel, then, once chosen, the bottle itself.
         {.on = "soapBottle", .demand = {&H, {N.soapBottle}, true},
          .then =
              [this] {
-                 to("pomsy1", "normal");
+                 to(N.pomsy1, N.normal);
                  H.calm();
-                 playFrom("soapOptions", 2);
+                 playFrom(N.soapOptions, 2);
                  for (int i = 0; i < 6; ++i)
                      if (Clip* b = partIf(std::string("soapOptions/soapPanel/") + kSoaps[i])) b->gotoAndStop(i + 1);
                  H.wish(N.chooseSoap);
@@ -128,32 +128,32 @@ void Step3_Marshlet::buildTapCases() {
          .proxy = "Dsoap",
          .then =
              [this] {
-                 to("Dsoap", soapLabel);
-                 hide("soapBottle");
+                 to(N.Dsoap, soapLabel);
+                 hide(N.soapBottle);
                  pointHand(2);
-                 show("hitSoap");
-                 on("hitSoap");
+                 show(N.hitSoap);
+                 on(N.hitSoap);
              }},
         // 12. The hand shower over the muddy ducks (the rub is onMove's).
         {.on = "handshower", .demand = {&H, {N.handshower}, true}, .proxy = "Dhandshower",
          .then =
              [this] {
-                 playEffects("click");
-                 to("handshower", 2);
-                 show("handshower");
+                 playEffects(C.click);
+                 to(N.handshower, 2);
+                 show(N.handshower);
                  pointHand(29);
-                 playEffects("handshower");
+                 playEffects(C.handshower);
              }},
         // 13. The dunk.
         {.on = "hitshowerduck", .demand = {&H, {N.h_dunk}, true},
          .then =
              [this] {
                  serve();
-                 to("pomsy1", "normal");
-                 off("hitshowerduck");
-                 playEffects("waterSplashOnMumma");
-                 to("MDuck3", "dunk");
-                 to("ADuck3", "dunk");
+                 to(N.pomsy1, N.normal);
+                 off(N.hitshowerduck);
+                 playEffects(C.waterSplashOnMumma);
+                 to(N.MDuck3, N.dunk);
+                 to(N.ADuck3, N.dunk);
              }},
     };
     // The care turns and the closing scenes.
@@ -161,10 +161,10 @@ void Step3_Marshlet::buildTapCases() {
     const std::vector<TapCase> closing = {
         // The foamed mother at rest shakes the foam off.
         {.on = "MDuck3", .demand = {&H, {N.sponge}, false},
-         .when = [this] { return spongeOn && labelOf("MDuck3").find("_foam_normal") != std::string::npos; },
+         .when = [this] { return spongeOn && labelOf(N.MDuck3).find("_foam_normal") != std::string::npos; },
          .then =
              [this] {
-                 to("MDuck3", "duck_" + spongeLabel + "_foam_shake");
+                 to(N.MDuck3, "duck_" + spongeLabel + "_foam_shake");
                  pointHand(1);
                  tintSponge("innerDuck2", {"foam1", "foam2", "foam3"}, {}, -33);
              }},
@@ -173,38 +173,38 @@ void Step3_Marshlet::buildTapCases() {
          .then =
              [this] {
                  pointHand(16);
-                 hide("BDuck3");
+                 hide(N.BDuck3);
              }},
         // The mother and her elder duckling to the elephant shower.
         {.on = "MDuck3", .demand = {&H, {N.elephantShower}, true}, .proxy = "DbothDucks",
          .then =
              [this] {
-                 to("DbothDucks", 2);
-                 hide("MDuck3");
+                 to(N.DbothDucks, 2);
+                 hide(N.MDuck3);
                  pointHand(17);
-                 hide("ADuck3");
+                 hide(N.ADuck3);
                  serve();
-                 on("hitElephShower");
+                 on(N.hitElephShower);
              }},
         // The hurt duckling onto its mother under the shower.
         {.on = "BDuck3", .demand = {&H, {N.putDuckOnMumma}, true}, .proxy = "Dduck1",
          .then =
              [this] {
-                 to("BDuck3", "blank");
+                 to(N.BDuck3, N.blank);
                  pointHand(18);
-                 show("pomsy1");
-                 to("pomsy1", "normal");
+                 show(N.pomsy1);
+                 to(N.pomsy1, N.normal);
              }},
         // The elephant's water runs for a second.
         {.on = "elephShower", .demand = {&H, {N.clickShower}, true},
          .then =
              [this] {
-                 playEffects("handshower");
-                 to("waterfall", 2);
-                 playEffects("ducklaugh");
+                 playEffects(C.handshower);
+                 to(N.waterfall, 2);
+                 playEffects(C.ducklaugh);
                  pointHand(1);
                  serve();
-                 to("pomsy1", "normal");
+                 to(N.pomsy1, N.normal);
                  H.serve();
                  canShower = true;
              }},
@@ -212,21 +212,22 @@ void Step3_Marshlet::buildTapCases() {
         {.on = "MDuck4", .demand = {&H, {N.duckOnShelf}, true}, .proxy = "DbothDucksWet",
          .then =
              [this] {
-                 to("DbothDucksWet", 2);
+                 to(N.DbothDucksWet, 2);
                  stopSound(S::SOUND_SPLASH);
-                 hide("MDuck4");
+                 hide(N.MDuck4);
                  pointHand(21);
-                 for (const char* d : {"MDuck4", "ADuck4", "BDuck4"}) to(d, "blank");
-                 on("hitKeepAllDuck");
+                 for (const StepName& d : {N.MDuck4, N.ADuck4, N.BDuck4}) to(d, N.blank);
+                 on(N.hitKeepAllDuck);
              }},
     };
     tapCases.insert(tapCases.end(), closing.begin(), closing.end());
     // Either towel dries the family.
-    for (auto [towel, frame] : {std::pair{"towel1", 1}, {"towel2", 2}}) {
+    for (int frame = 1; frame <= 2; ++frame) {
+        const StepName& towel = N.towels[frame - 1];
         tapCases.push_back({.on = towel, .demand = {&H, {N.wipeAllDucks}, true}, .proxy = "Dtowel",
                             .then = [this, towel, frame] {
-                                playEffects("click");
-                                to("Dtowel", frame);
+                                playEffects(C.click);
+                                to(N.Dtowel, frame);
                                 hide(towel);
                                 pointHand(22);
                             }});
@@ -234,7 +235,7 @@ void Step3_Marshlet::buildTapCases() {
     // The six soaps of the open panel; the first tap closes it.
     for (const char* soap : kSoaps) {
         tapCases.push_back({.on = soap, .demand = {&H, {N.chooseSoap}, false},
-                            .when = [this] { return labelOf("soapOptions") == N.stop; },
+                            .when = [this] { return labelOf(N.soapOptions) == N.stop; },
                             .then = [this, soap] { chooseSoap(soap); }});
     }
     // The mother's bubbles: a tap bursts one and releases its coin.
@@ -250,79 +251,79 @@ void Step3_Marshlet::buildDropCases() {
         {.proxies = {"DallDuck"}, .demand = {&H, {N.h_basket}}, .area = "hitDropAllDucks", .overlap = true,
          .then =
              [this] {
-                 to("pomsy1", "shocked");
-                 playEffects("shocked");
+                 to(N.pomsy1, N.shocked);
+                 playEffects(C.shocked);
                  serve();
                  pointHand(1);
-                 playEffects("injuredduckquack");
-                 to("MDuck3", "mudInWater");
-                 to("ADuck3", "mudInWater");
-                 to("BDuck3", "flatter");
-                 off("hitDropAllDucks");
+                 playEffects(C.injuredduckquack);
+                 to(N.MDuck3, N.mudInWater);
+                 to(N.ADuck3, N.mudInWater);
+                 to(N.BDuck3, N.flatter);
+                 off(N.hitDropAllDucks);
              }},
         {.proxies = {"Dbaskt"}, .demand = {&H, {N.h_basket2}}, .area = "hitKeepBasket", .overlap = true,
          .then =
              [this] {
-                 off("hitKeepBasket");
-                 to("pomsy1", "injured");
+                 off(N.hitKeepBasket);
+                 to(N.pomsy1, N.injured);
                  serve();
                  pointHand(1);
-                 show("basket");
+                 show(N.basket);
                  H.serve();
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {N.h_injuredduck}}, .area = "hitKeepBasket", .overlap = true,
          .then =
              [this] {
-                 off("hitKeepBasket");
+                 off(N.hitKeepBasket);
                  serve();
                  pointHand(1);
-                 to("basket", 3);
-                 to("pomsy1", "thinkingAgain");
+                 to(N.basket, 3);
+                 to(N.pomsy1, N.thinkingAgain);
              }},
         // The last drop of the level.
         {.proxies = {"DbothDucksWet"}, .demand = {&H, {N.ducksonbasket}}, .area = "basket", .overlap = true,
          .then =
              [this] {
                  pointHand(1);
-                 part("bubbleH").gotoAndStop(1);
+                 part(N.bubbleH).gotoAndStop(1);
                  endLaughDucksPomsy();
              }},
         {.proxies = {"Dsoap"}, .when = [this] { return !soapLabel.empty() && H.is(soapLabel); }, .area = "hitSoap",
          .then =
              [this] {
-                 to("dropSoap", 1);
-                 to("dropSoap/drop", soapLabel);
-                 playFrom("dropSoap", 2);
-                 playFrom("dropSoap/drop/drop", 2);
-                 to("pomsy1", "normal");
+                 to(N.dropSoap, 1);
+                 to(N.dropSoap_drop, soapLabel);
+                 playFrom(N.dropSoap, 2);
+                 playFrom(N.dropSoap_drop_drop, 2);
+                 to(N.pomsy1, N.normal);
                  pointHand(1);
                  serve();
-                 off("hitSoap");
+                 off(N.hitSoap);
                  H.wish(N.pomsySoabbubble);
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {N.askInjuredDuck}}, .area = "pomsy1",
          .then =
              [this] {
                  pointHand(1);
-                 to("pomsy1", "applyCream");
+                 to(N.pomsy1, N.applyCream);
                  serve();
                  H.wish(N.applyCream);
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {N.injuredDuckInTub}}, .area = "hitBathTub",
          .then =
              [this] {
-                 to("pomsy1", "normal");
+                 to(N.pomsy1, N.normal);
                  pointHand(1);
-                 to("BDuck3", "cleanDuck");
-                 part("bubbleH").gotoAndStop(1);
+                 to(N.BDuck3, N.cleanDuck);
+                 part(N.bubbleH).gotoAndStop(1);
                  ask(H, N.soapBottle);
-                 off("hitBathTub");
+                 off(N.hitBathTub);
              }},
         {.proxies = {"Dpomsy"}, .demand = {&H, {N.askDoor}}, .area = "hitDoor",
          .then =
              [this] {
-                 show("pomsy2");
-                 to("pomsy2", "goOut");
+                 show(N.pomsy2);
+                 to(N.pomsy2, N.goOut);
                  pointHand(1);
                  serve();
                  H.wish(N.getCream);
@@ -330,16 +331,16 @@ void Step3_Marshlet::buildDropCases() {
         {.proxies = {"Dpomsy"}, .demand = {&H, {N.pomsyWithCream}}, .area = "hitPomsyTub",
          .then =
              [this] {
-                 show("pomsy1");
+                 show(N.pomsy1);
                  pointHand(1);
                  serve();
                  askForDuck();
-                 off("hitPomsyTub");
+                 off(N.hitPomsyTub);
              }},
         {.proxies = {"Dduck1"}, .demand = {&H, {N.freeToUserEnd}}, .area = "pomsy1",
          .then =
              [this] {
-                 to("pomsy1", "pamperDuck");
+                 to(N.pomsy1, N.pamperDuck);
                  pointHand(1);
                  serve();
                  H.serve();
@@ -347,24 +348,24 @@ void Step3_Marshlet::buildDropCases() {
         {.proxies = {"Dduck1"}, .demand = {&H, {N.putDuckOnMumma}}, .area = "MDuck4",
          .then =
              [this] {
-                 to("pomsy1", "normal");
+                 to(N.pomsy1, N.normal);
                  serve();
                  pointHand(1);
-                 to("BDuck4", "cleanDuck");
+                 to(N.BDuck4, N.cleanDuck);
                  ask(H, N.clickShower);
              }},
         {.proxies = {"DbothDucksWet"}, .demand = {&H, {N.duckOnShelf}}, .area = "hitKeepAllDuck",
          .then =
              [this] {
-                 off("hitKeepAllDuck");
-                 playEffects("laugh");
-                 to("pomsy1", "laugh");
-                 playEffects("ducklaugh");
+                 off(N.hitKeepAllDuck);
+                 playEffects(C.laugh);
+                 to(N.pomsy1, N.laugh);
+                 playEffects(C.ducklaugh);
                  serve();
                  pointHand(1);
-                 for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) {
+                 for (const StepName& d : {N.MDuck1, N.ADuck1, N.BDuck1}) {
                      show(d);
-                     to(d, "wetDuckShake");
+                     to(d, N.wetDuckShake);
                  }
                  H.serve();
              }},
@@ -372,12 +373,12 @@ void Step3_Marshlet::buildDropCases() {
          .then =
              [this] {
                  pointHand(1);
-                 off("hitElephShower");
-                 for (const char* d : {"MDuck4", "ADuck4"}) {
+                 off(N.hitElephShower);
+                 for (const StepName& d : {N.MDuck4, N.ADuck4}) {
                      show(d);
-                     to(d, "cleanDuck");
+                     to(d, N.cleanDuck);
                  }
-                 setFigure(H, "pomsy1");
+                 setFigure(H, N.pomsy1);
                  ask(H, N.putDuckOnMumma);
              }},
     };
@@ -389,7 +390,7 @@ void Step3_Marshlet::beforeDropTests() {
     // A soap bottle about to miss flies back without the guiding hand.
     if (carrying("Dsoap")) {
         platform::Runtime* rt = runtime();
-        Clip* area = partIf("hitSoap");
+        Clip* area = partIf(N.hitSoap);
         const bool lands = rt && area && H.is(soapLabel) && area->hitTestPoint(rt->pointer().position());
         if (!lands) pointHand(1);
     }

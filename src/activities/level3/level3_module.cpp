@@ -1,6 +1,7 @@
 // Level 3, bath and care: one activity.
 
 #include "activities/level3/level3_binders.hpp"
+#include "activities/level3/level3_names.hpp"
 #include "activities/level_modules.hpp"
 #include "activities/level3/level3_controller.hpp"
 
@@ -12,7 +13,7 @@ const level::LevelModule& level3Module() {
         .profile = level::level3Profile(),
         .board = level::boardOf<level::Level3Board>,
         .controller = level::makeLevel3,
-        .activities = {{.id = "bathroom", .className = "Step3_Marshlet", .beforeAttach = level::fillBasket}},
+        .activities = {{.id = level::kBathroom, .className = "Step3_Marshlet", .beforeAttach = level::fillBasket}},
         .clipBinders = {level::clipsOf(bindStep3)},
         .art = {level3ArtExpectation},
         .scenario = "level3.txt",

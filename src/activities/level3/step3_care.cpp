@@ -24,18 +24,18 @@ struct Kind {
     const char* demand;
     const char* items;   // currentItems
     const char* prefix;  // of the suggestion labels
-    const char* proxy;
+    const StepName Step3Names::*proxy;  // carried while it is taken
     int hand;            // guiding hand while carried
     bool Step3_Marshlet::*flag;
 };
 
 const std::array<Kind, 5>& kinds() {
     static const std::array<Kind, 5> k{{
-        {"opt33", "sponge", "sponge", "s_", "Dsponge", 30, &Step3_Marshlet::spongeOn},
-        {"opt11", "brush", "brush", "b_", "Dbrush", 30, &Step3_Marshlet::brushOn},
-        {"opt55", "food", "gFood", "g_", "Dfood", 30, &Step3_Marshlet::foodOn},
-        {"opt22", "toy", "toy", "t_", "Dtoy", 32, &Step3_Marshlet::toyOn},
-        {"opt44", "pomsyfood", "choco", "c_", "DpomsyFood", 31, &Step3_Marshlet::pomsyFoodOn},
+        {"opt33", "sponge", "sponge", "s_", &Step3Names::Dsponge, 30, &Step3_Marshlet::spongeOn},
+        {"opt11", "brush", "brush", "b_", &Step3Names::Dbrush, 30, &Step3_Marshlet::brushOn},
+        {"opt55", "food", "gFood", "g_", &Step3Names::Dfood, 30, &Step3_Marshlet::foodOn},
+        {"opt22", "toy", "toy", "t_", &Step3Names::Dtoy, 32, &Step3_Marshlet::toyOn},
+        {"opt44", "pomsyfood", "choco", "c_", &Step3Names::DpomsyFood, 31, &Step3_Marshlet::pomsyFoodOn},
     }};
     return k;
 }
@@ -62,7 +62,7 @@ void Step3_Marshlet::buildCareCases() {
     }
     for (const char* item : kItems) {
         tapCases.push_back({.on = item,
-                            .when = [this] { return askingCare() && takeClk && labelOf("rndmHint") == kLiveLabel; },
+                            .when = [this] { return askingCare() && takeClk && labelOf(N.rndmHint) == kLiveLabel; },
                             .then = [this, item] { takeItem(item); }});
     }
 }
@@ -71,21 +71,21 @@ void Step3_Marshlet::buildCareCases() {
 
 void Step3_Marshlet::chooseKind(const std::string& button) {
     const Kind* k = kindOfButton(button);
-    part("bubbleH").gotoAndStop(1);
+    part(N.bubbleH).gotoAndStop(1);
     if (H.is(N.sponge)) {
         H.cancelBubble();
         H.calm();
     }
-    to("pomsy1", "normal");
-    playFrom("options", "nextSubOptns");
+    to(N.pomsy1, N.normal);
+    playFrom(N.options, N.nextSubOptns);
     currentItems = k->items;
-    to("options/option2", button);
+    to(N.options_option2, button);
     chooseOpt = false;
     dragOptName = button;
 }
 
 void Step3_Marshlet::optionsItemsUp() {
-    Clip& panel = part("options");
+    Clip& panel = part(N.options);
     startRndmHint = true;
     takeClk = true;
     if (skipOptions) {
@@ -102,12 +102,12 @@ void Step3_Marshlet::optionsKindsAgain() {
     for (auto [tick, set] : ticks)
         if (Clip* c = partIf(std::string("options/option1/") + tick); c && set) c->gotoAndStop(2);
     if (skipOptions) return;
-    part("options").stop();
+    part(N.options).stop();
     chooseOpt = true;
 }
 
 void Step3_Marshlet::optionsGone() {
-    part("options").stop();
+    part(N.options).stop();
     skipOptions = false;
 }
 
@@ -118,7 +118,7 @@ int Step3_Marshlet::randomRange(int min, int max) const {
 }
 
 void Step3_Marshlet::showRndmHint() {
-    Clip& hint = part("rndmHint");
+    Clip& hint = part(N.rndmHint);
     hint.x = 460;
     hint.y = 95;
     std::string prefix;
@@ -132,7 +132,7 @@ void Step3_Marshlet::careTimers() {
     // on past 5 until an item is taken.
     if (startRndmHint && ++rndmCntr == kSuggestionDelay) {
         showRndmHint();
-        playFrom("rndmHint", 2);
+        playFrom(N.rndmHint, 2);
     }
     if (canShower && ++showerCntr >= kShowerFrames) {
         canShower = false;
@@ -151,52 +151,52 @@ void Step3_Marshlet::careTimers() {
 
 void Step3_Marshlet::takeItem(const std::string& item) {
     dragLabel = item;
-    to("rndmHint", 1);
+    to(N.rndmHint, 1);
     rndmCntr = 0;
     startRndmHint = false;
     const Kind* k = kindOfButton(dragOptName);
     // Only the open kind's own demand takes an item; the treat is never asked.
     if (!k || !H.is(k->demand) || std::string(k->button) == N.opt44) return;
-    attachDragObject({.proxy = k->proxy, .then = [this, k] {
+    attachDragObject({.proxy = N.*k->proxy, .then = [this, k] {
                           takeClk = false;
-                          playEffects("click");
+                          playEffects(C.click);
                           H.calm();
                           H.cancelBubble();
-                          to("pomsy1", "normal");
-                          to("options", 1);
+                          to(N.pomsy1, N.normal);
+                          to(N.options, 1);
                           pointHand(k->hand);
-                          to(k->proxy, dragLabel);
+                          to(N.*k->proxy, dragLabel);
                           this->*(k->flag) = true;
                           if (k->flag == &Step3_Marshlet::brushOn) ++brushGivenCnt;
                           if (k->flag == &Step3_Marshlet::toyOn) {
-                              part("bubbleH").gotoAndStop(1);
+                              part(N.bubbleH).gotoAndStop(1);
                               holdPicks();
-                              to("MDuck3", "goAway");
-                              to("ADuck3", "goAwayA");
-                              to("BDuck3", "goAwayB");
+                              to(N.MDuck3, N.goAway);
+                              to(N.ADuck3, N.goAwayA);
+                              to(N.BDuck3, N.goAwayB);
                           }
                           if (k->flag == &Step3_Marshlet::spongeOn) {
                               // Pomsy asks again until the rubbing starts; taps are off until the
                               // foamed mother comes to rest.
                               spongeLabel = dragLabel;
-                              setFigure(H, "pomsy1");
+                              setFigure(H, N.pomsy1);
                               H.raiseBubble();
                               H.startWaiting();
-                              to("MDuck3", "duck_" + spongeLabel + "_foam");
-                              to("ADuck3", "spongeL");
-                              to("BDuck3", "spongeL");
+                              to(N.MDuck3, "duck_" + spongeLabel + "_foam");
+                              to(N.ADuck3, N.spongeL);
+                              to(N.BDuck3, N.spongeL);
                               holdPicks();
                           }
                       }});
     // The sponge is set up on the finger once more at the end of the tap.
-    if (carrying("Dsponge") && H.is(N.sponge)) playEffects("click");
+    if (carrying("Dsponge") && H.is(N.sponge)) playEffects(C.click);
 }
 
 // --- letting an item go over the ducks -------------------------------------------------------
 
 bool Step3_Marshlet::checkFreeActivity() {
     if (!picksAllowed() || !(brushOn || toyOn || foodOn)) return false;
-    Clip* area = partIf("freeUserHit");
+    Clip* area = partIf(N.freeUserHit);
     if (!area || !area->hitTestPoint(pointerAt())) return false;
     const bool brush = brushOn, food = foodOn;
     brushOn = toyOn = foodOn = false;
@@ -206,7 +206,7 @@ bool Step3_Marshlet::checkFreeActivity() {
     if (brush) {
         startBrush(dragLabel);
     } else if (food) {
-        to("rndmHint", 1);
+        to(N.rndmHint, 1);
         rndmCntr = 0;
         startRndmHint = false;
         startFood(dragLabel);
@@ -223,34 +223,34 @@ bool Step3_Marshlet::careButton(const std::string& name) {
     const bool free = !carried() && !handedOn() && !(b && b->Paused);
     if (name == N.btnClose) {
         if (!free) return true;
-        playFrom("options", "goBack");
+        playFrom(N.options, N.goBack);
         playSound(S::SOUND_SELECTION);
         return true;
     }
     if (name == N.btnNextActivity) {
         if (!free || !H.is(N.freeToUser)) return true;
-        to("elephShower/elephShowerOne", "off");
+        to(N.elephShower_elephShowerOne, N.off);
         skipOptions = true;
         skipAllOptions = true;
-        Clip& panel = part("options");
+        Clip& panel = part(N.options);
         if (panel.currentLabel() == N.one) panel.gotoAndPlay("optDisappear");
         else if (panel.currentLabel() != N.endOfUserActivity) panel.play();
         playSound(S::SOUND_SELECTION);
         return true;
     }
     if (name == N.elephShower && H.is(N.freeToUser)) {
-        if (free && labelOf("elephShower/elephShowerOne") == N.on) {
-            off("elephShower");
-            to("waterfall", 1);
+        if (free && labelOf(N.elephShower_elephShowerOne) == N.on) {
+            off(N.elephShower);
+            to(N.waterfall, 1);
         }
         return true;
     }
     if (name == N.toy5) {
         if (!free || !H.is(N.crabClick) || !canClickCrab) return true;
         H.wish(N.freeToUser);
-        playFrom("toy5", 2);
+        playFrom(N.toy5, 2);
         pointHand(1);
-        on("freeUserHit");
+        on(N.freeUserHit);
         holdPicks();
         closeBubble(H, true);
         canClickCrab = false;
@@ -260,9 +260,9 @@ bool Step3_Marshlet::careButton(const std::string& name) {
         if (carried() || !H.is(N.ducksonbasket)) return true;
         // The family is taken before this very tap's drop test.
         attachDragObject({.proxy = "DbothDucksWet", .then = [this] {
-                              to("DbothDucksWet", 3);
-                              hide("shelfhit");
-                              for (const char* d : {"MDuck1", "BDuck1", "ADuck1"}) to(d, "blank");
+                              to(N.DbothDucksWet, 3);
+                              hide(N.shelfhit);
+                              for (const StepName& d : {N.MDuck1, N.BDuck1, N.ADuck1}) to(d, N.blank);
                               pointHand(27);
                           }});
         return true;
@@ -273,12 +273,12 @@ bool Step3_Marshlet::careButton(const std::string& name) {
 // --- free play ---------------------------------------------------------------------------------
 
 void Step3_Marshlet::pomsyClapDone() {
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
     H.wish(N.freeToUser);
-    for (const char* area : {"hitBathTub", "hitSoap", "hitDuck"}) off(area);
-    on("freeUserHit");
+    for (const StepName& area : {N.hitBathTub, N.hitSoap, N.hitDuck}) off(area);
+    on(N.freeUserHit);
     chooseOpt = true;
-    playFrom("options", 2);
+    playFrom(N.options, 2);
     stopSound(S::SOUND_CLAP);
 }
 

@@ -10,76 +10,76 @@ namespace activities::level3 {
 using S = audio::SoundController_Level3;
 
 void Step3_Marshlet::duckOnElephant() {
-    playEffects("laugh");
-    to("pomsy1", "laughelephantduck");
+    playEffects(C.laugh);
+    to(N.pomsy1, N.laughelephantduck);
 }
 
 void Step3_Marshlet::afterPlayTalk() {
-    to("ADuck3", "jumpelephantdown");
+    to(N.ADuck3, N.jumpelephantdown);
     stopSound(S::SOUND_LAUGH);
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
 }
 
 void Step3_Marshlet::pomsyAskForToy() {
-    to("ADuck3", "cleanDuck");
+    to(N.ADuck3, N.cleanDuck);
     ask(H, N.toy);
     takeClk = true;
     allowPicks();
-    playFrom("options", 2);
+    playFrom(N.options, 2);
 }
 
 void Step3_Marshlet::tellAbtFirstAid() {
-    to("pomsy1", "needFirstAid");
+    to(N.pomsy1, N.needFirstAid);
     stopSound(S::SOUND_LAUGH);
 }
 
 void Step3_Marshlet::askShower() {
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
     ask(H, N.elephantShower);
 }
 
 void Step3_Marshlet::pomsyNormal() {
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
     allowPicks();
     pomsyAskShelfDuck();
 }
 
 void Step3_Marshlet::pomsyAskShelfDuck() {
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
     stopSound(S::SOUND_CLAP);
-    setFigure(H, "pomsy1");
-    to("waterfall", 1);
-    if (platform::Clip* water = partIf("waterfall")) {
+    setFigure(H, N.pomsy1);
+    to(N.waterfall, 1);
+    if (platform::Clip* water = partIf(N.waterfall)) {
         water->mouseEnabled = false;
         water->mouseChildren = false;
     }
     pointHand(20);
-    for (const char* d : {"MDuck4", "ADuck4", "BDuck4"}) to(d, "wetDuck");
+    for (const StepName& d : {N.MDuck4, N.ADuck4, N.BDuck4}) to(d, N.wetDuck);
     ask(H, N.duckOnShelf);
 }
 
-void Step3_Marshlet::wetDucksPomsy() { to("pomsy1", "waterFun"); }
+void Step3_Marshlet::wetDucksPomsy() { to(N.pomsy1, N.waterFun); }
 
 void Step3_Marshlet::wetDucks() {
-    for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) to(d, "wetDuckShelf");
-    to("pomsy1", "normal");
+    for (const StepName& d : {N.MDuck1, N.ADuck1, N.BDuck1}) to(d, N.wetDuckShelf);
+    to(N.pomsy1, N.normal);
     ask(H, N.wipeAllDucks);
 }
 
 void Step3_Marshlet::afterWipe() {
-    for (const char* d : {"MDuck1", "ADuck1", "BDuck1"}) to(d, "normal");
-    to("pomsy1", "normal");
+    for (const StepName& d : {N.MDuck1, N.ADuck1, N.BDuck1}) to(d, N.normal);
+    to(N.pomsy1, N.normal);
     stopSound(S::SOUND_CLAP);
     ask(H, H.demand());
 }
 
 void Step3_Marshlet::endLaughDucksPomsy() {
     removeDragObject();
-    to("basket", 2);
-    to("pomsy1", "endLaugh");
+    to(N.basket, 2);
+    to(N.pomsy1, N.endLaugh);
     stopSound(S::SOUND_CLAP);
-    playEffects("laugh");
-    playEffects("quack");
+    playEffects(C.laugh);
+    playEffects(C.quack);
     beginHappyPause();
     H.wish(N.endLevel3);
 }

@@ -25,7 +25,7 @@ void bindStep3DuckClips(ClassSpace& space, level::Level3Board& b) {
     // The hurt duckling cries on its first flutter and on every tenth after.
     space.bindScripts("mc_duckbaby_flattringwings_566",
                       {{1, {onOwner<St>(kStep, [](St& s, Clip&) {
-                            if (s.flatterCount % 10 == 0) s.playEffects("injuredduckquackCry");
+                            if (s.flatterCount % 10 == 0) s.playEffects(s.C.injuredduckquackCry);
                         })}},
                        {9, {onOwner<St>(kStep, [](St& s, Clip&) { ++s.flatterCount; })}}});
 

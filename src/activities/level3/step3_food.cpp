@@ -11,16 +11,16 @@ namespace activities::level3 {
 using S = audio::SoundController_Level3;
 
 void Step3_Marshlet::startFood(const std::string& item) {
-    to("MDuck3", "duck_" + item + "_food");
-    to("ADuck3", "cleanDuck");
-    hide("BDuck3");
+    to(N.MDuck3, "duck_" + item + "_food");
+    to(N.ADuck3, N.cleanDuck);
+    hide(N.BDuck3);
     if (item == N.p1 || item == N.p2) {
-        to("pomsy1", "goodDuckys");
+        to(N.pomsy1, N.goodDuckys);
     } else if (item == N.p3 || item == N.p6) {
-        to("pomsy1", "jumpClap");
-        playEffects("clap");
+        to(N.pomsy1, N.jumpClap);
+        playEffects(C.clap);
     } else if (item == N.p5) {
-        to("pomsy1", "sad");
+        to(N.pomsy1, N.sad);
     }
 }
 
@@ -29,56 +29,56 @@ static std::string foodNumber(const std::string& item) { return item.size() == 2
 
 void Step3_Marshlet::feedDuckling() {
     stopSound(S::SOUND_DUCKEAT);
-    hide("ADuck3");
-    to("ADuck3", "normal");
-    show("BDuck3");
-    to("BDuck3", "eatLoop");
-    to("MDuck3", "feedADuck3_food" + foodNumber(dragLabel));
+    hide(N.ADuck3);
+    to(N.ADuck3, N.normal);
+    show(N.BDuck3);
+    to(N.BDuck3, N.eatLoop);
+    to(N.MDuck3, "feedADuck3_food" + foodNumber(dragLabel));
 }
 
 void Step3_Marshlet::feedMother() {
     stopSound(S::SOUND_DUCKEAT);
-    show("ADuck3");
-    to("ADuck3", "eatLoop");
-    show("BDuck3");
-    to("MDuck3", "feedMummy_food" + foodNumber(dragLabel));
+    show(N.ADuck3);
+    to(N.ADuck3, N.eatLoop);
+    show(N.BDuck3);
+    to(N.MDuck3, "feedMummy_food" + foodNumber(dragLabel));
 }
 
 void Step3_Marshlet::familyEats() {
     stopSound(S::SOUND_DUCKEAT);
-    to("MDuck3", "eatLoop");
+    to(N.MDuck3, N.eatLoop);
     allowPicks();
 }
 
 void Step3_Marshlet::Food_4_Activity_1() {
     stopSound(S::SOUND_DUCKEAT);
-    playEffects("ducklaugh");
-    playEffects("laugh");
+    playEffects(C.ducklaugh);
+    playEffects(C.laugh);
     // The laughing poses give way to the jump in the same step.
-    to("MDuck3", "laughFive");
-    to("ADuck3", "laugh");
-    show("BDuck3");
-    to("BDuck3", "laughTomato");
-    to("pomsy1", "laughHoldingHand");
+    to(N.MDuck3, N.laughFive);
+    to(N.ADuck3, N.laugh);
+    show(N.BDuck3);
+    to(N.BDuck3, N.laughTomato);
+    to(N.pomsy1, N.laughHoldingHand);
     beginHappyPause();
     pomsyAskForFood();
 }
 
 void Step3_Marshlet::Food_4_Activity_2() {
     stopSound(S::SOUND_DUCKEAT);
-    for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
+    for (const StepName& d : {N.MDuck3, N.ADuck3, N.BDuck3}) to(d, N.cleanDuck);
     allowPicks();
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
 }
 
 void Step3_Marshlet::pomsyAskForFood() {
-    to("pomsy1", "normal");
-    show("ADuck3");
-    show("BDuck3");
-    to("ADuck3", "jumpelephant");
-    playEffects("duckFunny");
-    to("BDuck3", "cleanDuck");
-    to("MDuck3", "cleanDuck");
+    to(N.pomsy1, N.normal);
+    show(N.ADuck3);
+    show(N.BDuck3);
+    to(N.ADuck3, N.jumpelephant);
+    playEffects(C.duckFunny);
+    to(N.BDuck3, N.cleanDuck);
+    to(N.MDuck3, N.cleanDuck);
     allowPicks();
     takeClk = true;
 }

@@ -39,20 +39,13 @@ ChannelSetup pomsyChannel() {
         .upsetByWrongDrop(heroineWrongDrop());
 }
 
-// What the scene looks like before the first demand.
-const char* const kHiddenAtStart[] = {"basket", "toy1", "toy2", "toy3", "toy4", "toy5", "toy6",
-                                      "foodBowl", "hitSoap", "hitPomsyTub", "hitDoor"};
-const char* const kBlankAtStart[] = {"pomsy2", "MDuck1", "MDuck2", "MDuck3", "MDuck4", "ADuck1", "ADuck2", "ADuck3",
-                                     "ADuck4", "BDuck1", "BDuck2", "BDuck3", "BDuck4", "dropSoap", "bubble"};
-const char* const kOffAtStart[] = {"hitKeepAllDuck", "hitpickbasket2", "hitKeepBasket", "hitBathTub", "hitDoor",
-                                   "freeUserHit", "hitTap", "hitSoap", "hitDuck", "hitPomsyTub", "hitElephShower",
-                                   "hitpickbasket", "hitshowerduck", "shelfhit", "hitDropAllDucks"};
 
 }  // namespace
 
 Step3_Marshlet::Step3_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     buildTapCases();
     buildDropCases();
     buildHappyEndings();
@@ -69,20 +62,21 @@ level::Level3Board* Step3_Marshlet::level3() const { return dynamic_cast<level::
 
 void Step3_Marshlet::setScreen() {
     // The scene is laid out at construction; instances the art lacks are skipped.
-    if (Clip* c = partIf("soapBottle")) c->visible = false;
-    for (const char* n : kHiddenAtStart)
+    if (Clip* c = partIf(N.soapBottle)) c->visible = false;
+    // What the scene looks like before the first demand.
+    for (const StepName& n : N.hiddenAtStart)
         if (Clip* c = partIf(n)) c->visible = false;
-    for (const char* n : kBlankAtStart)
-        if (Clip* c = partIf(n)) c->gotoAndStop("blank");
-    for (const char* n : kOffAtStart)
+    for (const StepName& n : N.blankAtStart)
+        if (Clip* c = partIf(n)) c->gotoAndStop(N.blank);
+    for (const StepName& n : N.offAtStart)
         if (Clip* c = partIf(n)) c->mouseEnabled = false;
-    if (Clip* c = partIf("pomsy1")) c->gotoAndStop("ExpNormalbasket");
+    if (Clip* c = partIf(N.pomsy1)) c->gotoAndStop("ExpNormalbasket");
     // No cursor hand follows the finger in the bathroom.
     stopCursorHand();
 }
 
 void Step3_Marshlet::decideFirstAction() {
-    setFigure(H, "pomsy1");
+    setFigure(H, N.pomsy1);
     ask(H, N.h_basket, {.at = {460, 95, false}});
 }
 
@@ -90,24 +84,24 @@ void Step3_Marshlet::decideFirstAction() {
 
 void Step3_Marshlet::actHintH() {
     if (H.is(N.h_basket)) {
-        on("hitpickbasket");
+        on(N.hitpickbasket);
         pointHand(23);
         // The first live demand opens the input.
         allowPicks();
     } else if (H.is(N.h_basket2)) {
-        on("hitpickbasket2");
+        on(N.hitpickbasket2);
         pointHand(23);
     } else if (H.is(N.h_injuredduck)) {
         pointHand(24);
-        on("hitDuck");
+        on(N.hitDuck);
     } else if (H.is(N.askInjuredDuck)) {
         pointHand(26);
     } else if (H.is(N.handshower) || H.is(N.h_dunk)) {
-        on("hitshowerduck");
+        on(N.hitshowerduck);
     } else if (H.is(N.ducksonbasket)) {
-        on("shelfhit");
+        on(N.shelfhit);
     } else if (H.is(N.crabClick)) {
-        on("toy5");
+        on(N.toy5);
         pointHand(9);
     } else if (H.is(N.freeToUserEnd)) {
         pointHand(15);
@@ -116,7 +110,7 @@ void Step3_Marshlet::actHintH() {
         if (H.is(N.toy)) allowPicks();
     } else if (H.is(N.clickShower)) {
         // A tap in free play may have switched the elephant off; its demand needs it.
-        on("elephShower");
+        on(N.elephShower);
     }
 }
 
@@ -145,7 +139,7 @@ void Step3_Marshlet::buildHappyEndings() {
     auto calm = [this](int loop) {
         stopSound(loop);
         H.calm();
-        to("pomsy1", "normal");
+        to(N.pomsy1, N.normal);
     };
     happyEndings.push_back({{"pomsy1"}, "laugh100", [calm] { calm(S::SOUND_LAUGH); }});
     happyEndings.push_back({{"pomsy1"}, "clap100", [calm] { calm(S::SOUND_CLAP); }});
@@ -163,7 +157,7 @@ bool Step3_Marshlet::panelButton(const std::string& name) {
 }
 
 void Step3_Marshlet::removePopup() {
-    Clip* panel = partIf("soapOptions");
+    Clip* panel = partIf(N.soapOptions);
     if (panel && panel->currentLabel() == N.stop) panel->gotoAndPlay("goBack");
 }
 

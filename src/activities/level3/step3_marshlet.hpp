@@ -220,6 +220,8 @@ public:
     static constexpr int kFountainFrames = 20;
     static constexpr int kSuggestionDelay = 5;
 
+    const Step3Cues& C = namesOf<Step3Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void decideFirstAction() override;

@@ -70,34 +70,34 @@ void Step3_Marshlet::onMove(platform::Event& e) {
 // --- the hand shower -----------------------------------------------------------------------
 
 void Step3_Marshlet::rubShower() {
-    Clip* area = partIf("hitshowerduck");
+    Clip* area = partIf(N.hitshowerduck);
     if (!area || !area->hitTestPoint(pointerAt())) return;
     // She is calm while the child rinses.
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
     H.calm();
     if (++showerCount < kShowerRubs) return;
-    off("hitshowerduck");
+    off(N.hitshowerduck);
     showerCount = 0;
-    const std::string mother = labelOf("MDuck3");
+    const std::string mother = labelOf(N.MDuck3);
     if (mother == N.mudInWater) {
         // The shower stays in hand until the mud has swum off.
-        to("MDuck3", "mudDuck");
-        to("ADuck3", "mudDuck");
+        to(N.MDuck3, N.mudDuck);
+        to(N.ADuck3, N.mudDuck);
     } else if (mother == "duck_" + spongeLabel + "_foam_remove") {
         stopSound(S::SOUND_HANDSHOWER);
         removeDragObject();
-        show("handshower");
-        to("handshower", 1);
-        if (Clip* shower = partIf("handshower")) {
+        show(N.handshower);
+        to(N.handshower, 1);
+        if (Clip* shower = partIf(N.handshower)) {
             shower->mouseEnabled = false;
             shower->mouseChildren = false;
         }
-        part("bubbleH").gotoAndStop(1);
+        part(N.bubbleH).gotoAndStop(1);
         pointHand(1);
-        for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
+        for (const StepName& d : {N.MDuck3, N.ADuck3, N.BDuck3}) to(d, N.cleanDuck);
         ask(H, N.brush);
         takeClk = true;
-        playFrom("options", 2);
+        playFrom(N.options, 2);
     }
 }
 
@@ -112,8 +112,8 @@ void Step3_Marshlet::rubSponge() {
         Clip* c = partIf(std::string("MDuck3/innerDuck/") + layer);
         if (!c || full(*c)) continue;
         c->gotoAndStop(c->currentFrame() + 1);
-        part("bubbleH").gotoAndStop(1);
-        to("pomsy1", "normal");
+        part(N.bubbleH).gotoAndStop(1);
+        to(N.pomsy1, N.normal);
         H.pauseWaiting();
     }
     for (const auto& path : kDucklingFoam)
@@ -126,12 +126,12 @@ void Step3_Marshlet::rubSponge() {
     pointHand(1);
     removeDragObject();
     closeBubble(H, true);
-    to("pomsy1", "normal");
-    if (Clip* tick = partIf("options/option1/spongeChk")) tick->gotoAndStop(2);
-    playEffects("ducklaugh");
-    to("MDuck3", "duck_" + spongeLabel + "_foam_laugh");
-    to("ADuck3", "foamLaugh");
-    to("BDuck3", "foamLaugh");
+    to(N.pomsy1, N.normal);
+    if (Clip* tick = partIf(N.options_option1_spongeChk)) tick->gotoAndStop(2);
+    playEffects(C.ducklaugh);
+    to(N.MDuck3, "duck_" + spongeLabel + "_foam_laugh");
+    to(N.ADuck3, N.foamLaugh);
+    to(N.BDuck3, N.foamLaugh);
     if (spongeLabel == N.p1 || spongeLabel == N.p6)
         for (const char* d : {"ADuck3", "BDuck3"}) to(std::string(d) + "/innerDuck1/foam3", spongeLabel);
     beginHappyPause();
@@ -142,10 +142,10 @@ void Step3_Marshlet::spongeRests() {
     if (spongeTints().count(spongeLabel) == 0) return;
     pointHand(14);
     allowPicks();
-    off("freeUserHit");
-    to("MDuck3", "duck_" + spongeLabel + "_foam_normal");
-    to("ADuck3", "cleanDuckFoam");
-    to("BDuck3", "cleanDuckFoam");
+    off(N.freeUserHit);
+    to(N.MDuck3, "duck_" + spongeLabel + "_foam_normal");
+    to(N.ADuck3, N.cleanDuckFoam);
+    to(N.BDuck3, N.cleanDuckFoam);
     // The resting pose: p1's third layer and the ducklings a shade darker; p5's third keeps its colour.
     if (spongeLabel == N.p1) {
         tintSponge("innerDuck3", {"foam1"}, {}, kFoamBrightness);
@@ -159,29 +159,29 @@ void Step3_Marshlet::spongeRests() {
 
 void Step3_Marshlet::shakingColor() {
     if (spongeLabel != N.p4) return;
-    if (Clip* c = partIf("MDuck3/innerDuck2/foam3")) setAdjustColor(*c, kFoamBrightness, kFoamContrast, kFoamSaturation, -84);
+    if (Clip* c = partIf(N.MDuck3_innerDuck2_foam3)) setAdjustColor(*c, kFoamBrightness, kFoamContrast, kFoamSaturation, -84);
 }
 
 void Step3_Marshlet::afterDuckShake() {
     if (skipAllOptions) {
         allowPicks();
-        for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "cleanDuck");
+        for (const StepName& d : {N.MDuck3, N.ADuck3, N.BDuck3}) to(d, N.cleanDuck);
         skipAllOptions = false;
-        to("pomsy1", "normal");
-        off("freeUserHit");
-        setFigure(H, "pomsy1");
+        to(N.pomsy1, N.normal);
+        off(N.freeUserHit);
+        setFigure(H, N.pomsy1);
         ask(H, N.freeToUserEnd);
         return;
     }
     if (H.is(N.sponge)) ask(H, N.handshower);
-    to("MDuck3", "duck_" + spongeLabel + "_foam_remove");
+    to(N.MDuck3, "duck_" + spongeLabel + "_foam_remove");
     if (spongeLabel == N.p6) {
     } else if (spongeLabel == N.p1) {
         tintSponge("innerDuck", {"foam1"}, {}, kFoamBrightness);
     } else {
         tintSponge("innerDuck", {"foam1", "foam2"}, {}, kFoamBrightness);
     }
-    on("freeUserHit");
+    on(N.freeUserHit);
 }
 
 // --- the towel ---------------------------------------------------------------------------------
@@ -209,13 +209,13 @@ void Step3_Marshlet::rubTowel(const std::string& over) {
     ADuckClean = BDuckClean = MDuckClean = false;
     removeDragObject();
     pointHand(1);
-    part("bubbleH").gotoAndStop(1);
-    to("pomsy1", "lookAtShelf");
+    part(N.bubbleH).gotoAndStop(1);
+    to(N.pomsy1, N.lookAtShelf);
     H.cancelBubble();
     H.pauseWaiting();
-    show("towel2");
-    on("towel2");
-    to("MDuck1", "momDucksWings");
+    show(N.towel2);
+    on(N.towel2);
+    to(N.MDuck1, N.momDucksWings);
     H.wish(N.ducksonbasket);
 }
 

@@ -33,9 +33,9 @@ const std::map<std::string, ColorAdjust>& soapTints() {
 
 void Step3_Marshlet::chooseSoap(const std::string& soap) {
     soapLabel = soap;
-    part("bubbleH").gotoAndStop(1);
-    to("soapBottleAnim/soapBottle", soap);
-    playFrom("soapOptions", "goBack");
+    part(N.bubbleH).gotoAndStop(1);
+    to(N.soapBottleAnim_soapBottle, soap);
+    playFrom(N.soapOptions, N.goBack);
 }
 
 void Step3_Marshlet::soapPanelClosed() {
@@ -43,7 +43,7 @@ void Step3_Marshlet::soapPanelClosed() {
         // Closed without a choice: the bubble still asks for the soap.
         H.wish(N.soapBottle);
         H.startWaiting();
-        to("soapOptions", 1);
+        to(N.soapOptions, 1);
     } else {
         showSoapFlavour();
     }
@@ -51,39 +51,38 @@ void Step3_Marshlet::soapPanelClosed() {
 
 void Step3_Marshlet::showSoapFlavour() {
     H.wish(N.chooseSoap);
-    show("soapBottleAnim");
-    playFrom("soapBottleAnim", 2);
-    to("pomsy1", "normal");
+    show(N.soapBottleAnim);
+    playFrom(N.soapBottleAnim, 2);
+    to(N.pomsy1, N.normal);
 }
 
 void Step3_Marshlet::soapBottleActivity() {
-    hide("soapBottleAnim");
-    to("soapBottle", soapLabel);
-    show("soapBottle");
+    hide(N.soapBottleAnim);
+    to(N.soapBottle, soapLabel);
+    show(N.soapBottle);
     pomsySoapBottleHint();
 }
 
 void Step3_Marshlet::pomsySoapBottleHint() {
-    setFigure(H, "pomsy1");
-    to("pomsy1", "normal");
+    setFigure(H, N.pomsy1);
+    to(N.pomsy1, N.normal);
     ask(H, soapLabel);
 }
 
 // --- the foam ----------------------------------------------------------------------------
 
 void Step3_Marshlet::tubWaterGetsColored() {
-    to("soapBottle", soapLabel);
-    show("soapBottle");
-    to("dropSoap", "blank");
-    to("pomsy1", "laughWithDucks");
-    playEffects("laugh");
-    to("MDuck3", "happyQuack");
-    playEffects("quack");
+    to(N.soapBottle, soapLabel);
+    show(N.soapBottle);
+    to(N.dropSoap, N.blank);
+    to(N.pomsy1, N.laughWithDucks);
+    playEffects(C.laugh);
+    to(N.MDuck3, N.happyQuack);
+    playEffects(C.quack);
     // The foam rises only on a filled tub.
-    if (labelOf("tub/tubWater") != N.end) return;
+    if (labelOf(N.tub_tubWater) != N.end) return;
     auto tint = soapTints().find(soapLabel);
-    for (const char* layer : {"tub/tubWater/tubColoredWater/foam1", "tub/tubWater/tubColoredWater/foam2",
-                              "tub1/tubColoredWater/foam3", "tub1/tubColoredWater/foam4"}) {
+    for (const StepName& layer : {N.tub_tubWater_tubColoredWater_foam1, N.tub_tubWater_tubColoredWater_foam2, N.tub1_tubColoredWater_foam3, N.tub1_tubColoredWater_foam4}) {
         Clip& foam = part(layer);
         foam.gotoAndPlay(2);
         if (tint != soapTints().end()) {
@@ -96,16 +95,16 @@ void Step3_Marshlet::tubWaterGetsColored() {
 // --- the bubbles ---------------------------------------------------------------------------
 
 void Step3_Marshlet::appearBubbles() {
-    to("pomsy1", "normal");
-    show("tub");
+    to(N.pomsy1, N.normal);
+    show(N.tub);
     H.wish(N.blastbubble);
-    to("MDuck3", "burstBubble");
+    to(N.MDuck3, N.burstBubble);
     burstFlag = true;
 }
 
 void Step3_Marshlet::burstTimer() {
     // The bubbles nobody burst go by themselves, paying nothing.
-    if (!burstFlag || part("bubble").currentFrame() != 1) return;
+    if (!burstFlag || part(N.bubble).currentFrame() != 1) return;
     ++burstCnt;
     if (burstCnt == 15) burstByTimer("magenta1", "Dmagenta");
     else if (burstCnt == 20) burstByTimer("green", "Dgreen");
@@ -115,7 +114,7 @@ void Step3_Marshlet::burstTimer() {
         burstCnt = 0;
         // The mother's pop ends on this same frame: her cheer goes first, so
         // that Pomsy's laugh is started (and later stopped) before the quack.
-        if (labelOf("MDuck3") == N.burstBubble) ducksAfterBurst();
+        if (labelOf(N.MDuck3) == N.burstBubble) ducksAfterBurst();
         ducksQuacking();
     }
 }
@@ -123,19 +122,19 @@ void Step3_Marshlet::burstTimer() {
 void Step3_Marshlet::burstByTimer(const std::string& bubble, const std::string& coinHolder) {
     Clip& inner = part("bubble/" + bubble + "/bubbleIn");
     if (inner.currentLabel() != N.start) return;
-    playEffects("bubbleBlast");
+    playEffects(C.bubbleBlast);
     inner.gotoAndPlay(2);
     hide("bubble/" + coinHolder);
 }
 
 void Step3_Marshlet::burstByTap(const std::string& bubble, const std::string& coinHolder) {
     part("bubble/" + bubble + "/bubbleIn").gotoAndPlay(2);
-    playEffects("bubbleBlast");
+    playEffects(C.bubbleBlast);
     Clip& holder = part("bubble/" + coinHolder);
     holder.gotoAndStop(2);
     holder.clip("duck").gotoAndPlay(2);
     updateScore();
-    if (bubble == N.aqua) bringToFront(&part("bubble"));
+    if (bubble == N.aqua) bringToFront(&part(N.bubble));
 }
 
 void Step3_Marshlet::getDiamondsonBurst() {
@@ -145,24 +144,24 @@ void Step3_Marshlet::getDiamondsonBurst() {
 }
 
 void Step3_Marshlet::burstRedBubble() {
-    if (part("bubble").currentFrame() != 1) return;
-    Clip& inner = part("bubble/red/bubbleIn");
+    if (part(N.bubble).currentFrame() != 1) return;
+    Clip& inner = part(N.bubble_red_bubbleIn);
     if (inner.currentLabel() != N.start) return;
-    playEffects("bubbleBlast");
+    playEffects(C.bubbleBlast);
     inner.gotoAndPlay(2);
 }
 
 void Step3_Marshlet::ducksAfterBurst() {
-    to("MDuck3", "mudInWater");
-    to("pomsy1", "laugh100");
-    playEffects("laugh");
+    to(N.MDuck3, N.mudInWater);
+    to(N.pomsy1, N.laugh100);
+    playEffects(C.laugh);
     beginHappyPause();
 }
 
 void Step3_Marshlet::ducksQuacking() {
-    playEffects("quack");
-    to("MDuck3", "happyQuack");
-    to("ADuck3", "happyQuack3");
+    playEffects(C.quack);
+    to(N.MDuck3, N.happyQuack);
+    to(N.ADuck3, N.happyQuack3);
 }
 
 }  // namespace activities::level3

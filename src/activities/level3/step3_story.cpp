@@ -20,30 +20,30 @@ constexpr BubblePlace kAtTheDoor{565, 87, false};
 
 void Step3_Marshlet::askBasketAway() {
     ask(H, N.h_basket2);
-    to("pomsy1", "ExpNormalbasket");
+    to(N.pomsy1, N.ExpNormalbasket);
 }
 
 void Step3_Marshlet::pickInjuredDuck() {
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
     ask(H, N.h_injuredduck);
 }
 
 void Step3_Marshlet::fingerClaps() {
-    to("pomsy1", "normal");
-    setFigure(H, "pomsy1");
+    to(N.pomsy1, N.normal);
+    setFigure(H, N.pomsy1);
     ask(H, N.askDoor);
 }
 
 // --- the door and the cream -------------------------------------------------------------
 
 void Step3_Marshlet::openDoor() {
-    playFrom("door", 2);
-    playEffects("doorOpen");
+    playFrom(N.door, 2);
+    playEffects(C.doorOpen);
 }
 
 void Step3_Marshlet::closeDoor() {
-    playFrom("door", "close");
-    playEffects("doorClose");
+    playFrom(N.door, N.close);
+    playEffects(C.doorClose);
 }
 
 void Step3_Marshlet::waitOutside() {
@@ -53,33 +53,33 @@ void Step3_Marshlet::waitOutside() {
 }
 
 void Step3_Marshlet::pickPomsyDropAtTub() {
-    setFigure(H, "pomsy2");
-    to("pomsy2", "ExpNormalCream");
+    setFigure(H, N.pomsy2);
+    to(N.pomsy2, N.ExpNormalCream);
     placeBubble(H, kAtTheDoor);
-    on("hitDoor");
+    on(N.hitDoor);
     ask(H, N.pomsyWithCream);
 }
 
 void Step3_Marshlet::askForDuck() {
-    playFrom("door", "close");
-    playEffects("doorClose");
-    to("pomsy1", "ExpNormalCream");
-    setFigure(H, "pomsy1");
+    playFrom(N.door, N.close);
+    playEffects(C.doorClose);
+    to(N.pomsy1, N.ExpNormalCream);
+    setFigure(H, N.pomsy1);
     placeBubble(H, kByTheTub);
-    on("hitDuck");
+    on(N.hitDuck);
     ask(H, N.askInjuredDuck);
 }
 
 void Step3_Marshlet::getFirstAid() {
-    playEffects("duckSqueakTub");
-    to("pomsy1", "getFirstAid");
+    playEffects(C.duckSqueakTub);
+    to(N.pomsy1, N.getFirstAid);
 }
 
 // The bathroom has no task-complete popup: the story goes straight on.
 void Step3_Marshlet::callTaskUp() { pickDucks(); }
 
 void Step3_Marshlet::pickDucks() {
-    to("pomsy1", "ExpNormalDuck");
+    to(N.pomsy1, N.ExpNormalDuck);
     ask(H, N.injuredDuckInTub);
 }
 
@@ -87,13 +87,13 @@ void Step3_Marshlet::pickDucks() {
 
 void Step3_Marshlet::pomsyAskDuck() {
     stopSound(S::SOUND_LAUGH);
-    to("pomsy1", "normal");
-    to("MDuck3", "blowbubble");
+    to(N.pomsy1, N.normal);
+    to(N.MDuck3, N.blowbubble);
 }
 
 void Step3_Marshlet::askHandShower() {
-    to("pomsy1", "normal");
-    to("MDuck3", "mudInWater");
+    to(N.pomsy1, N.normal);
+    to(N.MDuck3, N.mudInWater);
     ask(H, N.handshower);
 }
 
@@ -101,22 +101,22 @@ void Step3_Marshlet::askHandShower() {
 
 void Step3_Marshlet::allCleanDucks() {
     removeDragObject();
-    off("hitshowerduck");
-    to("MDuck3", "cleanDuck");
-    to("ADuck3", "cleanDuck");
-    part("bubbleH").gotoAndStop(1);
+    off(N.hitshowerduck);
+    to(N.MDuck3, N.cleanDuck);
+    to(N.ADuck3, N.cleanDuck);
+    part(N.bubbleH).gotoAndStop(1);
     pointHand(1);
     ask(H, N.h_dunk);
-    show("handshower");
-    to("handshower", 1);
+    show(N.handshower);
+    to(N.handshower, 1);
 }
 
 void Step3_Marshlet::cleanDucks() {
-    to("MDuck3", "cleanDuck");
-    to("ADuck3", "spongeL");
-    to("BDuck3", "spongeL");
+    to(N.MDuck3, N.cleanDuck);
+    to(N.ADuck3, N.spongeL);
+    to(N.BDuck3, N.spongeL);
     takeClk = true;
-    playFrom("options", 2);
+    playFrom(N.options, 2);
     chooseOpt = true;
     ask(H, N.sponge);
 }

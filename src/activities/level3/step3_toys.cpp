@@ -11,36 +11,31 @@ namespace activities::level3 {
 using S = audio::SoundController_Level3;
 using platform::Clip;
 
-namespace {
-const char* const kPond[] = {"MDuck2", "ADuck2", "BDuck2"};
-const char* const kTub[] = {"MDuck3", "ADuck3", "BDuck3"};
-}  // namespace
-
 void Step3_Marshlet::allToysCommonActivity() {
     allowPicks();
-    for (const char* d : kPond) {
+    for (const StepName& d : N.pondFamily) {
         show(d);
-        to(d, "cleanDuck");
+        to(d, N.cleanDuck);
     }
-    for (const char* d : kTub) {
+    for (const StepName& d : N.tubFamily) {
         hide(d);
-        to(d, "normal");
+        to(d, N.normal);
     }
 }
 
 void Step3_Marshlet::startToy(const std::string& item) {
     if (item == N.p1) {
-        to("pomsy1", "flatteringHands");
-        playEffects("ducklaugh");
-        playEffects("laugh");
-        to("MDuck2", "enjoyWhale");
-        to("ADuck2", "enjoyWhaleA");
-        to("BDuck2", "enjoyWhaleB");
-        show("toy1");
-        to("toy1/toy11", "on");
+        to(N.pomsy1, N.flatteringHands);
+        playEffects(C.ducklaugh);
+        playEffects(C.laugh);
+        to(N.MDuck2, N.enjoyWhale);
+        to(N.ADuck2, N.enjoyWhaleA);
+        to(N.BDuck2, N.enjoyWhaleB);
+        show(N.toy1);
+        to(N.toy1_toy11, N.on);
         fountainOn = true;
         // The panel is put away for the rest of the level.
-        Clip& panel = part("options");
+        Clip& panel = part(N.options);
         panel.visible = false;
         panel.alpha = 0;
         panel.x = -500;
@@ -51,59 +46,59 @@ void Step3_Marshlet::startToy(const std::string& item) {
     }
     const bool lookOn = item == N.p2 || item == N.p4;
     if (item == N.p5) {
-        to("pomsy1", "duckShocked");
-        playEffects("duckscream");
-        off("toy5");
+        to(N.pomsy1, N.duckShocked);
+        playEffects(C.duckscream);
+        off(N.toy5);
     } else {
-        to("pomsy1", lookOn ? "lookAtDucksActivities" : "lookDucksHappily");
+        to(N.pomsy1, lookOn ? N.lookAtDucksActivities : N.lookDucksHappily);
     }
-    to("MDuck2", "duck_" + item + "_toy");
-    for (const char* d : {"ADuck2", "BDuck2"}) {
-        if (lookOn) to(d, "cleanDuck");
+    to(N.MDuck2, "duck_" + item + "_toy");
+    for (const StepName& d : {N.ADuck2, N.BDuck2}) {
+        if (lookOn) to(d, N.cleanDuck);
         else hide(d);
     }
 }
 
 void Step3_Marshlet::Toy_1_Activity_2() {
-    to("toy1/toy11", "off");
-    hide("toy1");
+    to(N.toy1_toy11, N.off);
+    hide(N.toy1);
     swimBack();
 }
 
 void Step3_Marshlet::pondLaugh(const std::string& motherLabel, const std::string& toy) {
     if (!toy.empty()) show(toy);
-    for (const char* d : kPond) show(d);
-    playEffects("ducklaugh");
-    to("MDuck2", motherLabel);
-    to("ADuck2", "laugh");
-    to("BDuck2", "laugh");
+    for (const StepName& d : N.pondFamily) show(d);
+    playEffects(C.ducklaugh);
+    to(N.MDuck2, motherLabel);
+    to(N.ADuck2, N.laugh);
+    to(N.BDuck2, N.laugh);
     beginHappyPause();
 }
 
 void Step3_Marshlet::Toy_4_Activity_3() {
-    hide("toy4");
+    hide(N.toy4);
     swimBack();
 }
 
 void Step3_Marshlet::Toy_6_Activity_3() {
-    hide("toy6");
+    hide(N.toy6);
     swimBack();
 }
 
 void Step3_Marshlet::clickCrab() {
     H.wish(N.crabClick);
     allowPicks();
-    show("toy5");
-    off("freeUserHit");
-    to("pomsy1", "normal");
+    show(N.toy5);
+    off(N.freeUserHit);
+    to(N.pomsy1, N.normal);
     H.raiseBubble();
     H.startWaiting();
     canClickCrab = true;
 }
 
 void Step3_Marshlet::crabGone() {
-    to("MDuck2", "duckGoBack");
-    to("pomsy1", "lookDucksHappily");
+    to(N.MDuck2, N.duckGoBack);
+    to(N.pomsy1, N.lookDucksHappily);
 }
 
 void Step3_Marshlet::Toy_5_Activity_2() {
@@ -112,16 +107,15 @@ void Step3_Marshlet::Toy_5_Activity_2() {
 }
 
 void Step3_Marshlet::swimBack() {
-    for (const char* d : kPond) {
+    for (const StepName& d : N.pondFamily) {
         hide(d);
-        to(d, "normal");
+        to(d, N.normal);
     }
-    const char* const close[] = {"comeClose", "comeCloseA", "comeCloseB"};
-    for (int i = 0; i < 3; ++i) {
-        show(kTub[i]);
-        to(kTub[i], close[i]);
+    for (std::size_t i = 0; i < N.tubFamily.size(); ++i) {
+        show(N.tubFamily[i]);
+        to(N.tubFamily[i], N.swimsClose[i]);
     }
-    off("freeUserHit");
+    off(N.freeUserHit);
     tellAbtFirstAid();
 }
 

@@ -11,119 +11,112 @@ namespace activities::level4 {
 
 using S = audio::SoundController_Level4;
 
-namespace {
-
-const char* const kBandages[] = {"b1", "b2", "b3", "b4", "b5", "b6"};
-const char* const kFoods[] = {"food1", "food2", "food3", "food4", "food5", "food6"};
-
-}  // namespace
-
 void Step4_Marshlet::buildTapCases() {
-    auto handAt = [this](int frame) { return [this, frame] { return part("hand").currentFrame() == frame; }; };
+    auto handAt = [this](int frame) { return [this, frame] { return part(N.hand).currentFrame() == frame; }; };
     auto inZoom = [this] { return zoomAtTreatment(); };
     tapCases = {
         // --- door and drying ------------------------------------------------------------
         {.on = "hitDoor", .demand = {&H, {N.clickDoor}}, .when = handAt(16), .then = [this] {
              stopSound(S::SOUND_KNOCK_ANIM);
-             playEffects("dooropen");
-             to("door", 2);
-             to("knock", 1);
+             playEffects(C.dooropen);
+             to(N.door, 2);
+             to(N.knock, 1);
              pointHand(1);
-             setFigure(H, "pomsy1");
-             to("pomsy1", "ExpNormalDuckBasket");
-             to("bubbleH", 1);
+             setFigure(H, N.pomsy1);
+             to(N.pomsy1, N.ExpNormalDuckBasket);
+             to(N.bubbleH, 1);
              ask(H, N.pickPomsyFromDoor, {.at = {490, 126, true}});
          }},
         {.on = "hitDoor", .demand = {&H, {N.pickPomsyFromDoor}, true}, .proxy = "Dpomsy", .then = [this] {
              hush();
-             hide("hitDoor");
-             to("pomsy1", "blank");
+             hide(N.hitDoor);
+             to(N.pomsy1, N.blank);
              pointHand(17);
-             on("pomsyHit");
-             playEffects("doorclose");
-             to("door", 1);
+             on(N.pomsyHit);
+             playEffects(C.doorclose);
+             to(N.door, 1);
          }},
-        {.on = "dryer", .demand = {&H, {N.dryer}, true}, .proxy = "Ddryer", .then = [this] { hide("dryer"); }},
+        {.on = "dryer", .demand = {&H, {N.dryer}, true}, .proxy = "Ddryer", .then = [this] { hide(N.dryer); }},
         {.on = "MDuck2", .demand = {&H, {N.mammaduck1}, true}, .proxy = "Dmammaduck", .then = [this] {
-             to("basket/MDuck2", "blank");
+             to(N.basket_MDuck2, N.blank);
              pointHand(20);
          }},
         {.on = "MDuck1", .demand = {&H, {N.placemammaduck1}, true}, .proxy = "Dmammaduck", .then = [this] {
              pointHand(22);
-             hide("MDuck1");
+             hide(N.MDuck1);
          }},
         {.on = "ADuck2", .demand = {&H, {N.chotaduck1}, true}, .proxy = "Dchotaduck", .then = [this] {
-             to("basket/ADuck2", "blank");
+             to(N.basket_ADuck2, N.blank);
              pointHand(20);
          }},
         {.on = "ADuck1", .demand = {&H, {N.placechotaduck1}, true}, .proxy = "Dchotaduck", .then = [this] {
              pointHand(22);
-             hide("ADuck1");
+             hide(N.ADuck1);
          }},
         {.on = "BDuck2", .demand = {&H, {N.injuredduck}, true}, .proxy = "DInjDuck", .then = [this] {
-             to("basket/BDuck2", "blank");
+             to(N.basket_BDuck2, N.blank);
              pointHand(20);
          }},
         {.on = "BDuck1", .demand = {&H, {N.giveInjDuck}, true}, .proxy = "DInjDuck", .then = [this] {
              stopSound(S::SOUND_DUCK_CRY);
-             hide("BDuck1");
+             hide(N.BDuck1);
              pointHand(1);
          }},
         {.on = "firstAidKit1", .demand = {&H, {N.firstAidKit}, true}, .proxy = "DfirstAidKit", .then = [this] {
              // The kit flies back into the shelf, which stands at the origin.
-             returnTo(part("shelf/firstAidKit1"));
-             hide("shelf/firstAidKit1");
+             returnTo(part(N.shelf_firstAidKit1));
+             hide(N.shelf_firstAidKit1);
              pointHand(6);
          }},
         {.on = "firstAidKitHit", .demand = {&H, {N.treatDuck}, true}, .then = [this] {
-             off("firstAidKitHit");
+             off(N.firstAidKitHit);
              hush();
-             to("pomsy", "ExpNormalDuckOne");
-             show("duckZoom");
+             to(N.pomsy, N.ExpNormalDuckOne);
+             show(N.duckZoom);
              H.wish(N.startTreatment);
              gotoAndStop(2);
-             to("duckZoom", 2);
-             off("duckZoom/cottonHit");
+             to(N.duckZoom, 2);
+             off(N.duckZoom_cottonHit);
          }},
 
         // --- the zoomed first aid ---------------------------------------------------------
         {.on = "opt1", .demand = {&H, {N.iodineBottle}}, .when = inZoom, .proxy = "Ddropper", .then = [this] {
-             to("Ddropper", 2);
-             playEffects("click");
+             to(N.Ddropper, 2);
+             playEffects(C.click);
              glowOff();
              pointHand(7);
-             to("duckZoom/opt1/bottle", "two");
+             to(N.duckZoom_opt1_bottle, N.two);
          }},
         {.on = "opt2", .demand = {&H, {N.cottonBall}}, .when = inZoom, .proxy = "Dcotton", .then = [this] {
-             playEffects("click");
-             if (auto* hint = partIf("duckZoom/legMc/cottonHint")) hint->gotoAndPlay(2);
+             playEffects(C.click);
+             if (auto* hint = partIf(N.duckZoom_legMc_cottonHint)) hint->gotoAndPlay(2);
              glowOff();
              pointHand(8);
-             to("duckZoom/opt2/cotton", "two");
-             part("duckZoom/cottonHit").mouseEnabled = true;
-             to("duckZoom/moveBar", 1);
+             to(N.duckZoom_opt2_cotton, N.two);
+             part(N.duckZoom_cottonHit).mouseEnabled = true;
+             to(N.duckZoom_moveBar, 1);
          }},
         {.on = "opt3", .demand = {&H, {N.ointment}}, .when = inZoom, .proxy = "Dointment", .then = [this] {
-             playEffects("click");
+             playEffects(C.click);
              glowOff();
-             hide("duckZoom/opt3/cream");
-             off("duckZoom/opt3");
-             on("duckZoom/opt4");
+             hide(N.duckZoom_opt3_cream);
+             off(N.duckZoom_opt3);
+             on(N.duckZoom_opt4);
              blink("duckZoom/opt4");
              pointHand(29);
          }},
         {.on = "opt4", .demand = {&H, {N.swabsPick}}, .when = inZoom, .proxy = "Dswab", .then = [this] {
-             to("Dswab", 1);
-             playEffects("click");
+             to(N.Dswab, 1);
+             playEffects(C.click);
              glowOff();
              pointHand(8);
-             if (auto* hint = partIf("duckZoom/legMc/earBudHint")) hint->gotoAndPlay(2);
-             part("duckZoom/cottonHit").mouseEnabled = true;
-             show("duckZoom/opt3/cream");
-             off("duckZoom/opt3");
-             on("duckZoom/opt4");
-             hide("duckZoom/opt4/swab");
-             to("duckZoom/moveBar", 1);
+             if (auto* hint = partIf(N.duckZoom_legMc_earBudHint)) hint->gotoAndPlay(2);
+             part(N.duckZoom_cottonHit).mouseEnabled = true;
+             show(N.duckZoom_opt3_cream);
+             off(N.duckZoom_opt3);
+             on(N.duckZoom_opt4);
+             hide(N.duckZoom_opt4_swab);
+             to(N.duckZoom_moveBar, 1);
          }},
         // The roll's second tap, once a look is chosen, carries the bandage.
         {.on = "opt5",
@@ -133,115 +126,115 @@ void Step4_Marshlet::buildTapCases() {
          .then = [this] {
              clickCntr = 0;
              glowOff();
-             playEffects("click");
-             to("Dbandage", labelOf("duckZoom/opt5/bandage"));
+             playEffects(C.click);
+             to(N.Dbandage, labelOf(N.duckZoom_opt5_bandage));
              pointHand(8);
-             to("duckZoom/opt5", "two");
-             off("duckZoom/opt5");
+             to(N.duckZoom_opt5, N.two);
+             off(N.duckZoom_opt5);
          }},
         // Its first tap opens the panel (which then covers the roll).
         {.on = "opt5", .demand = {&H, {N.bandage}}, .when = inZoom, .then = [this] {
              clickCntr = 1;
-             show("bandageOptns");
-             playFrom("bandageOptns", 2);
-             for (int i = 0; i < 6; ++i) to(std::string("bandageOptns/optPanel/") + kBandages[i], i + 1);
+             show(N.bandageOptns);
+             playFrom(N.bandageOptns, 2);
+             for (int i = 0; i < 6; ++i) to(N.bandageOptns_optPanel + "/" + N.bandages[i], i + 1);
              glowOff();
          }},
         {.on = "opt6", .demand = {&H, {N.cutBandage}}, .when = inZoom, .proxy = "Dscissor", .then = [this] {
-             to("duckZoom/opt6", "two");
-             off("duckZoom/opt6");
-             playEffects("click");
+             to(N.duckZoom_opt6, N.two);
+             off(N.duckZoom_opt6);
+             playEffects(C.click);
              glowOff();
              pointHand(8);
          }},
 
         // --- feeding and the mother's visit --------------------------------------------------
         {.on = "hitPomsy", .demand = {&H, {N.pomsyKitchen}, true}, .then = [this] {
-             to("pomsy", "gotoKitchen");
+             to(N.pomsy, N.gotoKitchen);
              hush();
          }},
         {.on = "hitPomsy", .demand = {&H, {N.putFood}, true}, .proxy = "Dfood", .then = [this] {
-             playEffects("click");
-             to("pomsy", "normal");
-             on("firstAidKitHit");
+             playEffects(C.click);
+             to(N.pomsy, N.normal);
+             on(N.firstAidKitHit);
              pointHand(6);
          }},
         {.on = "BDuck5", .demand = {&H, {N.h_hungryduck}, true}, .proxy = "DInjDuck", .then = [this] {
              stopSound(S::SOUND_EAT_PILLOW);
              pointHand(9);
-             to("BDuck5", "blank");
-             on("pillowHit");
+             to(N.BDuck5, N.blank);
+             on(N.pillowHit);
          }},
         {.on = "basketHit", .demand = {&H, {N.basketDucks}, true}, .proxy = "Dducks", .then = [this] {
-             hide("basketHit");
-             off("basketHit");
+             hide(N.basketHit);
+             off(N.basketHit);
              pointHand(9);
-             to("basket/MDuck2", "blank");
-             to("basket/ADuck2", "blank");
-             to("BDuck5", "blank");
-             on("pillowHit");
+             to(N.basket_MDuck2, N.blank);
+             to(N.basket_ADuck2, N.blank);
+             to(N.BDuck5, N.blank);
+             on(N.pillowHit);
          }},
         {.on = "foodBox", .demand = {&H, {N.selectFood}, true}, .then = [this] {
              hush();
-             to("pomsy", "normal");
+             to(N.pomsy, N.normal);
              H.wish(N.foodSelectionActivity);
-             show("foodOptns");
-             playFrom("foodOptns", 2);
-             for (const char* f : kFoods) to(std::string("foodOptns/foodPanel/") + f, f);
-             off("pillowHit");
+             show(N.foodOptns);
+             playFrom(N.foodOptns, 2);
+             for (const StepName& f : N.foods) to(N.foodOptns_foodPanel + "/" + f, f);
+             off(N.pillowHit);
          }},
         {.on = "foodBox", .demand = {&H, {N.fillBowl}, true}, .proxy = "DfoodBox", .then = [this] {
              // The box flies back into the tray, which stands at the origin.
-             returnTo(part("tray/foodBox"));
-             to("DfoodBox", fBox);
+             returnTo(part(N.tray_foodBox));
+             to(N.DfoodBox, fBox);
              pointHand(18);
-             off("tray/foodA");
-             part("tray/foodBox").nextFrame();
+             off(N.tray_foodA);
+             part(N.tray_foodBox).nextFrame();
          }},
         {.on = "foodA", .demand = {&H, {N.food1}, true}, .proxy = "Dfood1", .then = [this] {
-             returnTo(part("tray/foodA"));
-             to("Dfood1", fBox);
-             hide("tray/foodA");
+             returnTo(part(N.tray_foodA));
+             to(N.Dfood1, fBox);
+             hide(N.tray_foodA);
              pointHand(10);
          }},
         {.on = "water1", .demand = {&H, {N.water1}, true}, .proxy = "Dwater1", .then = [this] {
-             returnTo(part("tray/water1"));
-             hide("tray/water1");
+             returnTo(part(N.tray_water1));
+             hide(N.tray_water1);
              pointHand(11);
-             on("pillowHit");
+             on(N.pillowHit);
          }},
         {.on = "MDuck3", .demand = {&H, {N.clickDuck}}, .when = handAt(12), .then = [this] {
              stopSound(S::SOUND_DUCKEAT);
-             to("MDuck3", "waterThrow");
-             if (shell::SWCClass* h = host()) to("MDuck3/duck/foodB", h->currentFoodColor);
-             hide("foodB");
-             to("ADuck3", "blank");
-             to("BDuck3", "blank");
+             to(N.MDuck3, N.waterThrow);
+             if (shell::SWCClass* h = host()) to(N.MDuck3_duck_foodB, h->currentFoodColor);
+             hide(N.foodB);
+             to(N.ADuck3, N.blank);
+             to(N.BDuck3, N.blank);
              pointHand(1);
          }},
         {.on = "hitPomsy", .demand = {&H, {N.callMom}, true}, .then = [this] {
-             to("pomsy", "callMom");
+             to(N.pomsy, N.callMom);
              hush();
              H.serve();
          }},
     };
-    for (const char* b : kBandages) {
+    for (const StepName& b : N.bandages) {
         tapCases.push_back({.on = b, .demand = {&H, {N.bandage}}, .when = inZoom, .then = [this, b] {
-                                to("duckZoom/opt5/bandage", b);
-                                playFrom("bandageOptns", "goBack");
+                                to(N.duckZoom_opt5_bandage, b);
+                                playFrom(N.bandageOptns, N.goBack);
                                 bandageOpt = b;
                                 blink("duckZoom/opt5");
                                 isSelected = true;
                             }});
     }
-    for (const char* f : kFoods) {
+    for (const StepName& f : N.foods) {
         tapCases.push_back({.on = f,
                             .demand = {&H, {N.foodSelectionActivity}},
-                            .when = [this] { return labelOf("foodOptns") == N.selectFood; },
+                            .when = [this] { return labelOf(N.foodOptns) == N.selectFood; },
                             .then = [this, f] {
-                                to("tray/foodBox", f);
-                                playFrom("foodOptns", "goBack");
-                                hide("foodOptns");
+                                to(N.tray_foodBox, f);
+                                playFrom(N.foodOptns, N.goBack);
+                                hide(N.foodOptns);
                                 fBox = f;
                                 isSelected = true;
                             }});
@@ -254,9 +247,9 @@ void Step4_Marshlet::buildDropCases() {
         return [this, figure, next] {
             hush();
             pointHand(1);
-            playEffects("hairDryer");
-            to("pomsy", "dryDucks");
-            to(figure, "dryer");
+            playEffects(C.hairDryer);
+            to(N.pomsy, N.dryDucks);
+            to(figure, N.dryer);
             H.wish(next);
         };
     };
@@ -265,8 +258,8 @@ void Step4_Marshlet::buildDropCases() {
             updateScore();
             pointHand(1);
             H.wish(next);
-            to("pomsy", "Expnormaldryer");
-            to(duck, "normal");
+            to(N.pomsy, N.Expnormaldryer);
+            to(duck, N.normal);
             ask(H, next, {.fromRest = true});
         };
     };
@@ -274,26 +267,26 @@ void Step4_Marshlet::buildDropCases() {
         // The undipped dropper touching the iodine bottle is filled, and
         // stays on the finger for the leg.
         {.proxies = {"Ddropper"}, .demand = {&H, {N.iodineBottle}},
-         .when = [this] { return part("Ddropper").currentFrame() == 2; }, .area = "duckZoom/opt1", .keepsCarrying = true,
+         .when = [this] { return part(N.Ddropper).currentFrame() == 2; }, .area = "duckZoom/opt1", .keepsCarrying = true,
          .then = [this] {
-             to("Ddropper", 1);
+             to(N.Ddropper, 1);
              pointHand(8);
              H.wish(N.addIodine);
          }},
         {.proxies = {"Dpomsy"}, .demand = {&H, {N.pickPomsyFromDoor}}, .area = "pomsyHit", .then = [this] {
-             to("pomsy", "normal");
-             show("basket");
-             for (const char* d : {"basket/MDuck2", "basket/ADuck2", "basket/BDuck2"}) to(d, "normal");
-             setFigure(H, "pomsy");
+             to(N.pomsy, N.normal);
+             show(N.basket);
+             for (const StepName& d : {N.basket_MDuck2, N.basket_ADuck2, N.basket_BDuck2}) to(d, N.normal);
+             setFigure(H, N.pomsy);
              ask(H, N.dryer, {.fromRest = true});
              // From here on her bubble stays at this place.
              placeBubble(H, {533, 150, false});
              pointHand(1);
-             off("pomsyHit");
+             off(N.pomsyHit);
          }},
         {.proxies = {"Ddryer"}, .demand = {&H, {N.dryer}}, .area = "pomsy/hitPomsy", .then = [this] {
              updateScore();
-             to("pomsy", "Expnormaldryer");
+             to(N.pomsy, N.Expnormaldryer);
              ask(H, N.mammaduck1, {.fromRest = true});
          }},
         {.proxies = {"Dmammaduck"}, .demand = {&H, {N.mammaduck1}}, .area = "pillowHit", .then = [this, dryOnPillow] {
@@ -316,10 +309,10 @@ void Step4_Marshlet::buildDropCases() {
              updateScore();
              hush();
              pointHand(1);
-             playEffects("duckCry");
-             playEffects("hairDryer");
-             to("pomsy", "dryDucks");
-             to("BDuck1", "sayno");
+             playEffects(C.duckCry);
+             playEffects(C.hairDryer);
+             to(N.pomsy, N.dryDucks);
+             to(N.BDuck1, N.sayno);
              H.wish(N.giveInjDuck);
          }},
         {.proxies = {"DInjDuck"}, .demand = {&H, {N.giveInjDuck}}, .area = "pomsy/hitPomsy", .then = [this] {
@@ -327,20 +320,20 @@ void Step4_Marshlet::buildDropCases() {
              hush();
              pointHand(1);
              H.wish(N.removebandage);
-             to("pomsy", "removeBandage");
+             to(N.pomsy, N.removeBandage);
          }},
         {.proxies = {"DfirstAidKit"}, .demand = {&H, {N.firstAidKit}}, .area = "firstAidKitHit", .then = [this] {
              updateScore();
-             to("firstAidKit2", "open");
+             to(N.firstAidKit2, N.open);
              pointHand(1);
-             to("pomsy", "ExpNormalDuckOne");
+             to(N.pomsy, N.ExpNormalDuckOne);
              ask(H, N.treatDuck, {.fromRest = true});
          }},
 
         // --- the zoomed first aid ---------------------------------------------------------
         {.proxies = {"Ddropper"}, .demand = {&H, {N.addIodine}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
-             to("duckZoom/legMc", "opt1");
+             to(N.duckZoom_legMc, N.opt1);
              pointHand(1);
              H.wish(N.cottonBall);
          }},
@@ -348,73 +341,73 @@ void Step4_Marshlet::buildDropCases() {
              pointHand(1);
              updateScore();
              glowOff();
-             to("duckZoom/opt4", "addCream");
+             to(N.duckZoom_opt4, N.addCream);
              // No tap case knows this demand, so this very tap picks nothing.
              H.wish(N.swabs);
          }},
         {.proxies = {"Dbandage"}, .demand = {&H, {N.bandage}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
              pointHand(1);
-             to("duckZoom/legMc", bandageOpt);
+             to(N.duckZoom_legMc, bandageOpt);
          }},
         {.proxies = {"Dscissor"}, .demand = {&H, {N.cutBandage}}, .area = "duckZoom/legMc/hitLeg", .then = [this] {
              updateScore();
              pointHand(1);
-             playEffects("scissor");
-             part("duckZoom/legMc/cutIt").gotoAndPlay("cut");
+             playEffects(C.scissor);
+             part(N.duckZoom_legMc_cutIt).gotoAndPlay("cut");
          }},
 
         // --- feeding ---------------------------------------------------------------------------
         {.proxies = {"Dfood"}, .demand = {&H, {N.putFood}}, .area = "firstAidKitHit", .then = [this] {
              updateScore();
-             to("pomsy", "normal");
-             off("firstAidKitHit");
-             show("tray");
+             to(N.pomsy, N.normal);
+             off(N.firstAidKitHit);
+             show(N.tray);
              ask(H, N.h_hungryduck, {.fromRest = true});
-             to("hand", "rubberWalaDuck");
+             to(N.hand, N.rubberWalaDuck);
          }},
         {.proxies = {"DInjDuck"}, .demand = {&H, {N.h_hungryduck}}, .area = "pillowHit", .then = [this] {
              updateScore();
-             to("hand", "2Ducks");
-             to("BDuck3", "normal");
-             to("pomsy", "normal");
+             to(N.hand, N.n2Ducks);
+             to(N.BDuck3, N.normal);
+             to(N.pomsy, N.normal);
              ask(H, N.basketDucks, {.fromRest = true});
          }},
         {.proxies = {"Dducks"}, .demand = {&H, {N.basketDucks}}, .area = "pillowHit", .then = [this] {
              updateScore();
              pointHand(1);
-             for (const char* d : {"MDuck3", "ADuck3", "BDuck3"}) to(d, "normal");
+             for (const StepName& d : {N.MDuck3, N.ADuck3, N.BDuck3}) to(d, N.normal);
              ask(H, N.selectFood, {.fromRest = true});
-             to("pomsy", "normal");
+             to(N.pomsy, N.normal);
          }},
         {.proxies = {"DfoodBox"}, .demand = {&H, {N.fillBowl}}, .area = "tray/foodA", .then = [this] {
              updateScore();
              hush();
              pointHand(1);
-             to("pomsy", "normal");
-             playEffects("foodpour");
-             to("tray/foodA", fBox);
-             part("tray").mouseChildren = true;
-             on("tray/foodA");
+             to(N.pomsy, N.normal);
+             playEffects(C.foodpour);
+             to(N.tray_foodA, fBox);
+             part(N.tray).mouseChildren = true;
+             on(N.tray_foodA);
          }},
         {.proxies = {"Dfood1"}, .demand = {&H, {N.food1}}, .area = "pillowHit", .then = [this] {
              updateScore();
-             to("ADuck3", "eatFood");
-             to("BDuck3", "eatFood");
-             to("ADuck3/duck/foodB", fBox);
-             to("foodB", fBox);
-             to("pomsy", "lookAtDuckOnClick1");
+             to(N.ADuck3, N.eatFood);
+             to(N.BDuck3, N.eatFood);
+             to(N.ADuck3_duck_foodB, fBox);
+             to(N.foodB, fBox);
+             to(N.pomsy, N.lookAtDuckOnClick1);
              pointHand(1);
-             off("pillowHit");
+             off(N.pillowHit);
              ask(H, N.water1, {.fromRest = true});
          }},
         {.proxies = {"Dwater1"}, .demand = {&H, {N.water1}}, .area = "pillowHit", .then = [this] {
              updateScore();
-             to("MDuck3", "drinkWater");
-             to("pomsy", "pomsySmile");
+             to(N.MDuck3, N.drinkWater);
+             to(N.pomsy, N.pomsySmile);
              pointHand(1);
              hush();
-             off("pillowHit");
+             off(N.pillowHit);
              H.wish(N.clickDuck);
          }},
         // Any other drop of a prop that flies back: the guiding hand hides as

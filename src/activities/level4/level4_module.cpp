@@ -1,6 +1,7 @@
 // Level 4, the first-aid room: one activity.
 
 #include "activities/level4/level4_binders.hpp"
+#include "activities/level4/level4_names.hpp"
 #include "activities/level_modules.hpp"
 #include "activities/level4/level4_controller.hpp"
 
@@ -12,7 +13,7 @@ const level::LevelModule& level4Module() {
         .profile = level::level4Profile(),
         .board = level::boardOf<level::Level4Board>,
         .controller = level::makeLevel4,
-        .activities = {{.id = "room", .className = "Step4_Marshlet"}},
+        .activities = {{.id = level::kRoom, .className = "Step4_Marshlet"}},
         .clipBinders = {bindStep4},
         .art = {level4ArtExpectation},
         .scenario = "level4.txt",

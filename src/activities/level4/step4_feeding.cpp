@@ -12,88 +12,88 @@ using S = audio::SoundController_Level4;
 
 void Step4_Marshlet::afterFoodThink() {
     stopSound(S::SOUND_EAT_PILLOW);
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     // The held "pomsyKitchen" bubble shows now.
     H.raiseBubble();
     H.startWaiting();
 }
 
 void Step4_Marshlet::duckFood() {
-    to("pomsy", "ExpNormalFood");
+    to(N.pomsy, N.ExpNormalFood);
     ask(H, N.putFood, {.fromRest = true});
 }
 
 void Step4_Marshlet::afterFoodActivity() {
     // The host remembers the food for the run.
-    if (shell::SWCClass* h = host()) h->currentFoodColor = labelOf("tray/foodBox");
-    on("pillowHit");
-    to("pomsy", "normal");
+    if (shell::SWCClass* h = host()) h->currentFoodColor = labelOf(N.tray_foodBox);
+    on(N.pillowHit);
+    to(N.pomsy, N.normal);
     ask(H, N.fillBowl, {.fromRest = true});
     isSelected = false;
 }
 
 void Step4_Marshlet::afterFillBowl() {
     stopSound(S::SOUND_FOODPOUR);
-    to("tray/foodBox", fBox);
-    show("tray/foodBox");
+    to(N.tray_foodBox, fBox);
+    show(N.tray_foodBox);
     ask(H, N.food1, {.fromRest = true});
 }
 
 void Step4_Marshlet::clickDuck() {
     pointHand(12);
-    to("MDuck3", "withSipper");
+    to(N.MDuck3, N.withSipper);
 }
 
 void Step4_Marshlet::ducksEnjoyDone() {
-    to("MDuck3", "normal");
-    to("ADuck3", "blank");
-    to("BDuck3", "normal");
-    playEffects("duckshout");
-    to("ADuck4", "jumpwater");
-    to("ADuck4/ducky/foodB", fBox);
-    hide("foodB");
-    to("pomsy", "lookwaterduck");
-    playEffects("laugh");
-    to("water3", 1);
+    to(N.MDuck3, N.normal);
+    to(N.ADuck3, N.blank);
+    to(N.BDuck3, N.normal);
+    playEffects(C.duckshout);
+    to(N.ADuck4, N.jumpwater);
+    to(N.ADuck4_ducky_foodB, fBox);
+    hide(N.foodB);
+    to(N.pomsy, N.lookwaterduck);
+    playEffects(C.laugh);
+    to(N.water3, 1);
 }
 
 void Step4_Marshlet::callMom() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     ask(H, N.callMom, {.fromRest = true});
 }
 
 void Step4_Marshlet::momComeIn() {
-    to("pomsy", "normal");
-    show("mom");
-    to("mom", "comeIn");
+    to(N.pomsy, N.normal);
+    show(N.mom);
+    to(N.mom, N.comeIn);
 }
 
 void Step4_Marshlet::momPomsyTalk() {
-    to("pomsy", "lookMom");
-    to("mom", "whatHappened");
+    to(N.pomsy, N.lookMom);
+    to(N.mom, N.whatHappened);
 }
 
 void Step4_Marshlet::wantToGoShopping() {
-    to("pomsy", "shopping");
-    to("mom", "normalLookAtPomsy");
+    to(N.pomsy, N.shopping);
+    to(N.mom, N.normalLookAtPomsy);
 }
 
 void Step4_Marshlet::momGetBag() {
-    to("pomsy", "lookMom");
-    to("mom", "okGetBag");
+    to(N.pomsy, N.lookMom);
+    to(N.mom, N.okGetBag);
 }
 
 void Step4_Marshlet::momGoOut() {
-    to("pomsy", "hurray");
-    to("mom", "normalLookAtPomsy");
+    to(N.pomsy, N.hurray);
+    to(N.mom, N.normalLookAtPomsy);
 }
 
 void Step4_Marshlet::endlaughPomsy() {
-    to("mom", "laugh");
-    to("pomsy", "endLaugh");
-    playEffects("laugh");
-    playEffects("quack");
-    for (const char* d : {"MDuck3", "ADuck4", "BDuck3"}) to(d, "quack");
+    to(N.mom, N.laugh);
+    to(N.pomsy, N.endLaugh);
+    playEffects(C.laugh);
+    playEffects(C.quack);
+    for (const StepName& d : {N.MDuck3, N.ADuck4, N.BDuck3}) to(d, N.quack);
     beginHappyPause();
 }
 

@@ -66,7 +66,7 @@ void bindStep4FigureClips(ClassSpace& space, level::LevelBoard& b) {
                              holderTo("blank")}}});
     space.bindScripts("mc_duckbaby_eating_254",
                       {{1, {onOwner<St>(kStep, [](St& s, Clip&) {
-                            if (s.runCount % 20 == 0) s.playEffects("eatpillow");
+                            if (s.runCount % 20 == 0) s.playEffects(s.C.eatpillow);
                         })}},
                        {7, {onOwner<St>(kStep, [](St& s, Clip&) {
                             // Only the second pass sends her thinking, however long it eats.
@@ -95,7 +95,7 @@ void bindStep4FigureClips(ClassSpace& space, level::LevelBoard& b) {
                                  if (auto* p = s.childAs<Clip>("pomsy")) p->gotoAndStop("thinkDunkPond");
                                  if (auto* holder = c.ancestorAs<Clip>(1)) holder->gotoAndStop("enjoywater1");
                              } else if (s.jumpCount < 3) {
-                                 s.playEffects("watersplash");
+                                 s.playEffects(s.C.watersplash);
                              }
                          })}}});
 

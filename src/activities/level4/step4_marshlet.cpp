@@ -69,6 +69,7 @@ StepParams Step4_Marshlet::stepParams() {
 Step4_Marshlet::Step4_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     happyEndings = {{{"pomsy"}, "endLaugh", [this] { finish(); }}};
     buildTapCases();
     buildDropCases();
@@ -77,11 +78,11 @@ Step4_Marshlet::Step4_Marshlet() : ActivityStep(stepParams()), H(addChannel(poms
 // --- start ------------------------------------------------------------------------------
 
 void Step4_Marshlet::setScreen() {
-    for (const char* name : {"bandageOptns", "foodOptns", "basket", "tray", "foodB", "water2", "mom", "duckZoom"})
+    for (const StepName& name : {N.bandageOptns, N.foodOptns, N.basket, N.tray, N.foodB, N.water2, N.mom, N.duckZoom})
         hide(name);
-    off("tray/foodA");
+    off(N.tray_foodA);
     // A tap on the basket reaches the ducks in it, never its own art.
-    platform::Clip& art = part("basket/basket2");
+    platform::Clip& art = part(N.basket_basket2);
     art.mouseEnabled = false;
     art.mouseChildren = false;
 }
@@ -94,9 +95,9 @@ void Step4_Marshlet::setUpScene() {
 
 void Step4_Marshlet::decideFirstAction() {
     pointHand(16);
-    playFrom("knock", 2);
+    playFrom(N.knock, 2);
     H.wish(N.clickDoor);
-    on("hitDoor");
+    on(N.hitDoor);
 }
 
 void Step4_Marshlet::hush() { closeBubble(H, true); }
@@ -105,7 +106,7 @@ void Step4_Marshlet::hush() { closeBubble(H, true); }
 
 void Step4_Marshlet::actHintH() {
     if (H.is(N.giveInjDuck)) pointHand(5);
-    else if (H.is(N.firstAidKit)) on("firstAidKitHit");
+    else if (H.is(N.firstAidKit)) on(N.firstAidKitHit);
     else if (H.is(N.mammaduck1)) pointHand(19);
     else if (H.is(N.placemammaduck1)) pointHand(21);
     else if (H.is(N.chotaduck1)) pointHand(23);
@@ -113,9 +114,9 @@ void Step4_Marshlet::actHintH() {
     else if (H.is(N.injuredduck)) pointHand(25);
     // The bubble's picture of the food box and of the bowl shows the chosen food.
     if (H.is(N.fillBowl)) {
-        if (auto* hint = partIf("bubbleH/hint/foodBoxHint")) hint->gotoAndStop(fBox);
+        if (auto* hint = partIf(N.bubbleH_hint_foodBoxHint)) hint->gotoAndStop(fBox);
     } else if (H.is(N.food1)) {
-        if (auto* hint = partIf("bubbleH/hint/foodBowlHint")) hint->gotoAndStop(fBox);
+        if (auto* hint = partIf(N.bubbleH_hint_foodBowlHint)) hint->gotoAndStop(fBox);
     }
 }
 
@@ -135,19 +136,19 @@ bool Step4_Marshlet::panelButton(const std::string& name) {
 void Step4_Marshlet::undoPick() {
     // The food box showed its lifted frame during the flight.
     platform::Node* home = takenFrom();
-    if (home && home->name == N.foodBox) part("tray/foodBox").prevFrame();
+    if (home && home->name == N.foodBox) part(N.tray_foodBox).prevFrame();
 }
 
 void Step4_Marshlet::removePopup() {
-    platform::Clip* bandages = partIf("bandageOptns");
-    platform::Clip* foods = partIf("foodOptns");
+    platform::Clip* bandages = partIf(N.bandageOptns);
+    platform::Clip* foods = partIf(N.foodOptns);
     if (bandages && bandages->currentLabel() == N.end) {
         clickCntr = 0;
         blink("duckZoom/opt5");
         bandages->gotoAndPlay("goBack");
     } else if (foods && foods->currentLabel() == N.selectFood) {
         H.wish(N.selectFood);
-        to("pomsy", "normal");
+        to(N.pomsy, N.normal);
         H.raiseBubble();
         H.startWaiting();
         foods->gotoAndPlay("goBack");

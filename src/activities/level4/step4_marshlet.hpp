@@ -95,6 +95,8 @@ public:
     int pamperCount = 0;
     bool isBandage1Removed = false;
 
+    const Step4Cues& C = namesOf<Step4Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

@@ -14,15 +14,15 @@ void Step4_Marshlet::putDucksInBasketOne() {
     stopSound(S::SOUND_HAIR_DRYER);
     stopSound(S::SOUND_SMALLDUCK_SQUEAK);
     if (H.is(N.placemammaduck1)) {
-        to("pomsy", "Expnormaldryer");
-        to("MDuck1", "normal");
+        to(N.pomsy, N.Expnormaldryer);
+        to(N.MDuck1, N.normal);
     } else if (H.is(N.placechotaduck1)) {
-        to("pomsy", "Expnormaldryer");
-        to("ADuck1", "normal");
+        to(N.pomsy, N.Expnormaldryer);
+        to(N.ADuck1, N.normal);
     } else if (H.is(N.giveInjDuck)) {
-        to("pomsy", "normal");
-        to("BDuck1", "falldown");
-        show("dryer");
+        to(N.pomsy, N.normal);
+        to(N.BDuck1, N.falldown);
+        show(N.dryer);
     } else {
         return;
     }
@@ -30,7 +30,7 @@ void Step4_Marshlet::putDucksInBasketOne() {
 }
 
 void Step4_Marshlet::giveFirstAidHint() {
-    to("pomsy", "ExpNormalDuckOne");
+    to(N.pomsy, N.ExpNormalDuckOne);
     ask(H, N.firstAidKit, {.fromRest = true});
 }
 
@@ -40,32 +40,32 @@ void Step4_Marshlet::callTaskUp() {
 }
 
 void Step4_Marshlet::putInjDuck() {
-    to("pomsy", "putDuckOnPillow");
-    hide("tableCover");
-    hide("pillow");
+    to(N.pomsy, N.putDuckOnPillow);
+    hide(N.tableCover);
+    hide(N.pillow);
 }
 
 void Step4_Marshlet::putDucksOnPillowHint() {
-    to("BDuck1", "runherethere");
-    show("tableCover");
-    show("pillow");
-    to("pomsy", "pomsySmile");
+    to(N.BDuck1, N.runherethere);
+    show(N.tableCover);
+    show(N.pillow);
+    to(N.pomsy, N.pomsySmile);
     // The bubble for the kitchen waits until the duckling has eaten the pillow.
     H.wish(N.pomsyKitchen);
-    on("basketHit");
+    on(N.basketHit);
     hush();
 }
 
 void Step4_Marshlet::afterLookAtInHint() {
-    to("pomsy", "Expnormaldryer");
+    to(N.pomsy, N.Expnormaldryer);
     H.resumeWaiting();
 }
 
 void Step4_Marshlet::afterLookAtInHint1() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     H.startWaiting();
 }
 
-void Step4_Marshlet::afterPamper() { to("pomsy", "removeBandage"); }
+void Step4_Marshlet::afterPamper() { to(N.pomsy, N.removeBandage); }
 
 }  // namespace activities::level4

@@ -12,7 +12,7 @@ namespace activities::level4 {
 using S = audio::SoundController_Level4;
 
 bool Step4_Marshlet::zoomAtTreatment() const {
-    platform::Clip* zoom = partIf("duckZoom");
+    platform::Clip* zoom = partIf(N.duckZoom);
     return zoom && zoom->currentLabel() == N.treatment;
 }
 
@@ -46,7 +46,7 @@ void Step4_Marshlet::setGlowObj(platform::Clip* target) {
     ++glowCnt;
     if (glowCnt <= timeToBlink / 2) {
         ++glowCntI;
-        if (glowCntI == 5) playEffects("glow");
+        if (glowCntI == 5) playEffects(C.glow);
         glowFrom();
     } else if (glowCnt <= timeToBlink) {
         --glowCntI;
@@ -61,67 +61,67 @@ void Step4_Marshlet::setGlowObj(platform::Clip* target) {
 
 void Step4_Marshlet::glowOptions() {
     if (!H.is(N.startTreatment)) return;
-    on("duckZoom/opt1");
+    on(N.duckZoom_opt1);
     blink("duckZoom/opt1");
     for (const char* t : {"opt2", "opt3", "opt4", "opt5", "opt6"}) off(std::string("duckZoom/") + t);
     H.wish(N.iodineBottle);
 }
 
 void Step4_Marshlet::setScreenAfterIodine() {
-    off("duckZoom/opt1");
-    playEffects("duckshout");
-    to("duckZoom/legMc", "shake");
-    to("duckZoom/opt1/bottle", "three");
+    off(N.duckZoom_opt1);
+    playEffects(C.duckshout);
+    to(N.duckZoom_legMc, N.shake);
+    to(N.duckZoom_opt1_bottle, N.three);
 }
 
 void Step4_Marshlet::setScreenAfterShake() {
-    to("duckZoom/legMc", "afterIodine");
-    on("duckZoom/opt2");
+    to(N.duckZoom_legMc, N.afterIodine);
+    on(N.duckZoom_opt2);
     blink("duckZoom/opt2");
 }
 
 void Step4_Marshlet::setScreenAfterOintment() {
-    show("duckZoom/opt3/cream");
-    to("duckZoom/opt4", "addCreamDone");
+    show(N.duckZoom_opt3_cream);
+    to(N.duckZoom_opt4, N.addCreamDone);
     blink("duckZoom/opt4");
     H.wish(N.swabsPick);
 }
 
 void Step4_Marshlet::cutBandage() {
-    on("duckZoom/opt6");
+    on(N.duckZoom_opt6);
     blink("duckZoom/opt6");
-    off("duckZoom/opt5");
+    off(N.duckZoom_opt5);
     H.wish(N.cutBandage);
 }
 
 void Step4_Marshlet::preZoomOut() {
-    to("duckZoom/opt5", "one");
-    to("duckZoom/opt5/bandage", bandageOpt);
-    to("duckZoom/opt6", "one");
-    off("duckZoom/opt6");
-    to("duckZoom/legMc", "bandageDone");
-    to("duckZoom/legMc/innerLeg/bandage", bandageOpt);
+    to(N.duckZoom_opt5, N.one);
+    to(N.duckZoom_opt5_bandage, bandageOpt);
+    to(N.duckZoom_opt6, N.one);
+    off(N.duckZoom_opt6);
+    to(N.duckZoom_legMc, N.bandageDone);
+    to(N.duckZoom_legMc_innerLeg_bandage, bandageOpt);
 }
 
 void Step4_Marshlet::zoomOut() {
     H.wish(N.zoomOut);
-    playFrom("duckZoom", "treatmentDone");
+    playFrom(N.duckZoom, N.treatmentDone);
 }
 
 void Step4_Marshlet::afterZoomOut() {
     gotoAndStop(1);
-    for (const auto& name : params().blankAtStart) to(name, "blank");
+    for (const auto& name : params().blankAtStart) to(name, N.blank);
     setScreen();
-    show("basket");
-    to("basket/MDuck2", "normal");
-    to("basket/ADuck2", "normal");
+    show(N.basket);
+    to(N.basket_MDuck2, N.normal);
+    to(N.basket_ADuck2, N.normal);
     isSelected = false;
     animCnt = 0;
-    hide("duckZoom");
-    to("pomsy", "pamperTwo");
-    playEffects("laugh");
-    show("shelf/firstAidKit1");
-    hide("firstAidKit2");
+    hide(N.duckZoom);
+    to(N.pomsy, N.pamperTwo);
+    playEffects(C.laugh);
+    show(N.shelf_firstAidKit1);
+    hide(N.firstAidKit2);
 }
 
 // --- rubbing ----------------------------------------------------------------------------
@@ -131,38 +131,38 @@ void Step4_Marshlet::onMove(platform::Event& e) {
     if (!carried() || e.targetName != N.cottonHit) return;
     const bool swabbing = H.is(N.swabsPick);
     if (!swabbing && !H.is(N.cottonBall)) return;
-    platform::Clip& rub = part(swabbing ? "duckZoom/legMc/leg2" : "duckZoom/legMc/leg1");
+    platform::Clip& rub = part(swabbing ? N.duckZoom_legMc_leg2 : N.duckZoom_legMc_leg1);
     if (rub.currentLabel() != N.end) {
         pointHand(1);
         if (++moveCounter < 3) return;
         moveCounter = 0;
         rub.gotoAndStop(rub.currentFrame() + 1);
-        platform::Clip& bar = part("duckZoom/moveBar");
+        platform::Clip& bar = part(N.duckZoom_moveBar);
         bar.gotoAndStop(bar.currentFrame() + 1);
-        if (swabbing) part("Dswab").gotoAndStop(part("Dswab").currentFrame() + 1);
+        if (swabbing) part(N.Dswab).gotoAndStop(part(N.Dswab).currentFrame() + 1);
         return;
     }
-    to("duckZoom/moveBar", "blank");
+    to(N.duckZoom_moveBar, N.blank);
     removeDragObject();
-    const char* hint = swabbing ? "duckZoom/legMc/earBudHint" : "duckZoom/legMc/cottonHint";
-    if (auto* h = partIf(hint)) h->gotoAndStop("blank");
-    off("duckZoom/cottonHit");
+    const StepName& hint = swabbing ? N.duckZoom_legMc_earBudHint : N.duckZoom_legMc_cottonHint;
+    if (auto* h = partIf(hint)) h->gotoAndStop(N.blank);
+    off(N.duckZoom_cottonHit);
     rubDone(swabbing);
 }
 
 void Step4_Marshlet::rubDone(bool swabbing) {
     if (!swabbing) {
-        to("duckZoom/legMc", "afterCotton");
+        to(N.duckZoom_legMc, N.afterCotton);
         H.wish(N.ointment);
-        off("duckZoom/opt2");
-        on("duckZoom/opt3");
+        off(N.duckZoom_opt2);
+        on(N.duckZoom_opt3);
         blink("duckZoom/opt3");
     } else {
-        to("duckZoom/legMc", "afterSwab");
+        to(N.duckZoom_legMc, N.afterSwab);
         H.wish(N.bandage);
-        to("duckZoom/opt4", 1);
-        off("duckZoom/opt4");
-        on("duckZoom/opt5");
+        to(N.duckZoom_opt4, 1);
+        off(N.duckZoom_opt4);
+        on(N.duckZoom_opt5);
         blink("duckZoom/opt5");
     }
 }

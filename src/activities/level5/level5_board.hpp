@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "activities/level5/level5_names.hpp"
 #include "level/level_board.hpp"
 
 namespace level {
-
-// The level's activities, by the ids its module lists them under.
-inline constexpr const char* kShopHub = "hub";
-inline constexpr const char* kPetRack = "rack";
-inline constexpr const char* kBillingCounter = "counter";
 
 struct Level5Board : LevelBoard {
     // Replay was pressed: the next start plays the level music again.
@@ -20,7 +16,7 @@ struct Level5Board : LevelBoard {
     // An activity hands over: the next start plays the level music again.
     bool levelChanged = false;
     // The activity the next start builds.
-    std::string currentLevel = kShopHub;
+    ActivityId currentLevel = kShopHub;
     // Sections left for so far (0 before the first; 3 once all are done).
     int currentLevel1 = 0;
     // The section chosen on the hub's panel: "dog", "cat" or "bird".

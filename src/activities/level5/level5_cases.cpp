@@ -18,28 +18,28 @@ void Step6_Marshlet::buildCases() {
          .then = [this] { pickScanner(); }},
         {.on = "hitPomsyPlace", .when = [this] { return nextActionH == N.wantCardInPock; },
          .then = [this] {
-             off("hitPomsyPlace");
-             hand1Position("blank");
-             to("pomsy", 3);
+             off(N.hitPomsyPlace);
+             hand1Position(N.blank);
+             to(N.pomsy, 3);
          }},
         {.on = "hitpurse", .when = [this] { return nextActionH == N.wantCard; },
          .then = [this] {
-             playEffects("click");
-             off("hitpurse");
-             to("dragMc", "cardAnim");
-             carry(part("dragMc"));
-             playFrom("swipeArrow", 2);
-             to("pomsy", "lookAtMachine");
-             hand1Position("machineLbl");
-             on("hitMoneyBoxPlace");
+             playEffects(C.click);
+             off(N.hitpurse);
+             to(N.dragMc, N.cardAnim);
+             carry(part(N.dragMc));
+             playFrom(N.swipeArrow, 2);
+             to(N.pomsy, N.lookAtMachine);
+             hand1Position(N.machineLbl);
+             on(N.hitMoneyBoxPlace);
          }},
     };
     dropCases = {
         {.proxies = {"dragMc"},
-         .when = [this] { return nextActionH == N.wantCard && labelOf("hand1") != N.pomsyLbl; },
+         .when = [this] { return nextActionH == N.wantCard && labelOf(N.hand1) != N.pomsyLbl; },
          .area = "hitMoneyBoxPlace",
          .then = [this] { cardIntoMachine(); }},
-        {.proxies = {"dragMc"}, .when = [this] { return labelOf("hand1") == N.pomsyLbl; }, .area = "hitPomsyPlace",
+        {.proxies = {"dragMc"}, .when = [this] { return labelOf(N.hand1) == N.pomsyLbl; }, .area = "hitPomsyPlace",
          .then = [this] { cardBackToPomsy(); }},
     };
 }

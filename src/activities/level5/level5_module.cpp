@@ -2,6 +2,7 @@
 // counter.
 
 #include "activities/level5/level5_binders.hpp"
+#include "activities/level5/level5_names.hpp"
 #include "activities/level5/step6_marshlet.hpp"
 #include "activities/level_modules.hpp"
 #include "activities/level5/level5_controller.hpp"

@@ -107,7 +107,7 @@ void bindStep11(ClassSpace& space, level::Level5Board& b) {
                                             {12, {onOwner<R>(kStep, [](R& r, Clip& c) {
                                                  r.genCnt += 1;
                                                  if (r.genCnt == 1) {
-                                                     r.playEffects("clap");
+                                                     r.playEffects(r.C.clap);
                                                      if (auto* p = r.childAs<Clip>("pomsy")) p->gotoAndStop("clapLookAtduck");
                                                      c.gotoAndPlay(2);
                                                  } else if (r.genCnt == 2) {

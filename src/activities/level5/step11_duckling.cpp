@@ -19,14 +19,14 @@ constexpr double kCopyParkedX = -3000;
 
 void Step11_Marshlet::revealDuck() {
     genCnt = 0;
-    to("rack/duck", "jump");
+    to(N.rack_duck, N.jump);
     if (section == N.dog) {
-        to("pomsy", "ohDuckTalk");
+        to(N.pomsy, N.ohDuckTalk);
     } else if (section == N.cat) {
-        to("pomsy", "talk2");
+        to(N.pomsy, N.talk2);
     } else if (section == N.bird) {
-        to("pomsy", "shelflaugh");
-        playEffects("laugh");
+        to(N.pomsy, N.shelflaugh);
+        playEffects(C.laugh);
         later(N.jumpFloor);
     }
 }
@@ -39,18 +39,18 @@ void Step11_Marshlet::pickCopy(const std::string& proxy) {
 
 void Step11_Marshlet::carryDuckling() {
     pickCopy("Dsmall");
-    to("rack/duck", "blank");
+    to(N.rack_duck, N.blank);
 }
 
 void Step11_Marshlet::addDucklingCases() {
-    auto dogRack = [this] { return part("rack").currentFrame() == 1; };
+    auto dogRack = [this] { return part(N.rack).currentFrame() == 1; };
     // The dog's duckling is taken off the rack ...
     tapCases.push_back({.on = "duckHit", .demand = {&H, {N.pickDuckFromRack}, true},
                         .when = [this, dogRack] { return duckFound && dogRack(); }, .proxy = "Dsmall",
                         .then = [this] {
                             carryDuckling();
-                            on("pomsyHit");
-                            Clip& hit = part("duckHit");
+                            on(N.pomsyHit);
+                            Clip& hit = part(N.duckHit);
                             hit.mouseEnabled = false;
                             hit.visible = false;
                             hit.x = -1000;
@@ -59,16 +59,16 @@ void Step11_Marshlet::addDucklingCases() {
                          .area = "pomsyHit", .then = [this] {
                              // ... and given to Pomsy, who pampers it.
                              loopCntH = 0;
-                             part("Dsmall").x = kCopyParkedX;
-                             to("pomsy", "pamperDuckAnimFirst");
-                             to("bubbleH", 1);
-                             off("pomsyHit");
+                             part(N.Dsmall).x = kCopyParkedX;
+                             to(N.pomsy, N.pamperDuckAnimFirst);
+                             to(N.bubbleH, 1);
+                             off(N.pomsyHit);
                          }});
     // The cat's duckling in her arms: a tap and she kisses it.
     tapCases.push_back({.on = "pomsyHit", .demand = {&H, {N.pickDuckHer}, true}, .then = [this] {
-                            to("pomsy", "cheeckkiss");
-                            off("pomsyHit");
-                            to("bubbleH", 1);
+                            to(N.pomsy, N.cheeckkiss);
+                            off(N.pomsyHit);
+                            to(N.bubbleH, 1);
                             H.serve();
                             H.cancelBubble();
                         }});
@@ -76,97 +76,97 @@ void Step11_Marshlet::addDucklingCases() {
     tapCases.push_back({.on = "pomsyHandHit", .demand = {&H, {N.pickDuck}, true}, .when = [this] { return duckFound; },
                         .proxy = "Dsmall", .then = [this] {
                             carryDuckling();
-                            to("pomsy", "normal");
-                            to("hand1", "onFloor");
-                            off("pomsyHandHit");
-                            on("floorHit");
+                            to(N.pomsy, N.normal);
+                            to(N.hand1, N.onFloor);
+                            off(N.pomsyHandHit);
+                            on(N.floorHit);
                         }});
     dropCases.push_back({.proxies = {"Dsmall"}, .demand = {&H, {N.pickDuck}},
-                         .when = [this] { return labelOf("hand1") == N.onFloor; }, .area = "floorHit",
+                         .when = [this] { return labelOf(N.hand1) == N.onFloor; }, .area = "floorHit",
                          .then = [this] {
-                             to("hand1", 1);
-                             part("Dsmall").x = kCopyParkedX;
-                             to("bubbleH", 1);
+                             to(N.hand1, 1);
+                             part(N.Dsmall).x = kCopyParkedX;
+                             to(N.bubbleH, 1);
                              loopCntH = 0;
-                             off("floorHit");
+                             off(N.floorHit);
                              duckFound = false;
-                             if (labelOf("duck1") == N.blank) {
-                                 to("duck1", "normal");
-                                 to("pomsy", "normal");
+                             if (labelOf(N.duck1) == N.blank) {
+                                 to(N.duck1, N.normal);
+                                 to(N.pomsy, N.normal);
                              }
                              if (section == N.dog || section == N.cat) decideFirstAction();
                          }});
 }
 
 void Step11_Marshlet::playComeAnim() {
-    const std::string label = labelOf("pomsy");
+    const std::string label = labelOf(N.pomsy);
     if (label == N.ohDuckTalk) {
-        to("pomsy", "comeDuck");
+        to(N.pomsy, N.comeDuck);
     } else if (label == N.comeDuck) {
-        to("pomsy", "normal");
+        to(N.pomsy, N.normal);
         ask(H, N.pickDuckFromRack, {.calmUntilLive = true});
     }
 }
 
 void Step11_Marshlet::pamperDuckAnimFirstDone() {
-    to("pomsy", "ExpNormalDuck");
+    to(N.pomsy, N.ExpNormalDuck);
     ask(H, N.pickDuck, {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterShocked() {
-    to("pomsy", "duckfly");
-    to("rack/duck", "blank");
+    to(N.pomsy, N.duckfly);
+    to(N.rack_duck, N.blank);
 }
 
 void Step11_Marshlet::afterDuckJump() {
-    to("pomsy", "ExpNormalDuck");
+    to(N.pomsy, N.ExpNormalDuck);
     ask(H, N.pickDuckHer, {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterKissAnim() {
-    to("pomsy", "ExpNormalDuck");
+    to(N.pomsy, N.ExpNormalDuck);
     ask(H, N.pickDuck, {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::afterDuckJumpOnFloor() {
-    to("duck4", "lookAtDH");
+    to(N.duck4, N.lookAtDH);
     later(N.H_scared);
 }
 
 void Step11_Marshlet::dntScareMeDone() {
-    to("pomsy", "lookAtBigDuckSad");
+    to(N.pomsy, N.lookAtBigDuckSad);
     later(N.dance);
 }
 
 void Step11_Marshlet::afterDance() {
-    playEffects("stopclap");
-    to("duck4", "normal");
+    playEffects(C.stopclap);
+    to(N.duck4, N.normal);
     genCnt = 0;
     b5_.isBigDuck = true;
     duckFound = false;
     canSelect = true;
     if (rightObjectCnt != 3) {
-        to("pomsy", "lookAtShef");
+        to(N.pomsy, N.lookAtShef);
         decideFirstAction();
     } else {
-        to("pomsy", "normal");
+        to(N.pomsy, N.normal);
         later(N.callScr);
     }
 }
 
 void Step11_Marshlet::nextActivity() {
     if (currentDemand == N.jumpFloor) {
-        to("rack/duck", "blank");
-        playEffects("funnyfly");
-        to("jumpingDuck", "flyOn");
-        playFrom("jumpingDuck/duck", 2);
-        to("pomsy", "lookAtBigDuckSad");
-        playEffects("stopLaugh");
+        to(N.rack_duck, N.blank);
+        playEffects(C.funnyfly);
+        to(N.jumpingDuck, N.flyOn);
+        playFrom(N.jumpingDuck_duck, 2);
+        to(N.pomsy, N.lookAtBigDuckSad);
+        playEffects(C.stopLaugh);
     } else if (currentDemand == N.H_scared) {
-        to("pomsy", "dntScareMe");
+        to(N.pomsy, N.dntScareMe);
     } else if (currentDemand == N.dance) {
         genCnt = 0;
-        to("duck4", "dance");
+        to(N.duck4, N.dance);
     } else if (currentDemand == N.callScr) {
         if (auto* s = sounds()) s->stopAllSoundEffects();
         b5_.currentLevel = level::kShopHub;

@@ -31,7 +31,7 @@ struct Section {
     const char* name;
     std::vector<std::string> wishes;  // itemArray
     const char* duckGood;             // the good the duckling hides behind
-    const char* squeak;
+    const CueKey Step11Cues::*squeak;
     bool Board::*done;
     bool Board::*duckling;
     std::vector<RandomWish> randoms;
@@ -46,12 +46,12 @@ std::vector<std::string> extras(char section, int count) {
 
 const std::vector<Section>& sections() {
     static const std::vector<Section> kSections{
-        {"dog", {"random11", "random22"}, "foodDogMc", "duckfunny2", &Board::dogObjDone, &Board::isSmallDuck1,
+        {"dog", {"random11", "random22"}, "foodDogMc", &Step11Cues::duckfunny2, &Board::dogObjDone, &Board::isSmallDuck1,
          {{"random11", "wrng9D", "beltMc", nullptr}, {"random22", "wrng8D", "plateMc", &Board::dogProduct2}},
          extras('D', 9)},
-        {"cat", {"brushMc", "bowlPinkMc", "random33"}, "brushMc", "duckfunny1", &Board::catObjDone,
+        {"cat", {"brushMc", "bowlPinkMc", "random33"}, "brushMc", &Step11Cues::duckfunny1, &Board::catObjDone,
          &Board::isSmallDuck2, {{"random33", "wrng1C", "nailCutterMc", &Board::catProduct}}, extras('C', 8)},
-        {"bird", {"food", "pinjara", "random44"}, "food", "duckfunny3", &Board::birdObjDone, &Board::isBigDuck,
+        {"bird", {"food", "pinjara", "random44"}, "food", &Step11Cues::duckfunny3, &Board::birdObjDone, &Board::isBigDuck,
          {{"random44", "wrng1B", "cherryDabba", &Board::birdProduct}}, extras('B', 7)},
     };
     return kSections;
@@ -122,24 +122,25 @@ StepParams Step11_Marshlet::stepParams() {
 Step11_Marshlet::Step11_Marshlet(Board& board) : ActivityStep(stepParams()), H(addChannel(heroine())), b5_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
 }
 
 void Step11_Marshlet::setScreen() {
     gameScore = b5_.L5Score;
-    for (const char* n : {"quackAnim", "duck1", "duck2", "duck3", "duck4", "jumpingDuck"}) {
+    for (const StepName& n : {N.quackAnim, N.duck1, N.duck2, N.duck3, N.duck4, N.jumpingDuck}) {
         if (Clip* c = partIf(n)) {
             c->gotoAndStop("blank");
             c->mouseEnabled = false;
             c->mouseChildren = false;
         }
     }
-    for (const char* n : {"pomsyHandHit", "duckHit", "pomsyHit", "floorHit", "btnhit"})
+    for (const StepName& n : {N.pomsyHandHit, N.duckHit, N.pomsyHit, N.floorHit, N.btnhit})
         if (Clip* c = partIf(n)) c->mouseEnabled = false;
-    if (Clip* d = partIf("duckHit")) d->x = -1000;
-    to("pomsy", "lookAtShef");
+    if (Clip* d = partIf(N.duckHit)) d->x = -1000;
+    to(N.pomsy, N.lookAtShef);
     b5_.dogObjDone = b5_.catObjDone = b5_.birdObjDone = false;
     section = b5_.currentRack;
-    if (!section.empty()) to("rack", section);
+    if (!section.empty()) to(N.rack, section);
     if (const Section* s = sectionNamed(section)) {
         itemArray = s->wishes;
         b5_.*s->done = true;
@@ -157,7 +158,7 @@ void Step11_Marshlet::setScreen() {
 }
 
 void Step11_Marshlet::setTrollyVisibility() {
-    Clip& trolley = part("trollyMc");
+    Clip& trolley = part(N.trollyMc);
     for (const char* n : kTrollyArray)
         if (platform::Node* c = trolley.childByName(n)) c->visible = false;
     for (const std::string& visited : b5_.animArray) {
@@ -173,7 +174,7 @@ void Step11_Marshlet::setTrollyVisibility() {
 
 void Step11_Marshlet::setUpScene() {
     if (auto* b = board()) b->isLevelUp = false;
-    setFigure(H, "pomsy");
+    setFigure(H, N.pomsy);
 }
 
 bool Step11_Marshlet::isRandom(const std::string& d) const {
@@ -196,13 +197,13 @@ void Step11_Marshlet::decideFirstAction() {
         if (H.demand().empty()) return;
         if (H.is(N.bowlPinkMc)) {
             // She thinks first; her wish follows from the thinking pose.
-            to("pomsy", "cattyInHint");
+            to(N.pomsy, N.cattyInHint);
             return;
         }
         ask(H, H.demand(), {.calmUntilLive = true});
         return;
     }
-    if (section == N.dog && labelOf("rack/duck") != N.blank) {
+    if (section == N.dog && labelOf(N.rack_duck) != N.blank) {
         // The duckling hides behind the dog food: it is always asked first.
         H.wish(N.foodDogMc);
     } else {
@@ -211,25 +212,25 @@ void Step11_Marshlet::decideFirstAction() {
         itemArray.erase(itemArray.begin() + static_cast<std::ptrdiff_t>(at));
     }
     if (H.is(N.pinjara)) {
-        to("pomsy", "ekDonTin");
+        to(N.pomsy, N.ekDonTin);
         return;
     }
-    part("bubbleH").scaleX = 1;
-    part("bubbleH").scaleY = 1;
+    part(N.bubbleH).scaleX = 1;
+    part(N.bubbleH).scaleY = 1;
     ask(H, H.demand(), {.calmUntilLive = true});
 }
 
 void Step11_Marshlet::actHintH() {
     const std::string& d = H.demand();
     if (d == N.pickDuckFromRack) {
-        Clip& hit = part("duckHit");
+        Clip& hit = part(N.duckHit);
         hit.x = 527.05;
         hit.visible = true;
-        on("duckHit");
+        on(N.duckHit);
     } else if (d == N.pickDuckHer) {
-        on("pomsyHit");
+        on(N.pomsyHit);
     } else if (d == N.pickDuck) {
-        on("pomsyHandHit");
+        on(N.pomsyHandHit);
     } else {
         isWaitExp = true;
         canSelect = true;
@@ -262,7 +263,7 @@ void Step11_Marshlet::buildCases() {
                                     if (isRandom(H.demand())) {
                                         H.cancelBubble();
                                         holdPicks();
-                                        to("bubbleH", 1);
+                                        to(N.bubbleH, 1);
                                         startFlight(e);
                                     } else if (H.is(s->duckGood)) {
                                         wrongGood();
@@ -273,17 +274,17 @@ void Step11_Marshlet::buildCases() {
     // The pink bow is carried to the trolley.
     tapCases.push_back({.on = "bowlPinkMc", .demand = {&H, {N.bowlPinkMc1}}, .proxy = "Dbow", .then = [this] {
                             pickCopy("Dbow");
-                            hide("rack/bowlPinkMc");
-                            to("hand1", "bow");
-                            playEffects("click");
+                            hide(N.rack_bowlPinkMc);
+                            to(N.hand1, N.bow);
+                            playEffects(C.click);
                         }});
     dropCases.push_back({.proxies = {"Dbow"}, .demand = {&H, {N.bowlPinkMc1}, true}, .area = "trollyhit",
                          .then = [this] {
-                             part("Dbow").x = kCopyParkedX;
-                             show("trollyMc/bowlPinkMc");
-                             to("pomsy", "normal");
-                             to("hand1", 1);
-                             to("bubbleH", 1);
+                             part(N.Dbow).x = kCopyParkedX;
+                             show(N.trollyMc_bowlPinkMc);
+                             to(N.pomsy, N.normal);
+                             to(N.hand1, 1);
+                             to(N.bubbleH, 1);
                              H.serve();
                              H.cancelBubble();
                              decideFirstAction();
@@ -292,22 +293,22 @@ void Step11_Marshlet::buildCases() {
 }
 
 void Step11_Marshlet::takeGood(const std::string& item) {
-    to("pomsy", "lookAtShef");
+    to(N.pomsy, N.lookAtShef);
     const Section* s = sectionNamed(section);
     if (s && item == s->duckGood) {
         duckFound = true;
         isQuack = true;
-        playEffects(s->squeak);
+        playEffects(C.*s->squeak);
     }
     if (item == N.pinjara) {
-        if (Clip* t = partIf("tool")) t->x = -1000;
+        if (Clip* t = partIf(N.tool)) t->x = -1000;
     }
     holdPicks();
     canSelect = false;
     startFlight(item);
     H.cancelBubble();
     H.serve();
-    to("bubbleH", 1);
+    to(N.bubbleH, 1);
 }
 
 void Step11_Marshlet::wrongGood() {
@@ -315,45 +316,45 @@ void Step11_Marshlet::wrongGood() {
     isWaitExp = false;
     waitExpTime = 0;
     wrngTalkCnt += 1;
-    static const char* const kSay[] = {"noSay", "wrongSay", "focusSay"};
-    to("pomsy", kSay[(wrngTalkCnt - 1) % 3]);
+    const StepName* const say[] = {&N.noSay, &N.wrongSay, &N.focusSay};
+    to(N.pomsy, *say[(wrngTalkCnt - 1) % 3]);
     if (wrngTalkCnt >= 3) wrngTalkCnt = 0;
 }
 
 void Step11_Marshlet::startFlight(const std::string& item) {
     flying = true;
-    Clip& copy = part("sectionDrag");
+    Clip& copy = part(N.sectionDrag);
     copy.gotoAndStop(item);
     Clip& good = part("rack/" + item);
     const platform::Point from = stageToLocal(good.localToStage({0, 0}));
-    const Clip& trolley = part("trollyMc");
-    playEffects("objectPurchase");
+    const Clip& trolley = part(N.trollyMc);
+    playEffects(C.objectPurchase);
     good.visible = false;
     flyTo(*this, copy, from, {trolley.x - 15, trolley.y - 15}, kFlightSeconds,
           [](ActivityStep& s) { static_cast<Step11_Marshlet&>(s).landed(); });
 }
 
 void Step11_Marshlet::landed() {
-    Clip& copy = part("sectionDrag");
+    Clip& copy = part(N.sectionDrag);
     const std::string label = copy.currentLabel();
     to("rack/" + label, 2);
-    playEffects("rightClick");
+    playEffects(C.rightClick);
     copy.x = -500;
     flying = false;
     if (const RandomWish* r = randomWish(sectionNamed(section), H.demand())) {
         Clip& slot = part(std::string("trollyMc/") + r->slot);
         slot.gotoAndStop(label);
         slot.visible = true;
-        playEffects("sparkles");
+        playEffects(C.sparkles);
         if (r->product) b5_.*r->product = slot.currentLabel();
     } else {
         show("trollyMc/" + label);
-        playEffects("sparkles");
+        playEffects(C.sparkles);
     }
     rightObjectCnt += 1;
     genCnt = 0;
     if (!duckFound) {
-        to("pomsy", "normalLookInTrolly");
+        to(N.pomsy, N.normalLookInTrolly);
     } else {
         revealDuck();
     }
@@ -363,21 +364,21 @@ void Step11_Marshlet::landed() {
 
 void Step11_Marshlet::rightObjectTalkngDone() {
     if (rightObjectCnt == 3) {
-        to("pomsy", "goodAnim");
+        to(N.pomsy, N.goodAnim);
         return;
     }
-    to("pomsy", "lookAtShef");
+    to(N.pomsy, N.lookAtShef);
     decideFirstAction();
 }
 
 void Step11_Marshlet::rightReactionDone() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     later(N.callScr);
 }
 
 void Step11_Marshlet::orderCage() {
     H.wish(N.pinjara);
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     H.raiseBubble();
     H.startWaiting();
 }
@@ -386,14 +387,14 @@ void Step11_Marshlet::orderBow() {
     H.wish(N.bowlPinkMc1);
     allowPicks();
     pinkBowInHand = true;
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     dropBowInCart();
 }
 
 void Step11_Marshlet::dropBowInCart() {
     H.wish(N.bowlPinkMc1);
     isWaitExp = false;
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     H.raiseBubble();
     H.startWaiting();
 }
@@ -401,15 +402,15 @@ void Step11_Marshlet::dropBowInCart() {
 void Step11_Marshlet::wrongReactionDone() {
     waitExpTime = 0;
     isWaitExp = true;
-    to("pomsy", "lookAtShef");
+    to(N.pomsy, N.lookAtShef);
     allowPicks();
 }
 
 void Step11_Marshlet::endOfWait() {
-    const std::string label = labelOf("pomsy");
+    const std::string label = labelOf(N.pomsy);
     if (label == N.waitingAnim1) waitExpTime = 81;
     if (label == N.waitingAnim2) waitExpTime = 0;
-    to("pomsy", "lookAtShef");
+    to(N.pomsy, N.lookAtShef);
     isWaitExp = false;
     H.resumeWaiting();
     expCnt = expCnt2 = 0;
@@ -422,7 +423,7 @@ void Step11_Marshlet::timersAfterDemands() {
         t->text = std::to_string(static_cast<long long>(gameScore));
     waitingAnimations();
     // A found duckling's squeak: a key without a sound, every 20 frames.
-    if (isQuack && ++quackCnt % 20 == 0) playEffects("smallDuck");
+    if (isQuack && ++quackCnt % 20 == 0) playEffects(C.smallDuck);
     if (nextAct && ++loopCnt >= 5) {
         loopCnt = 0;
         nextAct = false;
@@ -438,11 +439,11 @@ void Step11_Marshlet::waitingAnimations() {
     if (waitExpTime == 40) {
         expCnt = 0;
         isWaitExp = false;
-        to("pomsy", "waitingAnim1");
+        to(N.pomsy, N.waitingAnim1);
     } else if (waitExpTime == 80) {
         expCnt2 = 0;
         isWaitExp = false;
-        to("pomsy", "waitingAnim2");
+        to(N.pomsy, N.waitingAnim2);
     }
 }
 

@@ -77,6 +77,8 @@ public:
 
     void onMove(platform::Event& e) override;
 
+    const Step11Cues& C = namesOf<Step11Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

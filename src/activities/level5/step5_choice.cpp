@@ -52,7 +52,7 @@ void Step5_Marshlet::buildChoiceCases() {
                         !(f && f->currentLabel() == N.comeWithTrolly);
              },
              .then = [this, &sec] {
-                 playEffects("pomsyTalkStop");
+                 playEffects(C.pomsyTalkStop);
                  clickOnBtn();
                  off(kChain + "/" + sec.icon);
                  Clip* f = H.figureClip();
@@ -70,16 +70,16 @@ void Step5_Marshlet::buildChoiceCases() {
                          for (const char* g : s.goods) showChild(*pushed, g, b5_.*s.chosen == N.done);
                  }
                  b5_.*sec.chosen = "done";
-                 to(kChain + "/" + sec.icon, "done");
+                 to(kChain + "/" + sec.icon, N.done);
                  b5_.currentRack = sec.rack;
              }});
     }
 }
 
 void Step5_Marshlet::appearTrolly() {
-    to("trollyMc", 1);
-    show("trollyMc");
-    currentTrolly = part("trollyMc").ref();
+    to(N.trollyMc, 1);
+    show(N.trollyMc);
+    currentTrolly = part(N.trollyMc).ref();
     setTrollyVisibility();
     playFrom(kChain, 2);
     setPanelVisibility();
@@ -106,7 +106,7 @@ void Step5_Marshlet::useTrolly(const std::string& path) {
 
 void Step5_Marshlet::setPanelVisibility() {
     for (const Section& sec : kSections)
-        if (b5_.*sec.chosen == N.done) to(kChain + "/" + sec.icon, "done");
+        if (b5_.*sec.chosen == N.done) to(kChain + "/" + sec.icon, N.done);
 }
 
 void Step5_Marshlet::panelAppear() {
@@ -128,7 +128,7 @@ void Step5_Marshlet::selectAnyOptionDone() {
 
 void Step5_Marshlet::setGlow() {
     const GlowPulse::Frame f = glow.step();
-    if (f.sound) playEffects("glow");
+    if (f.sound) playEffects(C.glow);
     if (!f.filter) return;
     const std::pair<const char*, bool> icons[] = {
         {"mcDog", isGlowDogSec}, {"mcCat", isGlowCatSec}, {"mcBird", isGlowBirdSec}, {"mcDuck", isGlowDuckSec}};
@@ -138,12 +138,12 @@ void Step5_Marshlet::setGlow() {
 
 void Step5_Marshlet::clickOnBtn() {
     for (const Section& sec : kSections) part(kChain + "/" + sec.icon).filters.clear();
-    playFrom(kChain, "goOff");
+    playFrom(kChain, N.goOff);
     stopSound(S::SOUND_STEP1_POMSY_SELECT1);
     setPanelVisibility();
-    playEffects("rightClick");
+    playEffects(C.rightClick);
     setTrollyVisibility();
-    for (const char* t : {"trollyMc", "trollyMc2"}) {
+    for (const StepName& t : {N.trollyMc, N.trollyMc2}) {
         Clip& c = part(t);
         if (c.currentFrame() == 1 && c.visible) c.gotoAndStop("blank");
     }
@@ -151,7 +151,7 @@ void Step5_Marshlet::clickOnBtn() {
     isGlowDogSec = isGlowCatSec = isGlowBirdSec = false;
     // From here every tap waits for the rack.
     holdPicks();
-    playEffects("buttonClick");
+    playEffects(C.buttonClick);
 }
 
 void Step5_Marshlet::goOutFromScr() {

@@ -28,18 +28,18 @@ void Step5_Marshlet::buildEntranceCases() {
         // The mother behind the door asks for Pomsy to be carried in.
         {.on = "hitPomsyPlace", .demand = {&M, {N.pickMeNMom}, true}, .when = heroineIs("pomsy"), .proxy = "DPomsy",
          .then = [this] {
-             off("hitPomsyPlace");
+             off(N.hitPomsyPlace);
              pickFigure("DPomsy", 2);
-             to("glassDoor", "midStop");
+             to(N.glassDoor, N.midStop);
              blank("pomsy");
              closeBubble(M, true);
-             hand1Position("pomsy1Lbl");
-             on("hitPomsy1Place");
+             hand1Position(N.pomsy1Lbl);
+             on(N.hitPomsy1Place);
          }},
         // Her phone rings: a tap takes it out.
         {.on = "mom", .demand = {&M, {N.clickMom}, true}, .then = [this] {
-             playEffects("ring");
-             to("mom", "takeOutPhone");
+             playEffects(C.ring);
+             to(N.mom, N.takeOutPhone);
              closeBubble(M, true);
              // Asked now; the bubble waits until Pomsy has said OK.
              M.wish(N.talkPick);
@@ -48,7 +48,7 @@ void Step5_Marshlet::buildEntranceCases() {
         {.on = "mom", .demand = {&M, {N.talkPick, N.againclickMom}, true}, .proxy = "DMom", .then = [this] {
              closeBubble(M, true);
              pickFigure("DMom", 3);
-             hand1Position("phnTalk");
+             hand1Position(N.phnTalk);
              blank("mom");
          }},
         // Pomsy calls her at the counter: she is carried over to Pomsy.
@@ -56,89 +56,89 @@ void Step5_Marshlet::buildEntranceCases() {
              closeBubble(M, true);
              pickFigure("DMom", 3);
              blank("mom1");
-             hand1Position("pomsy1Lbl");
-             on("hitPomsy1Place");
+             hand1Position(N.pomsy1Lbl);
+             on(N.hitPomsy1Place);
          }},
         // Off to shop: only the hand asks.
         {.on = "pomsy1", .demand = {&H, {N.clickFrShop}}, .when = [this, heroineIs] {
-             return heroineIs("pomsy1")() && labelOf("hand1") == N.babyFlipLbl;
+             return heroineIs("pomsy1")() && labelOf(N.hand1) == N.babyFlipLbl;
          }, .then = [this] {
              blank("pomsy1");
-             hand1Position("blank");
-             to("basketMc1", 2);
-             to("basketMc", 1);
-             for (const char* n : {"basketMc/quack1Anim", "basketMc/duck4", "basketMc/duck5", "basketMc/duck6"})
-                 to(n, "blank");
-             setFigure(H, "pomsy3");
-             on("pomsy3");
-             to("pomsy3", "walkingAnim");
+             hand1Position(N.blank);
+             to(N.basketMc1, 2);
+             to(N.basketMc, 1);
+             for (const StepName& n : {N.basketMc_quack1Anim, N.basketMc_duck4, N.basketMc_duck5, N.basketMc_duck6})
+                 to(n, N.blank);
+             setFigure(H, N.pomsy3);
+             on(N.pomsy3);
+             to(N.pomsy3, N.walkingAnim);
              H.serve();
          }},
     };
     dropCases = {
         {.proxies = {"DPomsy"}, .demand = {&M, {N.pickMeNMom}}, .area = "hitPomsy1Place", .then = [this] {
-             off("hitPomsy1Place");
-             hand1Position("blank");
-             setFigure(H, "pomsy1");
-             on("pomsy1");
-             to("basketMc1", 1);
-             hide("basketMc1/quack1Anim");
-             playFrom("glassDoor", "midLevel");
-             to("pomsy1", "looking");
-             to("mom", "normal");
+             off(N.hitPomsy1Place);
+             hand1Position(N.blank);
+             setFigure(H, N.pomsy1);
+             on(N.pomsy1);
+             to(N.basketMc1, 1);
+             hide(N.basketMc1_quack1Anim);
+             playFrom(N.glassDoor, N.midLevel);
+             to(N.pomsy1, N.looking);
+             to(N.mom, N.normal);
          }},
         {.proxies = {"DMom"}, .demand = {&M, {N.talkPick}}, .area = "hitMom", .then = [this] {
-             off("hitMom");
+             off(N.hitMom);
              stopSound(S::SOUND_RING);
-             to("mom1", "onPhone");
-             to("pomsy1", "lookherethere");
-             hand1Position("blank");
+             to(N.mom1, N.onPhone);
+             to(N.pomsy1, N.lookherethere);
+             hand1Position(N.blank);
          }},
         {.proxies = {"DMom"}, .demand = {&M, {N.callmom}}, .area = "hitPomsy1Place", .then = [this] {
-             off("hitPomsy1Place");
-             hand1Position("blank");
-             to("pomsy1", "duckhasgone");
-             to("mom", "lookAtPomsyNB1");
+             off(N.hitPomsy1Place);
+             hand1Position(N.blank);
+             to(N.pomsy1, N.duckhasgone);
+             to(N.mom, N.lookAtPomsyNB1);
          }},
         {.proxies = {"DMom"}, .demand = {&M, {N.againclickMom}}, .area = "hitMom", .then = [this] {
-             off("hitMom");
+             off(N.hitMom);
              stopSound(S::SOUND_RING);
-             to("mom1", "onPhone");
-             to("pomsy1", "normal");
-             setFigure(H, "pomsy1");
+             to(N.mom1, N.onPhone);
+             to(N.pomsy1, N.normal);
+             setFigure(H, N.pomsy1);
              // No bubble: the hand alone sends her off to shop.
              H.wish(N.clickFrShop);
-             hand1Position("babyFlipLbl");
+             hand1Position(N.babyFlipLbl);
          }},
     };
 }
 
 void Step5_Marshlet::glassDoorOpenDone() {
-    to("pomsy", "normal");
-    to("glassDoor/pomsyWithMom", "normal");
-    setFigure(M, &part("glassDoor/pomsyWithMom"));
+    to(N.pomsy, N.normal);
+    to(N.glassDoor_pomsyWithMom, N.normal);
+    setFigure(M, &part(N.glassDoor_pomsyWithMom));
     ask(M, N.pickMeNMom, {.at = kAtDoor});
 }
 
 void Step5_Marshlet::nowPhoneRing() {
-    to("pomsy1", "lookAtMom");
-    playEffects("ring");
-    to("mom", "ExpNormalmomMobile");
-    setFigure(M, "mom");
-    on("mom");
+    to(N.pomsy1, N.lookAtMom);
+    playEffects(C.ring);
+    to(N.mom, N.ExpNormalmomMobile);
+    setFigure(M, N.mom);
+    on(N.mom);
     H.serve();
     ask(M, N.clickMom, {.at = kAtMom});
 }
 
 void Step5_Marshlet::pomsySayOK() {
-    playEffects("ring");
-    to("mom", "lookAtPomsyNB1");
-    to("pomsy1", "okMomNew");
+    playEffects(C.ring);
+    to(N.mom, N.lookAtPomsyNB1);
+    to(N.pomsy1, N.okMomNew);
 }
 
 void Step5_Marshlet::okSayDoneNew() {
-    to("mom", "Expnormalphone");
-    to("pomsy1", "normal");
+    to(N.mom, N.Expnormalphone);
+    to(N.pomsy1, N.normal);
     ask(M, N.talkPick, {.at = kAtMom});
 }
 
@@ -148,41 +148,41 @@ void Step5_Marshlet::afterPomsyReact() {
     const std::string label = f->currentLabel();
     if (afterReturnPose(label) || afterShoppingPose(label)) return;
     if (label == N.callmom) {
-        to("mom1", "ExpnormalphoneOne");
-        setFigure(M, "mom1");
-        on("mom1");
-        to("pomsy1", "getsad");
+        to(N.mom1, N.ExpnormalphoneOne);
+        setFigure(M, N.mom1);
+        on(N.mom1);
+        to(N.pomsy1, N.getsad);
         H.serve();
         ask(M, N.callmom, {.at = {345, 100, false}});
     }
 }
 
 void Step5_Marshlet::againClickMom() {
-    setFigure(M, "mom");
-    to("mom", "Expnormalphone");
+    setFigure(M, N.mom);
+    to(N.mom, N.Expnormalphone);
     // Blanked when she was carried to the counter: she takes presses again.
-    on("mom");
-    to("pomsy1", "normal");
+    on(N.mom);
+    to(N.pomsy1, N.normal);
     H.serve();
     ask(M, N.againclickMom, {.at = kAtMom});
 }
 
 void Step5_Marshlet::walkingAnimDone() {
-    setFigure(H, "pomsy2");
-    on("pomsy2");
-    to("pomsy2", "normal");
+    setFigure(H, N.pomsy2);
+    on(N.pomsy2);
+    to(N.pomsy2, N.normal);
     blank("pomsy3");
     loopCntH = 0;
     appearTrolly();
 }
 
 void Step5_Marshlet::roamAround() {
-    for (const char* n : {"basketMc1/duck4", "basketMc1/duck5", "basketMc1/duck6"}) hide(n);
-    for (const char* n : {"duck41", "duck51", "duck61"}) to(n, "round");
+    for (const StepName& n : {N.basketMc1_duck4, N.basketMc1_duck5, N.basketMc1_duck6}) hide(n);
+    for (const StepName& n : {N.duck41, N.duck51, N.duck61}) to(n, N.round);
 }
 
 void Step5_Marshlet::ducksGoesOut() {
-    for (const char* n : {"duck41", "duck51", "duck61"}) to(n, "goOut");
+    for (const StepName& n : {N.duck41, N.duck51, N.duck61}) to(n, N.goOut);
 }
 
 }  // namespace activities::level5

@@ -15,31 +15,31 @@ using S = audio::SoundController_Level5;
 void Step5_Marshlet::buildFarewellCases() {
     tapCases = {
         {.on = "bagMc", .demand = {&M, {N.bagPick}, true}, .proxy = "DbagMc", .then = [this] {
-             playEffects("click");
+             playEffects(C.click);
              pickFigure("DbagMc", 1);
-             on("mom1");
-             hide("bagMc");
+             on(N.mom1);
+             hide(N.bagMc);
          }},
         {.on = "basketMc", .demand = {&H, {N.pickBasket}, true}, .proxy = "DBasketDuck", .then = [this] {
-             to("basketMc", "blank");
+             to(N.basketMc, N.blank);
              pickFigure("DBasketDuck", 1);
-             on("pomsy4");
-             playEffects("click");
+             on(N.pomsy4);
+             playEffects(C.click);
          }},
     };
     dropCases = {
         {.proxies = {"DbagMc"}, .area = "mom1", .then = [this] {
              closeBubble(M, true);
              M.serve();
-             to("hand1", 1);
-             to("mom1", "ExpNormalBag");
+             to(N.hand1, 1);
+             to(N.mom1, N.ExpNormalBag);
              later(N.askForBasket);
          }},
         {.proxies = {"DBasketDuck"}, .area = "pomsy4", .then = [this] {
              closeBubble(H, true);
              H.serve();
-             to("hand1", 1);
-             to("pomsy4", "ExpNormalBN");
+             to(N.hand1, 1);
+             to(N.pomsy4, N.ExpNormalBN);
              later(N.byeRec);
          }},
     };
@@ -47,49 +47,49 @@ void Step5_Marshlet::buildFarewellCases() {
 
 void Step5_Marshlet::farewellScene(const std::string& scene) {
     if (scene == N.M_thanku) {
-        to("mom1", "lookAtPomsyNB");
-        to("ladyMc", "thankYouForShopping");
+        to(N.mom1, N.lookAtPomsyNB);
+        to(N.ladyMc, N.thankYouForShopping);
     } else if (scene == N.askForBasket) {
-        to("pomsy4", "ExpNormalBas22");
-        part("bubbleH").scaleY = 1;
+        to(N.pomsy4, N.ExpNormalBas22);
+        part(N.bubbleH).scaleY = 1;
         ask(H, N.pickBasket, {.at = {400, 184, false}});
     } else if (scene == N.byeRec) {
         loopCntH = 0;
-        to("ladyMc", "lookAtDuck");
-        to("mom1", "mlookAtDuck");
-        to("pomsy4", "normalLookatBasket");
+        to(N.ladyMc, N.lookAtDuck);
+        to(N.mom1, N.mlookAtDuck);
+        to(N.pomsy4, N.normalLookatBasket);
         later(N.CashierSayBye);
     } else if (scene == N.CashierSayBye) {
-        to("ladyMc", "byebye");
-        playEffects("shpkBye");
+        to(N.ladyMc, N.byebye);
+        playEffects(C.shpkBye);
     }
 }
 
 void Step5_Marshlet::welcomeDone() {
-    to("ladyMc", "normal");
-    to("pomsy4", "ExpNormalBas");
-    setFigure(H, "pomsy4");
-    to("mom1", "normal");
-    setFigure(M, "mom1");
-    part("bubbleM").scaleY = 1;
+    to(N.ladyMc, N.normal);
+    to(N.pomsy4, N.ExpNormalBas);
+    setFigure(H, N.pomsy4);
+    to(N.mom1, N.normal);
+    setFigure(M, N.mom1);
+    part(N.bubbleM).scaleY = 1;
     ask(M, N.bagPick, {.at = {340, 104, false}});
 }
 
 void Step5_Marshlet::afterByebye() {
-    to("ladyMc", "laugh");
-    to("pomsy4", "endLaugh");
-    playEffects("shpkLaugh");
-    playEffects("laugh");
-    to("mom1", "laughLast");
-    playEffects("momLaugh");
+    to(N.ladyMc, N.laugh);
+    to(N.pomsy4, N.endLaugh);
+    playEffects(C.shpkLaugh);
+    playEffects(C.laugh);
+    to(N.mom1, N.laughLast);
+    playEffects(C.momLaugh);
     restartHappyPause();
 }
 
-void Step5_Marshlet::permissionTalkDone() { to("mom", "lookAtPomsy"); }
+void Step5_Marshlet::permissionTalkDone() { to(N.mom, N.lookAtPomsy); }
 
 void Step5_Marshlet::watUWantDone() {
-    to("mom", "lookAtPomsyNB");
-    to("pomsy1", "okSay");
+    to(N.mom, N.lookAtPomsyNB);
+    to(N.pomsy1, N.okSay);
 }
 
 }  // namespace activities::level5

@@ -31,8 +31,8 @@ void bindStep5FigureClips(ClassSpace& space, level::Level5Board& b) {
                                          if (auto* duck = basket->childAs<Clip>(d)) duck->gotoAndStop("basketJump");
                                      if (auto* inner = basket->childAs<Clip>("basketMC")) inner->visible = false;
                                  }
-                                 hub.playEffects("allduck");
-                                 hub.playEffects("ring");
+                                 hub.playEffects(hub.C.allduck);
+                                 hub.playEffects(hub.C.ring);
                                  if (auto* mom = c.ancestorAs<Clip>(1)) mom->gotoAndStop("dearUContShopping");
                              })}}});
     // She has to take the call: Pomsy shall go shopping.

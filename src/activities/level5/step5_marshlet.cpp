@@ -42,11 +42,6 @@ ChannelSetup mother() {
     return {.id = "M", .bubble = "bubbleM", .impatience = &momImpatience(), .impatienceNeedsLive = false};
 }
 
-// The hit areas init closes; each demand opens its own.
-const char* const kHitAreas[] = {"hitBook",   "hitPomsyNearRec", "hitTrolly",      "hitPicMom",
-                                 "hitMiddle", "hitMom",          "hitPomsyPlace",  "hitPomsy1Place",
-                                 "hitNearBasket", "hitNearMom",  "btnhit"};
-
 }  // namespace
 
 StepParams Step5_Marshlet::stepParams() {
@@ -76,6 +71,7 @@ Step5_Marshlet::Step5_Marshlet(level::Level5Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), M(addChannel(mother())), b5_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     happyEndings = {{{"pomsy4"}, "endLaugh", [this] {
                          b5_.L5Score = gameScore;
                          finish();
@@ -94,18 +90,18 @@ void Step5_Marshlet::blank(const std::string& instance) {
 // --- the three set-ups ---------------------------------------------------------------------
 
 void Step5_Marshlet::setScreen() {
-    off("hitBasket");
+    off(N.hitBasket);
     if (b5_.currentLevel1 == 0) {
         mode_ = HubMode::Entrance;
-        to("mom1", "blank");
+        to(N.mom1, N.blank);
         for (const char* n : {"bagMc", "pomsy", "pomsy1", "pomsy2", "pomsy3", "pomsy4", "pomsy5", "pomsy6", "mom",
                               "basketMc1", "basketMc/quack1Anim", "basketMc/duck4", "basketMc/duck5", "basketMc/duck6",
                               "duck4", "duck5", "duck6", "duck41", "duck51", "duck61", "basketMc"})
             blank(n);
-        to("trollyMc", 3);
-        hide("trollyMc2");
-        hide("trollyMc3");
-        to("ladyMc", "typingAnim");
+        to(N.trollyMc, 3);
+        hide(N.trollyMc2);
+        hide(N.trollyMc3);
+        to(N.ladyMc, N.typingAnim);
         buildEntranceCases();
         buildChoiceCases();
     } else if (!b5_.returnFronStep2) {
@@ -115,11 +111,11 @@ void Step5_Marshlet::setScreen() {
                               "basketMc/duck4", "basketMc/duck5", "basketMc/duck6", "basketMc1", "duck41", "duck51",
                               "duck61"})
             blank(n);
-        to("mom1", "onPhone");
+        to(N.mom1, N.onPhone);
         setDuckVisibility();
-        to("trollyMc", "blank");
-        hide("trollyMc2");
-        hide("trollyMc3");
+        to(N.trollyMc, N.blank);
+        hide(N.trollyMc2);
+        hide(N.trollyMc3);
         buildReturnCases();
         buildChoiceCases();
         buildShoppingCases();
@@ -128,17 +124,17 @@ void Step5_Marshlet::setScreen() {
         nextAct = true;
     } else {
         mode_ = HubMode::Farewell;
-        for (const char* n : {"dishMc", "feedMc", "homeMc", "fugaMc", "tableMc", "hitBook", "book"}) hide(n);
+        for (const StepName& n : {N.dishMc, N.feedMc, N.homeMc, N.fugaMc, N.tableMc, N.hitBook, N.book}) hide(n);
         for (const char* n : {"pomsy", "pomsy1", "pomsy2", "pomsy3", "pomsy5", "pomsy6", "mom", "duck4", "duck5",
                               "duck6", "basketMc1", "duck41", "duck51", "duck61", "basketMc/quack1Anim"})
             blank(n);
-        to("trollyMc", "blank");
-        to("trollyMc2", "blank");
-        to("trollyMc3", 2);
-        to("trollyMc3/trolly", "end");
-        part("bagMc").mouseEnabled = false;
-        to("mom1", "normal");
-        to("pomsy4", "lookAtPomsyBack");
+        to(N.trollyMc, N.blank);
+        to(N.trollyMc2, N.blank);
+        to(N.trollyMc3, 2);
+        to(N.trollyMc3_trolly, N.end);
+        part(N.bagMc).mouseEnabled = false;
+        to(N.mom1, N.normal);
+        to(N.pomsy4, N.lookAtPomsyBack);
         buildFarewellCases();
         currentDemand = "M_thanku";
         waitCnt = 10;
@@ -148,13 +144,14 @@ void Step5_Marshlet::setScreen() {
 
 void Step5_Marshlet::setUpScene() {
     if (auto* b = board()) b->isLevelUp = false;
-    setFigure(H, "pomsy");
-    setFigure(M, "mom");
-    for (const char* n : kHitAreas) off(n);
+    setFigure(H, N.pomsy);
+    setFigure(M, N.mom);
+    // The hit areas init closes; each demand opens its own.
+    for (const StepName& n : N.hitAreas) off(n);
 }
 
 void Step5_Marshlet::decideFirstAction() {
-    if (b5_.currentLevel1 == 0) playFrom("glassDoor", 2);
+    if (b5_.currentLevel1 == 0) playFrom(N.glassDoor, 2);
 }
 
 // --- bubbles --------------------------------------------------------------------------------
@@ -164,10 +161,10 @@ void Step5_Marshlet::actHintH() {
     H.startWaiting();
     if (H.is(N.pickDuckHer)) {
         const platform::Clip* f = H.figureClip();
-        on(f && f->name == N.pomsy2 ? "pomsy2" : "pomsy6");
+        on(f && f->name == N.pomsy2 ? N.pomsy2 : N.pomsy6);
     }
-    if (H.is(N.askTrolly)) on("trollyMc2");
-    if (H.is(N.pickBasket)) on("basketMc");
+    if (H.is(N.askTrolly)) on(N.trollyMc2);
+    if (H.is(N.pickBasket)) on(N.basketMc);
     if (H.is(N.pickDuck)) {
         if (platform::Node* d = currentDuck.get()) {
             d->mouseEnabled = true;
@@ -177,9 +174,9 @@ void Step5_Marshlet::actHintH() {
 }
 
 void Step5_Marshlet::actHintM() {
-    if (M.is(N.pickMeNMom)) on("hitPomsyPlace");
+    if (M.is(N.pickMeNMom)) on(N.hitPomsyPlace);
     if (M.is(N.bagPick)) {
-        on("bagMc");
+        on(N.bagMc);
         M.restartWait();
     }
 }
@@ -216,7 +213,7 @@ void Step5_Marshlet::timersAfterDemands() {
     if (isGlow) setGlow();
     if (isQuack && ++quackCnt % 5 == 0) {
         const platform::Node* d = currentDuck.get();
-        playEffects(d && d->name != N.duck4 ? "smallDuckSqueak" : "bigDuck");
+        playEffects(d && d->name != N.duck4 ? C.smallDuckSqueak : C.bigDuck);
     }
 }
 
@@ -250,7 +247,7 @@ void Step5_Marshlet::nextActivity() {
 }
 
 void Step5_Marshlet::onUp(platform::Event&) {
-    if (Clip* t = partIf("tool")) t->x = -1000;
+    if (Clip* t = partIf(N.tool)) t->x = -1000;
 }
 
 // The roll-over sound of a Next button, once per visit of the finger.

@@ -138,6 +138,8 @@ public:
     DemandChannel& H;  // Pomsy
     DemandChannel& M;  // her mother
 
+    const Step5Cues& C = namesOf<Step5Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

@@ -18,16 +18,18 @@ using platform::Clip;
 namespace {
 
 struct Duckling {
-    const char* hub;  // the duckling in the room, also its place in the basket
+    const StepName Step5Names::*hub;  // the duckling in the room, also its place in the basket
     bool level::Level5Board::*found;
     bool level::Level5Board::*justVisited;
-    const char* key;  // its squeak
+    const CueKey Step5Cues::*key;  // its squeak
 };
 
 const Duckling kDucklings[] = {
-    {"duck5", &level::Level5Board::isSmallDuck1, &level::Level5Board::dogObjDone, "smallDuckSqueak"},
-    {"duck6", &level::Level5Board::isSmallDuck2, &level::Level5Board::catObjDone, "smallDuckSqueak"},
-    {"duck4", &level::Level5Board::isBigDuck, &level::Level5Board::birdObjDone, "bigDuck"},
+    {&Step5Names::duck5, &level::Level5Board::isSmallDuck1, &level::Level5Board::dogObjDone,
+     &Step5Cues::smallDuckSqueak},
+    {&Step5Names::duck6, &level::Level5Board::isSmallDuck2, &level::Level5Board::catObjDone,
+     &Step5Cues::smallDuckSqueak},
+    {&Step5Names::duck4, &level::Level5Board::isBigDuck, &level::Level5Board::birdObjDone, &Step5Cues::bigDuck},
 };
 
 const char* const kSectionNames[] = {"dog", "cat", "bird"};
@@ -42,13 +44,13 @@ void Step5_Marshlet::setDuckVisibility() {
         const Duckling& d = kDucklings[i];
         const bool visited = std::find(b5_.animArray.begin(), b5_.animArray.end(), kSectionNames[i]) !=
                              b5_.animArray.end();
-        const std::string inBasket = std::string("basketMc/") + d.hub;
+        const std::string inBasket = N.basketMc + "/" + N.*d.hub;
         if (visited && b5_.*d.justVisited) {
             // The one just found walks in later.
-            to(d.hub, "blank");
-            to(inBasket, "blank");
+            to(N.*d.hub, N.blank);
+            to(inBasket, N.blank);
         } else if (*chosen[i] == N.done) {
-            to(inBasket, "normal");
+            to(inBasket, N.normal);
         }
     }
 }
@@ -62,10 +64,10 @@ void Step5_Marshlet::buildReturnCases() {
     };
     tapCases = {
         // The big duckling waits for a tap to dance; only the hand asks.
-        {.on = "duck4", .when = [this] { return labelOf("hand1") == N.clickBigDuck; }, .then = [this] {
-             to("hand1", 1);
-             to("pomsy6", "lookAtDownAtDuck");
-             to("duck4", "dance");
+        {.on = "duck4", .when = [this] { return labelOf(N.hand1) == N.clickBigDuck; }, .then = [this] {
+             to(N.hand1, 1);
+             to(N.pomsy6, N.lookAtDownAtDuck);
+             to(N.duck4, N.dance);
              later(N.pomsyDancing);
          }},
         {.on = "duck5", .demand = {&H, {N.pickDuck}, true}, .when = duckIs("duck5"), .proxy = "DduckSmallMc",
@@ -77,90 +79,90 @@ void Step5_Marshlet::buildReturnCases() {
     };
     // The bubble stays live while she carries it; only the basket takes it.
     dropCases = {{.proxies = {"DduckSmallMc", "DduckMc"},
-                  .when = [this] { return labelOf("hand1") == N.toBasket; },
+                  .when = [this] { return labelOf(N.hand1) == N.toBasket; },
                   .area = "basketMc",
                   .then = [this] {
-                      to("pomsy6", "normal");
-                      to("hand1", 1);
-                      if (const platform::Node* d = currentDuck.get()) to(std::string("basketMc/") + d->name, "normal");
+                      to(N.pomsy6, N.normal);
+                      to(N.hand1, 1);
+                      if (const platform::Node* d = currentDuck.get()) to(std::string("basketMc/") + d->name, N.normal);
                       closeBubble(H, true);
                       later(N.callchain);
                   }}};
 }
 
 void Step5_Marshlet::pickDuckling(const std::string& duck, const std::string& proxy) {
-    to(duck, "blank");
+    to(duck, N.blank);
     pickFigure(proxy, 1);
-    to("hand1", "toBasket");
+    to(N.hand1, N.toBasket);
 }
 
 void Step5_Marshlet::returnScene(const std::string& scene) {
     Clip* duck = currentDuck.as<Clip>();
     if (scene == N.comeWithTrolly) {
-        setFigure(H, "pomsy6");
-        to("pomsy6", "comeWithTrolly");
-        playFrom("pomsy6/baby", "comeInside");
-        to("pomsy6/baby/pomsy/trollyMc", 2);
+        setFigure(H, N.pomsy6);
+        to(N.pomsy6, N.comeWithTrolly);
+        playFrom(N.pomsy6_baby, N.comeInside);
+        to(N.pomsy6_baby_pomsy_trollyMc, 2);
         useTrolly("pomsy6/baby/pomsy/trollyMc");
     } else if (scene == N.duckQuack && duck) {
-        to("pomsy6", "lookAtDownAtDuck");
+        to(N.pomsy6, N.lookAtDownAtDuck);
         duck->gotoAndStop("quackAnim11");
-        playEffects(duck->name == N.duck4 ? "bigDuck" : "smallDuckSqueak");
+        playEffects(duck->name == N.duck4 ? C.bigDuck : C.smallDuckSqueak);
         quackCnt = 0;
         isQuack = true;
     } else if (scene == N.roaming) {
         genCnt = 0;
-        to("duck5", "roaming");
+        to(N.duck5, N.roaming);
     } else if (scene == N.clickOnDuckForDance) {
-        on("duck4");
-        hand1Position("clickBigDuck");
+        on(N.duck4);
+        hand1Position(N.clickBigDuck);
     } else if (scene == N.pomsyDancing) {
         genCnt = 0;
-        to("pomsy6", "dance");
-        playEffects("laugh");
+        to(N.pomsy6, N.dance);
+        playEffects(C.laugh);
     } else if (scene == N.duckPutInBasket && duck) {
-        to("pomsy6", "normal");
-        show("trollyMc2");
+        to(N.pomsy6, N.normal);
+        show(N.trollyMc2);
         duck->gotoAndStop("normal");
-        part("bubbleH").scaleY = 1;
+        part(N.bubbleH).scaleY = 1;
         ask(H, duck->name == N.duck4 ? "pickDuck2" : "pickDuck", {.at = kByBasket});
     } else if (scene == N.callchain) {
         if (b5_.currentLevel1 != 3) {
-            playFrom("panel/panel", 2);
+            playFrom(N.panel_panel, 2);
             setPanelVisibility();
         } else {
-            playEffects("laugh");
-            to("pomsy6", "taskuplaugh");
+            playEffects(C.laugh);
+            to(N.pomsy6, N.taskuplaugh);
         }
     }
 }
 
 bool Step5_Marshlet::afterReturnPose(const std::string& label) {
     if (label == N.comeWithTrolly) {
-        to("pomsy6", "normal");
-        show("trollyMc2");
+        to(N.pomsy6, N.normal);
+        show(N.trollyMc2);
         useTrolly("trollyMc2");
         // The duckling of the rack just visited follows her in.
         for (const Duckling& d : kDucklings) {
             if (!(b5_.*d.found && b5_.*d.justVisited)) continue;
-            Clip& duck = part(d.hub);
+            Clip& duck = part(N.*d.hub);
             duck.gotoAndStop("entreInRoom");
             currentDuck = duck.ref();
-            playEffects(d.key);
+            playEffects(C.*d.key);
             break;
         }
         return true;
     }
     if (label == N.waitToRoamingDuck) {
-        to("trollyMc2", 1);
-        show("trollyMc2");
-        to("pomsy6", "normal");
+        to(N.trollyMc2, 1);
+        show(N.trollyMc2);
+        to(N.pomsy6, N.normal);
         return true;
     }
     if (label == N.dance) {
-        playEffects("stopLaugh");
-        to("pomsy6", "normal");
-        on("duck4");
+        playEffects(C.stopLaugh);
+        to(N.pomsy6, N.normal);
+        on(N.duck4);
         later(N.duckPutInBasket);
         return true;
     }
@@ -168,7 +170,7 @@ bool Step5_Marshlet::afterReturnPose(const std::string& label) {
 }
 
 void Step5_Marshlet::afterEnterInRoom() {
-    to("pomsy6", "lookAtDownAtDuck");
+    to(N.pomsy6, N.lookAtDownAtDuck);
     if (Clip* d = currentDuck.as<Clip>()) d->gotoAndStop("normal");
     later(N.duckQuack);
 }
@@ -179,8 +181,8 @@ void Step5_Marshlet::afterQuack() {
     Clip* d = currentDuck.as<Clip>();
     if (d) d->gotoAndStop("normal");
     setTrollyVisibility();
-    show("trollyMc2");
-    to("pomsy6", "lookAtDownAtDuck");
+    show(N.trollyMc2);
+    to(N.pomsy6, N.lookAtDownAtDuck);
     if (!d) return;
     if (d->name == N.duck6) later(N.duckPutInBasket);
     if (d->name == N.duck5) later(N.roaming);
@@ -188,13 +190,13 @@ void Step5_Marshlet::afterQuack() {
 }
 
 void Step5_Marshlet::whileRoaming() {
-    to("pomsy6", "waitToRoamingDuck");
-    hide("trollyMc2");
+    to(N.pomsy6, N.waitToRoamingDuck);
+    hide(N.trollyMc2);
     useTrolly("pomsy6/baby/trollyMc");
 }
 
 void Step5_Marshlet::afterRoaming() {
-    to("duck5", "normal");
+    to(N.duck5, N.normal);
     later(N.duckPutInBasket);
 }
 

@@ -42,17 +42,17 @@ std::string* Step5_Marshlet::colourOf(const std::string& thing) const {
 void Step5_Marshlet::buildShoppingCases() {
     itemArray1.assign(std::begin(kThings), std::end(kThings));
     auto handAt = [this](const char* place) {
-        return [this, place] { return labelOf("hand1") == place; };
+        return [this, place] { return labelOf(N.hand1) == place; };
     };
     auto handAtFrame = [this](int frame) {
         return [this, frame] {
-            const Clip* h = partIf("hand1");
+            const Clip* h = partIf(N.hand1);
             return h && h->currentFrame() == frame;
         };
     };
     std::vector<TapCase> taps = {
         {.on = "btnNextTaskUp", .then = [this] {
-             to("hand1", 1);
+             to(N.hand1, 1);
              isNextClickedTaskup = true;
              stopSound(audio::SoundController_Level5::SOUND_DIAMONDS);
              playSound(audio::SoundController_Level5::SOUND_SELECTION);
@@ -63,32 +63,32 @@ void Step5_Marshlet::buildShoppingCases() {
         {.on = "pomsy6", .demand = {&H, {N.pickDuckHer}, true}, .proxy = "DPomsy", .then = [this] {
              pickedFrom(H);
              pickFigure("DPomsy", 2);
-             to("pomsy6", "blank");
-             hand1Position("dropNearBasket");
-             on("hitMiddle");
+             to(N.pomsy6, N.blank);
+             hand1Position(N.dropNearBasket);
+             on(N.hitMiddle);
          }},
         // ... and from there to the cash counter.
         {.on = "pomsy2", .demand = {&H, {N.pickDuckHer}, true}, .proxy = "DPomsy", .then = [this] {
              pickedFrom(H);
              pickFigure("DPomsy", 5);
-             to("pomsy2", "blank");
-             hand1Position("pomsyNearRec");
-             on("hitPomsyNearRec");
-             to("trollyMc", "blank");
+             to(N.pomsy2, N.blank);
+             hand1Position(N.pomsyNearRec);
+             on(N.hitPomsyNearRec);
+             to(N.trollyMc, N.blank);
          }},
         {.on = "trollyMc2", .demand = {&H, {N.askTrolly}, true}, .proxy = "Dtrolly", .then = [this] {
-             playEffects("click");
-             to("trollyMc2", "blank");
+             playEffects(C.click);
+             to(N.trollyMc2, N.blank);
              pickFigure("Dtrolly", 1);
-             to("hand1", 44);
-             on("hitTrolly");
+             to(N.hand1, 44);
+             on(N.hitTrolly);
          }},
         {.on = "hitBook", .demand = {&H, {N.pickBook}, true}, .proxy = "DBook", .then = [this] {
-             playEffects("click");
-             off("hitBook");
+             playEffects(C.click);
+             off(N.hitBook);
              pickFigure("DBook", 1);
-             on("pomsy2");
-             hide("book");
+             on(N.pomsy2);
+             hide(N.book);
          }},
     };
     for (const char* thing : kThings)
@@ -98,53 +98,53 @@ void Step5_Marshlet::buildShoppingCases() {
 
     std::vector<DropCase> drops = {
         {.proxies = {"DPomsy"}, .when = handAt("dropNearBasket"), .area = "hitMiddle", .then = [this] {
-             to("hand1", 1);
-             setFigure(H, "pomsy2");
-             to("pomsy2", "normal");
+             to(N.hand1, 1);
+             setFigure(H, N.pomsy2);
+             to(N.pomsy2, N.normal);
              ask(H, N.askTrolly, {.at = {335, 210, true}});
-             on("hitTrolly");
+             on(N.hitTrolly);
          }},
         {.proxies = {"Dtrolly"}, .demand = {&H, {N.askTrolly}, true}, .when = handAtFrame(44), .area = "hitTrolly",
          .then = [this] {
              closeBubble(H);
              H.serve();
-             to("hand1", 1);
-             off("hitTrolly");
-             to("trollyMc", 1);
-             show("trollyMc");
+             to(N.hand1, 1);
+             off(N.hitTrolly);
+             to(N.trollyMc, 1);
+             show(N.trollyMc);
              useTrolly("trollyMc");
-             to("pomsy2", "normal");
+             to(N.pomsy2, N.normal);
              ask(H, N.pickBook);
-             on("hitBook");
+             on(N.hitBook);
          }},
         {.proxies = {"DBook"}, .area = "pomsy2", .then = [this] {
              closeBubble(H, true);
              H.serve();
              happyCount = 0;
-             to("pomsy2", "readBookAnim");
+             to(N.pomsy2, N.readBookAnim);
          }},
         {.proxies = {"Dobj"}, .when = handAt("inTrolly"), .area = "hitTrolly", .then = [this] {
-             const std::string thing = labelOf("Dobj");
+             const std::string thing = labelOf(N.Dobj);
              closeBubble(H, true);
              H.serve();
-             to("hand1", 1);
-             to("pomsy2", "normal");
-             off("hitTrolly");
+             to(N.hand1, 1);
+             to(N.pomsy2, N.normal);
+             off(N.hitTrolly);
              const std::string inTrolly = "trollyMc/" + thing;
              show(inTrolly);
              if (const std::string* colour = colourOf(thing)) to("trollyMc/" + colourPart(thing), *colour);
              randomAsk();
          }},
         {.proxies = {"DPomsy"}, .when = handAt("pomsyNearRec"), .area = "hitPomsyNearRec", .then = [this] {
-             off("hitPomsyNearRec");
-             to("hand1", 1);
+             off(N.hitPomsyNearRec);
+             to(N.hand1, 1);
              H.serve();
-             setFigure(H, "pomsy4");
-             to("pomsy4", "lookAtPomsyBack");
-             to("trollyMc3", 1);
+             setFigure(H, N.pomsy4);
+             to(N.pomsy4, N.lookAtPomsyBack);
+             to(N.trollyMc3, 1);
              for (const char* thing : {"homeMc", "fugaMc", "dishMc", "tableMc"})
                  to("trollyMc3/" + colourPart(thing), *colourOf(thing));
-             show("trollyMc3");
+             show(N.trollyMc3);
              waitCnt = 10;
              later(N.callScanScr);
          }},
@@ -154,8 +154,8 @@ void Step5_Marshlet::buildShoppingCases() {
 
 void Step5_Marshlet::randomAsk() {
     if (itemArray1.empty()) {
-        to("pomsy2", "hurray");
-        for (const char* d : {"basketMc/duck4", "basketMc/duck5", "basketMc/duck6"}) to(d, "jumpAnim");
+        to(N.pomsy2, N.hurray);
+        for (const StepName& d : {N.basketMc_duck4, N.basketMc_duck5, N.basketMc_duck6}) to(d, N.jumpAnim);
         return;
     }
     const auto at = static_cast<std::size_t>(chance() * static_cast<double>(itemArray1.size()));
@@ -166,26 +166,26 @@ void Step5_Marshlet::randomAsk() {
 }
 
 void Step5_Marshlet::takeThing(const std::string& thing) {
-    Clip& panel = part("duckHomeOptions");
+    Clip& panel = part(N.duckHomeOptions);
     if (isColourable(thing) && panel.currentLabel() != N.end) {
         // First the colour.
-        if (Clip* counter = partIf("diamondMc")) bringToFront(counter);
+        if (Clip* counter = partIf(N.diamondMc)) bringToFront(counter);
         panel.gotoAndPlay(2);
-        to("duckHomeOptions/subPanel", thing);
+        to(N.duckHomeOptions_subPanel, thing);
         for (int i = 1; i <= 6; ++i) to("duckHomeOptions/subPanel/col" + std::to_string(i), i);
         return;
     }
     if (isColourable(thing)) panel.gotoAndStop(1);
-    playEffects("click");
+    playEffects(C.click);
     hide(thing);
     attachDragObject({.on = thing, .proxy = "Dobj", .then = {}});
-    to("Dobj", thing);
-    pickFigure("Dobj", part("Dobj").currentFrame());
-    if (Clip* home = partIf("Dobj/home")) home->gotoAndStop(b5_.HomeColor);
-    if (Clip* plate = partIf("Dobj/table/tablePlate")) plate->gotoAndStop(b5_.TableColor);
-    if (Clip* dish = partIf("Dobj/dish")) dish->gotoAndStop(b5_.PlateColor);
-    hand1Position("inTrolly");
-    on("hitTrolly");
+    to(N.Dobj, thing);
+    pickFigure("Dobj", part(N.Dobj).currentFrame());
+    if (Clip* home = partIf(N.Dobj_home)) home->gotoAndStop(b5_.HomeColor);
+    if (Clip* plate = partIf(N.Dobj_table_tablePlate)) plate->gotoAndStop(b5_.TableColor);
+    if (Clip* dish = partIf(N.Dobj_dish)) dish->gotoAndStop(b5_.PlateColor);
+    hand1Position(N.inTrolly);
+    on(N.hitTrolly);
 }
 
 void Step5_Marshlet::chooseColour(const std::string& key) {
@@ -194,11 +194,11 @@ void Step5_Marshlet::chooseColour(const std::string& key) {
     std::string* colour = colourOf(thing);
     if (!colour) return;
     ask(H, thing);
-    to("pomsy2", "normal");
-    playFrom("duckHomeOptions", "goBack");
+    to(N.pomsy2, N.normal);
+    playFrom(N.duckHomeOptions, N.goBack);
     *colour = key;
     if (thing == N.dishMc) {
-        for (const char* d : {"dishMc/d1", "dishMc/d2", "dishMc/d3"}) to(d, key);
+        for (const StepName& d : {N.dishMc_d1, N.dishMc_d2, N.dishMc_d3}) to(d, key);
     } else {
         to(colourPart(thing), key);
     }
@@ -212,25 +212,25 @@ void Step5_Marshlet::chooseColour(const std::string& key) {
 }
 
 void Step5_Marshlet::removePopup() {
-    if (labelOf("duckHomeOptions") == N.selectOptions) playFrom("duckHomeOptions", "goBack");
+    if (labelOf(N.duckHomeOptions) == N.selectOptions) playFrom(N.duckHomeOptions, N.goBack);
 }
 
 bool Step5_Marshlet::afterShoppingPose(const std::string& label) {
     if (label == N.readBookAnim) {
-        to("pomsy2", "removeBook");
+        to(N.pomsy2, N.removeBook);
         return true;
     }
     if (label == N.removeBook) {
-        to("pomsy2", "normal");
+        to(N.pomsy2, N.normal);
         randomAsk();
         return true;
     }
     if (label == N.shoppingDone) {
-        for (const char* d : {"basketMc/duck4", "basketMc/duck5", "basketMc/duck6"}) to(d, "normal");
-        to("pomsy2", "normal");
-        off("hitMiddle");
+        for (const StepName& d : {N.basketMc_duck4, N.basketMc_duck5, N.basketMc_duck6}) to(d, N.normal);
+        to(N.pomsy2, N.normal);
+        off(N.hitMiddle);
         ask(H, N.pickDuckHer);
-        on("pomsy2");
+        on(N.pomsy2);
         return true;
     }
     return false;

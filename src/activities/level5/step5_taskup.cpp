@@ -53,7 +53,7 @@ Clip* Step5_Marshlet::coinTray() const { return popupPart("panel/lvlpomsy1/lvlpo
 
 void Step5_Marshlet::callTaskUp() {
     taskUpCount += 1;
-    playEffects("taskUp");
+    playEffects(C.taskUp);
     b5_.isLevelUp = true;
     platform::Runtime* rt = runtime();
     if (!rt) return;
@@ -61,7 +61,7 @@ void Step5_Marshlet::callTaskUp() {
     popup->name = "taskUp";
     taskUp = popup->ref();
     popup->gotoAndPlay(2);
-    if (Clip* counter = partIf("diamondMc")) bringToFront(counter);
+    if (Clip* counter = partIf(N.diamondMc)) bringToFront(counter);
     popup->x = kPopupFrom.x;
     popup->y = kPopupFrom.y;
     popup->scaleX = popup->scaleY = 0;
@@ -79,7 +79,7 @@ void Step5_Marshlet::onTaskUpComplete() {
         laughPending = true;
         return;
     }
-    playEffects("laugh");
+    playEffects(C.laugh);
     if (Clip* pomsy = popupPart("panel/lvlpomsy1/lvlpomsy2")) pomsy->gotoAndStop("laugh");
 }
 
@@ -120,7 +120,7 @@ void Step5_Marshlet::clickLevelupDiamonds(const std::string& name) {
     if (Clip* hint = popupPart("hand1")) hint->gotoAndStop(1);
     isLevelDiamond = false;
     levelCounter = 0;
-    playEffects("coinsAdded");
+    playEffects(C.coinsAdded);
     clickedDiamond = name;
     Clip* tray = coinTray();
     if (platform::Node* coin = tray ? tray->childByName(name) : nullptr) flyCoin(*coin, false);
@@ -152,7 +152,7 @@ void Step5_Marshlet::removeLevelDiamond() {
 
 void Step5_Marshlet::playDiamondAnim() {
     playSound(S::SOUND_DIAMONDS);
-    Clip* counter = taskUp ? popupPart("diamondMc") : partIf("diamondMc");
+    Clip* counter = taskUp ? popupPart("diamondMc") : partIf(N.diamondMc);
     if (Clip* add = counter ? counter->childAs<Clip>("diamondAdd") : nullptr) add->gotoAndPlay(2);
 }
 
@@ -161,7 +161,7 @@ void Step5_Marshlet::afterDiamondsAddedTaskUp() {
         b5_.isLevelUp = false;
         taskUp = platform::NodeRef();
         removeChild(popup);
-        show("diamondMc");
+        show(N.diamondMc);
     }
     if (!isTPointAdded) {
         if (shell::SWCClass* h = host()) {

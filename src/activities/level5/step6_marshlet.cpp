@@ -56,15 +56,16 @@ StepParams Step6_Marshlet::stepParams() {
 Step6_Marshlet::Step6_Marshlet(level::Level5Board& board) : ActivityStep(stepParams()), b5_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     allowPicks();
 }
 
 void Step6_Marshlet::setScreen() {
-    to("tableObject", "blank");
-    off("tableObject");
-    part("tableObject").mouseChildren = false;
-    to("pomsy", "normal");
-    to("dollerSign", "blank");
+    to(N.tableObject, N.blank);
+    off(N.tableObject);
+    part(N.tableObject).mouseChildren = false;
+    to(N.pomsy, N.normal);
+    to(N.dollerSign, N.blank);
     buildCases();
 }
 
@@ -73,7 +74,7 @@ void Step6_Marshlet::setUpScene() {
     if (!hasEventListener(platform::EventType::MouseOver))
         addEventListener(platform::EventType::MouseOver, platform::ListenerKey::of(this, &Step6_Marshlet::onOver),
                          [this](platform::Event& e) { onOver(e); });
-    off("hitPomsyPlace");
+    off(N.hitPomsyPlace);
     itemArray1.clear();
     for (int i = 1; i <= kProducts; ++i) {
         const std::string name = productName(i);
@@ -100,21 +101,21 @@ void Step6_Marshlet::decideFirstAction() {
 void Step6_Marshlet::randomOrderProduct() {
     if (itemArray1.empty()) return;
     allowPicks();
-    Clip& tap = part("tapHand1");
+    Clip& tap = part(N.tapHand1);
     tap.x = 512.65;
     tap.y = 281.15;
     tap.gotoAndPlay(2);
     nextActionH = "scanProduct";
-    on("hitScanner");
+    on(N.hitScanner);
 }
 
 void Step6_Marshlet::pickScanner() {
-    off("hitScanner");
-    to("tapHand1", "blank");
-    hide("scanMachineMc");
+    off(N.hitScanner);
+    to(N.tapHand1, N.blank);
+    hide(N.scanMachineMc);
     nextActionH = "scanningProduct";
-    playEffects("click");
-    Clip& scanner = part("DscanMachineMc");
+    playEffects(C.click);
+    Clip& scanner = part(N.DscanMachineMc);
     scanner.x = 118;
     scanner.y = 289;
     scanner.gotoAndStop(1);
@@ -138,28 +139,28 @@ void Step6_Marshlet::callNextItem() {
         return;
     }
     nextActionH = "wantCardInPock";
-    hand1Position("pomsyLbl");
-    on("hitPomsyPlace");
+    hand1Position(N.pomsyLbl);
+    on(N.hitPomsyPlace);
 }
 
 void Step6_Marshlet::showHandPointer() {
     if (!firstTime) return;
     firstTime = false;
-    to("hand", currentCommingObject);
+    to(N.hand, currentCommingObject);
 }
 
 void Step6_Marshlet::tvObjectMcDone() {
-    to("counterTv", 1);
-    to("scanMachineMc", "normal");
+    to(N.counterTv, 1);
+    to(N.scanMachineMc, N.normal);
 }
 
 // --- the frame ------------------------------------------------------------------------------
 
 void Step6_Marshlet::storyTimers() {
-    to("btnPause", 1);
+    to(N.btnPause, 1);
     returnDelay();
     if (handedOn()) return;
-    Clip& panel = part("soundPannel");
+    Clip& panel = part(N.soundPannel);
     panel.mouseEnabled = carried() != nullptr;
     if (isMove) slide();
     if (isScanning) hoverCount();
@@ -183,21 +184,21 @@ void Step6_Marshlet::slide() {
 void Step6_Marshlet::hoverCount() {
     if (scannerCnt > kHoverCountLimit) return;
     ++scannerCnt;
-    Clip& scanner = part("DscanMachineMc");
+    Clip& scanner = part(N.DscanMachineMc);
     if (scannerCnt == kScanningFrom && scanner.currentFrame() == 1) scanner.gotoAndStop(2);
     if (scannerCnt == kScannedAt && scanner.currentFrame() == 2) completeScan();
 }
 
 void Step6_Marshlet::completeScan() {
-    part("DscanMachineMc").gotoAndStop(3);
+    part(N.DscanMachineMc).gotoAndStop(3);
     isScanning = false;
     isScan = false;
     scannerCnt = 0;
-    to("hand", 1);
-    playEffects("scanComplete");
+    to(N.hand, 1);
+    playEffects(C.scanComplete);
     const std::string product = currentCommingObject;
-    to("counterTv", 2);
-    to("counterTv/tvObjectMc/objMc", product);
+    to(N.counterTv, 2);
+    to(N.counterTv_tvObjectMc_objMc, product);
     to(product, 2);
     if (auto variant = variantOf(product)) {
         Clip* display = partIf(product + "/ob2/obj1");
@@ -209,8 +210,8 @@ void Step6_Marshlet::completeScan() {
     loopCnt = 0;
     if (itemArray1.empty()) {
         removeDragObject();
-        show("scanMachineMc");
-        to("scanMachineMc", 1);
+        show(N.scanMachineMc);
+        to(N.scanMachineMc, 1);
     }
 }
 
@@ -218,13 +219,13 @@ void Step6_Marshlet::scannerReset() {
     if (++loopCnt < kScannerResetAt) return;
     loopCnt = 0;
     isScanComplete = false;
-    part("DscanMachineMc").gotoAndStop(1);
+    part(N.DscanMachineMc).gotoAndStop(1);
 }
 
 // --- the scanner over a product ----------------------------------------------------------------
 
 void Step6_Marshlet::onOver(platform::Event& /*e*/) {
-    Clip& scanner = part("DscanMachineMc");
+    Clip& scanner = part(N.DscanMachineMc);
     if (!(carrying("DscanMachineMc") && nextActionH == N.scanningProduct && isScan)) {
         scanner.gotoAndStop(1);
         return;
@@ -234,7 +235,7 @@ void Step6_Marshlet::onOver(platform::Event& /*e*/) {
     if (!product || !rt || !product->hitTestPoint(rt->pointer().position())) return;
     // Every new arrival over the product counts from the start again.
     scannerCnt = 0;
-    playEffects("laserScan");
+    playEffects(C.laserScan);
     isScanning = true;
 }
 
@@ -242,7 +243,7 @@ void Step6_Marshlet::onOut(platform::Event& /*e*/) {
     if (!isScanning) return;
     scannerCnt = 0;
     isScanning = false;
-    part("DscanMachineMc").gotoAndStop(1);
+    part(N.DscanMachineMc).gotoAndStop(1);
 }
 
 // --- the pause button --------------------------------------------------------------------------
@@ -254,7 +255,7 @@ bool Step6_Marshlet::panelButton(const std::string& name) {
 }
 
 void Step6_Marshlet::pausePressed() {
-    Clip& hand = part("bigHand");
+    Clip& hand = part(N.bigHand);
     hand.visible = false;
     hand.x = kPausedHandX;
     stopCursorHand();
@@ -262,7 +263,7 @@ void Step6_Marshlet::pausePressed() {
     // With the scanner or the card in hand the press only hides the hand:
     // the counter must not stand still without a pause screen over it.
     if (carried() || (b && b->Paused)) return;
-    to("btnPause", 2);
+    to(N.btnPause, 2);
     if (level::LevelController* level = controller()) level->pauseGame();
     if (b) b->Paused = true;
     letCursorHandFollow();

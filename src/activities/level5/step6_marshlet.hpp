@@ -69,6 +69,8 @@ public:
     bool canShow2 = false;  // the card is back: the hand-back counts down
     int returnWait = 0;
 
+    const Step6Cues& C = namesOf<Step6Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

@@ -13,41 +13,41 @@ constexpr int kReturnDelay = 5;
 }
 
 void Step6_Marshlet::cardRemoveAnimDone() {
-    to("pomsy", "normalHoldingCard");
+    to(N.pomsy, N.normalHoldingCard);
     nextActionH = "wantCard";
-    hand1Position("purseLbl");
-    on("hitpurse");
+    hand1Position(N.purseLbl);
+    on(N.hitpurse);
 }
 
 void Step6_Marshlet::cardIntoMachine() {
-    platform::Clip& arrow = part("swipeArrow");
+    platform::Clip& arrow = part(N.swipeArrow);
     arrow.gotoAndStop(1);
     arrow.visible = false;
-    playEffects("stopArrow");
-    off("hitMoneyBoxPlace");
-    hand1Position("blank");
+    playEffects(C.stopArrow);
+    off(N.hitMoneyBoxPlace);
+    hand1Position(N.blank);
     holdPicks();
     // The level can no longer be paused from here to the hand-back.
-    off("btnPause");
-    to("moneyMachin", "payMoney");
-    to("moneyMachin/mc", 2);
+    off(N.btnPause);
+    to(N.moneyMachin, N.payMoney);
+    to(N.moneyMachin_mc, 2);
 }
 
 void Step6_Marshlet::cardSwapAnimDone() {
     holdPicks();
-    to("moneyMachin", "normal");
-    to("dragMc", "cardAnim");
+    to(N.moneyMachin, N.normal);
+    to(N.dragMc, N.cardAnim);
     // The machine gives the card back to the finger; the gate stays closed,
     // the drop at Pomsy does not need it.
-    carry(part("dragMc"));
-    hand1Position("pomsyLbl");
-    on("hitPomsyPlace");
+    carry(part(N.dragMc));
+    hand1Position(N.pomsyLbl);
+    on(N.hitPomsyPlace);
 }
 
 void Step6_Marshlet::cardBackToPomsy() {
-    off("hitPomsyPlace");
-    to("pomsy", "normalHoldingCard");
-    hand1Position("blank");
+    off(N.hitPomsyPlace);
+    to(N.pomsy, N.normalHoldingCard);
+    hand1Position(N.blank);
     canShow2 = true;
 }
 

@@ -23,7 +23,7 @@ void Step7_Marshlet::buildTapCases() {
         tapCases.push_back({.on = key, .then = [this, key] { chooseWood(key); }});
     }
     // Pomsy herself, while she stands as the scene's figure.
-    auto onPomsy = [this] { return H.figureIs(partIf("pomsy")); };
+    auto onPomsy = [this] { return H.figureIs(partIf(N.pomsy)); };
     tapCases.push_back({.on = "pomsy", .demand = {&H, {N.clickMeFrList}, true}, .when = onPomsy,
                         .then = [this] { readList(); }});
     tapCases.push_back({.on = "pomsy", .demand = {&H, {N.pickMeFrTrolly}, true}, .when = onPomsy,
@@ -41,7 +41,7 @@ void Step7_Marshlet::buildDropCases() {
          .fits = [this](platform::Clip& slot) { return slotFits(slot); },
          .then = [this] { shelve(part(droppedOn())); }},
         {.proxies = {"dragMc"},
-         .when = [this, open] { return open() && isTool(labelOf("dragMc")) && H.figureIs(partIf("pomsy")); },
+         .when = [this, open] { return open() && isTool(labelOf(N.dragMc)) && H.figureIs(partIf(N.pomsy)); },
          .area = "hitDropTrolly", .then = [this] { dropTool(); }},
     };
 }

@@ -1,6 +1,7 @@
 // Level 6, the shelves and the tools: one activity.
 
 #include "activities/level6/level6_binders.hpp"
+#include "activities/level6/level6_names.hpp"
 #include "activities/level_modules.hpp"
 #include "activities/level6/level6_controller.hpp"
 
@@ -12,7 +13,7 @@ const level::LevelModule& level6Module() {
         .profile = level::level6Profile(),
         .board = level::boardOf<level::Level6Board>,
         .controller = level::makeLevel6,
-        .activities = {{.id = "shed", .className = "Step7_Marshlet"}},
+        .activities = {{.id = level::kShed, .className = "Step7_Marshlet"}},
         .clipBinders = {level::clipsOf(bindStep7)},
         .art = {level6ArtExpectation},
         .scenario = "level6.txt",

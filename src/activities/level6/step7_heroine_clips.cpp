@@ -33,7 +33,7 @@ void bindStep7HeroineClips(ClassSpace& space, level::Level6Board& b) {
     space.bindScripts("Babystnd3_4_Hurry_Anistep3_253",
                       {{2, {onOwner<St>(kStep, [](St& s, Clip& c) {
                             if (s.genCnt != 0) return;
-                            s.playEffects("hurray");
+                            s.playEffects(s.C.hurray);
                             if (auto* burst = c.childAs<Clip>("hurrayMc")) burst->gotoAndPlay(2);
                         })}},
                        {10, {countedLoop<St>(kStep, &St::genCnt, 2, 2,

@@ -87,6 +87,7 @@ bool Step7_Marshlet::isTool(const std::string& name) {
 Step7_Marshlet::Step7_Marshlet() : ActivityStep(stepParams()), H(addChannel(pomsyChannel())) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     happyEndings = {{{"pomsy1"}, "happy", [this] { finish(); }}};
     sparklesAnimArr = {"sparkle1", "sparkle2", "sparkle3"};
     buildTapCases();
@@ -101,27 +102,27 @@ void Step7_Marshlet::setScreen() {
     H.wish(N.shopping);
     shelf1Activity = true;
     for (const auto& slot : shelfSlots()) part(slot).alpha = 0;
-    to("pomsy1", "blank");
-    off("pomsy1");
-    off("lightFocus");
-    off("productList");
-    to("productList", "blank");
-    to("pomsy", "blank");
-    on("pomsy");
+    to(N.pomsy1, N.blank);
+    off(N.pomsy1);
+    off(N.lightFocus);
+    off(N.productList);
+    to(N.productList, N.blank);
+    to(N.pomsy, N.blank);
+    on(N.pomsy);
     for (const auto& t : tools()) off(t);
-    for (const char* o : {"nailingMc", "wrong1", "wrong2", "wrong3"}) off(o);
+    for (const StepName& o : {N.nailingMc, N.wrong1, N.wrong2, N.wrong3}) off(o);
 }
 
 void Step7_Marshlet::setUpScene() {
     if (level::LevelBoard* b = board()) b->isLevelUp = false;
     positiveExpArr = {"laugh", "clap", "thumbsUp"};
-    setFigure(H, "pomsy");
+    setFigure(H, N.pomsy);
     allowPicks();
 }
 
 void Step7_Marshlet::decideFirstAction() {
-    to("pomsy", "comeInGarg");
-    playEffects("pomsyAppear");
+    to(N.pomsy, N.comeInGarg);
+    playEffects(C.pomsyAppear);
     holdPicks();
 }
 
@@ -133,8 +134,8 @@ const MoodLadder& Step7_Marshlet::impatienceFor(const std::string& demand) {
 void Step7_Marshlet::actHintH() {
     H.startWaiting();
     if (level::Level6Board* b = level6(); b && (H.is(N.pickMeFrTrolly) || H.is(N.shelfPick)))
-        if (Clip* wood = partIf("bubbleH/hint/wood")) wood->gotoAndStop(b->currentColor);
-    if (H.is(N.pickMeFrTrolly)) hand1Position("pomsyLbl");
+        if (Clip* wood = partIf(N.bubbleH_hint_wood)) wood->gotoAndStop(b->currentColor);
+    if (H.is(N.pickMeFrTrolly)) hand1Position(N.pomsyLbl);
 }
 
 // --- the engine's hooks ------------------------------------------------------------------
@@ -157,12 +158,12 @@ bool Step7_Marshlet::panelButton(const std::string& name) {
     level::LevelController* level = controller();
     level::LevelBoard* b = board();
     if (music) {
-        to("BtnSetting/inbtns/musicBnEffects", mute ? 2 : 1);
+        to(N.BtnSetting_inbtns_musicBnEffects, mute ? 2 : 1);
         if (auto* s = sounds()) s->setMusicVolume(mute ? 0 : 70);
         if (b) b->musicOff = mute;
         if (level) level->setMusicF(mute);
     } else {
-        to("BtnSetting/inbtns/soundBnEffects", mute ? 2 : 1);
+        to(N.BtnSetting_inbtns_soundBnEffects, mute ? 2 : 1);
         if (auto* s = sounds()) s->setSoundVolume(mute ? 0 : 80);
         if (b) b->soundOff = mute;
         if (level) level->setSoundF(mute);
@@ -180,7 +181,7 @@ void Step7_Marshlet::removeListeners() {
 }
 
 void Step7_Marshlet::removePopup() {
-    if (labelOf("duckHomeOptions") == N.selectOptions) playFrom("duckHomeOptions", "goBack");
+    if (labelOf(N.duckHomeOptions) == N.selectOptions) playFrom(N.duckHomeOptions, N.goBack);
 }
 
 // --- missed drops -------------------------------------------------------------------------
@@ -201,8 +202,8 @@ void Step7_Marshlet::undoPick() {
     const std::string label = proxy ? proxy->currentLabel() : "";
     const bool loose = proxy && proxy->name == N.dragMc;
     if (loose && (isTool(label) || label.find("wrong") != std::string::npos)) {
-        off("hitDropTrolly");
-        hand1Position("blank");
+        off(N.hitDropTrolly);
+        hand1Position(N.blank);
     } else {
         clearGhosts();
     }
@@ -213,8 +214,8 @@ void Step7_Marshlet::undoPick() {
 void Step7_Marshlet::goWithTrollyDone() {
     if (handedOn()) return;
     H.calm();
-    hand1Position("blank");
-    to("bubbleH", 1);
+    hand1Position(N.blank);
+    to(N.bubbleH, 1);
     holdPicks();
     finish();
 }

@@ -101,6 +101,8 @@ public:
     static constexpr double kShopBackY = 364;
     static constexpr BubblePlace kBubbleAt{290, 155, false};
 
+    const Step7Cues& C = namesOf<Step7Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

@@ -79,7 +79,7 @@ void Step7_Marshlet::giveShakeEffects() {
         rytDir = true;
     }
     tool->rotation = tiltHintObjCnt * kDegreesPerStep + tiltRotation;
-    playEffects("shake");
+    playEffects(C.shake);
     if (tiltCnt == kPeaks) {
         stopShake();
         tiltCnt = 0;

@@ -35,30 +35,30 @@ std::size_t draw(double chance, std::size_t n) {
 
 }  // namespace
 
-void Step7_Marshlet::putItemsOnShelf() { to("pomsy", "putItemsOnShelf"); }
+void Step7_Marshlet::putItemsOnShelf() { to(N.pomsy, N.putItemsOnShelf); }
 
 void Step7_Marshlet::trollyEnter() {
     ask(H, N.shopping, {.at = kBubbleAt, .impatience = &impatienceFor("shopping")});
-    to("pomsy", "normal");
-    show("trollyMc");
-    to("trollyMc", "shopping");
-    playFrom("trollyMc/mc", 2);
+    to(N.pomsy, N.normal);
+    show(N.trollyMc);
+    to(N.trollyMc, N.shopping);
+    playFrom(N.trollyMc_mc, 2);
 }
 
 void Step7_Marshlet::setShoppingTrolly() {
     if (shell::SWCClass* h = host()) {
-        to("fugaMc1", h->currentSliderColor);
-        to("homeMc1", h->currentHomeColor);
-        to("plateMc1", h->currentPlateColor);
-        to("tableMc1", h->currentTableColor);
+        to(N.fugaMc1, h->currentSliderColor);
+        to(N.homeMc1, h->currentHomeColor);
+        to(N.plateMc1, h->currentPlateColor);
+        to(N.tableMc1, h->currentTableColor);
     }
-    to("trollyMc", "pickItems");
-    part("trollyMc").mouseChildren = true;
-    to("trollyMc/bag/cat1", "brushMc");
-    to("trollyMc/bag/cat2", "bowlPinkMc");
-    to("trollyMc/bag/dog1", "foodDogMc");
-    to("trollyMc/bag/bird1", "food");
-    to("trollyMc/bag/bird2", "pinjara");
+    to(N.trollyMc, N.pickItems);
+    part(N.trollyMc).mouseChildren = true;
+    to(N.trollyMc_bag_cat1, N.brushMc);
+    to(N.trollyMc_bag_cat2, N.bowlPinkMc);
+    to(N.trollyMc_bag_dog1, N.foodDogMc);
+    to(N.trollyMc_bag_bird1, N.food);
+    to(N.trollyMc_bag_bird2, N.pinjara);
     allowPicks();
 }
 
@@ -75,9 +75,9 @@ void Step7_Marshlet::pickShopping() {
     // The bag's item is no child of the step: name it as the way back.
     Clip& item = part("trollyMc/bag/" + pressedName());
     returnTo(item);
-    to("Dobj", pressedName());
+    to(N.Dobj, pressedName());
     obj1Label = item.currentLabel();
-    to("Dobj/obj1", obj1Label);
+    to(N.Dobj_obj1, obj1Label);
     item.visible = false;
     lightGhosts();
 }
@@ -102,7 +102,7 @@ void Step7_Marshlet::clearGhosts() {
 
 bool Step7_Marshlet::slotFits(const Clip& s) const {
     const std::string& name = s.name;
-    const std::string carriedName = labelOf("Dobj");
+    const std::string carriedName = labelOf(N.Dobj);
     const std::string kind = name.substr(0, name.size() - 2);
     const bool single = name.back() == '1' && name[name.size() - 2] != '1';
     return single ? carriedName == name.substr(0, name.size() - 1)
@@ -138,7 +138,7 @@ void Step7_Marshlet::showSparkles(platform::Node& at) {
     sparkle.y = p.y;
     bringToFront(&sparkle);
     sparkle.gotoAndPlay(2);
-    playEffects("sparkle");
+    playEffects(C.sparkle);
 }
 
 void Step7_Marshlet::giveExpressions() {
@@ -159,14 +159,14 @@ void Step7_Marshlet::endOfShelving() {
 }
 
 void Step7_Marshlet::afterExpression() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     stopSound(S::SOUND_CLAP);
     stopSound(S::SOUND_LAUGH);
     if (taskUpOn) {
         taskUpOn = false;
         H.wish(N.inBetweenAct);
-        to("trollyMc", "trollyGoBack");
-        playFrom("trollyMc/mc", 2);
+        to(N.trollyMc, N.trollyGoBack);
+        playFrom(N.trollyMc_mc, 2);
     } else if (taskUpOn1) {
         afterTaskUp2();
         taskUpOn1 = false;
@@ -179,31 +179,31 @@ void Step7_Marshlet::afterExpression() {
 // --- the trolley leaves, the list -------------------------------------------------------------
 
 void Step7_Marshlet::finished1Part() {
-    if (shelf1Activity) to("pomsy", "letsCollect");
+    if (shelf1Activity) to(N.pomsy, N.letsCollect);
 }
 
 void Step7_Marshlet::letsCollectDone() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     allowPicks();
     ask(H, N.clickMeFrList, {.at = kBubbleAt, .calmUntilLive = true, .impatience = &heroineLaterImpatience()});
 }
 
 void Step7_Marshlet::readList() {
     H.calm();
-    hand1Position("blank");
-    to("bubbleH", 1);
-    to("pomsy", "productListAnim");
+    hand1Position(N.blank);
+    to(N.bubbleH, 1);
+    to(N.pomsy, N.productListAnim);
     H.wish(N.shelfPick);
 }
 
 void Step7_Marshlet::productListAnimDone() {
-    to("pomsy", "normal");
-    playFrom("productList", 1);
+    to(N.pomsy, N.normal);
+    playFrom(N.productList, 1);
 }
 
 void Step7_Marshlet::productListZoomDone() {
-    to("trollyMc", 1);
-    playFrom("trollyMc/mc", 2);
+    to(N.trollyMc, 1);
+    playFrom(N.trollyMc_mc, 2);
 }
 
 }  // namespace activities::level6

@@ -13,14 +13,9 @@ namespace activities::level6 {
 using platform::Clip;
 using S = audio::SoundController_Level6;
 
-namespace {
-
-const char* const kOthers[] = {"nailingMc", "wrong1", "wrong2", "wrong3"};
-
-}  // namespace
 
 bool Step7_Marshlet::panelClosed() const {
-    const std::string l = labelOf("duckHomeOptions");
+    const std::string l = labelOf(N.duckHomeOptions);
     return l == N.start || l == N.end;
 }
 
@@ -32,21 +27,21 @@ void Step7_Marshlet::restartShakeClock() {
 void Step7_Marshlet::looseObjectsTakeTaps(bool take, bool boardToo) {
     for (const auto& t : tools())
         if (boardToo || t != N.woodenMc) take ? on(t) : off(t);
-    for (const char* o : kOthers) take ? on(o) : off(o);
+    for (const StepName& o : N.looseOthers) take ? on(o) : off(o);
 }
 
 // --- the trolley comes back ---------------------------------------------------------------
 
 void Step7_Marshlet::trollyComeInAnim() {
-    to("trollyMc", 2);
-    playFrom("trollyMc/mc1", 2);
+    to(N.trollyMc, 2);
+    playFrom(N.trollyMc_mc1, 2);
     isFirst = true;
     shelf1Activity = false;
     shelf2Activity = true;
     startS2Anim = true;
     startS2Cnt = 0;
     // Pomsy is ready for the tools; the first time, the scene opens up.
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     H.startWaiting();
     if (isFirst) {
         isFirst = false;
@@ -67,12 +62,12 @@ void Step7_Marshlet::pickLoose() {
     shakeCnt2 = 0;
     platform::Node* home = takenFrom();
     if (home) home->visible = false;
-    to("dragMc", pressedName());
+    to(N.dragMc, pressedName());
     if (pressedName() == N.woodenMc)
-        if (level::Level6Board* b = level6()) to("dragMc/wood", b->woodColor);
+        if (level::Level6Board* b = level6()) to(N.dragMc_wood, b->woodColor);
     if (isTool(pressedName())) {
-        on("hitDropTrolly");
-        hand1Position("trollyDropLbl");
+        on(N.hitDropTrolly);
+        hand1Position(N.trollyDropLbl);
         iconFlag = false;
         H.resumeWaiting();
     } else if (pressedName().find("wrong") != std::string::npos) {
@@ -89,7 +84,7 @@ void Step7_Marshlet::wrongObjectTalkngDone() {
     ++wrngTalkCnt;
     if (wrngTalkCnt == 1) {
         wrngTalkCnt = 0;
-        to("pomsy", "noSay");
+        to(N.pomsy, N.noSay);
     }
 }
 
@@ -103,12 +98,12 @@ void Step7_Marshlet::wrongReactionDone() {
 // --- the wooden board and its panel ------------------------------------------------------------
 
 void Step7_Marshlet::tapBoard() {
-    to("hand1", 1);
-    const std::string panel = labelOf("duckHomeOptions");
+    to(N.hand1, 1);
+    const std::string panel = labelOf(N.duckHomeOptions);
     if (panel == N.end) {
         attachDragObject({.on = "woodenMc", .proxy = "dragMc", .then = [this] { pickLoose(); }});
     } else if (panel == N.start) {
-        playFrom("duckHomeOptions", 2);
+        playFrom(N.duckHomeOptions, 2);
         iconFlag = false;
         isRepeat = false;
         looseObjectsTakeTaps(false, false);
@@ -117,27 +112,27 @@ void Step7_Marshlet::tapBoard() {
 }
 
 void Step7_Marshlet::chooseWood(const std::string& key) {
-    if (labelOf("duckHomeOptions") != N.selectOptions) return;
-    to("woodenMc", key);
+    if (labelOf(N.duckHomeOptions) != N.selectOptions) return;
+    to(N.woodenMc, key);
     if (level::Level6Board* b = level6()) b->woodColor = key;
     isSelected = true;
-    playFrom("duckHomeOptions", "goBack");
+    playFrom(N.duckHomeOptions, N.goBack);
 }
 
 void Step7_Marshlet::updateData() {
-    Clip& star = part("starSparkle");
+    Clip& star = part(N.starSparkle);
     star.x = 377;
     star.y = 187;
     bringToFront(&star);
     star.gotoAndPlay(2);
-    playEffects("starSparkle");
+    playEffects(C.starSparkle);
     restartShakeClock();
     looseObjectsTakeTaps(true, false);
-    const std::string chosen = labelOf("woodenMc");
+    const std::string chosen = labelOf(N.woodenMc);
     level::Level6Board* b = level6();
     if (b) b->currentColor = chosen;
     if (live(H))
-        if (Clip* wood = partIf("bubbleH/hint/wood")) wood->gotoAndStop(chosen);
+        if (Clip* wood = partIf(N.bubbleH_hint_wood)) wood->gotoAndStop(chosen);
     // The level saves nothing here; the host carries the wood to later levels.
     if (shell::SWCClass* h = host()) h->currentWoodColor = chosen;
 }
@@ -145,34 +140,34 @@ void Step7_Marshlet::updateData() {
 // --- a tool into the trolley ---------------------------------------------------------------------
 
 void Step7_Marshlet::dropTool() {
-    const std::string tool = labelOf("dragMc");
+    const std::string tool = labelOf(N.dragMc);
     level::Level6Board* b = level6();
     if (b) b->productName = tool;
     const std::string entry = "productList/" + tool;
     showSparkles(part(entry));
     closeBubble(H, true);
-    off("hitDropTrolly");
+    off(N.hitDropTrolly);
     returnNowhere();
     ++productCount;
     if (productCount < 7) {
         giveExpressions();
     } else {
-        for (const char* o : {"wrong1", "wrong2", "wrong3"}) off(o);
+        for (const StepName& o : {N.wrong1, N.wrong2, N.wrong3}) off(o);
         iconFlag = false;
         holdPicks();
-        to("pomsy", "hurray");
+        to(N.pomsy, N.hurray);
         taskUpOn1 = true;
         startS2Anim = false;
         startS2Cnt = 0;
     }
-    hand1Position("blank");
+    hand1Position(N.blank);
     to(entry, 2);
     show("trollyMc/mc1/" + tool);
     if (tool == N.woodenMc && b) {
-        to("trollyMc/mc1/woodenMc", b->woodColor);
-        to("productList/woodenMc/wood", b->currentColor);
+        to(N.trollyMc_mc1_woodenMc, b->woodColor);
+        to(N.productList_woodenMc_wood, b->currentColor);
     }
-    playEffects("rightClick");
+    playEffects(C.rightClick);
     std::erase(tiltArr11, tool);
     tiltArr1 = tiltArr11;
 }
@@ -180,12 +175,12 @@ void Step7_Marshlet::dropTool() {
 // --- the cheer and the last demand -----------------------------------------------------------------
 
 void Step7_Marshlet::afterHurray() {
-    to("pomsy", "laugh");
-    playFrom("productList", "2nd_Ani");
+    to(N.pomsy, N.laugh);
+    playFrom(N.productList, N.n2nd_Ani);
 }
 
 void Step7_Marshlet::iconZoomDone() {
-    to("productList", "blank");
+    to(N.productList, N.blank);
     allowPicks();
 }
 
@@ -194,26 +189,26 @@ void Step7_Marshlet::afterTaskUp2() {
 }
 
 void Step7_Marshlet::carryPomsy() {
-    Clip& proxy = part("DPomsy");
+    Clip& proxy = part(N.DPomsy);
     proxy.gotoAndStop(1);
     carryAtPointer(proxy);
-    to("pomsy", "blank");
-    off("pomsy");
-    to("bubbleH", 1);
+    to(N.pomsy, N.blank);
+    off(N.pomsy);
+    to(N.bubbleH, 1);
     H.calm();
-    hand1Position("pomsy1Lbl");
-    on("hitPomsy1Place");
+    hand1Position(N.pomsy1Lbl);
+    on(N.hitPomsy1Place);
 }
 
 void Step7_Marshlet::checkAct() {
-    off("hitPomsy1Place");
-    hand1Position("blank");
-    setFigure(H, "pomsy1");
-    on("pomsy1");
+    off(N.hitPomsy1Place);
+    hand1Position(N.blank);
+    setFigure(H, N.pomsy1);
+    on(N.pomsy1);
     holdPicks();
-    hide("trollyMc");
-    playEffects("endlaugh");
-    to("pomsy1", "happy");
+    hide(N.trollyMc);
+    playEffects(C.endlaugh);
+    to(N.pomsy1, N.happy);
     beginHappyPause();
 }
 

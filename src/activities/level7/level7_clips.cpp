@@ -85,7 +85,7 @@ void bindLevel7Clips(ClassSpace& space, level::Level7Board& b) {
                             if (hub.loopCntH == 1) {
                                 if (auto* word = c.childByName("hurrayMC")) word->visible = false;
                             } else {
-                                hub.playEffects("hurray");
+                                hub.playEffects(hub.C.hurray);
                             }
                         })}},
                        {17, {countedLoop<Hub>(kInFigure, &Hub::loopCntH, 2, 1, {stop(), hubCall(&Hub::dadDropBehind)})}}});

@@ -6,15 +6,12 @@
 // the next one which visit or game to play.
 
 #include "activities/level7/level7_board.hpp"
+#include "activities/level7/level7_names.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_module.hpp"
 #include "level/level_profile.hpp"
 
 namespace level {
-
-// The level's activities, by the ids its module lists them under.
-inline constexpr const char* kPondHub = "hub";
-inline constexpr const char* kToolGames = "tools";
 
 class Level7 : public LevelController {
 public:

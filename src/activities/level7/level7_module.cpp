@@ -1,6 +1,7 @@
 // Level 7, the pond: the pond hub and the tool mini-games between its visits.
 
 #include "activities/level7/level7_binders.hpp"
+#include "activities/level7/level7_names.hpp"
 #include "activities/level7/step8_marshlet.hpp"
 #include "activities/level7/step9_marshlet.hpp"
 #include "activities/level_modules.hpp"

@@ -16,95 +16,95 @@ void Step8_Marshlet::buildLaterCases() {
     };
     auto atTub = [this] { return isFigure(H, "pomsy1"); };
     auto hintShows = [this](const char* label) {
-        return [this, label] { return labelOf("bubbleK/hint") == label; };
+        return [this, label] { return labelOf(N.bubbleK_hint) == label; };
     };
 
     // --- picks ------------------------------------------------------------------------------------
     tapCases.push_back({.on = "sliderMC", .demand = {&H, {N.wantSlider}, true}, .when = atTub, .proxy = "dragMc",
                         .then = [this] {
-                            to("dragMc", "sliderMC");
-                            playEffects("click");
-                            to("sliderMC", 2);
-                            hand1Position("toPutSlider");
-                            on("hitBlowerPlace");
+                            to(N.dragMc, N.sliderMC);
+                            playEffects(C.click);
+                            to(N.sliderMC, 2);
+                            hand1Position(N.toPutSlider);
+                            on(N.hitBlowerPlace);
                         }});
     tapCases.push_back({.on = "hitDropTrolly", .demand = {&K, {N.wantBlower}, true},
                         .when = [=] { return atTub() && hintShows("wantBlower")(); }, .proxy = "dragMc",
                         .then = [this] {
-                            playEffects("click");
+                            playEffects(C.click);
                             noTaps("hitDropTrolly");
-                            to("dragMc", "pumpMc");
-                            hide("trollyMc/pumpMc");
-                            hand1Position("dropPump");
+                            to(N.dragMc, N.pumpMc);
+                            hide(N.trollyMc_pumpMc);
+                            hand1Position(N.dropPump);
                         }});
     tapCases.push_back({.on = "hitPipePlace", .demand = {&H, {N.wantPipeWater}, true}, .when = atTub, .then = [this] {
                             noTaps("hitPipePlace");
                             serve(H);
-                            hand1Position("tapLbl");
-                            to("pipeWater", 2);
-                            to("pomsy1", "ExpNormalPipe");
-                            on("hitTapPlace");
+                            hand1Position(N.tapLbl);
+                            to(N.pipeWater, 2);
+                            to(N.pomsy1, N.ExpNormalPipe);
+                            on(N.hitTapPlace);
                             H.wish(N.openTap);
                         }});
     tapCases.push_back({.on = "hitTapPlace", .demand = {&H, {N.openTap}}, .when = atTub, .then = [this] {
                             H.serve();
                             noTaps("hitTapPlace");
                             serve(H);
-                            hand1Position("blank");
-                            to("pipeWater", 2);
-                            to("pipeWater/TabKnockMc", 2);
-                            to("pomsy1", "waterDropAnim");
-                            playEffects("waterPipe");
-                            to("tubMc", "fillWater");
+                            hand1Position(N.blank);
+                            to(N.pipeWater, 2);
+                            to(N.pipeWater_TabKnockMc, 2);
+                            to(N.pomsy1, N.waterDropAnim);
+                            playEffects(C.waterPipe);
+                            to(N.tubMc, N.fillWater);
                         }});
     tapCases.push_back({.on = "pomsy1", .demand = {&H, {N.pickFrBackPos}, true}, .when = atTub, .proxy = "DPomsy",
                         .then = [this] {
-                            to("DPomsy", 1);
+                            to(N.DPomsy, 1);
                             blank("pomsy1");
                             serve(H);
-                            hand1Position("pomsyLbl");
-                            on("hitPomsyPlace");
+                            hand1Position(N.pomsyLbl);
+                            on(N.hitPomsyPlace);
                         }});
     tapCases.push_back({.on = "hitEagle", .demand = {&H, {N.clickEagle}, true}, .then = [this] {
                             noTaps("hitEagle");
                             H.wish(N.clickEagleDone);
-                            to("egaleMc", "eagleBack");
-                            playFrom("egaleMc/innerEagle", "go");
+                            to(N.egaleMc, N.eagleBack);
+                            playFrom(N.egaleMc_innerEagle, N.go);
                             serve(H);
-                            to("pomsy", "normalWithHiddenBrisa");
+                            to(N.pomsy, N.normalWithHiddenBrisa);
                         }});
     tapCases.push_back({.on = "hitStickPlace",
                         .when = [this] { return isFigure(H, "pomsy") && H.is(N.wantSticks) && handAt("toPickStick"); },
                         .proxy = "dragMc", .then = [this] {
-                            hand1Position("toGivePomsy");
-                            hide("stickMc");
+                            hand1Position(N.toGivePomsy);
+                            hide(N.stickMc);
                             noTaps("hitStickPlace");
-                            to("dragMc", "stickAttach");
-                            playEffects("click");
-                            on("hitPomsyPlace");
+                            to(N.dragMc, N.stickAttach);
+                            playEffects(C.click);
+                            on(N.hitPomsyPlace);
                         }});
 
     // --- drops ---------------------------------------------------------------------------------------
     dropCases.push_back({.proxies = {"DPomsy"}, .demand = {&H, {N.pickFrBackPos}}, .area = "hitPomsyPlace",
                          .then = [this] {
                              noTaps("hitPomsyPlace");
-                             hand1Position("blank");
-                             setFigure(H, "pomsy");
-                             on("pomsy");
+                             hand1Position(N.blank);
+                             setFigure(H, N.pomsy);
+                             on(N.pomsy);
                              holdPicks();
                              duckCallingDone();
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&H, {N.wantSlider}, true},
                          .when = [=, this] { return propIs("sliderMC")() && atTub() && handAt("toPutSlider"); },
                          .area = "hitBlowerPlace", .then = [this] {
-                             to("pomsy1", "normal");
+                             to(N.pomsy1, N.normal);
                              noTaps("hitBlowerPlace");
                              serve(H);
-                             to("tubMc", "withSlider");
-                             to("tubMc/slider", 2);
-                             hide("tubMc/slider/pumpMc");
-                             hand1Position("blank");
-                             to("brisa1", "lookAtSlider");
+                             to(N.tubMc, N.withSlider);
+                             to(N.tubMc_slider, 2);
+                             hide(N.tubMc_slider_pumpMc);
+                             hand1Position(N.blank);
+                             to(N.brisa1, N.lookAtSlider);
                              startWait("askForBlow");
                          }});
     dropCases.push_back({.proxies = {"dragMc"}, .demand = {&K, {N.wantBlower}, true},
@@ -112,11 +112,11 @@ void Step8_Marshlet::buildLaterCases() {
                          .area = "hitBlowerPlace", .then = [this] {
                              noTaps("hitBlowerPlace");
                              serve(K);
-                             hand1Position("blank");
+                             hand1Position(N.blank);
                              holdPicks();
-                             to("pomsy1", "normal");
-                             to("brisa1", "normal");
-                             show("tubMc/slider/pumpMc");
+                             to(N.pomsy1, N.normal);
+                             to(N.brisa1, N.normal);
+                             show(N.tubMc_slider_pumpMc);
                              handOver();
                          }});
     dropCases.push_back({.proxies = {"dragMc"},
@@ -127,11 +127,11 @@ void Step8_Marshlet::buildLaterCases() {
                          .area = "hitPomsyPlace", .then = [this] {
                              noTaps("hitPomsyPlace");
                              serve(H);
-                             hand1Position("blank");
+                             hand1Position(N.blank);
                              H.serve();
                              holdPicks();
                              loopCntH = 0;
-                             to("pomsy", "stickAnim");
+                             to(N.pomsy, N.stickAnim);
                          }});
 }
 
@@ -140,8 +140,8 @@ void Step8_Marshlet::buildLaterCases() {
 void Step8_Marshlet::yesSayDone() { ask(H, N.wantSlider, {.at = {49, 180, true}, .calmUntilLive = true}); }
 
 void Step8_Marshlet::yesSayHDone() {
-    to("pomsy1", "normal");
-    to("brisa1", "normal");
+    to(N.pomsy1, N.normal);
+    to(N.brisa1, N.normal);
     ask(K, N.wantBlower, {.at = {568, 96}, .keepScale = true, .calmUntilLive = true});
 }
 
@@ -149,172 +149,172 @@ void Step8_Marshlet::yesSayHDone() {
 
 void Step8_Marshlet::hintForWater() {
     ask(H, N.wantPipeWater, {.at = {49, 185, true}, .calmUntilLive = true});
-    to("pomsy1", "normal");
+    to(N.pomsy1, N.normal);
 }
 
 void Step8_Marshlet::tubWaterFillDone() {
-    to("brisa1", "lookAtpomsyK");
-    to("tubMc", "fullOfWater");
-    to("pomsy1", "lookAtBrisaWithWater");
+    to(N.brisa1, N.lookAtpomsyK);
+    to(N.tubMc, N.fullOfWater);
+    to(N.pomsy1, N.lookAtBrisaWithWater);
     startWait("funnyLook");
 }
 
-void Step8_Marshlet::funnyLookDone() { to("pomsy1", "waterSplashOverBrisa"); }
+void Step8_Marshlet::funnyLookDone() { to(N.pomsy1, N.waterSplashOverBrisa); }
 
 void Step8_Marshlet::waterSplashDone() {
-    to("pomsy1", "lookAtBrisaWithWater");
-    to("brisa1", "comeToNormalPosition");
+    to(N.pomsy1, N.lookAtBrisaWithWater);
+    to(N.brisa1, N.comeToNormalPosition);
 }
 
 void Step8_Marshlet::startBothLaugh() {
-    to("pomsy1", "bothLaugh");
-    to("brisa1", "bothLaugh");
-    playEffects("brisaLaugh");
-    playEffects("laugh");
+    to(N.pomsy1, N.bothLaugh);
+    to(N.brisa1, N.bothLaugh);
+    playEffects(C.brisaLaugh);
+    playEffects(C.laugh);
     startWait("closeTap", 50);
 }
 
 void Step8_Marshlet::duckCallingDone() {
-    to("pomsy", "lookAtDucks");
-    to("brisa1", "lookAtDuck");
-    for (const char* d : {"duckMc1", "duckMc2", "duckMc3"}) to(d, "comeIn");
-    playEffects("smallDuck");
+    to(N.pomsy, N.lookAtDucks);
+    to(N.brisa1, N.lookAtDuck);
+    for (const StepName& d : {N.duckMc1, N.duckMc2, N.duckMc3}) to(d, N.comeIn);
+    playEffects(C.smallDuck);
     isQuack = true;
     loopCntH = 0;
-    playEffects("bigDuck");
+    playEffects(C.bigDuck);
 }
 
-void Step8_Marshlet::soCuteDuckDone() { to("brisa1", "normal"); }
+void Step8_Marshlet::soCuteDuckDone() { to(N.brisa1, N.normal); }
 
 void Step8_Marshlet::comeInDuck3Done() {
-    to("pomsy", "lookAtDuckTub");
-    to("duckMc3", "blank");
-    to("duckMc31", "jumpInWater");
+    to(N.pomsy, N.lookAtDuckTub);
+    to(N.duckMc3, N.blank);
+    to(N.duckMc31, N.jumpInWater);
 }
 
 void Step8_Marshlet::jumpInWaterDone() {
-    to("brisa1", "laugh");
-    playEffects("brisaLaugh");
-    to("duckMc31", "swimming");
-    playEffects("waterMovement");
-    to("pomsy", "laughDuck");
-    playEffects("laugh");
+    to(N.brisa1, N.laugh);
+    playEffects(C.brisaLaugh);
+    to(N.duckMc31, N.swimming);
+    playEffects(C.waterMovement);
+    to(N.pomsy, N.laughDuck);
+    playEffects(C.laugh);
     cheering = true;
 }
 
 void Step8_Marshlet::gComeDone() {
-    playEffects("eagle");
+    playEffects(C.eagle);
     eagleSnd = 0;
     isEagleSnd = true;
-    to("egaleMc", "normal");
-    to("duckMc1", "callInDuck");
-    to("duckMc2", "callInDuck");
+    to(N.egaleMc, N.normal);
+    to(N.duckMc1, N.callInDuck);
+    to(N.duckMc2, N.callInDuck);
 }
 
 void Step8_Marshlet::lookUpDone() {
-    to("brisa1", "blank");
-    to("pomsy", "brisaGetHide");
+    to(N.brisa1, N.blank);
+    to(N.pomsy, N.brisaGetHide);
 }
 
 void Step8_Marshlet::getHideDone() {
     isPermission = true;
-    to("pomsy", "withHiddenBrisaShock");
-    playEffects("pomsyShock");
+    to(N.pomsy, N.withHiddenBrisaShock);
+    playEffects(C.pomsyShock);
 }
 
 void Step8_Marshlet::outsideAnimDone() {
     stopSound(S::SOUND_DUCK_SWIM);
-    to("duckMc31", "outJumAnim");
+    to(N.duckMc31, N.outJumAnim);
 }
 
 void Step8_Marshlet::outJumAnimDone() {
     isEagleSnd = false;
     quackCnt = 0;
-    to("duckMc31", "blank");
-    for (const char* d : {"duckMc1", "duckMc2", "duckMc3"}) to(d, "goNearPomsy");
-    playEffects("bigDuck");
+    to(N.duckMc31, N.blank);
+    for (const StepName& d : {N.duckMc1, N.duckMc2, N.duckMc3}) to(d, N.goNearPomsy);
+    playEffects(C.bigDuck);
     isQuack = true;
     isQuackBig = true;
     loopCntH = 0;
 }
 
 void Step8_Marshlet::goNearPomsy2() {
-    to("duckMc1", "normal");
-    hide("duckMc1");
-    show("duckMcA");
-    to("duckMcA", "momDuckSit");
+    to(N.duckMc1, N.normal);
+    hide(N.duckMc1);
+    show(N.duckMcA);
+    to(N.duckMcA, N.momDuckSit);
 }
 
 void Step8_Marshlet::goNearPomsy1() {
-    to("duckMc2", "normal");
-    hide("duckMc2");
-    show("duckMcB");
-    to("duckMcB", "normal");
+    to(N.duckMc2, N.normal);
+    hide(N.duckMc2);
+    show(N.duckMcB);
+    to(N.duckMcB, N.normal);
 }
 
 void Step8_Marshlet::goNearPomsy3() {
-    to("duckMc3", "normal");
-    hide("duckMc3");
-    show("duckMcC");
-    to("duckMcC", "smallDuckSit");
-    setFigure(H, "pomsy");
-    to("pomsy", "normalWithHiddenBrisa");
+    to(N.duckMc3, N.normal);
+    hide(N.duckMc3);
+    show(N.duckMcC);
+    to(N.duckMcC, N.smallDuckSit);
+    setFigure(H, N.pomsy);
+    to(N.pomsy, N.normalWithHiddenBrisa);
     ask(H, N.clickEagle, {.at = {675, 115, false}, .calmUntilLive = true});
     allowPicks();
-    on("hitEagle");
+    on(N.hitEagle);
 }
 
-void Step8_Marshlet::pomsyThink() { to("pomsy", "thinkingAnim"); }
-void Step8_Marshlet::thinkingAnimDone() { to("pomsy", "chutkiAnim"); }
+void Step8_Marshlet::pomsyThink() { to(N.pomsy, N.thinkingAnim); }
+void Step8_Marshlet::thinkingAnimDone() { to(N.pomsy, N.chutkiAnim); }
 
 void Step8_Marshlet::chutkiAnimDone() {
-    to("pomsy", "lookAtStick");
+    to(N.pomsy, N.lookAtStick);
     startWait("pickStick", 40);
 }
 
 void Step8_Marshlet::stickBackDone() {
-    part("pomsy/baby").gotoAndPlay("backStick");
-    to("egaleMc", "outScreen");
+    part(N.pomsy_baby).gotoAndPlay("backStick");
+    to(N.egaleMc, N.outScreen);
 }
 
-void Step8_Marshlet::stickAnimDone() { to("pomsy", "normalWithHiddenBrisa"); }
+void Step8_Marshlet::stickAnimDone() { to(N.pomsy, N.normalWithHiddenBrisa); }
 
 void Step8_Marshlet::gOutDone() {
     isQuack = true;
     isQuackBig = true;
     brisaThanks = true;
-    to("pomsy", "brisaComeOut");
-    for (const char* d : {"duckMcC", "duckMcA", "duckMcB"}) to(d, "callInDuck");
+    to(N.pomsy, N.brisaComeOut);
+    for (const StepName& d : {N.duckMcC, N.duckMcA, N.duckMcB}) to(d, N.callInDuck);
 }
 
 void Step8_Marshlet::brisaComeOutDone() {
-    to("pomsy", "normal");
-    to("brisa", "normal");
+    to(N.pomsy, N.normal);
+    to(N.brisa, N.normal);
 }
 
 void Step8_Marshlet::pomsyLaugh() {
     isQuack = false;
     isQuackBig = false;
-    to("pomsy", "laugh");
-    playEffects("laugh");
+    to(N.pomsy, N.laugh);
+    playEffects(C.laugh);
     H.wish(N.duckHouseHint1);
     cheering = true;
-    to("brisa", "lookAtPomsy");
+    to(N.brisa, N.lookAtPomsy);
 }
 
 void Step8_Marshlet::thinkingAnimDone1() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     startWait("makeHouseTalk", 30);
 }
 
 void Step8_Marshlet::makeHouseTalkDone() {
     holdPicks();
-    to("pomsy", "laughEnd");
-    to("brisa", "laughEnd");
-    playEffects("brisaLaugh");
-    playEffects("bigDuckSqueak");
-    playEffects("laugh");
-    for (const char* d : {"duckMcA", "duckMcB", "duckMcC"}) to(d, "quack");
+    to(N.pomsy, N.laughEnd);
+    to(N.brisa, N.laughEnd);
+    playEffects(C.brisaLaugh);
+    playEffects(C.bigDuckSqueak);
+    playEffects(C.laugh);
+    for (const StepName& d : {N.duckMcA, N.duckMcB, N.duckMcC}) to(d, N.quack);
     cheering = true;
     cheerCnt = 0;
 }

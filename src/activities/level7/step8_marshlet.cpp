@@ -86,6 +86,7 @@ Step8_Marshlet::Step8_Marshlet(level::Level7Board& board)
       board7_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     allowPicks();
     buildCases();
     buildLaterCases();
@@ -109,66 +110,66 @@ void Step8_Marshlet::noTaps(const std::string& instance) {
 
 void Step8_Marshlet::setScreen() {
     visit_ = board7_.activityDoneCnt;
-    to("sliderMC/slider", "withoutAir");
+    to(N.sliderMC_slider, N.withoutAir);
     static const char* const kCommon[] = {"pomsy2", "pomsy5", "duckMc1", "duckMc2", "duckMc3", "duckMc31",
                                           "brisa", "brisa2", "brisa3", "duck1Door", "duck2Door", "duck3Door",
                                           "egaleMc", "duckMcA", "duckMcB", "duckMcC", "dad3"};
     for (const char* n : kCommon) blank(n);
-    to("pomsy3", "blank");
-    to("pomsy4", "blank");
+    to(N.pomsy3, N.blank);
+    to(N.pomsy4, N.blank);
     auto roam = [this] {
-        to("dk1", "roamAround");
-        to("dk2", "comeIn");
-        to("dk3", "roamAround");
+        to(N.dk1, N.roamAround);
+        to(N.dk2, N.comeIn);
+        to(N.dk3, N.roamAround);
     };
     switch (visit_) {
         case 0:
             for (const char* n : {"pomsy", "pomsy1", "tubMc", "brisa1", "dad2"}) blank(n);
-            to("homeDoor", 1);
+            to(N.homeDoor, 1);
             noTaps("homeDoor");
             roam();
-            hide("soilMc");
+            hide(N.soilMc);
             noTaps("tubeMc");
-            hide("trollyMc");
+            hide(N.trollyMc);
             noTaps("trollyMc");
-            to("dad1", "normal");
+            to(N.dad1, N.normal);
             break;
         case 1:
             for (const char* n : {"pomsy1", "brisa1", "dad1"}) blank(n);
-            setFigure(H, "pomsy");
-            setFigure(D, "dad1");
-            hide("tubeMc");
+            setFigure(H, N.pomsy);
+            setFigure(D, N.dad1);
+            hide(N.tubeMc);
             noTaps("tubeMc");
-            show("trollyMc");
+            show(N.trollyMc);
             noTaps("trollyMc");
-            show("soilMc");
-            to("tubMc", "with1Hole");
+            show(N.soilMc);
+            to(N.tubMc, N.with1Hole);
             break;
         case 2:
             for (const char* n : {"pomsy", "dad1", "dad2"}) blank(n);
             roam();
-            hide("trollyMc/woodenMc");
-            hide("trollyMc/pipeMc");
+            hide(N.trollyMc_woodenMc);
+            hide(N.trollyMc_pipeMc);
             noTaps("trollyMc");
-            setFigure(H, "pomsy1");
-            to("pomsy1", "normal");
-            setFigure(K, "brisa1");
-            to("brisa1", "lookAtPomsy");
-            hide("tubeMc");
+            setFigure(H, N.pomsy1);
+            to(N.pomsy1, N.normal);
+            setFigure(K, N.brisa1);
+            to(N.brisa1, N.lookAtPomsy);
+            hide(N.tubeMc);
             noTaps("tubeMc");
-            show("soilMc");
-            to("tubMc", "withWood");
+            show(N.soilMc);
+            to(N.tubMc, N.withWood);
             break;
         default:
             for (const char* n : {"pomsy", "sliderMC", "dad1", "dad2"}) blank(n);
-            hide("trollyMc");
+            hide(N.trollyMc);
             noTaps("trollyMc");
-            to("pomsy1", "normal");
-            to("brisa1", "normal");
-            hide("tubeMc");
+            to(N.pomsy1, N.normal);
+            to(N.brisa1, N.normal);
+            hide(N.tubeMc);
             noTaps("tubeMc");
-            show("soilMc");
-            to("tubMc", "withSlider");
+            show(N.soilMc);
+            to(N.tubMc, N.withSlider);
             break;
     }
 }
@@ -178,21 +179,21 @@ void Step8_Marshlet::setUpScene() { board7_.starFlag = false; }
 void Step8_Marshlet::decideFirstAction() {
     if (visit_ == 0) {
         allowPicks();
-        setFigure(D, "dad1");
+        setFigure(D, N.dad1);
         ask(D, N.giveSteelRake, {.at = {310, 89}, .keepScale = true});
     } else if (visit_ == 2 || visit_ == 3) {
         H.wish(visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga");
-        setFigure(H, "pomsy1");
-        on("pomsy1");
-        to("pomsy1", "clap");
-        to("brisa1", "clap");
-        playEffects("clap");
+        setFigure(H, N.pomsy1);
+        on(N.pomsy1);
+        to(N.pomsy1, N.clap);
+        to(N.brisa1, N.clap);
+        playEffects(C.clap);
         cheering = true;
     } else if (visit_ == 1) {
-        to("dad2", "laugh");
-        playEffects("dadLaugh");
-        to("pomsy", "clap");
-        playEffects("clap");
+        to(N.dad2, N.laugh);
+        playEffects(C.dadLaugh);
+        to(N.pomsy, N.clap);
+        playEffects(C.clap);
         cheering = true;
         H.wish(N.afterTubHole);
     }
@@ -201,7 +202,7 @@ void Step8_Marshlet::decideFirstAction() {
 // --- demands ------------------------------------------------------------------------------------
 
 bool Step8_Marshlet::handAt(const std::string& label) const {
-    Clip* h = partIf("hand1");
+    Clip* h = partIf(N.hand1);
     return h && h->currentLabel() == label;
 }
 
@@ -212,44 +213,44 @@ bool Step8_Marshlet::isFigure(const DemandChannel& ch, const std::string& instan
 void Step8_Marshlet::actHintH() {
     H.startWaiting();
     if (H.is(N.pickWithTrolly)) {
-        on("hitPomsy5Place");
-        hand1Position("pomsy5Lbl");
+        on(N.hitPomsy5Place);
+        hand1Position(N.pomsy5Lbl);
     } else if (H.is(N.wantBlankTub)) {
-        on("tubeMc");
-        hand1Position("tubBackLbl");
+        on(N.tubeMc);
+        hand1Position(N.tubBackLbl);
     } else if (H.is(N.openYardDoor)) {
-        on("hitBackYardDoor");
-        hand1Position("backDoorYrdLbl");
+        on(N.hitBackYardDoor);
+        hand1Position(N.backDoorYrdLbl);
     } else if (H.is(N.wantWhitePipe)) {
-        on("hitDropTrolly");
-        hand1Position("showPipe");
+        on(N.hitDropTrolly);
+        hand1Position(N.showPipe);
     } else if (H.is(N.wantWoodenStick)) {
-        on("hitDropTrolly");
-        hand1Position("showWooden");
+        on(N.hitDropTrolly);
+        hand1Position(N.showWooden);
     } else if (H.is(N.wantPipeWater)) {
-        on("hitPipePlace");
-        hand1Position("pipeLbl");
+        on(N.hitPipePlace);
+        hand1Position(N.pipeLbl);
     }
 }
 
 void Step8_Marshlet::actHintK() {
     K.startWaiting();
     if (K.is(N.wantCapFrTub)) {
-        on("hitDropTrolly");
-        hand1Position("showNut");
+        on(N.hitDropTrolly);
+        hand1Position(N.showNut);
     } else if (K.is(N.wantBlower)) {
-        on("hitDropTrolly");
-        hand1Position("showBlower");
+        on(N.hitDropTrolly);
+        hand1Position(N.showBlower);
     }
 }
 
 void Step8_Marshlet::actHintD() {
     // Dad's impatience started when his demand was set.
     if (D.is(N.openDoor)) {
-        on("homeDoor");
+        on(N.homeDoor);
     } else if (D.is(N.wantTubFrhole)) {
-        on("tubMc");
-        hand1Position("showDrill");
+        on(N.tubMc);
+        hand1Position(N.showDrill);
     }
 }
 
@@ -258,19 +259,19 @@ void Step8_Marshlet::actHintD() {
 void Step8_Marshlet::storyTimers() {
     // Visit 0 alone stops the clap as soon as Pomsy leaves her clap.
     if (visit_ == 0)
-        if (Clip* p = H.figureClip(); p && p->currentLabel().find("clap") == std::string::npos) playEffects("stopClap");
+        if (Clip* p = H.figureClip(); p && p->currentLabel().find("clap") == std::string::npos) playEffects(C.stopClap);
     if (isCan && ++loopCntH == genWaitingTime) {
         loopCntH = 0;
         isCan = false;
         nextActivity();
     }
-    if (Clip* panel = partIf("soundPannel")) panel->mouseEnabled = carried() != nullptr;
+    if (Clip* panel = partIf(N.soundPannel)) panel->mouseEnabled = carried() != nullptr;
     if (brisaThanks && ++brisaThanksCnt >= 15) {
         brisaThanks = false;
         brisaThanksCnt = 0;
-        for (const char* d : {"duckMcA", "duckMcB", "duckMcC"}) to(d, "normal");
-        to("pomsy", "lookAtDoor");
-        to("brisa", "thankYou");
+        for (const StepName& d : {N.duckMcA, N.duckMcB, N.duckMcC}) to(d, N.normal);
+        to(N.pomsy, N.lookAtDoor);
+        to(N.brisa, N.thankYou);
     }
     if (cheering && ++cheerCnt >= kCheerWait) cheerTable();
     // The hand-off may have taken the hub down.
@@ -279,9 +280,9 @@ void Step8_Marshlet::storyTimers() {
 }
 
 void Step8_Marshlet::ambientSounds() {
-    if (isQuack && ++quackCnt % 25 == 0) playEffects("smallDuck");
-    if (isQuackBig && ++quackCnt2 % 90 == 0) playEffects("bigDuck");
-    if (isEagleSnd && ++eagleSnd % 30 == 0) playEffects("eagle");
+    if (isQuack && ++quackCnt % 25 == 0) playEffects(C.smallDuck);
+    if (isQuackBig && ++quackCnt2 % 90 == 0) playEffects(C.bigDuck);
+    if (isEagleSnd && ++eagleSnd % 30 == 0) playEffects(C.eagle);
 }
 
 void Step8_Marshlet::startWait(const std::string& what, int ticks) {
@@ -291,26 +292,26 @@ void Step8_Marshlet::startWait(const std::string& what, int ticks) {
 }
 
 void Step8_Marshlet::nextActivity() {
-    if (currentDemand == N.someOneAtDoor) to("pomsy", "someOneAtDoor");
-    else if (currentDemand == N.brisaAsk) to("brisa", "watuDng");
+    if (currentDemand == N.someOneAtDoor) to(N.pomsy, N.someOneAtDoor);
+    else if (currentDemand == N.brisaAsk) to(N.brisa, N.watuDng);
     else if (currentDemand == N.askForBlow) yesSayHDone();
-    else if (currentDemand == N.funnyLook) to("pomsy1", "funnyLook");
+    else if (currentDemand == N.funnyLook) to(N.pomsy1, N.funnyLook);
     else if (currentDemand == N.closeTap) {
-        playEffects("stopLaugh");
-        hand1Position("blank");
-        to("pipeWater", 1);
-        playEffects("stoptapWater");
-        to("pomsy1", "normal");
-        to("brisa1", "normal");
+        playEffects(C.stopLaugh);
+        hand1Position(N.blank);
+        to(N.pipeWater, 1);
+        playEffects(C.stoptapWater);
+        to(N.pomsy1, N.normal);
+        to(N.brisa1, N.normal);
         ask(H, N.pickFrBackPos, {.at = {51, 175, true}, .calmUntilLive = true});
     } else if (currentDemand == N.pickStick) {
-        to("pomsy", "normalWithHiddenBrisa");
+        to(N.pomsy, N.normalWithHiddenBrisa);
         allowPicks();
-        hand1Position("toPickStick");
+        hand1Position(N.toPickStick);
         H.wish(N.wantSticks);
-        on("hitStickPlace");
+        on(N.hitStickPlace);
     } else if (currentDemand == N.makeHouseTalk) {
-        to("pomsy", "makeHouseTalk");
+        to(N.pomsy, N.makeHouseTalk);
     }
 }
 
@@ -327,46 +328,46 @@ void Step8_Marshlet::endCheer() {
 }
 
 void Step8_Marshlet::cheerTable() {
-    Clip* pomsy = partIf("pomsy");
+    Clip* pomsy = partIf(N.pomsy);
     const std::string label = pomsy ? pomsy->currentLabel() : "";
-    Clip* pomsy1 = partIf("pomsy1");
+    Clip* pomsy1 = partIf(N.pomsy1);
     if (pomsy1 && pomsy1->currentLabel() == N.clap) {
         // Only the two claps by the tub are tested while Pomsy claps there.
         if (H.is(N.pomsyClapAfterWoodenPlate) || H.is(N.pomsyClapAfterFuga)) {
             const bool slide = H.is(N.pomsyClapAfterWoodenPlate);
             endCheer();
-            playEffects("stopClap");
-            to("brisa1", "normal");
-            to("pomsy1", "normal");
+            playEffects(C.stopClap);
+            to(N.brisa1, N.normal);
+            to(N.pomsy1, N.normal);
             H.serve();
             slide ? yesSayDone() : hintForWater();
         }
         return;
     }
     if (visit_ == 0 && label == N.clap && H.is(N.wantBlankTub)) {
-        setFigure(D, "dad2");
-        to("pomsy", "normal");
-        to("dad2", "normal");
+        setFigure(D, N.dad2);
+        to(N.pomsy, N.normal);
+        to(N.dad2, N.normal);
         H.wish(N.wantTubFrhole);
         ask(D, N.wantTubFrhole, {.at = {159, 88, true}});
-        Clip& trolley = part("trollyMc");
+        Clip& trolley = part(N.trollyMc);
         trolley.mouseEnabled = true;
         trolley.mouseChildren = true;
     } else if (visit_ == 1 && label == N.clap && H.is(N.afterTubHole)) {
-        playEffects("stopClap");
+        playEffects(C.stopClap);
         dadGoesInside();
     } else if (visit_ == 3 && label == N.laugh && H.is(N.duckHouseHint1)) {
-        playEffects("stopClap");
+        playEffects(C.stopClap);
         H.wish(N.duckHouseHint);
         stopCheerSounds();
-        to("pomsy", "Hthink");
-        to("brisa", "normalLookAtEagle");
-        for (const char* d : {"duckMcA", "duckMcB", "duckMcC"}) to(d, "normal");
+        to(N.pomsy, N.Hthink);
+        to(N.brisa, N.normalLookAtEagle);
+        for (const StepName& d : {N.duckMcA, N.duckMcB, N.duckMcC}) to(d, N.normal);
     } else if (visit_ == 3 && label == N.laughDuck) {
         endCheer();
-        to("pomsy", "lookAtDuckTub");
-        to("egaleMc", "gCome");
-        playEffects("gComeDone");
+        to(N.pomsy, N.lookAtDuckTub);
+        to(N.egaleMc, N.gCome);
+        playEffects(C.gComeDone);
     } else if (visit_ == 3 && label == N.laughEnd) {
         endCheer();
         finish();
@@ -384,145 +385,145 @@ void Step8_Marshlet::handOver() {
 // --- visit 0 -------------------------------------------------------------------------------------
 
 void Step8_Marshlet::dadSoilRemovedDone() {
-    to("dad1", "normal");
-    show("steelRake");
-    show("soilMc");
-    playFrom("knock", 2);
+    to(N.dad1, N.normal);
+    show(N.steelRake);
+    show(N.soilMc);
+    playFrom(N.knock, 2);
     H.wish(N.comePomsy);
     ask(D, N.openDoor, {.at = {310, 89}, .keepScale = true});
 }
 
-void Step8_Marshlet::pomsyEntry() { playFrom("pomsy3", 2); }
+void Step8_Marshlet::pomsyEntry() { playFrom(N.pomsy3, 2); }
 
 void Step8_Marshlet::comeWithTrollyDone() {
-    playEffects("closeDoor");
-    to("homeDoor", 1);
+    playEffects(C.closeDoor);
+    to(N.homeDoor, 1);
     allowPicks();
-    setFigure(H, "pomsy5");
-    to("pomsy3", "blank");
-    to("pomsy5", "ExpNormalpomsyHoldingTrolly");
-    on("pomsy5");
+    setFigure(H, N.pomsy5);
+    to(N.pomsy3, N.blank);
+    to(N.pomsy5, N.ExpNormalpomsyHoldingTrolly);
+    on(N.pomsy5);
     ask(H, N.pickWithTrolly, {.at = {594, 126, false}});
 }
 
 void Step8_Marshlet::pomsySayYes() {
-    to("dad1", "lookAtPomsy");
-    to("pomsy", "yes");
+    to(N.dad1, N.lookAtPomsy);
+    to(N.pomsy, N.yes);
 }
 
 void Step8_Marshlet::dadSayMakeMarshlet() {
-    to("dad1", "letsMakeMarshlet");
-    to("pomsy", "lookAtDad");
+    to(N.dad1, N.letsMakeMarshlet);
+    to(N.pomsy, N.lookAtDad);
 }
 
 void Step8_Marshlet::dadSayMakeMarshletDone() {
-    to("dad1", "lookAtPomsy");
-    to("pomsy", "hurray");
+    to(N.dad1, N.lookAtPomsy);
+    to(N.pomsy, N.hurray);
 }
 
 void Step8_Marshlet::dadDropBehind() {
-    to("dad1", "normal");
-    setFigure(D, "dad1");
-    part("bubbleD").scaleX = 1;
-    part("bubbleD").scaleY = 1;
+    to(N.dad1, N.normal);
+    setFigure(D, N.dad1);
+    part(N.bubbleD).scaleX = 1;
+    part(N.bubbleD).scaleY = 1;
     H.serve();
     ask(D, N.dropBehind);
-    on("hitDad");
-    to("pomsy", "normal");
+    on(N.hitDad);
+    to(N.pomsy, N.normal);
 }
 
 void Step8_Marshlet::dadRakeInTrolly() {
-    to("dad1", "myDarlingHere");
-    to("pomsy", "lookAtDad");
-    show("trollyMc/steelRake");
+    to(N.dad1, N.myDarlingHere);
+    to(N.pomsy, N.lookAtDad);
+    show(N.trollyMc_steelRake);
 }
 
 void Step8_Marshlet::soilDiggAnimDone() {
-    to("pomsy", "normal");
-    to("soilDiggAnim", 1);
-    hide("soilDiggAnim");
-    show("soilMc");
+    to(N.pomsy, N.normal);
+    to(N.soilDiggAnim, 1);
+    hide(N.soilDiggAnim);
+    show(N.soilMc);
     ask(H, N.wantBlankTub, {.at = {665, 105, false}, .calmUntilLive = true});
 }
 
 // --- visit 1 -------------------------------------------------------------------------------------
 
 void Step8_Marshlet::dadGoesInside() {
-    to("pomsy", "lookAtDoor");
+    to(N.pomsy, N.lookAtDoor);
     loopCntH = 0;
-    to("dad2", "phoneComing");
-    playEffects("mobileRing");
-    hand1Position("dadClickPhone");
+    to(N.dad2, N.phoneComing);
+    playEffects(C.mobileRing);
+    hand1Position(N.dadClickPhone);
     D.wish(N.talkOnPhone);
     H.serve();
 }
 
 void Step8_Marshlet::dadGoInHomePomsyOk() {
-    to("dad2", "lookAtPomsy");
-    to("pomsy", "okDad");
+    to(N.dad2, N.lookAtPomsy);
+    to(N.pomsy, N.okDad);
 }
 
 void Step8_Marshlet::dadGoInHomeHint() {
-    to("dad2", "blank");
-    hide("dad2");
+    to(N.dad2, N.blank);
+    hide(N.dad2);
     hintForWaterPipe();
 }
 
 void Step8_Marshlet::hintForWaterPipe() {
-    to("dad3", "blank");
-    to("homeDoor", 1);
-    playEffects("closeDoor");
-    playFrom("mainDoor/bellAnim", 2);
-    to("pomsy", "lookAtDoor");
+    to(N.dad3, N.blank);
+    to(N.homeDoor, 1);
+    playEffects(C.closeDoor);
+    playFrom(N.mainDoor_bellAnim, 2);
+    to(N.pomsy, N.lookAtDoor);
     loopCntH = 0;
     startWait("someOneAtDoor");
     allowPicks();
 }
 
 void Step8_Marshlet::someOneAtDoorDone() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     ask(H, N.openYardDoor, {.at = {660, 120, false}, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::brisaComeInDone() {
-    to("mainDoor", 1);
-    to("pomsy", "lookAtDoor");
-    to("brisa", "lookAtDuck");
+    to(N.mainDoor, 1);
+    to(N.pomsy, N.lookAtDoor);
+    to(N.brisa, N.lookAtDuck);
     startWait("brisaAsk", 30);
 }
 
 void Step8_Marshlet::watuDngDone() {
-    to("brisa", "lookAtpomsyK");
-    to("pomsy", "makingPond");
+    to(N.brisa, N.lookAtpomsyK);
+    to(N.pomsy, N.makingPond);
 }
 
 void Step8_Marshlet::makingPondDone() {
-    to("pomsy", "lookAtDoor");
-    to("brisa", "nicePond");
+    to(N.pomsy, N.lookAtDoor);
+    to(N.brisa, N.nicePond);
 }
 
 void Step8_Marshlet::nicePondDone() {
-    to("brisa", "normal");
-    to("pomsy", "normal");
-    setFigure(H, "pomsy");
+    to(N.brisa, N.normal);
+    to(N.pomsy, N.normal);
+    setFigure(H, N.pomsy);
     K.serve();
     D.serve();
     ask(H, N.wantWhitePipe, {.at = {687, 135}, .keepScale = true, .calmUntilLive = true});
 }
 
 void Step8_Marshlet::flipBrisaDone() {
-    to("brisa", "blank");
-    setFigure(K, "brisa1");
-    setFigure(H, "pomsy1");
-    to("brisa1", "normal");
+    to(N.brisa, N.blank);
+    setFigure(K, N.brisa1);
+    setFigure(H, N.pomsy1);
+    to(N.brisa1, N.normal);
     ask(K, N.wantCapFrTub, {.at = {570, 129}, .keepScale = true, .calmUntilLive = true});
     noTaps("tubMc");
-    part("trollyMc").mouseChildren = false;
+    part(N.trollyMc).mouseChildren = false;
 }
 
 void Step8_Marshlet::capApplyAnimDone() {
-    to("pomsy1", "normal");
-    to("brisa1", "normal");
+    to(N.pomsy1, N.normal);
+    to(N.brisa1, N.normal);
     allowPicks();
     D.serve();
     ask(H, N.wantWoodenStick, {.at = {301, 138}, .keepScale = true, .calmUntilLive = true});

@@ -118,6 +118,8 @@ public:
 
     static constexpr int kCheerWait = 20;
 
+    const Step8Cues& C = namesOf<Step8Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

@@ -14,15 +14,6 @@ namespace activities::level7 {
 using platform::Clip;
 using S = audio::SoundController_Level7;
 
-namespace {
-
-const char* const kNails[] = {"n11", "n12", "n13", "n14"};
-// The order a nail tries the ghosts in.
-const char* const kNailGhosts[] = {"aN1", "aN2", "aN3", "aN4"};
-const char* const kPlanks[] = {"wood1Mc", "wood2Mc"};
-
-}  // namespace
-
 StepParams Step9_Marshlet::stepParams() {
     StepParams p;
     p.gate = GateHolds::Picks;
@@ -40,6 +31,7 @@ StepParams Step9_Marshlet::stepParams() {
 Step9_Marshlet::Step9_Marshlet(level::Level7Board& board) : ActivityStep(stepParams()), board7_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     allowPicks();
     buildCases();
 }
@@ -50,8 +42,8 @@ void Step9_Marshlet::setScreen() {
     // Building a mini-game counts it: the new count is the game to play.
     game_ = ++board7_.activityDoneCnt;
     if (game_ == 1) {
-        off("drillMc");
-        to("drillMachineAnim", "blank");
+        off(N.drillMc);
+        to(N.drillMachineAnim, N.blank);
     }
 }
 
@@ -61,26 +53,26 @@ void Step9_Marshlet::setUpScene() {
         gotoAndStop(1);
     } else if (game_ == 2) {
         gotoAndStop(2);
-        for (const char* g : kNailGhosts) {
+        for (const StepName& g : N.nailGhosts) {
             hide(g);
             off(g);
         }
-        for (const char* w : kPlanks) off(w);
+        for (const StepName& w : N.planks) off(w);
         // The nails wait for the planks to be in.
-        for (const char* n : kNails) off(n);
-        hide("hammerMc");
-        off("gluGunMc");
-        off("hammerMc");
+        for (const StepName& n : N.nails) off(n);
+        hide(N.hammerMc);
+        off(N.gluGunMc);
+        off(N.hammerMc);
     } else {
         gotoAndStop(3);
-        off("pumpMc");
-        hide("pumpAnimMc");
-        playEffects("stopArrow");
-        to("hitArw", "blank");
+        off(N.pumpMc);
+        hide(N.pumpAnimMc);
+        playEffects(C.stopArrow);
+        to(N.hitArw, N.blank);
     }
-    off("hitHolePlace");
-    off("hitPadBoxPlace");
-    off("hitPumpPlace");
+    off(N.hitHolePlace);
+    off(N.hitPadBoxPlace);
+    off(N.hitPumpPlace);
 }
 
 void Step9_Marshlet::decideFirstAction() {
@@ -101,7 +93,7 @@ void Step9_Marshlet::storyTimers() {
         isNail = false;
         isGlow = true;
         allowPicks();
-        off("hammerMc");
+        off(N.hammerMc);
         activatedNailStuff();
     }
     if (isCan1 && ++loopCntH >= kWait) {
@@ -122,9 +114,9 @@ void Step9_Marshlet::toolWaitTick() {
     allowPicks();
     isGlow = true;
     isGlowMachine = true;
-    if (game_ == 1) on("drillMc");
-    else if (game_ == 2) on(strCheck == N.hamerAct ? "hammerMc" : "gluGunMc");
-    else on("pumpMc");
+    if (game_ == 1) on(N.drillMc);
+    else if (game_ == 2) on(strCheck == N.hamerAct ? N.hammerMc : N.gluGunMc);
+    else on(N.pumpMc);
 }
 
 void Step9_Marshlet::startToolWait() {
@@ -141,8 +133,8 @@ void Step9_Marshlet::startEndWait() {
 std::vector<std::string> Step9_Marshlet::glowTargets() const {
     std::vector<std::string> t;
     if (isGlowMachine) t.push_back("iconMc");
-    if (isGlowWoods) t.insert(t.end(), std::begin(kPlanks), std::end(kPlanks));
-    if (isGlowNail) t.insert(t.end(), std::begin(kNails), std::end(kNails));
+    if (isGlowWoods) t.insert(t.end(), N.planks.begin(), N.planks.end());
+    if (isGlowNail) t.insert(t.end(), N.nails.begin(), N.nails.end());
     if (isGlowPump) t.push_back("pumpAnimMc");
     return t;
 }
@@ -151,7 +143,7 @@ void Step9_Marshlet::setGlow() {
     const GlowPulse::Frame f = glow.step();
     // It sounds with empty hands, or with the pump in them in the pump game.
     Clip* c = carried();
-    if (f.sound && (!c || (game_ == 3 && c->currentLabel() == N.pumpMc))) playEffects("glow");
+    if (f.sound && (!c || (game_ == 3 && c->currentLabel() == N.pumpMc))) playEffects(C.glow);
     if (!f.filter) return;
     for (const auto& name : glowTargets())
         if (Clip* t = partIf(name)) t->filters = {*f.filter};
@@ -164,7 +156,7 @@ void Step9_Marshlet::clearGlow(const std::string& instance) {
 // --- picks and drops -----------------------------------------------------------------------
 
 bool Step9_Marshlet::handAt(const std::string& label) const {
-    Clip* h = partIf("hand1");
+    Clip* h = partIf(N.hand1);
     return h && h->currentLabel() == label;
 }
 
@@ -180,14 +172,14 @@ bool Step9_Marshlet::ghostFree(const std::string& ghost) const {
 }
 
 void Step9_Marshlet::buildCases() {
-    auto dragTo = [this](const char* label) {
-        return [this, label] { to("dragMc", label); };
+    auto dragTo = [this](const StepName& label) {
+        return [this, label] { to(N.dragMc, label); };
     };
-    auto toolPick = [this](const char* tool) {
+    auto toolPick = [this](const StepName& tool) {
         return [this, tool] {
-            playEffects("click");
-            to(tool, "blank");
-            to("dragMc", tool);
+            playEffects(C.click);
+            to(tool, N.blank);
+            to(N.dragMc, tool);
         };
     };
     auto offIcon = [this] {
@@ -195,46 +187,46 @@ void Step9_Marshlet::buildCases() {
         clearGlow("iconMc");
     };
     tapCases.push_back({.on = "drillMc", .proxy = "dragMc", .then = [=, this] {
-                            toolPick("drillMc")();
-                            on("hitHolePlace");
-                            hand1Position("holeLbl");
+                            toolPick(N.drillMc)();
+                            on(N.hitHolePlace);
+                            hand1Position(N.holeLbl);
                             offIcon();
                         }});
-    tapCases.push_back({.on = "gluGunMc", .when = [this] { return part("woodenBox").currentFrame() == 1; },
+    tapCases.push_back({.on = "gluGunMc", .when = [this] { return part(N.woodenBox).currentFrame() == 1; },
                         .proxy = "dragMc", .then = [=, this] {
-                            toolPick("gluGunMc")();
-                            on("hitPadBoxPlace");
-                            hand1Position("padBoxLbl");
+                            toolPick(N.gluGunMc)();
+                            on(N.hitPadBoxPlace);
+                            hand1Position(N.padBoxLbl);
                             offIcon();
                         }});
     tapCases.push_back({.on = "hammerMc", .proxy = "dragMc", .then = [=, this] {
-                            toolPick("hammerMc")();
-                            on("hitPadBoxPlace");
-                            hand1Position("padBoxLbl");
+                            toolPick(N.hammerMc)();
+                            on(N.hitPadBoxPlace);
+                            hand1Position(N.padBoxLbl);
                             offIcon();
                         }});
     tapCases.push_back({.on = "pumpMc", .proxy = "dragMc", .then = [=, this] {
-                            toolPick("pumpMc")();
+                            toolPick(N.pumpMc)();
                             clearGlow("iconMc");
                             isGlowMachine = false;
                             isGlowPump = true;
-                            show("pumpAnimMc");
-                            part("pumpAnimMc").alpha = 0.5;
-                            on("hitPumpPlace");
+                            show(N.pumpAnimMc);
+                            part(N.pumpAnimMc).alpha = 0.5;
+                            on(N.hitPumpPlace);
                         }});
-    for (const char* plank : kPlanks) {
-        tapCases.push_back({.on = plank, .when = [this] { return part("woodenBox").currentFrame() > 1; },
+    for (const StepName& plank : N.planks) {
+        tapCases.push_back({.on = plank, .when = [this] { return part(N.woodenBox).currentFrame() > 1; },
                             .proxy = "dragMc", .then = [=, this] {
-                                playEffects("click");
+                                playEffects(C.click);
                                 dragTo(plank)();
                                 hide(plank);
-                                playEffects("stopGlow");
+                                playEffects(C.stopGlow);
                                 isGlow = false;
-                                for (const char* w : kPlanks) {
+                                for (const StepName& w : N.planks) {
                                     clearGlow(w);
                                     off(w);
                                 }
-                                Clip& box = part("woodenBox");
+                                Clip& box = part(N.woodenBox);
                                 box.mouseEnabled = true;
                                 box.mouseChildren = true;
                                 for (const auto& ghost : woodItemArray1) {
@@ -245,17 +237,18 @@ void Step9_Marshlet::buildCases() {
                                 }
                             }});
     }
-    for (const char* nail : kNails) {
-        tapCases.push_back({.on = nail, .when = [this] { return labelOf("woodenBox") == N.withHammer; },
+    for (const StepName& nail : N.nails) {
+        tapCases.push_back({.on = nail, .when = [this] { return labelOf(N.woodenBox) == N.withHammer; },
                             .proxy = "dragMc", .then = [=, this] {
-                                playEffects("click");
+                                playEffects(C.click);
                                 hide(nail);
-                                dragTo("n1")();
-                                playEffects("pick");
-                                playEffects("stopGlow");
-                                for (const char* n : kNails) clearGlow(n);
+                                dragTo(N.n1)();
+                                playEffects(C.pick);
+                                playEffects(C.stopGlow);
+                                for (const StepName& n : N.nails) clearGlow(n);
                                 isGlowNail = false;
-                                for (const char* g : kNailGhosts) {
+                                // The ghosts in the order a nail tries them.
+                                for (const StepName& g : N.nailGhosts) {
                                     Clip& ghost = part(g);
                                     if (!ghost.visible) {
                                         ghost.visible = true;
@@ -265,31 +258,31 @@ void Step9_Marshlet::buildCases() {
                             }});
     }
 
-    auto carriedIs = [this](const char* label) {
+    auto carriedIs = [this](const StepName& label) {
         return [this, label] { return carried() && carried()->currentLabel() == label; };
     };
-    auto toolDrop = [this](const char* area) {
+    auto toolDrop = [this](const StepName& area) {
         off(area);
-        hand1Position("blank");
+        hand1Position(N.blank);
         holdPicks();
     };
     dropCases.push_back({.proxies = {"dragMc"},
-                         .when = [=, this] { return carriedIs("drillMc")() && handAt("holeLbl"); },
+                         .when = [=, this] { return carriedIs(N.drillMc)() && handAt("holeLbl"); },
                          .area = "hitHolePlace", .then = [=, this] {
-                             toolDrop("hitHolePlace");
-                             playFrom("drillMachineAnim", 1);
+                             toolDrop(N.hitHolePlace);
+                             playFrom(N.drillMachineAnim, 1);
                          }});
-    for (const char* tool : {"gluGunMc", "hammerMc"}) {
+    for (const StepName& tool : {N.gluGunMc, N.hammerMc}) {
         dropCases.push_back({.proxies = {"dragMc"},
                              .when = [=, this] { return carriedIs(tool)() && handAt("padBoxLbl"); },
                              .area = "hitPadBoxPlace", .then = [=, this] {
-                                 toolDrop("hitPadBoxPlace");
+                                 toolDrop(N.hitPadBoxPlace);
                                  off(tool);
                                  show(tool);
                                  to(tool, 2);
                              }});
     }
-    for (const char* plank : kPlanks) {
+    for (const StepName& plank : N.planks) {
         for (const char* ghost : {"hitWood1", "hitWood2"}) {
             dropCases.push_back({.proxies = {"dragMc"},
                                  .when = [=, this] {
@@ -299,33 +292,33 @@ void Step9_Marshlet::buildCases() {
                                  .then = [=, this] { placePlank(ghost); }});
         }
     }
-    dropCases.push_back({.proxies = {"dragMc"}, .when = carriedIs("pumpMc"), .area = "hitPumpPlace",
+    dropCases.push_back({.proxies = {"dragMc"}, .when = carriedIs(N.pumpMc), .area = "hitPumpPlace",
                          .then = [this] {
-                             off("hitPumpPlace");
-                             hand1Position("blank");
+                             off(N.hitPumpPlace);
+                             hand1Position(N.blank);
                              isGlow = false;
                              clearGlow("pumpAnimMc");
                              isGlowPump = false;
-                             show("pumpAnimMc");
-                             part("pumpAnimMc").alpha = 1;
+                             show(N.pumpAnimMc);
+                             part(N.pumpAnimMc).alpha = 1;
                              isLine = true;
-                             playFrom("hitArw", 1);
-                             playEffects("arrow");
+                             playFrom(N.hitArw, 1);
+                             playEffects(C.arrow);
                          }});
-    for (const char* ghost : kNailGhosts) {
+    for (const StepName& ghost : N.nailGhosts) {
         dropCases.push_back({.proxies = {"dragMc"},
-                             .when = [=, this] { return carriedIs("n1")() && ghostFree(ghost); },
+                             .when = [=, this] { return carriedIs(N.n1)() && ghostFree(ghost); },
                              .area = ghost, .then = [=, this] { placeNail(ghost); }});
     }
 }
 
 void Step9_Marshlet::placePlank(const std::string& ghost) {
-    playEffects("placed");
+    playEffects(C.placed);
     Clip& g = part("woodenBox/" + ghost);
     g.mouseEnabled = false;
     g.alpha = 1;
     woodItemArray1.erase(std::remove(woodItemArray1.begin(), woodItemArray1.end(), ghost), woodItemArray1.end());
-    hand1Position("blank");
+    hand1Position(N.blank);
     isGlow = false;
     for (const char* other : {"hitWood1", "hitWood2"}) {
         Clip& o = part(std::string("woodenBox/") + other);
@@ -335,7 +328,7 @@ void Step9_Marshlet::placePlank(const std::string& ghost) {
 }
 
 void Step9_Marshlet::placeNail(const std::string& ghost) {
-    playEffects("placed");
+    playEffects(C.placed);
     Clip& g = part(ghost);
     g.alpha = 1;
     g.visible = true;
@@ -345,11 +338,11 @@ void Step9_Marshlet::placeNail(const std::string& ghost) {
 // --- the plank-and-nail game ----------------------------------------------------------------
 
 void Step9_Marshlet::gluGunMcAnimDone() {
-    off("gluGunMc");
-    show("gluGunMc");
-    to("gluGunMc", 1);
-    to("woodenBox", "woodsLbl");
-    for (const char* ghost : {"woodenBox/hitWood1", "woodenBox/hitWood2"}) {
+    off(N.gluGunMc);
+    show(N.gluGunMc);
+    to(N.gluGunMc, 1);
+    to(N.woodenBox, N.woodsLbl);
+    for (const StepName& ghost : {N.woodenBox_hitWood1, N.woodenBox_hitWood2}) {
         hide(ghost);
         off(ghost);
         part(ghost).alpha = 0.3;
@@ -365,30 +358,30 @@ void Step9_Marshlet::activatedWoodStuff() {
         isGlowMachine = false;
         isGlowWoods = true;
         // A placed plank stays hidden; only the one in hand's twin comes back.
-        for (const char* w : kPlanks)
+        for (const StepName& w : N.planks)
             if (part(w).visible) on(w);
         return;
     }
     isGlowWoods = false;
-    to("woodenBox", "withHammer");
+    to(N.woodenBox, N.withHammer);
     strCheck = "nailAct";
-    hide("gluGunMc");
-    show("hammerMc");
-    off("woodenBox");
+    hide(N.gluGunMc);
+    show(N.hammerMc);
+    off(N.woodenBox);
     holdPicks();
     loopCntH = 0;
     isNail = true;
 }
 
 void Step9_Marshlet::activatedNailStuff() {
-    off("woodenBox");
+    off(N.woodenBox);
     isGlowNail = true;
-    for (const char* n : kNails) on(n);
+    for (const StepName& n : N.nails) on(n);
 }
 
 void Step9_Marshlet::checkGlow() {
     ++nailCnt;
-    for (const char* g : kNailGhosts) {
+    for (const StepName& g : N.nailGhosts) {
         Clip& ghost = part(g);
         if (ghost.alpha < 1) ghost.visible = false;
         ghost.filters.clear();
@@ -400,29 +393,29 @@ void Step9_Marshlet::checkGlow() {
     }
     isGlowNail = false;
     strCheck = "hamerAct";
-    hide("gluGunMc");
-    show("hammerMc");
-    off("woodenBox");
+    hide(N.gluGunMc);
+    show(N.hammerMc);
+    off(N.woodenBox);
     holdPicks();
     startToolWait();
 }
 
 void Step9_Marshlet::hammerAnimDone() {
-    off("hammerMc");
-    show("hammerMc");
-    to("hammerMc", 1);
-    to("woodenBox", "withHammer");
+    off(N.hammerMc);
+    show(N.hammerMc);
+    to(N.hammerMc, 1);
+    to(N.woodenBox, N.withHammer);
     startEndWait();
 }
 
 // --- the drill game ---------------------------------------------------------------------------
 
 void Step9_Marshlet::drillMachineAnimDone() {
-    to("drillMachineAnim", "blank");
-    off("drillMc");
-    show("drillMc");
-    to("drillMc", 1);
-    to("tubeMc", 2);
+    to(N.drillMachineAnim, N.blank);
+    off(N.drillMc);
+    show(N.drillMc);
+    to(N.drillMc, 1);
+    to(N.tubeMc, 2);
     startEndWait();
 }
 
@@ -458,20 +451,20 @@ void Step9_Marshlet::onUp(platform::Event&) {
 
 void Step9_Marshlet::checkHitArr1() {
     h1 = h2 = h3 = false;
-    playEffects("stopArrow");
-    to("hitArw", "blank");
-    part("pumpAnimMc/mc").gotoAndPlay(2);
+    playEffects(C.stopArrow);
+    to(N.hitArw, N.blank);
+    part(N.pumpAnimMc_mc).gotoAndPlay(2);
     ++pumpCnt;
-    static const char* const kStages[] = {"1st_Ani", "2nd_Ani", "3rd_Ani"};
-    if (pumpCnt >= 1 && pumpCnt <= 3) playFrom("sliderMc", kStages[pumpCnt - 1]);
+    const StepName* const stages[] = {&N.n1st_Ani, &N.n2nd_Ani, &N.n3rd_Ani};
+    if (pumpCnt >= 1 && pumpCnt <= 3) playFrom(N.sliderMc, *stages[pumpCnt - 1]);
 }
 
 void Step9_Marshlet::pumpAnimDone() {
-    part("pumpAnimMc/mc").gotoAndPlay(1);
+    part(N.pumpAnimMc_mc).gotoAndPlay(1);
     if (pumpCnt < 3) {
         isLine = true;
-        playFrom("hitArw", 1);
-        playEffects("arrow");
+        playFrom(N.hitArw, 1);
+        playEffects(C.arrow);
         return;
     }
     startEndWait();

@@ -56,6 +56,8 @@ public:
     static constexpr int kStartCount = 10;
     static constexpr int kWait = 20;
 
+    const Step9Cues& C = namesOf<Step9Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

@@ -15,35 +15,35 @@ using S = audio::SoundController_Level8;
 void Step12_Marshlet::buildCases() {
     // A missed bunch stays on the finger.
     tapCases = {{.on = "grassMc", .proxy = "dragMc", .flyBack = FlyBack::Stays, .then = [this] {
-                     Clip& grass = part("grassMc");
+                     Clip& grass = part(N.grassMc);
                      grass.gotoAndStop(grass.currentFrame() + 1);
-                     off("grassMc");
-                     to("dragMc", "grassMc");
+                     off(N.grassMc);
+                     to(N.dragMc, N.grassMc);
                      playSound(S::SOUND_CLICK);
-                     on("packetMc");
-                     to("hand1", "pocketLbl");
+                     on(N.packetMc);
+                     to(N.hand1, N.pocketLbl);
                      // The pulse moves from the grass to the bag, at the phase it had.
                      grass.filters.clear();
                      isGlowGrass = false;
                      isGlowPacket = true;
                      if (platform::Runtime* rt = runtime()) {
                          const platform::Point at = stageToLocal(rt->pointer().position());
-                         part("dragMc").x = at.x;
-                         part("dragMc").y = at.y;
+                         part(N.dragMc).x = at.x;
+                         part(N.dragMc).y = at.y;
                      }
                  }}};
     dropCases = {{.proxies = {"dragMc"},
-                  .when = [this] { return labelOf("dragMc") == N.grassMc && labelOf("hand1") == N.pocketLbl; },
+                  .when = [this] { return labelOf(N.dragMc) == N.grassMc && labelOf(N.hand1) == N.pocketLbl; },
                   .area = "packetMc",
                   .then = [this] {
                       ++grassCnt;
-                      Clip& bag = part("packetMc");
+                      Clip& bag = part(N.packetMc);
                       bag.filters.clear();
                       isGlow = false;
                       isGlowPacket = false;
-                      off("grassMc");
-                      off("packetMc");
-                      to("hand1", "blank");
+                      off(N.grassMc);
+                      off(N.packetMc);
+                      to(N.hand1, N.blank);
                       // The bag's next frame holds the animation of this bunch going in.
                       bag.gotoAndStop(bag.currentFrame() + 1);
                       holdPicks();

@@ -8,15 +8,12 @@
 #include <string>
 
 #include "activities/level8/level8_board.hpp"
+#include "activities/level8/level8_names.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_module.hpp"
 #include "level/level_profile.hpp"
 
 namespace level {
-
-// The level's activities, by the ids its module lists them under.
-inline constexpr const char* kHouseHub = "hub";
-inline constexpr const char* kGrassAndSewing = "sewing";
 
 class Level8 : public LevelController {
 public:

@@ -2,6 +2,7 @@
 // grass-bag and sewing mini-game between its two visits.
 
 #include "activities/level8/level8_binders.hpp"
+#include "activities/level8/level8_names.hpp"
 #include "activities/level_modules.hpp"
 #include "activities/level8/level8_controller.hpp"
 #include "activities/level8/level8_sounds.hpp"

@@ -77,7 +77,7 @@ void bindStep10FigureClips(ClassSpace& space, level::Level8Board& b) {
     space.bindScripts("MC_POmsu_Come_In_Room_360", {{2, {key("appear")}}, {5, {stop(), call(&St::comeInHallFirstDone)}}});
     space.bindScripts("Babyfrontsitting_yeshurry_350",
                       {{3, {onOwner<St>(kHub, [](St& s, Clip& c) {
-                            if (s.animCnt == 0) s.playEffects("hurray");
+                            if (s.animCnt == 0) s.playEffects(s.C.hurray);
                             else if (auto* h = c.childByName("hurrayMc")) h->visible = false;
                         })}},
                        {16, {loopThenCall(&St::animCnt, 2, 2, &St::makeItDone)}}});

@@ -80,13 +80,6 @@ ChannelSetup friendBrisa() {
                            {"", S::SOUND_BRISATENSE, {"tense", "ExpTense"}}}};
 }
 
-// The hit areas; none takes presses until its demand opens it.
-const char* const kHitAreas[] = {
-    "hitSitPomsy",   "hitSheetPlace",  "hitduck20Place", "hitBrisa1Place", "hitDuck21Place", "hitBagPack",
-    "hitTblPlace",   "hitDownDuckPlace", "hitBrisaPlace", "hitDishPlace",  "hitWaterPlace",  "hitDuckPlace",
-    "hitBrewerPlace", "hitFoodBxPlace", "hitPomsy1Place", "hitHomePlace",  "hitAllDucks",    "hitHomeInPlace",
-    "hitTbleLight",  "hitSwitchPlace"};
-
 }  // namespace
 
 StepParams Step10_Marshlet::stepParams() {
@@ -109,6 +102,7 @@ Step10_Marshlet::Step10_Marshlet(level::Level8Board& board)
     : ActivityStep(stepParams()), H(addChannel(heroine())), K(addChannel(friendBrisa())), b8_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     buildHappyEndings();
 }
 
@@ -116,40 +110,40 @@ Step10_Marshlet::Step10_Marshlet(level::Level8Board& board)
 
 void Step10_Marshlet::setScreen() {
     visit_ = b8_.activityDoneCnt1;
-    auto blankOff = [this](const char* n) {
-        to(n, "blank");
+    auto blankOff = [this](const StepName& n) {
+        to(n, N.blank);
         part(n).mouseEnabled = false;
         part(n).mouseChildren = false;
     };
-    to("duckNewDuck", "blank");
-    for (const char* n : {"pomsy1", "brisa", "duck1", "duck2", "duck3", "duck11", "duck21", "duck31", "duck32"})
+    to(N.duckNewDuck, N.blank);
+    for (const StepName& n : {N.pomsy1, N.brisa, N.duck1, N.duck2, N.duck3, N.duck11, N.duck21, N.duck31, N.duck32})
         blankOff(n);
-    hide("brinseaMc");
-    hide("homeCenter");
-    for (const char* n : {"duckHome", "briGlowMc", "disheshMc", "waterMug", "brewerFood", "foodBoxMc"}) off(n);
-    for (const char* n : {"dish1", "dish2", "dish3", "quackMc"}) to(n, "blank");
-    to("switchMc", 1);
+    hide(N.brinseaMc);
+    hide(N.homeCenter);
+    for (const StepName& n : {N.duckHome, N.briGlowMc, N.disheshMc, N.waterMug, N.brewerFood, N.foodBoxMc}) off(n);
+    for (const StepName& n : {N.dish1, N.dish2, N.dish3, N.quackMc}) to(n, N.blank);
+    to(N.switchMc, 1);
     if (visit_ == 0) {
-        blankOff("pomsy");
-        blankOff("brisa1");
-        hide("woodSheet");
-        hide("paperSheetMc");
-        hide("treeBag");
-        off("treeBagPack");
-        off("shhetMc");
-        off("paperMc");
+        blankOff(N.pomsy);
+        blankOff(N.brisa1);
+        hide(N.woodSheet);
+        hide(N.paperSheetMc);
+        hide(N.treeBag);
+        off(N.treeBagPack);
+        off(N.shhetMc);
+        off(N.paperMc);
     } else {
-        to("brisa1", "pamperDuck");
-        part("brisa1").mouseEnabled = false;
-        playEffects("duckPositive");
-        playEffects("smallDuck");
-        show("woodSheet");
-        show("paperSheetMc");
-        show("treeBag");
-        to("treeBag", 2);
-        hide("treeBagPack");
-        hide("shhetMc");
-        hide("paperMc");
+        to(N.brisa1, N.pamperDuck);
+        part(N.brisa1).mouseEnabled = false;
+        playEffects(C.duckPositive);
+        playEffects(C.smallDuck);
+        show(N.woodSheet);
+        show(N.paperSheetMc);
+        show(N.treeBag);
+        to(N.treeBag, 2);
+        hide(N.treeBagPack);
+        hide(N.shhetMc);
+        hide(N.paperMc);
     }
     if (visit_ == 0) buildVisit0Cases();
     else buildVisit1Cases();
@@ -158,22 +152,23 @@ void Step10_Marshlet::setScreen() {
 void Step10_Marshlet::setUpScene() {
     b8_.starFlag = false;
     allowPicks();
-    setFigure(H, "pomsy");
-    setFigure(K, "brisa");
-    for (const char* n : kHitAreas) off(n);
-    to("lightAnim", "blank");
-    to("sparkle", 1);
+    setFigure(H, N.pomsy);
+    setFigure(K, N.brisa);
+    // The hit areas; none takes presses until its demand opens it.
+    for (const StepName& n : N.hitAreas) off(n);
+    to(N.lightAnim, N.blank);
+    to(N.sparkle, 1);
 }
 
 void Step10_Marshlet::decideFirstAction() {
     if (visit_ == 0) {
-        setFigure(H, "pomsy1");
-        on("pomsy1");
-        to("pomsy1", "comeInHallFirst");
+        setFigure(H, N.pomsy1);
+        on(N.pomsy1);
+        to(N.pomsy1, N.comeInHallFirst);
     } else {
-        setFigure(H, "pomsy");
+        setFigure(H, N.pomsy);
         // A press anywhere on her counts as a press on her.
-        on("pomsy");
+        on(N.pomsy);
         ask(H, N.wantGlowTbl, {.at = {535, 148, false}, .calmUntilLive = true});
     }
 }
@@ -185,29 +180,29 @@ void Step10_Marshlet::served(DemandChannel& ch) { closeBubble(ch, true); }
 void Step10_Marshlet::actHintH() {
     H.startWaiting();
     const std::string& d = H.demand();
-    if (d == N.wantWoodSheet) on("shhetMc");
-    else if (d == N.wantPaper) { on("paperMc"); to("duckNewDuck", "roamAround1"); }
-    else if (d == N.wantDuckFrPamper) { on("hitduck20Place"); hand1Position("duck02Lbl"); }
-    else if (d == N.wantPlastickBag) { on("hitBagPack"); hand1Position("bagPacketLbl"); }
-    else if (d == N.wantGlowTbl) on("briGlowMc");
-    else if (d == N.wantDishesh) on("disheshMc");
-    else if (d == N.wantWater) on("waterMug");
-    else if (d == N.wantWaterDuck) { to("pomsy", "normal"); on("duck11"); hand1Position("duck11Lbl"); }
-    else if (d == N.wantBrewer) on("brewerFood");
-    else if (d == N.wantStrtFood) on("foodBoxMc");
-    else if (d == N.wantHomeDec) on("duckHome");
-    else if (d == N.wantAllDucks) { on("hitAllDucks"); hand1Position("allDucksLbl"); }
-    else if (d == N.clickFrBrLight) { on("hitTbleLight"); hand1Position("lightHitLbl"); }
-    else if (d == N.wantLighOff) { on("hitSwitchPlace"); hand1Position("switchLbl"); }
+    if (d == N.wantWoodSheet) on(N.shhetMc);
+    else if (d == N.wantPaper) { on(N.paperMc); to(N.duckNewDuck, N.roamAround1); }
+    else if (d == N.wantDuckFrPamper) { on(N.hitduck20Place); hand1Position(N.duck02Lbl); }
+    else if (d == N.wantPlastickBag) { on(N.hitBagPack); hand1Position(N.bagPacketLbl); }
+    else if (d == N.wantGlowTbl) on(N.briGlowMc);
+    else if (d == N.wantDishesh) on(N.disheshMc);
+    else if (d == N.wantWater) on(N.waterMug);
+    else if (d == N.wantWaterDuck) { to(N.pomsy, N.normal); on(N.duck11); hand1Position(N.duck11Lbl); }
+    else if (d == N.wantBrewer) on(N.brewerFood);
+    else if (d == N.wantStrtFood) on(N.foodBoxMc);
+    else if (d == N.wantHomeDec) on(N.duckHome);
+    else if (d == N.wantAllDucks) { on(N.hitAllDucks); hand1Position(N.allDucksLbl); }
+    else if (d == N.clickFrBrLight) { on(N.hitTbleLight); hand1Position(N.lightHitLbl); }
+    else if (d == N.wantLighOff) { on(N.hitSwitchPlace); hand1Position(N.switchLbl); }
 }
 
 void Step10_Marshlet::actHintK() {
     K.startWaiting();
     const std::string& d = K.demand();
-    if (d == N.wantSofa) hand1Position("brisaLbl");
-    else if (d == N.brisaWantDuck) { on("hitDuck21Place"); hand1Position("duck210Lbl"); }
-    else if (d == N.foodForDuck) on("foodBoxMc");
-    else if (d == N.pickPhone) { on("hitBrisaPlace"); hand1Position("toHer"); }
+    if (d == N.wantSofa) hand1Position(N.brisaLbl);
+    else if (d == N.brisaWantDuck) { on(N.hitDuck21Place); hand1Position(N.duck210Lbl); }
+    else if (d == N.foodForDuck) on(N.foodBoxMc);
+    else if (d == N.pickPhone) { on(N.hitBrisaPlace); hand1Position(N.toHer); }
 }
 
 // --- carrying ------------------------------------------------------------------------------
@@ -215,58 +210,58 @@ void Step10_Marshlet::actHintK() {
 namespace {
 
 struct PropRow {
-    const char* label;
-    const char* demand;
-    const char* area;
-    const char* hand;
+    const StepName Step10Names::*label;
+    const StepName Step10Names::*demand;
+    const StepName Step10Names::*area;
+    const StepName Step10Names::*hand;
     bool parksTip;
 };
 
 constexpr PropRow kPropRows[] = {
-    {"shhetMc", "wantWoodSheet", "hitSheetPlace", "sheetLbl", false},
-    {"briGlowMc", "wantGlowTbl", "hitTblPlace", "tableLbl", false},
-    {"disheshMc", "wantDishesh", "hitDishPlace", "dishLbl", false},
-    {"waterMug", "wantWater", "hitWaterPlace", "waterLbl", true},
-    {"brewerFood", "wantBrewer", "hitBrewerPlace", "brewLbl", true},
-    {"foodBoxMc", "wantStrtFood", "hitFoodBxPlace", "feedBxLbl", true},
-    {"duckHome", "wantHomeDec", "hitHomePlace", "homeLbl", false},
+    {&Step10Names::shhetMc, &Step10Names::wantWoodSheet, &Step10Names::hitSheetPlace, &Step10Names::sheetLbl, false},
+    {&Step10Names::briGlowMc, &Step10Names::wantGlowTbl, &Step10Names::hitTblPlace, &Step10Names::tableLbl, false},
+    {&Step10Names::disheshMc, &Step10Names::wantDishesh, &Step10Names::hitDishPlace, &Step10Names::dishLbl, false},
+    {&Step10Names::waterMug, &Step10Names::wantWater, &Step10Names::hitWaterPlace, &Step10Names::waterLbl, true},
+    {&Step10Names::brewerFood, &Step10Names::wantBrewer, &Step10Names::hitBrewerPlace, &Step10Names::brewLbl, true},
+    {&Step10Names::foodBoxMc, &Step10Names::wantStrtFood, &Step10Names::hitFoodBxPlace, &Step10Names::feedBxLbl, true},
+    {&Step10Names::duckHome, &Step10Names::wantHomeDec, &Step10Names::hitHomePlace, &Step10Names::homeLbl, false},
 };
 
 }  // namespace
 
 void Step10_Marshlet::pickProp(const std::string& label) {
     hide(pressedName());
-    part("tool").x = 1000;
-    to("dragMc", label);
-    if (label == N.foodBoxMc) to("dragMc/foodBoxMcDrag", b8_.duckFood);
-    playEffects("click");
+    part(N.tool).x = 1000;
+    to(N.dragMc, label);
+    if (label == N.foodBoxMc) to(N.dragMc_foodBoxMcDrag, b8_.duckFood);
+    playEffects(C.click);
     actProp();
     if (platform::Runtime* rt = runtime()) {
         // Placed at the pointer at once, as the drag would a frame later.
         const platform::Point p = stageToLocal(rt->pointer().position());
-        part("dragMc").x = p.x;
-        part("dragMc").y = p.y;
+        part(N.dragMc).x = p.x;
+        part(N.dragMc).y = p.y;
     }
 }
 
 void Step10_Marshlet::actProp() {
-    const std::string label = labelOf("dragMc");
+    const std::string label = labelOf(N.dragMc);
     if (!live(H)) return;
     for (const PropRow& r : kPropRows) {
-        if (label != r.label || !H.is(r.demand)) continue;
-        on(r.area);
-        hand1Position(r.hand);
-        if (r.parksTip) part("tool").x = -500;
+        if (label != N.*r.label || !H.is(N.*r.demand)) continue;
+        on(N.*r.area);
+        hand1Position(N.*r.hand);
+        if (r.parksTip) part(N.tool).x = -500;
     }
 }
 
 void Step10_Marshlet::undoPick() {
-    const std::string label = labelOf("dragMc");
+    const std::string label = labelOf(N.dragMc);
     if (!live(H)) return;
     for (const PropRow& r : kPropRows) {
-        if (label != r.label || !H.is(r.demand)) continue;
-        off(r.area);
-        hand1Position("blank");
+        if (label != N.*r.label || !H.is(N.*r.demand)) continue;
+        off(N.*r.area);
+        hand1Position(N.blank);
     }
 }
 
@@ -286,7 +281,7 @@ void Step10_Marshlet::storyTimers() {
         if (loopCntH >= 15) {
             loopCntH = 0;
             isCan = false;
-            to("pomsy1", "kissAnim");
+            to(N.pomsy1, N.kissAnim);
         }
     }
     if (nextAct1) {
@@ -303,11 +298,11 @@ void Step10_Marshlet::storyTimers() {
         if (loopCntH == 25) {
             loopCntH = 0;
             isCan1 = false;
-            to("quackMc", "blank");
-            to("duck11", "normal");
-            to("duck32", "normal");
+            to(N.quackMc, N.blank);
+            to(N.duck11, N.normal);
+            to(N.duck32, N.normal);
             allowPicks();
-            to("pomsy1", "normal1");
+            to(N.pomsy1, N.normal1);
             ask(H, N.wantLighOff, {.calmUntilLive = true});
         }
     }
@@ -316,14 +311,14 @@ void Step10_Marshlet::storyTimers() {
         if (loopCntH == 50) {
             loopCntH = 0;
             isCan2 = false;
-            to("brisa", "brisaCome");
+            to(N.brisa, N.brisaCome);
         }
     }
-    if (carried()) on("soundPannel");
-    else off("soundPannel");
+    if (carried()) on(N.soundPannel);
+    else off(N.soundPannel);
     if (isQuack) {
         ++quackCnt;
-        if (quackCnt % 25 == 0) playEffects("smallDuck");
+        if (quackCnt % 25 == 0) playEffects(C.smallDuck);
     }
 }
 
@@ -337,11 +332,11 @@ void Step10_Marshlet::buildHappyEndings() {
     happyEndings = {
         {{"pomsy"}, "dwnLaugh", [this, endLaugh] {
              endLaugh();
-             to("pomsy", "ntStarted");
+             to(N.pomsy, N.ntStarted);
          }},
         {{"pomsy"}, "lookDwnLaugh", [this, endLaugh] {
              endLaugh();
-             to("pomsy", "hLookAtDuck");
+             to(N.pomsy, N.hLookAtDuck);
              ask(H, N.wantWaterDuck, {.calmUntilLive = true});
          }},
         {{"pomsy1"}, "laughEnd", [this, endLaugh] {
@@ -353,14 +348,14 @@ void Step10_Marshlet::buildHappyEndings() {
 
 void Step10_Marshlet::nextActivity() {
     if (currentDemand == N.brisaDropDuck) {
-        to("brisa", "dropDuckOnFloor");
-        to("pomsy", "normal");
-        setFigure(K, "brisa");
-        on("brisa");
+        to(N.brisa, N.dropDuckOnFloor);
+        to(N.pomsy, N.normal);
+        setFigure(K, N.brisa);
+        on(N.brisa);
         ask(K, N.foodForDuck, {.at = {348, 99, false}, .calmUntilLive = true});
     } else if (currentDemand == N.callLevelup) {
-        to("pomsy1", "laughEnd");
-        playEffects("laugh");
+        to(N.pomsy1, N.laughEnd);
+        playEffects(C.laugh);
         restartHappyPause();
     }
 }

@@ -94,6 +94,8 @@ public:
     DemandChannel& H;  // Pomsy
     DemandChannel& K;  // Brisa
 
+    const Step10Cues& C = namesOf<Step10Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

@@ -16,8 +16,8 @@ constexpr BubblePlace kPomsyFloorBubble{535, 148, false};
 }  // namespace
 
 void Step10_Marshlet::buildVisit0Cases() {
-    auto blankOff = [this](const char* n) {
-        to(n, "blank");
+    auto blankOff = [this](const StepName& n) {
+        to(n, N.blank);
         off(n);
         part(n).mouseChildren = false;
     };
@@ -25,94 +25,94 @@ void Step10_Marshlet::buildVisit0Cases() {
         {.on = "pomsy1", .demand = {&H, {N.wantSit}, true}, .proxy = "DPomsy",
          .then = [this, blankOff] {
              pickDirect("DPomsy", 1);
-             blankOff("pomsy1");
+             blankOff(N.pomsy1);
              served(H);
-             hand1Position("sitLbl");
-             on("hitSitPomsy");
+             hand1Position(N.sitLbl);
+             on(N.hitSitPomsy);
          }},
         {.on = "shhetMc", .proxy = "dragMc", .then = [this] { pickProp("shhetMc"); }},
         {.on = "paperMc", .proxy = "dragMc", .then = [this] { pickProp("paperMc"); }},
         {.on = "hitduck20Place", .demand = {&H, {N.wantDuckFrPamper}, true}, .proxy = "dragMc",
          .then = [this, blankOff] {
-             off("hitduck20Place");
+             off(N.hitduck20Place);
              pickDirect("dragMc", 0, "duckLbl");
-             blankOff("duck21");
-             hand1Position("blank");
+             blankOff(N.duck21);
+             hand1Position(N.blank);
          }},
         {.on = "brisa", .demand = {&K, {N.wantSofa}, true}, .proxy = "DBrisa",
          .then = [this, blankOff] {
              pickDirect("DBrisa", 1);
-             blankOff("brisa");
+             blankOff(N.brisa);
              served(K);
-             hand1Position("brisa1Lbl");
-             on("hitBrisa1Place");
+             hand1Position(N.brisa1Lbl);
+             on(N.hitBrisa1Place);
          }},
         {.on = "hitDuck21Place", .demand = {&K, {N.brisaWantDuck}, true}, .proxy = "dragMc",
          .then = [this, blankOff] {
-             off("hitDuck21Place");
+             off(N.hitDuck21Place);
              pickDirect("dragMc", 0, "duckLbl");
-             blankOff("duck21");
-             hand1Position("blank");
-             to("pomsy", "hLookAtBrisa");
+             blankOff(N.duck21);
+             hand1Position(N.blank);
+             to(N.pomsy, N.hLookAtBrisa);
          }},
         {.on = "hitBagPack", .demand = {&H, {N.wantPlastickBag}, true},
          .then = [this] {
              holdPicks();
-             off("hitBagPack");
+             off(N.hitBagPack);
              served(H);
-             hand1Position("blank");
-             to("pomsy", "normal");
+             hand1Position(N.blank);
+             to(N.pomsy, N.normal);
              if (auto* s = sounds()) s->stopAllSoundEffects();
              if (level::LevelController* level = controller()) level->requestActivity(level::kGrassAndSewing);
          }},
     };
 
-    auto carriedIs = [this](const char* label) { return [this, label] { return labelOf("dragMc") == label; }; };
+    auto carriedIs = [this](const char* label) { return [this, label] { return labelOf(N.dragMc) == label; }; };
     dropCases = {
         {.proxies = {"DPomsy"}, .area = "hitSitPomsy",
          .then = [this] {
-             off("hitSitPomsy");
-             hand1Position("blank");
-             setFigure(H, "pomsy");
-             on("pomsy");
-             to("duckNewDuck", "comeIn");
-             to("pomsy", "startDial");
+             off(N.hitSitPomsy);
+             hand1Position(N.blank);
+             setFigure(H, N.pomsy);
+             on(N.pomsy);
+             to(N.duckNewDuck, N.comeIn);
+             to(N.pomsy, N.startDial);
          }},
         {.proxies = {"DBrisa"}, .area = "hitBrisa1Place",
          .then = [this] {
-             off("hitBrisa1Place");
-             hand1Position("blank");
-             setFigure(K, "brisa1");
-             on("brisa1");
-             to("pomsy", "hLookAtBrisaDuck");
-             to("brisa1", "ExpNormalSofa");
+             off(N.hitBrisa1Place);
+             hand1Position(N.blank);
+             setFigure(K, N.brisa1);
+             on(N.brisa1);
+             to(N.pomsy, N.hLookAtBrisaDuck);
+             to(N.brisa1, N.ExpNormalSofa);
              ask(K, N.brisaWantDuck, {.at = {366, 99, false}, .calmUntilLive = true});
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {N.wantWoodSheet}, true}, .when = carriedIs("shhetMc"),
          .area = "hitSheetPlace",
          .then = [this] {
-             off("hitSheetPlace");
+             off(N.hitSheetPlace);
              served(H);
-             hand1Position("blank");
-             show("woodSheet");
+             hand1Position(N.blank);
+             show(N.woodSheet);
              loopCntH = 0;
-             to("pomsy", "lookAtWoodenSheet");
+             to(N.pomsy, N.lookAtWoodenSheet);
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {N.wantPaper}, true}, .when = carriedIs("paperMc"), .area = "pomsy",
          .then = [this] {
              served(H);
-             hand1Position("blank");
-             swapChildren(&part("pomsy"), &part("treeBagPack"));
-             hide("woodSheet");
-             to("pomsy", "droppaperAnim");
+             hand1Position(N.blank);
+             swapChildren(&part(N.pomsy), &part(N.treeBagPack));
+             hide(N.woodSheet);
+             to(N.pomsy, N.droppaperAnim);
          }},
         {.proxies = {"dragMc"}, .demand = {&H, {N.wantDuckFrPamper}, true}, .when = carriedIs("duckLbl"),
          .area = "pomsy",
          .then = [this] {
              served(H);
-             hand1Position("blank");
-             to("pomsy", "duckPampering");
-             playEffects("smallDuck");
+             hand1Position(N.blank);
+             to(N.pomsy, N.duckPampering);
+             playEffects(C.smallDuck);
              loopCntH = 0;
              isCan2 = true;
          }},
@@ -120,10 +120,10 @@ void Step10_Marshlet::buildVisit0Cases() {
          .area = "brisa1",
          .then = [this] {
              served(K);
-             hand1Position("blank");
-             to("brisa1", "pamperDuck");
-             playEffects("smallDuck");
-             to("pomsy", "normal");
+             hand1Position(N.blank);
+             to(N.brisa1, N.pamperDuck);
+             playEffects(C.smallDuck);
+             to(N.pomsy, N.normal);
              ask(H, N.wantPlastickBag, {.at = kPomsyFloorBubble, .calmUntilLive = true});
          }},
     };
@@ -132,61 +132,61 @@ void Step10_Marshlet::buildVisit0Cases() {
 // --- the callbacks of visit 0 -------------------------------------------------------------------
 
 void Step10_Marshlet::comeInHallFirstDone() {
-    to("pomsy1", "normal1");
+    to(N.pomsy1, N.normal1);
     ask(H, N.wantSit, {.at = {357, 110, false}, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::startDialDone() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     ask(H, N.wantWoodSheet, {.at = kPomsyFloorBubble, .calmUntilLive = true});
 }
 
 void Step10_Marshlet::lookAtWoodenSheetDone() {
-    const std::string label = labelOf("pomsy");
+    const std::string label = labelOf(N.pomsy);
     if (label == N.lookAtWoodenSheet) {
-        to("pomsy", "normal");
+        to(N.pomsy, N.normal);
         ask(H, N.wantPaper, {.calmUntilLive = true});
     } else if (label == N.lookAtWoodenPaper) {
-        to("pomsy", "normal");
-        hide("duckNewDuck");
-        to("duckNewDuck", "blank");
-        to("duck2", "moveOnpaper");
-        playEffects("smallDuck");
+        to(N.pomsy, N.normal);
+        hide(N.duckNewDuck);
+        to(N.duckNewDuck, N.blank);
+        to(N.duck2, N.moveOnpaper);
+        playEffects(C.smallDuck);
         isQuack = true;
     }
 }
 
 void Step10_Marshlet::droppaperAnimDone() {
-    swapChildren(&part("pomsy"), &part("treeBagPack"));
-    show("paperSheetMc");
+    swapChildren(&part(N.pomsy), &part(N.treeBagPack));
+    show(N.paperSheetMc);
     loopCntH = 0;
-    to("pomsy", "lookAtWoodenPaper");
-    show("woodSheet");
+    to(N.pomsy, N.lookAtWoodenPaper);
+    show(N.woodSheet);
 }
 
 void Step10_Marshlet::duckComeAtSheet() {
     isQuack = false;
-    to("duck2", "blank");
-    to("duck21", "lookAtPomsy");
-    to("pomsy", "normal");
+    to(N.duck2, N.blank);
+    to(N.duck21, N.lookAtPomsy);
+    to(N.pomsy, N.normal);
     ask(H, N.wantDuckFrPamper, {.calmUntilLive = true});
 }
 
 void Step10_Marshlet::brisaComeDone() {
-    to("pomsy", "hLookAtBrisaDuck");
-    to("brisa", "canTakeSay");
+    to(N.pomsy, N.hLookAtBrisaDuck);
+    to(N.brisa, N.canTakeSay);
 }
 
 void Step10_Marshlet::canTakeSayDone() {
-    to("brisa", "kLookAtPomsy");
+    to(N.brisa, N.kLookAtPomsy);
     okSayDone();
 }
 
 void Step10_Marshlet::okSayDone() {
-    to("pomsy", "normalLookingWithDuck");
-    setFigure(K, "brisa");
-    on("brisa");
-    to("brisa", "normal");
+    to(N.pomsy, N.normalLookingWithDuck);
+    setFigure(K, N.brisa);
+    on(N.brisa);
+    to(N.brisa, N.normal);
     ask(K, N.wantSofa, {.at = {360, 99, false}, .calmUntilLive = true});
 }
 

@@ -35,6 +35,7 @@ StepParams Step12_Marshlet::stepParams() {
 Step12_Marshlet::Step12_Marshlet(level::Level8Board& board) : ActivityStep(stepParams()), b8_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     allowPicks();
     // Every mini-game built moves the story on by one hub visit.
     ++b8_.activityDoneCnt1;
@@ -45,8 +46,8 @@ void Step12_Marshlet::setUpScene() {
     b8_.starFlag = false;
     if (b8_.activityDoneCnt1 == 1) {
         gotoAndStop(2);
-        off("grassMc");
-        off("packetMc");
+        off(N.grassMc);
+        off(N.packetMc);
     }
 }
 
@@ -71,13 +72,13 @@ void Step12_Marshlet::waits() {
         allowPicks();
         isGlow = true;
         isGlowGrass = true;
-        if (b8_.activityDoneCnt1 == 1) on("grassMc");
+        if (b8_.activityDoneCnt1 == 1) on(N.grassMc);
     }
     if (isCan1 && ++loopCntH >= kWait) {
         isCan1 = false;
         loopCntH = 0;
         holdPicks();
-        playFrom("screenGoes", 2);
+        playFrom(N.screenGoes, 2);
     }
     if (isCan2 && ++loopCntH >= kWait) {
         isCan2 = false;
@@ -88,10 +89,10 @@ void Step12_Marshlet::waits() {
 
 void Step12_Marshlet::setGlow() {
     const GlowPulse::Frame f = glow.step();
-    if (f.sound) playEffects("glow");
+    if (f.sound) playEffects(C.glow);
     if (!f.filter) return;
-    if (isGlowGrass) part("grassMc").filters = {*f.filter};
-    if (isGlowPacket) part("packetMc").filters = {*f.filter};
+    if (isGlowGrass) part(N.grassMc).filters = {*f.filter};
+    if (isGlowPacket) part(N.packetMc).filters = {*f.filter};
 }
 
 void Step12_Marshlet::leafGoesInDone() {
@@ -103,7 +104,7 @@ void Step12_Marshlet::leafGoesInDone() {
         allowPicks();
         isGlow = true;
         isGlowGrass = true;
-        on("grassMc");
+        on(N.grassMc);
     }
 }
 
@@ -112,7 +113,7 @@ void Step12_Marshlet::screenChangeDone() {
     loopCntH = 0;
     gotoAndStop(1);
     isLine = true;
-    playFrom("arrHit2", 1);
+    playFrom(N.arrHit2, 1);
 }
 
 bool Step12_Marshlet::inside(const std::string& area, double x, double y) const {
@@ -134,23 +135,23 @@ void Step12_Marshlet::onMove(platform::Event& e) {
 
 void Step12_Marshlet::onUp(platform::Event&) {
     if (isLine || !checkArrHit || !(h1 && h2 && h3)) return;
-    playEffects("stopArrow");
-    to("arrHit2", "blank");
+    playEffects(C.stopArrow);
+    to(N.arrHit2, N.blank);
     h1 = h2 = h3 = false;
     checkArrHit = false;
-    playFrom("machine/niddleMc", 2);
+    playFrom(N.machine_niddleMc, 2);
     holdPicks();
-    playFrom("silaiAnim", 2);
+    playFrom(N.silaiAnim, 2);
 }
 
 void Step12_Marshlet::silaiAnimDone() {
-    to("machine/niddleMc", 1);
-    to("silaiAnim/leafBag", "end");
-    to("pomsy", "keepTalk");
+    to(N.machine_niddleMc, 1);
+    to(N.silaiAnim_leafBag, N.end);
+    to(N.pomsy, N.keepTalk);
 }
 
 void Step12_Marshlet::keepTalkDone() {
-    to("pomsy", "normal");
+    to(N.pomsy, N.normal);
     loopCntH = 0;
     isCan2 = true;
 }

@@ -40,6 +40,8 @@ public:
     bool h1 = false, h2 = false, h3 = false;
     bool checkArrHit = false;
 
+    const Step12Cues& C = namesOf<Step12Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setUpScene() override;
     void decideFirstAction() override;

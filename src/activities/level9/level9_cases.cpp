@@ -12,79 +12,79 @@ using platform::Clip;
 using S = audio::SoundController_Level9;
 
 void Step13_Marshlet::buildCases() {
-    auto pomsyIs = [this](const char* name) { return [this, name] { return H.figureClip() == &part(name); }; };
+    auto pomsyIs = [this](const StepName& name) { return [this, name] { return H.figureClip() == &part(name); }; };
     tapCases = {
-        {.on = "hitSwitchPlace", .demand = {&H, {N.wantSwitchOn}, true}, .when = pomsyIs("pomsy2"),
+        {.on = "hitSwitchPlace", .demand = {&H, {N.wantSwitchOn}, true}, .when = pomsyIs(N.pomsy2),
          .then = [this] {
-             part("hitSwitchPlace").mouseEnabled = false;
+             part(N.hitSwitchPlace).mouseEnabled = false;
              H.calm();
-             hand1Position("blank");
+             hand1Position(N.blank);
              closeBubble(H);
-             playEffects("switch");
-             to("switchMc", 1);
-             to("lighMc", "blank");
-             to("pomsy2", "normal");
+             playEffects(C.switchKey);
+             to(N.switchMc, 1);
+             to(N.lighMc, N.blank);
+             to(N.pomsy2, N.normal);
              ask(H, N.pickHerself, {.at = kHallBubble, .calmUntilLive = true});
          }},
-        {.on = "pomsy2", .demand = {&H, {N.pickHerself}, true}, .when = pomsyIs("pomsy2"), .proxy = "Dpomsy3",
+        {.on = "pomsy2", .demand = {&H, {N.pickHerself}, true}, .when = pomsyIs(N.pomsy2), .proxy = "Dpomsy3",
          .then = [this] {
-             off("pomsy2");
-             to("pomsy2", "blank");
-             pickAtPointer("Dpomsy3");
-             hand1Position("onfloor");
-             part("hitPomsyPlace").mouseEnabled = true;
+             off(N.pomsy2);
+             to(N.pomsy2, N.blank);
+             pickAtPointer(N.Dpomsy3);
+             hand1Position(N.onfloor);
+             part(N.hitPomsyPlace).mouseEnabled = true;
              H.calm();
              closeBubble(H);
          }},
         // Dad's wish is tested first; it is not open while Pomsy's is.
-        {.on = "hitHomeBox", .demand = {&D, {N.wantDucHome}, true}, .when = [this] { return D.figureClip() == &part("dad"); },
+        {.on = "hitHomeBox", .demand = {&D, {N.wantDucHome}, true}, .when = [this] { return D.figureClip() == &part(N.dad); },
          .proxy = "dragMc",
          .then = [this] {
-             part("hitHomeBox").mouseEnabled = false;
-             to("dragMc", "duckHomeLbl");
-             pickAtPointer("dragMc");
-             playEffects("click");
-             hand1Position("blank");
-             part("dad").mouseEnabled = true;
-             for (const char* n : {"glowMc", "grassMc", "plate1", "plate2", "plate3", "tupperMc", "sheetMc", "table"})
+             part(N.hitHomeBox).mouseEnabled = false;
+             to(N.dragMc, N.duckHomeLbl);
+             pickAtPointer(N.dragMc);
+             playEffects(C.click);
+             hand1Position(N.blank);
+             part(N.dad).mouseEnabled = true;
+             for (const StepName& n : {N.glowMc, N.grassMc, N.plate1, N.plate2, N.plate3, N.tupperMc, N.sheetMc, N.table})
                  hide(n);
          }},
-        {.on = "hitHomeBox", .demand = {&H, {N.wantDuckHose}, true}, .when = pomsyIs("pomsy"),
+        {.on = "hitHomeBox", .demand = {&H, {N.wantDuckHose}, true}, .when = pomsyIs(N.pomsy),
          .then = [this] {
-             part("hitHomeBox").mouseEnabled = false;
+             part(N.hitHomeBox).mouseEnabled = false;
              H.serve();
              H.calm();
-             hand1Position("blank");
+             hand1Position(N.blank);
              closeBubble(H);
-             to("pomsy", "knockAnim");
+             to(N.pomsy, N.knockAnim);
          }},
-        {.on = "hitAllDuckPlace", .demand = {&H, {N.pickAllDucks}, false}, .when = pomsyIs("pomsy"),
+        {.on = "hitAllDuckPlace", .demand = {&H, {N.pickAllDucks}, false}, .when = pomsyIs(N.pomsy),
          .proxy = "DDuckALL",
          .then = [this] {
-             part("hitAllDuckPlace").mouseEnabled = false;
-             to("DDuckALL", 1);
-             pickAtPointer("DDuckALL");
-             for (const char* n : {"duck1", "duck2", "duck3"}) to(n, "blank");
-             hand1Position("backLbl");
-             part("hitBackPlace").mouseEnabled = true;
+             part(N.hitAllDuckPlace).mouseEnabled = false;
+             to(N.DDuckALL, 1);
+             pickAtPointer(N.DDuckALL);
+             for (const StepName& n : {N.duck1, N.duck2, N.duck3}) to(n, N.blank);
+             hand1Position(N.backLbl);
+             part(N.hitBackPlace).mouseEnabled = true;
          }},
     };
     dropCases = {
         {.proxies = {"Dpomsy3"}, .demand = {&H, {N.pickHerself}, false}, .area = "hitPomsyPlace",
          .then = [this] {
              H.serve();
-             hand1Position("blank");
-             part("hitPomsyPlace").mouseEnabled = false;
-             to("pomsy", "normal");
-             setFigure(H, "pomsy");
+             hand1Position(N.blank);
+             part(N.hitPomsyPlace).mouseEnabled = false;
+             to(N.pomsy, N.normal);
+             setFigure(H, N.pomsy);
              ask(H, N.wantDuckHose, {.at = kHouseBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckALL"}, .area = "hitBackPlace",
          .then = [this] {
              H.serve();
-             part("hitBackPlace").mouseEnabled = false;
-             hand1Position("blank");
-             for (const char* n : {"duck11", "duck21", "duck31"}) to(n, "normal");
+             part(N.hitBackPlace).mouseEnabled = false;
+             hand1Position(N.blank);
+             for (const StepName& n : {N.duck11, N.duck21, N.duck31}) to(n, N.normal);
              H.calm();
              closeBubble(H);
              loopCntH = 0;
@@ -94,9 +94,9 @@ void Step13_Marshlet::buildCases() {
          .then = [this] {
              D.calm();
              closeBubble(D);
-             hand1Position("blank");
-             to("dad", "ExpNormalHome");
-             to("pomsy", "goOutTalk");
+             hand1Position(N.blank);
+             to(N.dad, N.ExpNormalHome);
+             to(N.pomsy, N.goOutTalk);
          }},
     };
 }

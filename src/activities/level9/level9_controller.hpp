@@ -7,16 +7,12 @@
 #include <string>
 
 #include "activities/level9/level9_board.hpp"
+#include "activities/level9/level9_names.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_module.hpp"
 #include "level/level_profile.hpp"
 
 namespace level {
-
-// The level's activities, by the ids its module lists them under.
-inline constexpr const char* kMorning = "morning";
-inline constexpr const char* kBackyard = "backyard";
-inline constexpr const char* kSwimmingLesson = "lesson";
 
 class Level9 : public LevelController {
 public:

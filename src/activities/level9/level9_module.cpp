@@ -2,6 +2,7 @@
 // backyard's first pass, the lesson, the backyard's second pass.
 
 #include "activities/level9/level9_binders.hpp"
+#include "activities/level9/level9_names.hpp"
 #include "activities/level9/step15_marshlet.hpp"
 #include "activities/level_modules.hpp"
 #include "activities/level9/level9_controller.hpp"

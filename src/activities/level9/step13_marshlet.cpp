@@ -21,7 +21,6 @@ ChannelSetup pomsyChannel() {
 
 ChannelSetup dadChannel() { return {.id = "D", .bubble = "bubbleD", .impatience = &dadImpatience()}; }
 
-const char* const kHitAreas[] = {"hitAllDuckPlace", "hitBackPlace", "hitHomeBox", "hitSwitchPlace", "hitPomsyPlace"};
 
 }  // namespace
 
@@ -43,78 +42,79 @@ Step13_Marshlet::Step13_Marshlet(level::Level9Board& board)
     : ActivityStep(stepParams()), H(addChannel(pomsyChannel())), D(addChannel(dadChannel())), b9_(board) {
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     buildCases();
 }
 
 void Step13_Marshlet::setScreen() {
-    for (const char* n : {"pomsy", "pomsy2", "dad", "quackAnim", "quack1Anim", "duck11", "duck21", "duck31"}) {
-        to(n, "blank");
+    for (const StepName& n : {N.pomsy, N.pomsy2, N.dad, N.quackAnim, N.quack1Anim, N.duck11, N.duck21, N.duck31}) {
+        to(n, N.blank);
         part(n).mouseEnabled = false;
         part(n).mouseChildren = false;
     }
-    to("glowMc", 2);
-    for (const char* n : {"duck1", "duck2", "duck3"}) to(n, "sleeping");
-    to("lighMc", "normal");
-    part("lighMc").mouseEnabled = false;
-    part("lighMc").mouseChildren = false;
-    to("switchMc", 2);
+    to(N.glowMc, 2);
+    for (const StepName& n : {N.duck1, N.duck2, N.duck3}) to(n, N.sleeping);
+    to(N.lighMc, N.normal);
+    part(N.lighMc).mouseEnabled = false;
+    part(N.lighMc).mouseChildren = false;
+    to(N.switchMc, 2);
     // The food chosen in level 8 this run, on the plate and in the box.
-    to("plate1/plate1/duckFoodPlate", b9_.currentFColor9);
-    to("foodBox", b9_.currentFColor9);
+    to(N.plate1_plate1_duckFoodPlate, b9_.currentFColor9);
+    to(N.foodBox, b9_.currentFColor9);
 }
 
 void Step13_Marshlet::setUpScene() {
     b9_.isLevelUp = false;
     allowPicks();
-    setFigure(H, "pomsy2");
-    setFigure(D, "dad");
-    for (const char* n : kHitAreas) part(n).mouseEnabled = false;
+    setFigure(H, N.pomsy2);
+    setFigure(D, N.dad);
+    for (const StepName& n : N.hitAreas) part(n).mouseEnabled = false;
 }
 
-void Step13_Marshlet::decideFirstAction() { to("pomsy2", "comeInHall"); }
+void Step13_Marshlet::decideFirstAction() { to(N.pomsy2, N.comeInHall); }
 
 // --- demands ------------------------------------------------------------------------------
 
 void Step13_Marshlet::actHintH() {
     H.startWaiting();
     if (H.is(N.wantSwitchOn)) {
-        part("hitSwitchPlace").mouseEnabled = true;
-        hand1Position("switchLbl");
+        part(N.hitSwitchPlace).mouseEnabled = true;
+        hand1Position(N.switchLbl);
     } else if (H.is(N.pickHerself)) {
-        on("pomsy2");
+        on(N.pomsy2);
     } else if (H.is(N.wantDuckHose)) {
-        part("hitHomeBox").mouseEnabled = true;
-        hand1Position("pomsyLbl");
+        part(N.hitHomeBox).mouseEnabled = true;
+        hand1Position(N.pomsyLbl);
     }
 }
 
 void Step13_Marshlet::actHintD() {
     D.startWaiting();
     if (D.is(N.wantDucHome)) {
-        part("hitHomeBox").mouseEnabled = true;
-        hand1Position("pickHomeLbl");
+        part(N.hitHomeBox).mouseEnabled = true;
+        hand1Position(N.pickHomeLbl);
     }
 }
 
 // --- the chain ------------------------------------------------------------------------------
 
 void Step13_Marshlet::comeInHallDone() {
-    setFigure(H, "pomsy2");
-    on("pomsy2");
-    to("pomsy2", "normal");
+    setFigure(H, N.pomsy2);
+    on(N.pomsy2);
+    to(N.pomsy2, N.normal);
     ask(H, N.wantSwitchOn, {.at = kHallBubble, .calmUntilLive = true});
 }
 
-void Step13_Marshlet::knockAnimDone() { to("pomsy", "cmOutsideTalk"); }
+void Step13_Marshlet::knockAnimDone() { to(N.pomsy, N.cmOutsideTalk); }
 
 void Step13_Marshlet::cmOutsideTalkDone() {
-    to("pomsy", "lookAtHomeLaugh");
-    swapChildren(&part("glowMc"), &part("duck2"));
-    for (const char* n : {"duck1", "duck2", "duck3"}) to(n, "shouting");
-    playEffects("smallDuck");
-    playEffects("bigDuck");
-    playEffects("laugh");
-    playFrom("quackAnim", 1);
+    to(N.pomsy, N.lookAtHomeLaugh);
+    swapChildren(&part(N.glowMc), &part(N.duck2));
+    for (const StepName& n : {N.duck1, N.duck2, N.duck3}) to(n, N.shouting);
+    playEffects(C.smallDuck);
+    playEffects(C.bigDuck);
+    playEffects(C.laugh);
+    playFrom(N.quackAnim, 1);
     loopCntH = 0;
     isCan = true;
 }
@@ -122,54 +122,54 @@ void Step13_Marshlet::cmOutsideTalkDone() {
 void Step13_Marshlet::shoutDone() {
     loopCntH = 0;
     isCan = false;
-    for (const char* n : {"duck1", "duck2", "duck3"}) to(n, "normal");
-    to("pomsy", "normal");
-    to("quackAnim", "blank");
-    playEffects("stopLaugh");
+    for (const StepName& n : {N.duck1, N.duck2, N.duck3}) to(n, N.normal);
+    to(N.pomsy, N.normal);
+    to(N.quackAnim, N.blank);
+    playEffects(C.stopLaugh);
     // No bubble and no impatience: the guiding hand alone asks.
     H.wish(N.pickAllDucks);
-    part("hitAllDuckPlace").mouseEnabled = true;
-    hand1Position("pickAllDuck");
+    part(N.hitAllDuckPlace).mouseEnabled = true;
+    hand1Position(N.pickAllDuck);
 }
 
 void Step13_Marshlet::dadCallingDone() {
-    to("pomsy", "lookAtDad");
-    to("dad", "comesIn");
+    to(N.pomsy, N.lookAtDad);
+    to(N.dad, N.comesIn);
 }
 
 void Step13_Marshlet::comesInDone() {
-    to("dad", "lookAtDadPomsy");
-    to("pomsy", "gudMrngsay");
+    to(N.dad, N.lookAtDadPomsy);
+    to(N.pomsy, N.gudMrngsay);
 }
 
 void Step13_Marshlet::gudMrngsayDone() {
-    to("pomsy", "lookAtDad");
-    to("dad", "wishGdMrng");
+    to(N.pomsy, N.lookAtDad);
+    to(N.dad, N.wishGdMrng);
 }
 
 void Step13_Marshlet::wishGdMrngDone() {
     // Both of Dad's lines end here: the greeting leads to his words on the house.
-    if (labelOf("dad") == N.wishGdMrng) {
-        to("dad", "talkNiceHouse");
+    if (labelOf(N.dad) == N.wishGdMrng) {
+        to(N.dad, N.talkNiceHouse);
         return;
     }
-    to("dad", "lookAtDadPomsy");
-    to("pomsy", "thankuSay");
+    to(N.dad, N.lookAtDadPomsy);
+    to(N.pomsy, N.thankuSay);
 }
 
 void Step13_Marshlet::okSayDone() {
-    to("dad", "normal");
-    to("pomsy", "normal");
+    to(N.dad, N.normal);
+    to(N.pomsy, N.normal);
     ask(D, N.wantDucHome, {.at = kDadBubble, .calmUntilLive = true});
 }
 
 void Step13_Marshlet::goOutTalkDone() {
-    to("dad", "lookDwnWithHome");
-    to("pomsy", "lookDwn");
-    for (const char* n : {"duck11", "duck21", "duck31"}) to(n, "shouting");
-    playEffects("smallDuck");
-    playEffects("bigDuck");
-    playFrom("quack1Anim", 1);
+    to(N.dad, N.lookDwnWithHome);
+    to(N.pomsy, N.lookDwn);
+    for (const StepName& n : {N.duck11, N.duck21, N.duck31}) to(n, N.shouting);
+    playEffects(C.smallDuck);
+    playEffects(C.bigDuck);
+    playFrom(N.quack1Anim, 1);
     loopCntH = 0;
     isCan1 = true;
 }
@@ -177,10 +177,10 @@ void Step13_Marshlet::goOutTalkDone() {
 void Step13_Marshlet::goOutsideDone() {
     loopCntH = 0;
     isCan1 = false;
-    for (const char* n : {"duck11", "duck21", "duck31"}) to(n, "normal");
-    to("quack1Anim", "blank");
-    to("dad", "ExpNormalHome");
-    to("pomsy", "normal");
+    for (const StepName& n : {N.duck11, N.duck21, N.duck31}) to(n, N.normal);
+    to(N.quack1Anim, N.blank);
+    to(N.dad, N.ExpNormalHome);
+    to(N.pomsy, N.normal);
     handOn();
     if (level::LevelController* level = controller()) level->requestActivity(level::kBackyard);
 }

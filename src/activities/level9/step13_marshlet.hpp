@@ -50,6 +50,8 @@ public:
     DemandChannel& H;  // Pomsy
     DemandChannel& D;  // Dad
 
+    const Step13Cues& C = namesOf<Step13Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;

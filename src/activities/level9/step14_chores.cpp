@@ -19,104 +19,104 @@ constexpr BubblePlace kLawnBubble{523, 148, false};
 }  // namespace
 
 void Step14_Marshlet::buildChoreCases() {
-    auto pomsyOnLawn = [this] { return pomsyIs("pomsy"); };
-    auto dadAt = [this](const char* holder) { return [this, holder] { return dadIs(holder); }; };
-    auto handAt = [this](const char* label) { return [this, label] { return labelOf("hand1") == label; }; };
+    auto pomsyOnLawn = [this] { return pomsyIs(N.pomsy); };
+    auto dadAt = [this](const StepName& holder) { return [this, holder] { return dadIs(holder); }; };
+    auto handAt = [this](const char* label) { return [this, label] { return labelOf(N.hand1) == label; }; };
 
     tapCases.insert(tapCases.end(), {
         // The duck house from Dad's hands.
-        {.on = "hitHomePlace", .demand = {&D, {N.wantDuckHome}, true}, .when = dadAt("dad"), .proxy = "DDuckHome",
+        {.on = "hitHomePlace", .demand = {&D, {N.wantDuckHome}, true}, .when = dadAt(N.dad), .proxy = "DDuckHome",
          .then = [this] {
-             off("hitHomePlace");
+             off(N.hitHomePlace);
              pickAt("DDuckHome", 1);
-             playEffects("click");
-             to("dad", "normal");
-             hand1Position("homePlaceLbl");
-             on("hitOnFloorPlace");
+             playEffects(C.click);
+             to(N.dad, N.normal);
+             hand1Position(N.homePlaceLbl);
+             on(N.hitOnFloorPlace);
          }},
         // Dad to the house door, before and after the shower.
-        {.on = "dad", .demand = {&D, {N.pickDad, N.pickDad1}, true}, .when = dadAt("dad"), .proxy = "DDad",
+        {.on = "dad", .demand = {&D, {N.pickDad, N.pickDad1}, true}, .when = dadAt(N.dad), .proxy = "DDad",
          .then = [this] {
              pickAt("DDad", 1);
-             to("dad", "blank");
+             to(N.dad, N.blank);
              closeBubble(D, true);
-             hand1Position("dad1Lbl");
-             on("hitDad1Place");
+             hand1Position(N.dad1Lbl);
+             on(N.hitDad1Place);
          }},
         // Dad out of the house with the shower: no bubble, only the hand.
-        {.on = "hitDad1Place", .demand = {&D, {N.wantPondFrShwr}}, .when = [this] { return dadIs("dad1") && labelOf("hand1") == N.dad1Lbl; },
+        {.on = "hitDad1Place", .demand = {&D, {N.wantPondFrShwr}}, .when = [this] { return dadIs(N.dad1) && labelOf(N.hand1) == N.dad1Lbl; },
          .proxy = "DDad",
          .then = [this] {
              pickAt("DDad", 2);
-             to("dad1", "blank");
+             to(N.dad1, N.blank);
              closeBubble(D, true);
-             hand1Position("dad2Lbl");
-             on("hitDad2Place");
+             hand1Position(N.dad2Lbl);
+             on(N.hitDad2Place);
          }},
-        {.on = "dad2", .demand = {&D, {N.pickFrBackPos}, true}, .when = dadAt("dad2"), .proxy = "DDad",
+        {.on = "dad2", .demand = {&D, {N.pickFrBackPos}, true}, .when = dadAt(N.dad2), .proxy = "DDad",
          .then = [this] {
              pickAt("DDad", 1);
-             to("dad2", "blank");
+             to(N.dad2, N.blank);
              closeBubble(D, true);
-             hand1Position("dadLbl");
-             on("hitDadPlace");
+             hand1Position(N.dadLbl);
+             on(N.hitDadPlace);
          }},
         // Two ducks for the slide.
         {.on = "hitPickDuck", .demand = {&H, {N.putDucksOnPond}, true}, .when = handAt("pickDucks"), .proxy = "DDuck2",
          .then = [this] {
-             off("hitPickDuck");
+             off(N.hitPickDuck);
              pickAt("DDuck2", 1);
-             to("duck1", "blank");
-             to("duck3", "blank");
-             hand1Position("toSlider");
+             to(N.duck1, N.blank);
+             to(N.duck3, N.blank);
+             hand1Position(N.toSlider);
          }},
         // The mother duck in the pond.
         {.on = "hitDuck10place", .demand = {&H, {N.clickMummaDuck}}, .when = handAt("clickPondDuck"),
          .then = [this] {
-             off("hitDuck10place");
+             off(N.hitDuck10place);
              closeBubble(H, true);
              H.serve();
-             hand1Position("blank");
-             to("duck16", "comeOutFromTub");
+             hand1Position(N.blank);
+             to(N.duck16, N.comeOutFromTub);
              H.figureClip()->gotoAndStop("hLookAtPond");
          }},
         {.on = "hitDuck5place", .demand = {&H, {N.wantMudDuck}, true}, .when = pomsyOnLawn, .proxy = "DMudDuck",
          .then = [this] {
              isQuack = false;
-             off("hitDuck5place");
+             off(N.hitDuck5place);
              pickAt("DMudDuck", 1);
-             to("duck5", "blank");
-             hand1Position("duck6Lbl");
-             on("hitDuck6place");
+             to(N.duck5, N.blank);
+             hand1Position(N.duck6Lbl);
+             on(N.hitDuck6place);
          }},
         {.on = "hitDuck6place", .demand = {&H, {N.wantMudDuck1}, true}, .when = pomsyOnLawn, .proxy = "DMudDuck",
          .then = [this] {
              isQuack = false;
-             off("hitDuck6place");
+             off(N.hitDuck6place);
              pickAt("DMudDuck", 1);
-             to("duck6", "blank");
-             hand1Position("duck7Lbl");
-             on("hitDuck7place");
+             to(N.duck6, N.blank);
+             hand1Position(N.duck7Lbl);
+             on(N.hitDuck7place);
          }},
         {.on = "hitDuck2Place", .demand = {&H, {N.wantDuckFrShower1}, true}, .when = pomsyOnLawn, .proxy = "DDuck",
          .then = [this] {
-             off("hitDuck2Place");
+             off(N.hitDuck2Place);
              pickAt("DDuck", 1);
-             to("duck2", "blank");
-             hand1Position("duck8Lbl");
-             on("hitDuck8place");
+             to(N.duck2, N.blank);
+             hand1Position(N.duck8Lbl);
+             on(N.hitDuck8place);
          }},
         // The shower on: the wash, Dad's laugh and Pomsy's clapping.
         {.on = "hitShowerPlace", .demand = {&H, {N.clickShower}, true}, .when = pomsyOnLawn,
          .then = [this] {
-             off("hitShowerPlace");
+             off(N.hitShowerPlace);
              served(H);
-             to("showerMc", 2);
-             playEffects("tapWater");
-             to("duck7", "mudWaterAnim");
-             to("duck8", "waterAnim");
-             to("dad", "laugh");
-             playEffects("dadLaugh");
+             to(N.showerMc, 2);
+             playEffects(C.tapWater);
+             to(N.duck7, N.mudWaterAnim);
+             to(N.duck8, N.waterAnim);
+             to(N.dad, N.laugh);
+             playEffects(C.dadLaugh);
              quackCnt = 0;
              isQuack = true;
              sayWowDone();
@@ -124,116 +124,116 @@ void Step14_Marshlet::buildChoreCases() {
         // The shower off: no bubble for the washed ducks, only the hand.
         {.on = "hitShowerPlace", .demand = {&H, {N.clickShower1}, true}, .when = pomsyOnLawn,
          .then = [this] {
-             off("hitShowerPlace");
+             off(N.hitShowerPlace);
              served(H);
              quackCnt = 0;
              isQuack = false;
-             to("showerMc", 1);
-             playEffects("stoptapWater");
-             to("duck7", "normal");
-             to("duck8", "normal");
-             to("pomsy", "hLookAtPond");
+             to(N.showerMc, 1);
+             playEffects(C.stoptapWater);
+             to(N.duck7, N.normal);
+             to(N.duck8, N.normal);
+             to(N.pomsy, N.hLookAtPond);
              H.wish(N.clickBothDucks);
-             on("hitBothDuck");
-             hand1Position("pickDucksLbl");
+             on(N.hitBothDuck);
+             hand1Position(N.pickDucksLbl);
          }},
         {.on = "hitBothDuck", .demand = {&H, {N.clickBothDucks}}, .when = pomsyOnLawn, .proxy = "DDuckAll",
          .then = [this] {
-             off("hitBothDuck");
+             off(N.hitBothDuck);
              pickAt("DDuckAll", 1);
-             to("duck7", "blank");
-             to("duck8", "blank");
-             hand1Position("inTubLbl");
-             on("hitInWaterPlace");
+             to(N.duck7, N.blank);
+             to(N.duck8, N.blank);
+             hand1Position(N.inTubLbl);
+             on(N.hitInWaterPlace);
          }},
     });
 
     dropCases.insert(dropCases.end(), {
-        {.proxies = {"DDuckHome"}, .demand = {&D, {N.wantDuckHome}, true}, .when = dadAt("dad"), .area = "hitOnFloorPlace",
+        {.proxies = {"DDuckHome"}, .demand = {&D, {N.wantDuckHome}, true}, .when = dadAt(N.dad), .area = "hitOnFloorPlace",
          .then = [this] {
-             off("hitOnFloorPlace");
+             off(N.hitOnFloorPlace);
              served(D);
-             show("homeMc");
-             to("dad", "normal");
+             show(N.homeMc);
+             to(N.dad, N.normal);
              nextScene("praisePomsy");
          }},
         {.proxies = {"DDad"}, .demand = {&D, {N.pickDad, N.pickDad1}}, .area = "hitDad1Place",
          .then = [this] {
-             off("hitDad1Place");
-             hand1Position("blank");
-             setFigure(D, "dad1");
-             on("dad1");
-             to("homeDoor", 2);
-             to("dad1", "goInsideAnim");
+             off(N.hitDad1Place);
+             hand1Position(N.blank);
+             setFigure(D, N.dad1);
+             on(N.dad1);
+             to(N.homeDoor, 2);
+             to(N.dad1, N.goInsideAnim);
          }},
         {.proxies = {"DDad"}, .demand = {&D, {N.wantPondFrShwr}}, .area = "hitDad2Place",
          .then = [this] {
-             off("hitDad2Place");
-             hand1Position("blank");
-             setFigure(D, "dad2");
-             on("dad2");
-             swapChildren(&part("dad2"), &part("tub"));
-             swapChildren(&part("duck8"), &part("tub"));
-             to("pomsy", "hLookAtPond");
-             to("dad2", "shwrLockAnim");
+             off(N.hitDad2Place);
+             hand1Position(N.blank);
+             setFigure(D, N.dad2);
+             on(N.dad2);
+             swapChildren(&part(N.dad2), &part(N.tub));
+             swapChildren(&part(N.duck8), &part(N.tub));
+             to(N.pomsy, N.hLookAtPond);
+             to(N.dad2, N.shwrLockAnim);
          }},
         {.proxies = {"DDad"}, .demand = {&D, {N.pickFrBackPos}}, .area = "hitDadPlace",
          .then = [this] {
-             off("hitDadPlace");
-             hand1Position("blank");
-             setFigure(D, "dad");
-             on("dad");
-             to("dad", "dLookAtPond");
-             to("pomsy", "normal");
+             off(N.hitDadPlace);
+             hand1Position(N.blank);
+             setFigure(D, N.dad);
+             on(N.dad);
+             to(N.dad, N.dLookAtPond);
+             to(N.pomsy, N.normal);
              ask(H, N.wantMudDuck1, {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck2"}, .when = handAt("toSlider"), .area = "hitSlider",
          .then = [this] {
-             hand1Position("blank");
+             hand1Position(N.blank);
              closeBubble(H, true);
-             off("hitSlider");
+             off(N.hitSlider);
              H.figureClip()->gotoAndStop("normallookAtSlider");
-             to("duck14", "normal");
-             to("duck15", "normal");
+             to(N.duck14, N.normal);
+             to(N.duck15, N.normal);
              nextScene("duckSlide");
          }},
         {.proxies = {"DMudDuck"}, .demand = {&H, {N.wantMudDuck}, true}, .when = pomsyOnLawn, .area = "hitDuck6place",
          .then = [this] {
-             off("hitDuck6place");
+             off(N.hitDuck6place);
              served(H);
-             to("duck6", "ExpNormalMud1");
-             to("pomsy", "normal");
-             to("dad1", "comeWithShower");
+             to(N.duck6, N.ExpNormalMud1);
+             to(N.pomsy, N.normal);
+             to(N.dad1, N.comeWithShower);
          }},
         {.proxies = {"DMudDuck"}, .demand = {&H, {N.wantMudDuck1}, true}, .when = pomsyOnLawn, .area = "hitDuck7place",
          .then = [this] {
-             off("hitDuck7place");
+             off(N.hitDuck7place);
              served(H);
-             to("duck7", "ExpNormalMud1");
-             to("pomsy", "normal");
-             setFigure(D, "dad");
-             to("dad", "normal");
+             to(N.duck7, N.ExpNormalMud1);
+             to(N.pomsy, N.normal);
+             setFigure(D, N.dad);
+             to(N.dad, N.normal);
              ask(H, N.wantDuckFrShower1, {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuckFrShower1}, true}, .when = pomsyOnLawn, .area = "hitDuck8place",
          .then = [this] {
-             off("hitDuck8place");
+             off(N.hitDuck8place);
              served(H);
              D.serve();
-             for (const char* n : {"duck8", "dad", "pomsy"}) to(n, "normal");
-             swapChildren(&part("duck8"), &part("pipe"));
+             for (const StepName& n : {N.duck8, N.dad, N.pomsy}) to(n, N.normal);
+             swapChildren(&part(N.duck8), &part(N.pipe));
              ask(H, N.clickShower, {.at = kLawnBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuckAll"}, .demand = {&H, {N.clickBothDucks}}, .when = pomsyOnLawn, .area = "hitInWaterPlace",
          .then = [this] {
-             off("hitInWaterPlace");
+             off(N.hitInWaterPlace);
              served(H);
-             to("duck1", "lookAtPond");
-             to("duck9", "swimAnim");
-             to("duck10", "ntSwim");
-             playEffects("smallDuck");
-             playEffects("waterMovement");
-             to("pomsy", "hLookAtPond");
+             to(N.duck1, N.lookAtPond);
+             to(N.duck9, N.swimAnim);
+             to(N.duck10, N.ntSwim);
+             playEffects(C.smallDuck);
+             playEffects(C.waterMovement);
+             to(N.pomsy, N.hLookAtPond);
              nextScene("askToNearTub");
          }},
     });
@@ -242,22 +242,22 @@ void Step14_Marshlet::buildChoreCases() {
 // --- Dad ----------------------------------------------------------------------------------
 
 void Step14_Marshlet::giftFrUDone() {
-    to("dad", "dLookAtPomsy");
-    to("pomsy", "hurray");
+    to(N.dad, N.dLookAtPomsy);
+    to(N.pomsy, N.hurray);
 }
 
 void Step14_Marshlet::okGiftSayDone() {
-    to("pomsy", "normal");
-    to("dad", "normal");
-    on("dad");
+    to(N.pomsy, N.normal);
+    to(N.dad, N.normal);
+    on(N.dad);
     ask(D, N.pickDad, {.calmUntilLive = true});
 }
 
 void Step14_Marshlet::goInsideAnimDone() {
-    playEffects("closeDoor");
-    to("homeDoor", 1);
-    to("dad1", "blank");
-    to("pomsy", "normal");
+    playEffects(C.closeDoor);
+    to(N.homeDoor, 1);
+    to(N.dad1, N.blank);
+    to(N.pomsy, N.normal);
     if (D.is(N.pickDad)) {
         loopCntH = 0;
         D.serve();
@@ -269,40 +269,40 @@ void Step14_Marshlet::goInsideAnimDone() {
 }
 
 void Step14_Marshlet::comeWithShowerDone() {
-    playEffects("closeDoor");
-    to("dad1", "ExpNormalShwr");
+    playEffects(C.closeDoor);
+    to(N.dad1, N.ExpNormalShwr);
     D.wish(N.wantPondFrShwr);
-    on("hitDad1Place");
+    on(N.hitDad1Place);
     nextScene("pickDad");
 }
 
 void Step14_Marshlet::pomsySayThankU() {
-    to("dad2", "sitAndLookAtPomsy");
-    to("pomsy", "thankYou");
-    show("showerMc");
+    to(N.dad2, N.sitAndLookAtPomsy);
+    to(N.pomsy, N.thankYou);
+    show(N.showerMc);
 }
 
 void Step14_Marshlet::shwrLockAnimDone() {
-    to("dad2", "ExpNormalSit");
-    to("pomsy", "normal");
+    to(N.dad2, N.ExpNormalSit);
+    to(N.pomsy, N.normal);
     ask(D, N.pickFrBackPos, {.at = {84, 165, true}, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::sayWowDone() {
-    to("pomsy", "clapWater");
-    playEffects("clap");
+    to(N.pomsy, N.clapWater);
+    playEffects(C.clap);
     beginHappyPause();
 }
 
 void Step14_Marshlet::uPlaySayDone() {
-    to("dad", "dLookAtPomsy");
-    to("pomsy", "byeSayAnim");
-    to("duck1", "byeDuckAnim");
+    to(N.dad, N.dLookAtPomsy);
+    to(N.pomsy, N.byeSayAnim);
+    to(N.duck1, N.byeDuckAnim);
 }
 
 void Step14_Marshlet::byeSayAnimDone() {
-    for (const char* n : {"duck1", "pomsy", "dad"}) to(n, "normal");
-    on("dad");
+    for (const StepName& n : {N.duck1, N.pomsy, N.dad}) to(n, N.normal);
+    on(N.dad);
     ask(D, N.pickDad1, {.at = {219, 88, true}, .calmUntilLive = true});
 }
 
@@ -310,9 +310,9 @@ void Step14_Marshlet::byeSayAnimDone() {
 
 void Step14_Marshlet::splashLaugh() {
     laughCnt = 0;
-    to("pomsy", "laugh");
+    to(N.pomsy, N.laugh);
     beginHappyPause();
-    playEffects("laugh");
+    playEffects(C.laugh);
 }
 
 void Step14_Marshlet::afterBabyReact() {
@@ -323,12 +323,12 @@ void Step14_Marshlet::afterBabyReact() {
         pomsy->gotoAndStop("normalWithDrops");
     } else if (label == N.laugh) {
         pomsy->gotoAndStop("normal");
-        on("duck16");
+        on(N.duck16);
         // Her impatience runs before the bubble shows.
         ask(H, N.clickMummaDuck);
     } else if (label == N.sayStop) {
-        to("pomsy", "normal");
-        part("bubbleH").scaleY = 1;
+        to(N.pomsy, N.normal);
+        part(N.bubbleH).scaleY = 1;
         ask(H, N.wantMudDuck, {.at = kLawnBubble, .calmUntilLive = true});
     } else if (label == N.noSayAnim) {
         pomsy->gotoAndStop("normal");
@@ -338,42 +338,42 @@ void Step14_Marshlet::afterBabyReact() {
 }
 
 void Step14_Marshlet::swapDuckIndex() {
-    to("pomsy", "normal");
-    swapChildren(&part("duck14"), &part("tubSide"));
+    to(N.pomsy, N.normal);
+    swapChildren(&part(N.duck14), &part(N.tubSide));
 }
 
-void Step14_Marshlet::finalAct() { to("duck20", "normalInWater"); }
+void Step14_Marshlet::finalAct() { to(N.duck20, N.normalInWater); }
 
 void Step14_Marshlet::afterGoDown() {
     laughCnt = 0;
-    to("duck1", "bodyShake");
-    playEffects("duckShake");
+    to(N.duck1, N.bodyShake);
+    playEffects(C.duckShake);
 }
 
 void Step14_Marshlet::afterDuckBodyShake() {
-    to("duck20", "blank");
+    to(N.duck20, N.blank);
     laughCnt = 0;
     H.figureClip()->gotoAndStop("excitementLookAtDuck");
-    to("duck14", "roamInWater");
-    swapChildren(&part("tubSide"), &part("duck14"));
-    swapChildren(&part("pipe"), &part("tubSide"));
-    swapChildren(&part("plyWood"), &part("tubSide"));
-    playEffects("waterMovement");
-    playEffects("smallDuck");
+    to(N.duck14, N.roamInWater);
+    swapChildren(&part(N.tubSide), &part(N.duck14));
+    swapChildren(&part(N.pipe), &part(N.tubSide));
+    swapChildren(&part(N.plyWood), &part(N.tubSide));
+    playEffects(C.waterMovement);
+    playEffects(C.smallDuck);
     isQuack = true;
-    to("duck1", "normal");
+    to(N.duck1, N.normal);
 }
 
-void Step14_Marshlet::swapPipeIndex() { swapChildren(&part("duck8"), &part("pipe")); }
+void Step14_Marshlet::swapPipeIndex() { swapChildren(&part(N.duck8), &part(N.pipe)); }
 
 void Step14_Marshlet::swapChild() {
-    swapChildren(&part("tub"), &part("duck8"));
-    swapChildren(&part("plyWood"), &part("tub"));
+    swapChildren(&part(N.tub), &part(N.duck8));
+    swapChildren(&part(N.plyWood), &part(N.tub));
 }
 
 void Step14_Marshlet::jumpInMudDone() {
-    to("duck4", "blank");
-    to("duck5", "duckUpTop");
+    to(N.duck4, N.blank);
+    to(N.duck5, N.duckUpTop);
 }
 
 }  // namespace activities::level9

@@ -98,7 +98,7 @@ void bindPomsyOnTheLawn(ClassSpace& space, level::Level9Board& b) {
                       {{1, {dress()}},
                        {4, {onOwner<G>(kStep, [](G& s, Clip& c) {
                             if (s.animCnt == 0) {
-                                s.playEffects("hurray");
+                                s.playEffects(s.C.hurray);
                             } else if (auto* k = c.childByName("hurrayMc")) {
                                 k->visible = false;
                             }

@@ -17,75 +17,71 @@ namespace {
 
 constexpr BubblePlace kPondBubble{505, 156, false};
 
-// Nobody but Pomsy by the pond, the duckling and the mother duck with her
-// little one is in the backyard after the lesson.
-const char* const kGoneAfterLesson[] = {"pomsy",  "dad",    "dad1",   "dad2",   "duck2",  "duck4",  "duck5",
-                                        "duck6",  "duck7",  "duck8",  "duck10", "duck11", "duck13", "duck14",
-                                        "duck15", "duck16", "duck17", "duck18", "duck19", "duck20", "duck21"};
-
 }  // namespace
 
 void Step14_Marshlet::setClosingScreen() {
-    for (const char* n : kGoneAfterLesson) {
-        to(n, "blank");
+    // Nobody but Pomsy by the pond, the duckling and the mother duck with her
+    // little one is in the backyard after the lesson.
+    for (const StepName& n : N.goneAfterLesson) {
+        to(n, N.blank);
         part(n).mouseEnabled = false;
         part(n).mouseChildren = false;
     }
-    to("duck9", "normalInWaterWithFloat");
-    for (const char* f : {"duck9/duckIn/d1/float1", "duck9/duckIn/d1/float2"})
+    to(N.duck9, N.normalInWaterWithFloat);
+    for (const StepName& f : {N.duck9_duckIn_d1_float1, N.duck9_duckIn_d1_float2})
         if (Clip* c = partIf(f)) c->gotoAndStop(b9_.floatColor);
-    to("duck3", "normal");
-    to("pomsy1", "normalLookAtDuckFront");
+    to(N.duck3, N.normal);
+    to(N.pomsy1, N.normalLookAtDuckFront);
     waveFlag();
-    playEffects("smallDuck");
-    for (const char* n : {"floatMc", "pondFloatMc", "flagMc"}) hide(n);
-    for (const char* n : {"showerMc", "homeMc"}) show(n);
-    off("hitFloat");
+    playEffects(C.smallDuck);
+    for (const StepName& n : {N.floatMc, N.pondFloatMc, N.flagMc}) hide(n);
+    for (const StepName& n : {N.showerMc, N.homeMc}) show(n);
+    off(N.hitFloat);
     // The float comes off with a tap on the duckling itself.
-    part("pomsy1").mouseEnabled = true;
-    part("duck9").mouseEnabled = true;
+    part(N.pomsy1).mouseEnabled = true;
+    part(N.duck9).mouseEnabled = true;
 }
 
 void Step14_Marshlet::startClosing() {
-    setFigure(H, "pomsy1");
-    on("pomsy1");
-    to("pomsy1", "clap");
-    playEffects("laugh");
+    setFigure(H, N.pomsy1);
+    on(N.pomsy1);
+    to(N.pomsy1, N.clap);
+    playEffects(C.laugh);
     playSound(S::SOUND_CLAP);
     restartHappyPause();
 }
 
 void Step14_Marshlet::buildClosingCases() {
-    auto byPond = [this] { return pomsyIs("pomsy1"); };
+    auto byPond = [this] { return pomsyIs(N.pomsy1); };
 
     tapCases.insert(tapCases.end(), {
         // Her impatience runs on while the float is carried, and a float
         // dropped anywhere but its place stays on the finger.
         {.on = "duck9", .demand = {&H, {N.removeFloat}, true}, .when = byPond, .proxy = "DfloatMc",
          .silent = true, .then = [this] {
-             part("duck9").mouseEnabled = false;
-             to("DfloatMc", b9_.floatColor);
-             pickAtPointer("DfloatMc");
-             to("duck9", "normalInWater");
-             to("pomsy1", "normal");
-             hand1Position("removeFloat");
+             part(N.duck9).mouseEnabled = false;
+             to(N.DfloatMc, b9_.floatColor);
+             pickAtPointer(N.DfloatMc);
+             to(N.duck9, N.normalInWater);
+             to(N.pomsy1, N.normal);
+             hand1Position(N.removeFloat);
          }},
         // No bubble: the mother duck's bubble and the hand show the way.
         {.on = "hitDuck9place", .demand = {&H, {N.wantDuck90}}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
-             to("pomsy1", "normal");
-             off("hitDuck9place");
-             to("bubbleDuck", 1);
+             to(N.pomsy1, N.normal);
+             off(N.hitDuck9place);
+             to(N.bubbleDuck, 1);
              pickAt("DDuck", 1);
-             to("duck9", "blank");
-             hand1Position("pamperLbl");
-             on("hitDuckPamperPlace");
+             to(N.duck9, N.blank);
+             hand1Position(N.pamperLbl);
+             on(N.hitDuckPamperPlace);
          }},
         {.on = "hitPickDuck", .demand = {&H, {N.pomsyWantAllDucks}, true}, .proxy = "DDuckAllthree",
          .then = [this] {
-             pickAtPointer("DDuckAllthree");
-             for (const char* d : {"duck1", "duck11", "duck3"}) to(d, "blank");
-             hand1Position("all3GiveToPomsy");
+             pickAtPointer(N.DDuckAllthree);
+             for (const StepName& d : {N.duck1, N.duck11, N.duck3}) to(d, N.blank);
+             hand1Position(N.all3GiveToPomsy);
          }},
     });
 
@@ -93,36 +89,36 @@ void Step14_Marshlet::buildClosingCases() {
         {.proxies = {"DfloatMc"}, .demand = {&H, {N.removeFloat}, true}, .when = byPond, .area = "hitFloat",
          .then = [this] {
              served(H);
-             to("pomsy1", "lastDialogHurray");
-             to("duck3", "quack");
-             to("duck1", "quack");
-             show("pondFloatMc");
-             to("pondFloatMc", b9_.floatColor);
-             playEffects("smallDuck");
-             playEffects("bigDuck");
+             to(N.pomsy1, N.lastDialogHurray);
+             to(N.duck3, N.quack);
+             to(N.duck1, N.quack);
+             show(N.pondFloatMc);
+             to(N.pondFloatMc, b9_.floatColor);
+             playEffects(C.smallDuck);
+             playEffects(C.bigDuck);
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuck90}}, .when = byPond, .area = "hitDuckPamperPlace",
          .then = [this] {
-             off("hitDuckPamperPlace");
+             off(N.hitDuckPamperPlace);
              served(H);
-             to("duck1", "paperingAnim");
-             playEffects("bigDuck");
+             to(N.duck1, N.paperingAnim);
+             playEffects(C.bigDuck);
              loopCntH = 0;
-             to("pomsy1", "pamLaugh");
-             playEffects("laugh");
+             to(N.pomsy1, N.pamLaugh);
+             playEffects(C.laugh);
          }},
         // The three ducks may go anywhere on her.
         {.proxies = {"DDuckAllthree"}, .demand = {&H, {N.pomsyWantAllDucks}, true}, .when = byPond, .area = "pomsy1",
          .then = [this] {
              served(H);
-             to("pomsy1", "lastDialog");
+             to(N.pomsy1, N.lastDialog);
          }},
     });
 
     happyEndings.push_back({{"pomsy1"}, "clap", [this] {
                                 endHappyPause();
                                 ask(H, N.removeFloat, {.at = kPondBubble, .calmUntilLive = true});
-                                to("pomsy1", "normal");
+                                to(N.pomsy1, N.normal);
                             }});
     happyEndings.push_back({{"pomsy1"}, "endLaugh", [this] {
                                 endHappyPause();
@@ -132,43 +128,43 @@ void Step14_Marshlet::buildClosingCases() {
 
 // Her hurray for the duckling without its float.
 void Step14_Marshlet::afterHurray() {
-    to("pomsy1", "normalLookAtDuckFront");
-    to("pomsy1", "normal");
-    on("hitDuck9place");
-    to("duck3", "normal");
-    to("duck1", "normal");
-    Clip& bubble = part("bubbleDuck");
+    to(N.pomsy1, N.normalLookAtDuckFront);
+    to(N.pomsy1, N.normal);
+    on(N.hitDuck9place);
+    to(N.duck3, N.normal);
+    to(N.duck1, N.normal);
+    Clip& bubble = part(N.bubbleDuck);
     bubble.x = 639;
     bubble.y = 297;
     bubble.gotoAndPlay(2);
-    hand1Position("giveBabyDuckToMumma");
+    hand1Position(N.giveBabyDuckToMumma);
     finalSwimDone();
 }
 
 void Step14_Marshlet::finalSwimDone() {
-    to("duck9", "normalInWater");
+    to(N.duck9, N.normalInWater);
     H.wish(N.wantDuck90);
     allowPicks();
-    on("hitDuck9place");
+    on(N.hitDuck9place);
 }
 
 void Step14_Marshlet::pamLaughDone() {
     stopSound(S::SOUND_LAUGH);
-    for (const char* n : {"pomsy1", "duck1", "duck11"}) to(n, "normal");
+    for (const StepName& n : {N.pomsy1, N.duck1, N.duck11}) to(n, N.normal);
     ask(H, N.pomsyWantAllDucks, {.at = kPondBubble, .calmUntilLive = true});
 }
 
-void Step14_Marshlet::lastDialogue() { to("pomsy1", "loveUDucks"); }
+void Step14_Marshlet::lastDialogue() { to(N.pomsy1, N.loveUDucks); }
 
 void Step14_Marshlet::endActivity() {
-    playEffects("allDuckSqueak");
-    to("pomsy1", "endLaugh");
-    playEffects("laugh");
+    playEffects(C.allDuckSqueak);
+    to(N.pomsy1, N.endLaugh);
+    playEffects(C.laugh);
     restartHappyPause();
 }
 
 void Step14_Marshlet::endLevel() {
-    off("hitPickDuck");
+    off(N.hitPickDuck);
     finish();
 }
 

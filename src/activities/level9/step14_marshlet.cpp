@@ -55,11 +55,6 @@ ChannelSetup dadChannel() {
             .impatienceNeedsLive = false};
 }
 
-// What stands still and takes no presses until the first pass sends it on.
-const char* const kBlankAtFirst[] = {"pomsy1", "dad1",   "dad2",   "duck4",  "duck5",  "duck6",      "duck7",
-                                     "duck8",  "duck9",  "duck10", "duck11", "duck13", "duck14",     "duck15",
-                                     "duck16", "duck17", "duck18", "duck19", "duck20", "duck21",     "flagMcAnim"};
-
 }  // namespace
 
 StepParams Step14_Marshlet::stepParams() {
@@ -86,14 +81,15 @@ Step14_Marshlet::Step14_Marshlet(level::Level9Board& board)
     firstPass_ = !b9_.isPrevBackYard;
     setSoundCues(soundCueTable());
     useNames(N);
+    useCueKeys(C);
     buildChoreCases();
     buildPondCases();
     buildChoiceCases();
     happyEndings = {
         {{"pomsy"}, "clapWater", [this] {
              endHappyPause();
-             to("pomsy", "lookAtDad");
-             to("dad", "uPlaySay");
+             to(N.pomsy, N.lookAtDad);
+             to(N.dad, N.uPlaySay);
          }},
         {{"pomsy"}, "laugh", [this] {
              endHappyPause();
@@ -110,15 +106,16 @@ void Step14_Marshlet::setScreen() {
         setClosingScreen();
         return;
     }
-    for (const char* n : kBlankAtFirst) {
-        to(n, "blank");
+    // What stands still and takes no presses until the first pass sends it on.
+    for (const StepName& n : N.blankAtFirst) {
+        to(n, N.blank);
         part(n).mouseEnabled = false;
         part(n).mouseChildren = false;
     }
-    to("dad", "ExpNormalHome");
-    to("pomsy", "normal");
-    for (const char* n : {"floatMc", "flagMc", "hitFloat"}) off(n);
-    for (const char* n : {"showerMc", "showerMc2", "homeMc", "pondFloatMc"}) hide(n);
+    to(N.dad, N.ExpNormalHome);
+    to(N.pomsy, N.normal);
+    for (const StepName& n : {N.floatMc, N.flagMc, N.hitFloat}) off(n);
+    for (const StepName& n : {N.showerMc, N.showerMc2, N.homeMc, N.pondFloatMc}) hide(n);
 }
 
 void Step14_Marshlet::setUpScene() {
@@ -128,8 +125,8 @@ void Step14_Marshlet::setUpScene() {
         sparkleHeld_ = rt->classes().create("ChoiceSparkle_Level9");
         sparkleHeld_->name = "choiceSparkle";
     }
-    setFigure(H, "pomsy");
-    setFigure(D, "dad");
+    setFigure(H, N.pomsy);
+    setFigure(D, N.dad);
 }
 
 void Step14_Marshlet::decideFirstAction() {
@@ -145,11 +142,11 @@ void Step14_Marshlet::decideFirstAction() {
 
 void Step14_Marshlet::served(DemandChannel& ch) {
     closeBubble(ch, true);
-    hand1Position("blank");
+    hand1Position(N.blank);
 }
 
-bool Step14_Marshlet::pomsyIs(const char* holder) const { return H.figureClip() == partIf(holder); }
-bool Step14_Marshlet::dadIs(const char* holder) const { return D.figureClip() == partIf(holder); }
+bool Step14_Marshlet::pomsyIs(const StepName& holder) const { return H.figureClip() == partIf(holder); }
+bool Step14_Marshlet::dadIs(const StepName& holder) const { return D.figureClip() == partIf(holder); }
 
 void Step14_Marshlet::pickAt(const std::string& proxy, int frame) {
     to(proxy, frame);
@@ -173,14 +170,14 @@ void Step14_Marshlet::storyTimers() {
     if (isCan1 && ++loopCntH >= kPondWaitFrames) {
         loopCntH = 0;
         isCan1 = false;
-        to("pomsy1", "normal");
-        part("bubbleH").scaleX = 1;
+        to(N.pomsy1, N.normal);
+        part(N.bubbleH).scaleX = 1;
         ask(H, N.wantDuckInWater, {.at = {505, 156, false}, .calmUntilLive = true});
     }
     if (isCan2 && ++loopCntH >= kPondWaitFrames) {
         loopCntH = 0;
         isCan2 = false;
-        to("pomsy1", "checkWound");
+        to(N.pomsy1, N.checkWound);
     }
 }
 
@@ -192,20 +189,20 @@ void Step14_Marshlet::timersAfterDemands() {
         // The lesson has taken the scene down.
         if (handedOn()) return;
     }
-    if (isQuack && ++quackCnt % kQuackEvery == 0) playEffects("smallDuck");
+    if (isQuack && ++quackCnt % kQuackEvery == 0) playEffects(C.smallDuck);
 }
 
 void Step14_Marshlet::runNextScene() {
     if (currentDemand == N.praisePomsy) {
-        to("pomsy", "lookAtDad");
-        to("dad", "giftFrU");
+        to(N.pomsy, N.lookAtDad);
+        to(N.dad, N.giftFrU);
     } else if (currentDemand == N.pickDad) {
-        hand1Position("dad1Lbl");
+        hand1Position(N.dad1Lbl);
     } else if (currentDemand == N.duckSlide) {
-        to("duck14", "getSlide");
-        to("duck15", "getSlide");
+        to(N.duck14, N.getSlide);
+        to(N.duck15, N.getSlide);
     } else if (currentDemand == N.askToNearTub) {
-        to("pomsy", "normal");
+        to(N.pomsy, N.normal);
         ask(H, N.wantTub, {.at = {523, 148, false}, .calmUntilLive = true});
     } else if (currentDemand == N.callSwimmingScreen) {
         callSwimmingScreen();
@@ -222,7 +219,7 @@ void Step14_Marshlet::callSwimmingScreen() {
 
 void Step14_Marshlet::bubbleShown(DemandChannel& ch) {
     if (&ch != &H) return;
-    Clip& hint = part("bubbleH/hint");
+    Clip& hint = part(N.bubbleH_hint);
     if (!b9_.floatColor.empty() && (H.is(N.wantFloat) || H.is(N.removeFloat))) {
         if (auto* f = hint.childAs<Clip>("float")) f->gotoAndStop(b9_.floatColor);
     } else if (!b9_.flagColor.empty() && H.is(N.wantFlag)) {
@@ -232,30 +229,31 @@ void Step14_Marshlet::bubbleShown(DemandChannel& ch) {
 
 void Step14_Marshlet::actHintH() {
     H.startWaiting();
+    using Name = const StepName Step14Names::*;
     struct Live {
-        const char* demand;
-        const char* area;  // "" leaves the areas as they are
-        const char* hand;  // "" leaves the hand where it is
+        Name demand;
+        Name area;  // null leaves the areas as they are
+        Name hand;  // null leaves the hand where it is
     };
     static const Live kLive[] = {
-        {"putDucksOnPond", "", "pickDucks"},
-        {"clickMummaDuck", "", "clickPondDuck"},
-        {"wantMudDuck", "hitDuck5place", "duck5Lbl"},
-        {"wantMudDuck1", "hitDuck6place", "duck6Lbl"},
-        {"wantDuckFrShower1", "hitDuck2Place", "duck2Lbl"},
-        {"clickShower", "hitShowerPlace", "showerLbl"},
-        {"clickShower1", "hitShowerPlace", "showerLbl"},
-        {"wantDuckInWater", "hitDuck10place", "duck10Lbl"},
-        {"wantFlag", "flagMc", ""},
-        {"wantForBandage", "hitHandDuck", "wantForBandage"},
-        {"wantFloat", "floatMc", ""},
-        {"wantHandDuck", "hitHandDuck", "handDuckLbl"},
-        {"removeFloat", "hitFloat", ""},
+        {&Step14Names::putDucksOnPond, nullptr, &Step14Names::pickDucks},
+        {&Step14Names::clickMummaDuck, nullptr, &Step14Names::clickPondDuck},
+        {&Step14Names::wantMudDuck, &Step14Names::hitDuck5place, &Step14Names::duck5Lbl},
+        {&Step14Names::wantMudDuck1, &Step14Names::hitDuck6place, &Step14Names::duck6Lbl},
+        {&Step14Names::wantDuckFrShower1, &Step14Names::hitDuck2Place, &Step14Names::duck2Lbl},
+        {&Step14Names::clickShower, &Step14Names::hitShowerPlace, &Step14Names::showerLbl},
+        {&Step14Names::clickShower1, &Step14Names::hitShowerPlace, &Step14Names::showerLbl},
+        {&Step14Names::wantDuckInWater, &Step14Names::hitDuck10place, &Step14Names::duck10Lbl},
+        {&Step14Names::wantFlag, &Step14Names::flagMc, nullptr},
+        {&Step14Names::wantForBandage, &Step14Names::hitHandDuck, &Step14Names::wantForBandage},
+        {&Step14Names::wantFloat, &Step14Names::floatMc, nullptr},
+        {&Step14Names::wantHandDuck, &Step14Names::hitHandDuck, &Step14Names::handDuckLbl},
+        {&Step14Names::removeFloat, &Step14Names::hitFloat, nullptr},
     };
     for (const Live& row : kLive) {
-        if (!H.is(row.demand)) continue;
-        if (*row.area) part(row.area).mouseEnabled = true;
-        if (*row.hand) hand1Position(row.hand);
+        if (!H.is(N.*row.demand)) continue;
+        if (row.area) part(N.*row.area).mouseEnabled = true;
+        if (row.hand) hand1Position(N.*row.hand);
         return;
     }
 }
@@ -263,8 +261,8 @@ void Step14_Marshlet::actHintH() {
 void Step14_Marshlet::actHintD() {
     D.startWaiting();
     if (D.is(N.wantDuckHome)) {
-        part("hitHomePlace").mouseEnabled = true;
-        hand1Position("duckHomeLbl");
+        part(N.hitHomePlace).mouseEnabled = true;
+        hand1Position(N.duckHomeLbl);
     }
 }
 

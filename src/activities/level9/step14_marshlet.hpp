@@ -112,6 +112,8 @@ public:
     DemandChannel& H;  // Pomsy
     DemandChannel& D;  // Dad
 
+    const Step14Cues& C = namesOf<Step14Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void setUpScene() override;
@@ -138,8 +140,8 @@ private:
 
     // The demand served: no impatience, the bubble at rest, the hand away.
     void served(DemandChannel& ch);
-    bool pomsyIs(const char* holder) const;
-    bool dadIs(const char* holder) const;
+    bool pomsyIs(const StepName& holder) const;
+    bool dadIs(const StepName& holder) const;
     // A figure or a duck picked straight from the chain, at that frame.
     void pickAt(const std::string& proxy, int frame);
     void nextScene(const std::string& what);

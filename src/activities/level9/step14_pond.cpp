@@ -20,64 +20,64 @@ constexpr BubblePlace kPondBubble{505, 156, false};
 }  // namespace
 
 void Step14_Marshlet::buildPondCases() {
-    auto byPond = [this] { return pomsyIs("pomsy1"); };
+    auto byPond = [this] { return pomsyIs(N.pomsy1); };
 
     tapCases.insert(tapCases.end(), {
-        {.on = "pomsy", .demand = {&H, {N.wantTub}, true}, .when = [this] { return pomsyIs("pomsy"); }, .proxy = "DPomsy",
+        {.on = "pomsy", .demand = {&H, {N.wantTub}, true}, .when = [this] { return pomsyIs(N.pomsy); }, .proxy = "DPomsy",
          .then = [this] {
              pickAt("DPomsy", 1);
-             to("DPomsy/dress", 2);
-             to("DPomsy/leg", 2);
-             to("pomsy", "blank");
+             to(N.DPomsy_dress, 2);
+             to(N.DPomsy_leg, 2);
+             to(N.pomsy, N.blank);
              closeBubble(H, true);
-             hand1Position("pomsy1Lbl");
-             on("hitPomsy1Place");
+             hand1Position(N.pomsy1Lbl);
+             on(N.hitPomsy1Place);
          }},
         {.on = "hitDuck10place", .demand = {&H, {N.wantDuckInWater}, true}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
-             to("duck10", "blank");
-             off("hitDuck10place");
+             to(N.duck10, N.blank);
+             off(N.hitDuck10place);
              pickAt("DDuck", 1);
              stopSound(S::SOUND_WATER_MOVEMENT);
-             hand1Position("blank");
+             hand1Position(N.blank);
          }},
         {.on = "hitDuck9place", .demand = {&H, {N.wantDuck9}, true}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
-             off("hitDuck9place");
+             off(N.hitDuck9place);
              pickAt("DDuck", 1);
-             to("duck9", "blank");
-             hand1Position("duck2Lbl");
-             on("hitDuck2Place");
+             to(N.duck9, N.blank);
+             hand1Position(N.duck2Lbl);
+             on(N.hitDuck2Place);
          }},
         {.on = "hitHandDuck", .demand = {&H, {N.wantForBandage}, true}, .when = byPond,
          .then = [this] {
-             off("hitHandDuck");
+             off(N.hitHandDuck);
              closeBubble(H, true);
-             to("pomsy1", "ExpNormalDuck");
-             hand1Position("blank");
-             playFrom("duckLegZoom", 2);
-             playFrom("duckLegZoom/legMc/arrowAnim", 2);
-             playEffects("arrow");
+             to(N.pomsy1, N.ExpNormalDuck);
+             hand1Position(N.blank);
+             playFrom(N.duckLegZoom, 2);
+             playFrom(N.duckLegZoom_legMc_arrowAnim, 2);
+             playEffects(C.arrow);
          }},
         // The duckling in its float, to the water.
         {.on = "hitHandDuck", .demand = {&H, {N.wantHandDuck}, true}, .when = byPond, .proxy = "DDuck",
          .then = [this] {
-             off("hitHandDuck");
+             off(N.hitHandDuck);
              pickAt("DDuck", 2);
-             to("pomsy1", "normal");
-             hand1Position("duck10Lbl");
-             on("hitDuck10place");
+             to(N.pomsy1, N.normal);
+             hand1Position(N.duck10Lbl);
+             on(N.hitDuck10place);
          }},
     });
 
     dropCases.insert(dropCases.end(), {
         {.proxies = {"DPomsy"}, .demand = {&H, {N.wantTub}}, .area = "hitPomsy1Place",
          .then = [this] {
-             off("hitPomsy1Place");
-             hand1Position("blank");
-             setFigure(H, "pomsy1");
-             on("pomsy1");
-             to("pomsy1", "hLookAtPond");
+             off(N.hitPomsy1Place);
+             hand1Position(N.blank);
+             setFigure(H, N.pomsy1);
+             on(N.pomsy1);
+             to(N.pomsy1, N.hLookAtPond);
              loopCntH = 0;
              isCan1 = true;
          }},
@@ -85,21 +85,21 @@ void Step14_Marshlet::buildPondCases() {
         {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuckInWater}, true}, .when = byPond, .area = "pomsy1",
          .then = [this] {
              served(H);
-             to("pomsy1", "talkWithDuck");
+             to(N.pomsy1, N.talkWithDuck);
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {N.wantDuck9}, true}, .when = byPond, .area = "hitDuck2Place",
          .then = [this] {
-             off("hitDuck2Place");
+             off(N.hitDuck2Place);
              served(H);
-             to("duck2", "normal");
-             to("pomsy1", "ExpNormalDuck");
+             to(N.duck2, N.normal);
+             to(N.pomsy1, N.ExpNormalDuck);
              ask(H, N.wantFlag, {.at = kPondBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DflagMc"}, .demand = {&H, {N.wantFlag}, true}, .when = byPond, .area = "hitFlagPlace",
          .then = [this] {
-             off("hitFlagPlace");
+             off(N.hitFlagPlace);
              served(H);
-             to("pomsy1", "ExpNormalDuck");
+             to(N.pomsy1, N.ExpNormalDuck);
              waveFlag();
              H.serve();
              loopCntH = 0;
@@ -108,20 +108,20 @@ void Step14_Marshlet::buildPondCases() {
         // The float goes onto Pomsy herself.
         {.proxies = {"DfloatMc"}, .demand = {&H, {N.wantFloat}, true}, .when = byPond, .area = "pomsy1",
          .then = [this] {
-             off("pomsy1");
+             off(N.pomsy1);
              served(H);
-             to("pomsy1", "pomsyWearFloat");
+             to(N.pomsy1, N.pomsyWearFloat);
              waveFlag();
              ask(H, N.wantHandDuck, {.at = kPondBubble, .calmUntilLive = true});
          }},
         {.proxies = {"DDuck"}, .demand = {&H, {N.wantHandDuck}, true}, .when = byPond, .area = "hitDuck10place",
          .then = [this] {
-             off("hitDuck10place");
+             off(N.hitDuck10place);
              served(H);
-             to("duck20", "duckWithFloat");
-             for (const char* f : {"duck20/duckIn/d1/float1", "duck20/duckIn/d1/float2"})
+             to(N.duck20, N.duckWithFloat);
+             for (const StepName& f : {N.duck20_duckIn_d1_float1, N.duck20_duckIn_d1_float2})
                  if (Clip* c = partIf(f)) c->gotoAndStop(b9_.floatColor);
-             to("pomsy1", "normal");
+             to(N.pomsy1, N.normal);
              // From here on every press is ignored, the top bar's too.
              holdPicks();
              nextScene("callSwimmingScreen");
@@ -130,70 +130,70 @@ void Step14_Marshlet::buildPondCases() {
 }
 
 void Step14_Marshlet::waveFlag() {
-    playFrom("flagMcAnim", 1);
-    to("flagMcAnim/flag", b9_.flagColor);
+    playFrom(N.flagMcAnim, 1);
+    to(N.flagMcAnim_flag, b9_.flagColor);
 }
 
 // --- the duckling that cannot swim ------------------------------------------------------------
 
 void Step14_Marshlet::talkWithDuckDone() {
-    const bool firstTalk = labelOf("pomsy1") == N.talkWithDuck;
+    const bool firstTalk = labelOf(N.pomsy1) == N.talkWithDuck;
     loopCntH = 0;
     laughCnt = 0;
     if (firstTalk) {
-        playEffects("duckNegative");
-        to("pomsy1", "duckNoSay");
+        playEffects(C.duckNegative);
+        to(N.pomsy1, N.duckNoSay);
         return;
     }
-    setFigure(H, "pomsy1");
-    to("pomsy1", "ExpNormalDuck");
-    on("hitDuck9place");
-    hand1Position("duck9Lbl");
+    setFigure(H, N.pomsy1);
+    to(N.pomsy1, N.ExpNormalDuck);
+    on(N.hitDuck9place);
+    hand1Position(N.duck9Lbl);
     ask(H, N.wantDuck9, {.at = kPondBubble, .calmUntilLive = true});
 }
 
 void Step14_Marshlet::duckNoSayDone() {
     loopCntH = 0;
-    to("pomsy1", "thinkDuck");
+    to(N.pomsy1, N.thinkDuck);
 }
 
 void Step14_Marshlet::thinkDuckDone() {
     stopSound(S::SOUND_WATER_MOVEMENT);
-    to("duck9", "normalInWater");
-    to("pomsy1", "illTeachu");
+    to(N.duck9, N.normalInWater);
+    to(N.pomsy1, N.illTeachu);
 }
 
 // --- the leg -------------------------------------------------------------------------------------
 
 void Step14_Marshlet::checkWoundDone() {
-    setFigure(H, "pomsy1");
-    to("pomsy1", "ExpNormalDuck");
-    hand1Position("wantForBandage");
+    setFigure(H, N.pomsy1);
+    to(N.pomsy1, N.ExpNormalDuck);
+    hand1Position(N.wantForBandage);
     placeBubble(H, kPondBubble);
     // Her impatience runs at once.
     ask(H, N.wantForBandage);
 }
 
 void Step14_Marshlet::onMove(platform::Event& e) {
-    if (e.targetName != N.legHit || !H.is(N.wantForBandage) || labelOf("duckLegZoom") != N.treatment) return;
+    if (e.targetName != N.legHit || !H.is(N.wantForBandage) || labelOf(N.duckLegZoom) != N.treatment) return;
     if (++moveCnt < kRubsToHeal) return;
     moveCnt = 0;
     H.wish(N.bandageRemoved);
-    Clip& arrow = part("duckLegZoom/legMc/arrowAnim");
+    Clip& arrow = part(N.duckLegZoom_legMc_arrowAnim);
     arrow.gotoAndStop(1);
     arrow.visible = false;
-    playFrom("duckLegZoom/legMc/innerLeg", 2);
+    playFrom(N.duckLegZoom_legMc_innerLeg, 2);
 }
 
-void Step14_Marshlet::zoomOut() { playFrom("duckLegZoom", "treatmentDone"); }
+void Step14_Marshlet::zoomOut() { playFrom(N.duckLegZoom, N.treatmentDone); }
 
-void Step14_Marshlet::afterZoomOut() { to("pomsy1", "woundCured"); }
+void Step14_Marshlet::afterZoomOut() { to(N.pomsy1, N.woundCured); }
 
 void Step14_Marshlet::afterCureDialog() {
-    on("pomsy1");
+    on(N.pomsy1);
     allowPicks();
-    setFigure(H, "pomsy1");
-    to("pomsy1", "ExpNormalDuck");
+    setFigure(H, N.pomsy1);
+    to(N.pomsy1, N.ExpNormalDuck);
     ask(H, N.wantFloat, {.at = kPondBubble, .calmUntilLive = true});
 }
 
@@ -215,15 +215,15 @@ void Step14_Marshlet::buildChoiceCases() {
         const std::string panel = p.panel, item = p.item, name = p.name, wish = p.wish;
         // With the bubble live and the panel closed a tap opens it; any other tap carries the picture.
         tapCases.push_back({.on = name, .demand = {&H, {wish}, true},
-                            .when = [this, panel] { return pomsyIs("pomsy1") && part(panel).currentFrame() == 1; },
+                            .when = [this, panel] { return pomsyIs(N.pomsy1) && part(panel).currentFrame() == 1; },
                             .then = [this, panel, item, name] { openPanel(panel, item, name); }});
         tapCases.push_back({.on = name, .proxy = "D" + name, .then = [this, name, wish] {
                                 Clip& proxy = part("D" + name);
                                 proxy.gotoAndStop(name == N.flagMc ? b9_.flagColor : b9_.floatColor);
                                 hide(name);
                                 if (name == N.flagMc && H.is(wish) && live(H)) {
-                                    on("hitFlagPlace");
-                                    hand1Position("flagLbl");
+                                    on(N.hitFlagPlace);
+                                    hand1Position(N.flagLbl);
                                 }
                             }});
     }
@@ -239,8 +239,8 @@ void Step14_Marshlet::buildChoice(const std::string& item, const std::string& pa
 
 void Step14_Marshlet::openPanel(const std::string& panel, const std::string& item, const std::string& picture) {
     H.calm();
-    to("bubbleH", 1);
-    to("pomsy1", "ExpNormalDuck");
+    to(N.bubbleH, 1);
+    to(N.pomsy1, N.ExpNormalDuck);
     playFrom(panel, 2);
     for (int i = 1; i <= 6; ++i) to(panel + "/subPanel/" + item + std::to_string(i), i);
     off(picture);
@@ -248,7 +248,7 @@ void Step14_Marshlet::openPanel(const std::string& panel, const std::string& ite
 
 void Step14_Marshlet::choose(const std::string& item, const std::string& panel, const std::string& picture) {
     to(picture, item);
-    playFrom(panel, "goBack");
+    playFrom(panel, N.goBack);
     part(picture).mouseEnabled = true;
     isSelected = true;
     H.cancelBubble();
@@ -257,18 +257,18 @@ void Step14_Marshlet::choose(const std::string& item, const std::string& panel, 
 }
 
 void Step14_Marshlet::afterFlagPanel() {
-    b9_.flagColor = labelOf("flagMc");
+    b9_.flagColor = labelOf(N.flagMc);
     ask(H, N.wantFlag, {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(379, 451);
-    playEffects("objectAppear");
+    playEffects(C.objectAppear);
     isSelected = false;
 }
 
 void Step14_Marshlet::afterFloatPanel() {
-    b9_.floatColor = labelOf("floatMc");
+    b9_.floatColor = labelOf(N.floatMc);
     ask(H, N.wantFloat, {.at = kPondBubble, .calmUntilLive = true});
     showChoiceSparkle(326, 464);
-    playEffects("objectAppear");
+    playEffects(C.objectAppear);
     isSelected = false;
 }
 
@@ -277,15 +277,15 @@ void Step14_Marshlet::floatF() { panelClosedEmpty("duckFloatOptions", "floatMc",
 
 void Step14_Marshlet::panelClosedEmpty(const std::string& panel, const std::string& picture, const std::string& wish) {
     to(panel, 1);
-    to("pomsy1", "ExpNormalDuck");
+    to(N.pomsy1, N.ExpNormalDuck);
     // Asked again with her impatience running at once.
     ask(H, wish);
     part(picture).mouseEnabled = true;
 }
 
 void Step14_Marshlet::removePopup() {
-    if (labelOf("duckFOptions") == N.selectFlag) playFrom("duckFOptions", "goBack");
-    if (labelOf("duckFloatOptions") == N.selectFloat) playFrom("duckFloatOptions", "goBack");
+    if (labelOf(N.duckFOptions) == N.selectFlag) playFrom(N.duckFOptions, N.goBack);
+    if (labelOf(N.duckFloatOptions) == N.selectFloat) playFrom(N.duckFloatOptions, N.goBack);
 }
 
 bool Step14_Marshlet::panelButton(const std::string& name) {
@@ -312,8 +312,8 @@ void Step14_Marshlet::undoPick() {
     // The flag came back before it was planted: its place closes until it is picked again.
     Clip* proxy = carried();
     if (proxy && proxy->name == N.DflagMc && H.is(N.wantFlag) && live(H)) {
-        off("hitFlagPlace");
-        hand1Position("blank");
+        off(N.hitFlagPlace);
+        hand1Position(N.blank);
     }
 }
 

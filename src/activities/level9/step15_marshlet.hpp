@@ -61,6 +61,8 @@ public:
     static constexpr int kStartDelay = 10;
     static constexpr int kClosingWait = 20;
 
+    const Step15Cues& C = namesOf<Step15Cues>();  // the sound keys the story and its clips play
+
 protected:
     void setScreen() override;
     void decideFirstAction() override;

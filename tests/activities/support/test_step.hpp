@@ -99,8 +99,19 @@ public:
     void beHappy() { beginHappyPause(); }
     bool isLive(const activities::DemandChannel& ch) const { return live(ch); }
     using ActivityStep::ask;
-    using ActivityStep::to;
-    using ActivityStep::setFigure;
+    // The tests pose their fixture scene by plain names; a level's story
+    // names its table's members instead.
+    void to(const std::string& instance, const std::string& label) { ActivityStep::to(instance, label); }
+    void to(const std::string& instance, int frame) { ActivityStep::to(instance, frame); }
+    void hide(const std::string& instance) { ActivityStep::hide(instance); }
+    void pickAtPointer(const std::string& proxy) { ActivityStep::pickAtPointer(proxy); }
+    void setFigure(activities::DemandChannel& ch, const std::string& instance, const std::string& name = "") {
+        ActivityStep::setFigure(ch, instance, name);
+    }
+    void setFigure(activities::DemandChannel& ch, platform::Clip* figure, const std::string& name = "") {
+        ActivityStep::setFigure(ch, figure, name);
+    }
+    void playEffects(const std::string& key) { ActivityStep::playEffects(key); }
 
     activities::DemandChannel& H;
     activities::DemandChannel& P;
