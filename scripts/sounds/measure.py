@@ -67,6 +67,7 @@ BACK = """form back
   sentence out
   real formants
 endform
+random_initializeWithSeedUnsafelyButPredictably (1)
 sound = Read from file: in$
 changed = Change gender: 75, 600, formants, 170, 1, 1
 Save as WAV file: out$
@@ -100,13 +101,13 @@ def _praat(script, *args):
 def recognise(path, voice):
     with tempfile.TemporaryDirectory() as tmp:
         wav, back = os.path.join(tmp, 'line.wav'), os.path.join(tmp, 'back.wav')
-        subprocess.run(['sox', '-V1', path, '-b', '16', wav], check=True)
+        subprocess.run(['sox', '-V1', '-D', path, '-b', '16', wav], check=True)
         if speech.changed_voice(voice):
             _praat(BACK, wav, back, '%.4f' % (1 / voice['formant_shift']))
         else:
             back = wav
         final = os.path.join(tmp, 'final.wav')
-        subprocess.run(['sox', '-V1', back, '-r', '16000', '-c', '1', '-b', '16', final, 'pad', '0.3', '0.3'],
+        subprocess.run(['sox', '-V1', '-D', back, '-r', '16000', '-c', '1', '-b', '16', final, 'pad', '0.3', '0.3'],
                        check=True)
         out = subprocess.run(['pocketsphinx_continuous', '-infile', final, '-hmm', os.path.join(MODEL, 'en-us'),
                               '-lm', os.path.join(MODEL, 'en-us.lm.bin'), '-dict',
@@ -144,7 +145,7 @@ def words(bk):
 def decoded(name):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, 'f.wav')
-        subprocess.run(['sox', '-V1', sound_book.sound_path(name), '-b', '16', wav], check=True)
+        subprocess.run(['sox', '-V1', '-D', sound_book.sound_path(name), '-b', '16', wav], check=True)
         return read_wav(wav)
 
 
@@ -225,7 +226,7 @@ def mfcc_mean(x, rate, count=13):
 def pitch_track(path):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, 'p.wav')
-        subprocess.run(['sox', '-V1', path, '-b', '16', wav], check=True)
+        subprocess.run(['sox', '-V1', '-D', path, '-b', '16', wav], check=True)
         out = _praat(PITCHES, wav)
     return np.array([[float(v) for v in line.split()] for line in out.split('\n') if line.strip()]).reshape(-1, 2)
 
