@@ -44,12 +44,12 @@ namespace fs = std::filesystem;
 
 // --- the fields a new start does not take back to a first start's -------------------
 
-enum class Reason { SecondVisit, Replay };
+using Reason = level::StartReason;
 
 enum class Carry {
     Kept,         // holds what the last play left: both runs hold `value` before the start
     ReplayKeeps,  // Replay starts again with what the play left; a new visit resets it
-    Unread,       // made anew, or written before every read: no start reads it; never compared
+    NotCompared,  // made anew, counted, or written before every read: never compared
 };
 
 struct CarriedField {
@@ -72,7 +72,8 @@ constexpr CarriedField copiedBy9(const char* field) {
 }
 
 const CarriedField kCarried[] = {
-    {0, "soundController", Carry::Unread, "", "every visit's Main makes a new catalogue"},
+    {0, "soundController", Carry::NotCompared, "", "every visit's Main makes a new catalogue"},
+    {0, "visits", Carry::NotCompared, "", "every visit's Main counts itself"},
     {0, "musicOff", Carry::ReplayKeeps, "", "the player's mutes in the level hold until it is left (resetAll)"},
     {0, "soundOff", Carry::ReplayKeeps, "", "the player's mutes in the level hold until it is left (resetAll)"},
     {2, "prevGameState", Carry::Kept, "game", "nothing writes it: it holds \"game\" throughout"},
@@ -100,14 +101,14 @@ const CarriedField kCarried[] = {
     {5, "L5Score", Carry::Kept, "0", "nothing raises it and nothing resets it"},
     {6, "woodColor", Carry::Kept, "wood3",
      "the wood last tapped is never reset: the trolley and the carried board keep it into the next visit"},
-    {6, "productName", Carry::Unread, "", "written and read in the same drop into the trolley"},
+    {6, "productName", Carry::NotCompared, "", "written and read in the same drop into the trolley"},
     {7, "activityDoneCnt", Carry::ReplayKeeps, "", "Replay plays the hub's last visit again"},
-    {7, "lTime", Carry::Unread, "", "written by the mini-games, read by nobody, never reset"},
-    {7, "starFlag", Carry::Unread, "", "written by the mini-games, read by nobody, never reset"},
+    {7, "lTime", Carry::NotCompared, "", "written by the mini-games, read by nobody, never reset"},
+    {7, "starFlag", Carry::NotCompared, "", "written by the mini-games, read by nobody, never reset"},
     {7, "isReplay", Carry::Kept, "true", "set by Replay; nothing reads or clears it"},
     {8, "isReplay", Carry::Kept, "true", "once set nothing clears it for the rest of the run"},
     {8, "duckFood", Carry::Kept, "food1", "the level never changes it"},
-    {8, "starFlag", Carry::Unread, "", "written by both activities, read by nobody, never reset"},
+    {8, "starFlag", Carry::NotCompared, "", "written by both activities, read by nobody, never reset"},
     copiedBy9("currentHColor9"),
     copiedBy9("currentTColor9"),
     copiedBy9("currentPColor9"),
@@ -444,7 +445,7 @@ struct Game {
         ReadFields read;
         board().eachField(read);
         for (auto& [name, value] : read.values)
-            if (const CarriedField* c = carried(number, name); !c || c->carry != Carry::Unread) l.board[name] = value;
+            if (const CarriedField* c = carried(number, name); !c || c->carry != Carry::NotCompared) l.board[name] = value;
         if (level::LevelController* c = level())
             if (level::LevelActivity* a = c->container()) lookAt(*a, a->className(), l.scene);
         return l;

@@ -236,4 +236,9 @@ bool ActivityStep::runDropCases() {
     return false;
 }
 
+void ActivityStep::handOverTo(const std::string& id) {
+    handOn();
+    if (level::LevelController* level = controller()) level->requestActivity(id);
+}
+
 }  // namespace activities

@@ -184,6 +184,10 @@ public:
     // work stops at once.
     void handOn() { levelPop = true; }
     bool handedOn() const { return levelPop; }
+    // The step hands the level over to its activity listed under `id`: its
+    // per-frame work stops at once, and the level builds that activity when
+    // the handler asking for it has returned.
+    void handOverTo(const std::string& id);
     // The level is done (finish): no more picks.
     bool finished() const { return endGame; }
     // The first demand comes once the start delay is over; skipped, it never comes.

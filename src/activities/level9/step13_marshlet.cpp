@@ -181,8 +181,7 @@ void Step13_Marshlet::goOutsideDone() {
     to("quack1Anim", "blank");
     to("dad", "ExpNormalHome");
     to("pomsy", "normal");
-    handOn();
-    if (level::LevelController* level = controller()) level->requestActivity(level::kBackyard);
+    handOverTo(level::kBackyard);
 }
 
 void Step13_Marshlet::storyTimers() {
