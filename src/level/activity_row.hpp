@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "level/start_reason.hpp"
+
 namespace shell {
 class SWCClass;
 }
@@ -40,6 +42,19 @@ private:
     const char* text_;
 };
 
+// Where a reset runs in the start: once the old activity is cleared away and
+// before the new one is made (what its clips read as they are made), or once
+// it is made, right before it is attached (what it reads when first shown).
+enum class ResetAt { BeforeMade, BeforeAttach };
+
+// One reset of a start: the reasons it runs for, where, and what it does
+// (host may be null).
+struct StartReset {
+    StartReasons on = kEveryStart;
+    ResetAt at = ResetAt::BeforeMade;
+    void (*run)(LevelBoard& board, shell::SWCClass* host) = nullptr;
+};
+
 struct ActivityRow {
     ActivityId id;          // kShopHub ("hub")
     std::string className;  // "Step5_Marshlet"
@@ -52,13 +67,8 @@ struct ActivityRow {
     bool setsGameState = true;  // GameState becomes "game"
     // init runs after the volumes and the music instead of before them.
     bool initAfterMusic = false;
-    // Runs once the old activity is cleared away, before the new one is made:
-    // what its clips read as they are made must be reset by then (host may be
-    // null).
-    void (*beforeMade)(LevelBoard& board, shell::SWCClass* host) = nullptr;
-    // Runs once the activity is made, right before it is attached (host may
-    // be null).
-    void (*beforeAttach)(LevelBoard& board, shell::SWCClass* host) = nullptr;
+    // What the start resets, by reason, in this order at each place.
+    std::vector<StartReset> resets = {};
 };
 
 using ActivityRows = std::vector<ActivityRow>;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/sound_catalogue.hpp"
+#include "level/activity_row.hpp"
 
 namespace level {
 
@@ -27,6 +28,7 @@ public:
     virtual void field(const char* name, const std::string& value) = 0;
     virtual void field(const char* name, std::vector<std::string>& value) = 0;
     virtual void field(const char* name, std::unique_ptr<audio::SoundCatalogue>& value) = 0;
+    virtual void field(const char* name, ActivityId& value) = 0;
 };
 
 struct LevelBoard {
@@ -48,6 +50,9 @@ struct LevelBoard {
     // The level's sound catalogue, made anew by every visit's Main. Buttons
     // that leave the level still play through it after the level is gone.
     std::unique_ptr<audio::SoundCatalogue> soundController;
+    // The level's visits in the run, counted by each Main: the intro's Start
+    // on a later one is a second visit.
+    int visits = 0;
 
     // Every field, this board's and then its level's (each level's board
     // adds its own after calling this one).
@@ -58,6 +63,7 @@ struct LevelBoard {
         f.field("musicOff", musicOff);
         f.field("soundOff", soundOff);
         f.field("soundController", soundController);
+        f.field("visits", visits);
     }
 };
 

@@ -71,6 +71,7 @@ void LevelController::setPortal(const std::string& code) {
 void LevelController::Main() {
     platform::Runtime& rt = *runtime();
     shell::SWCClass* h = host();
+    board_.visits += 1;
     if (h && profile_.makeCatalogue) board_.soundController = profile_.makeCatalogue(h->mixer());
     pauseHeld_ = rt.create<PauseScreen>(profile_.pause.className);
     pauseScreen_ = pauseHeld_->ref();
@@ -118,10 +119,20 @@ std::string LevelController::openingActivity() const {
     return activities_.empty() ? "" : activities_.front().id.str();
 }
 
-void LevelController::startLevel() { startActivity(openingActivity()); }
+StartReason LevelController::introStartReason() const {
+    return board_.visits > 1 ? StartReason::SecondVisit : StartReason::FirstStart;
+}
+
+void LevelController::startLevel() { startLevel(introStartReason()); }
+
+void LevelController::startLevel(StartReason reason) { startActivity(openingActivity(), reason); }
 
 void LevelController::requestStart(std::function<void()> afterwards) {
     requestSwitch([this] { startLevel(); }, std::move(afterwards));
+}
+
+void LevelController::requestReplay(std::function<void()> afterwards) {
+    requestSwitch([this] { startLevel(StartReason::Replay); }, std::move(afterwards));
 }
 
 void LevelController::requestActivity(ActivityId id, std::function<void()> afterwards) {
@@ -132,7 +143,12 @@ void LevelController::requestModule(const std::string& name, std::function<void(
     requestSwitch([this, name] { loadNextSWF(name); }, std::move(afterwards));
 }
 
-void LevelController::startActivity(const std::string& id) {
+void LevelController::runResets(const ActivityRow& row, StartReason reason, ResetAt at) {
+    for (const StartReset& reset : row.resets)
+        if (reset.at == at && reset.on.has(reason)) reset.run(board_, host());
+}
+
+void LevelController::startActivity(const std::string& id, StartReason reason) {
     platform::Runtime* rt = runtime();
     if (!rt) return;
     const ActivityRow* row = activityRow(id);
@@ -142,9 +158,9 @@ void LevelController::startActivity(const std::string& id) {
     }
     if (row->clearsPaused) board_.Paused = false;
     clearGraphics();
-    if (row->beforeMade) row->beforeMade(board_, host());
+    runResets(*row, reason, ResetAt::BeforeMade);
     auto made = rt->create<LevelActivity>(row->className);
-    if (row->beforeAttach) row->beforeAttach(board_, host());
+    runResets(*row, reason, ResetAt::BeforeAttach);
     // Every activity starts with the level-complete hand-off behind it.
     board_.isLevelUp = false;
     LevelActivity* activity = add(std::move(made));

@@ -22,6 +22,7 @@
 #include "level/activity_row.hpp"
 #include "level/level_board.hpp"
 #include "level/level_profile.hpp"
+#include "level/start_reason.hpp"
 #include "platform/bitmap.hpp"
 #include "shell/screen_module.hpp"
 
@@ -64,19 +65,25 @@ public:
     // --- the level's own objects call these ----------------------------------------
     // The switches, each made when the handler asking for it has returned
     // (then `afterwards` runs): the activity the level opens with (the
-    // intro's Start, Replay), the activity listed under `id`, and leaving for
-    // the module `name` ("selection", the map, or "welcome", the title menu).
+    // intro's Start; Replay), the activity listed under `id` (an activity
+    // handing over), and leaving for the module `name` ("selection", the
+    // map, or "welcome", the title menu).
     void requestStart(std::function<void()> afterwards = {});
+    void requestReplay(std::function<void()> afterwards = {});
     void requestActivity(ActivityId id, std::function<void()> afterwards = {});
     void requestModule(const std::string& name, std::function<void()> afterwards = {});
 
     // --- the switches themselves ------------------------------------------------
-    // Builds the activity the level opens with.
+    // Builds the activity the level opens with: by default for the intro's
+    // Start (a first start on the level's first visit in the run).
     void startLevel();
+    void startLevel(StartReason reason);
     // Clears what shows and builds the activity listed under `id` in its
-    // place, as its row says. An id the level does not list is reported,
-    // naming it, and nothing changes.
-    virtual void startActivity(const std::string& id);
+    // place, as its row says for `reason`. An id the level does not list is
+    // reported, naming it, and nothing changes.
+    void startActivity(const std::string& id, StartReason reason = StartReason::HandOver);
+    // Why the intro's Start starts the level.
+    StartReason introStartReason() const;
     const ActivityRows& activities() const { return activities_; }
     // The activity is done: snapshot under, activity out, level-complete on top.
     virtual void createLevelUp();
@@ -143,6 +150,7 @@ private:
     void dropPauseSnapshot();
 
     const ActivityRow* activityRow(const std::string& id) const;
+    void runResets(const ActivityRow& row, StartReason reason, ResetAt at);
     void raiseVolumes(StartVolumes rule);
 
     const LevelProfile& profile_;

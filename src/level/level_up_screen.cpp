@@ -224,7 +224,7 @@ void LevelUpScreen::onPress(platform::Event& e) {
             host->gameData.updateSharedObject();
         }
         if (level)
-            level->requestStart(soundOf(board_, profile_.sounds.selection));
+            level->requestReplay(soundOf(board_, profile_.sounds.selection));
         else
             playSound(profile_.sounds.selection);
     }

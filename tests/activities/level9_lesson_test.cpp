@@ -41,7 +41,7 @@ struct Lesson {
         statics.floatColor = floatColor;
         activities::level9::bindStep13(run.rt.classes(), statics);
         activities::level9::bindStep14(run.rt.classes(), statics);
-        activities::level9::bindStep15(run.rt.classes(), statics, [this](level::LevelController&) {
+        activities::level9::bindStep15(run.rt.classes(), statics, [this](Step15_Marshlet&) {
             ++handBacks;
             backyardVisitedAtHandBack = statics.isPrevBackYard;
         });

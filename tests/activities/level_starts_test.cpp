@@ -44,12 +44,12 @@ namespace fs = std::filesystem;
 
 // --- the fields a new start does not take back to a first start's -------------------
 
-enum class Reason { SecondVisit, Replay };
+using Reason = level::StartReason;
 
 enum class Carry {
     Kept,         // holds what the last play left: both runs hold `value` before the start
     ReplayKeeps,  // Replay starts again with what the play left; a new visit resets it
-    Unread,       // made anew, or written before every read: no start reads it; never compared
+    NotCompared,  // made anew, counted, or written before every read: never compared
 };
 
 struct CarriedField {
@@ -72,7 +72,8 @@ constexpr CarriedField copiedBy9(const char* field) {
 }
 
 const CarriedField kCarried[] = {
-    {0, "soundController", Carry::Unread, "", "every visit's Main makes a new catalogue"},
+    {0, "soundController", Carry::NotCompared, "", "every visit's Main makes a new catalogue"},
+    {0, "visits", Carry::NotCompared, "", "every visit's Main counts itself"},
     {0, "musicOff", Carry::ReplayKeeps, "", "the player's mutes in the level hold until it is left (resetAll)"},
     {0, "soundOff", Carry::ReplayKeeps, "", "the player's mutes in the level hold until it is left (resetAll)"},
     {2, "prevGameState", Carry::Kept, "game", "nothing writes it: it holds \"game\" throughout"},
@@ -100,14 +101,14 @@ const CarriedField kCarried[] = {
     {5, "L5Score", Carry::Kept, "0", "nothing raises it and nothing resets it"},
     {6, "woodColor", Carry::Kept, "wood3",
      "the wood last tapped is never reset: the trolley and the carried board keep it into the next visit"},
-    {6, "productName", Carry::Unread, "", "written and read in the same drop into the trolley"},
+    {6, "productName", Carry::NotCompared, "", "written and read in the same drop into the trolley"},
     {7, "activityDoneCnt", Carry::ReplayKeeps, "", "Replay plays the hub's last visit again"},
-    {7, "lTime", Carry::Unread, "", "written by the mini-games, read by nobody, never reset"},
-    {7, "starFlag", Carry::Unread, "", "written by the mini-games, read by nobody, never reset"},
+    {7, "lTime", Carry::NotCompared, "", "written by the mini-games, read by nobody, never reset"},
+    {7, "starFlag", Carry::NotCompared, "", "written by the mini-games, read by nobody, never reset"},
     {7, "isReplay", Carry::Kept, "true", "set by Replay; nothing reads or clears it"},
     {8, "isReplay", Carry::Kept, "true", "once set nothing clears it for the rest of the run"},
     {8, "duckFood", Carry::Kept, "food1", "the level never changes it"},
-    {8, "starFlag", Carry::Unread, "", "written by both activities, read by nobody, never reset"},
+    {8, "starFlag", Carry::NotCompared, "", "written by both activities, read by nobody, never reset"},
     copiedBy9("currentHColor9"),
     copiedBy9("currentTColor9"),
     copiedBy9("currentPColor9"),
@@ -151,6 +152,7 @@ public:
     void field(const char* n, std::unique_ptr<audio::SoundCatalogue>& v) override {
         values[n] = v ? "catalogue" : "none";
     }
+    void field(const char* n, level::ActivityId& v) override { values[n] = "\"" + v.str() + "\""; }
 };
 
 // Writes over every field what a long play could leave there; a carried field
@@ -175,6 +177,9 @@ public:
         if (!keep(n, v)) v.push_back("stale");
     }
     void field(const char*, std::unique_ptr<audio::SoundCatalogue>&) override {}
+    void field(const char* n, level::ActivityId& v) override {
+        if (!keep(n, v)) v = level::ActivityId{"stale"};
+    }
 
 private:
     template <class T>
@@ -188,6 +193,8 @@ private:
     static void setCarried(double& v, const std::string& s) { v = std::stod(s); }
     static void setCarried(std::string& v, const std::string& s) { v = s; }
     static void setCarried(std::vector<std::string>& v, const std::string& s) { v = {s}; }
+    // The carried table lives for the whole test run, so its text may be held.
+    static void setCarried(level::ActivityId& v, const std::string& s) { v = level::ActivityId{s.c_str()}; }
     int level_;
     Reason reason_;
 };
@@ -203,6 +210,7 @@ public:
     void field(const char*, const std::string&) override {}
     void field(const char* n, std::vector<std::string>& v) override { pass(n, v); }
     void field(const char*, std::unique_ptr<audio::SoundCatalogue>&) override {}
+    void field(const char* n, level::ActivityId& v) override { pass(n, v); }
 
 private:
     template <class T>
@@ -229,6 +237,7 @@ public:
     void field(const char* n, const std::string& v) override { at(n, v); }
     void field(const char* n, std::vector<std::string>& v) override { at(n, v); }
     void field(const char* n, std::unique_ptr<audio::SoundCatalogue>& v) override { at(n, v); }
+    void field(const char* n, level::ActivityId& v) override { at(n, v); }
 
 private:
     template <class T>
@@ -434,7 +443,7 @@ struct Game {
         platform::Node* n = testplay::findOn(rt->stage(), name, testplay::Pick::TopmostVisible);
         return n && testplay::fingerPoint(*rt, *n, true);
     }
-    void handOver(const std::string& id) {
+    void handOver(level::ActivityId id) {
         act([&] { level()->requestActivity(id); });
     }
 
@@ -444,7 +453,7 @@ struct Game {
         ReadFields read;
         board().eachField(read);
         for (auto& [name, value] : read.values)
-            if (const CarriedField* c = carried(number, name); !c || c->carry != Carry::Unread) l.board[name] = value;
+            if (const CarriedField* c = carried(number, name); !c || c->carry != Carry::NotCompared) l.board[name] = value;
         if (level::LevelController* c = level())
             if (level::LevelActivity* a = c->container()) lookAt(*a, a->className(), l.scene);
         return l;
@@ -456,7 +465,7 @@ struct Game {
 struct StartCase {
     int level;
     // The activities handed over to after the opening one, in order.
-    std::vector<std::string> handOvers;
+    std::vector<level::ActivityId> handOvers;
 };
 
 std::ostream& operator<<(std::ostream& os, const StartCase& c) { return os << "level " << c.level; }
@@ -546,7 +555,7 @@ TEST_P(LevelStart, SecondVisitAndReplayStartAsTheFirstStartDoes) {
         const std::vector<Look> now = startFor(c, reason);
         ASSERT_EQ(now.size(), first.size()) << why;
         for (std::size_t i = 0; i < first.size(); ++i) {
-            const std::string at = i == 0 ? "the opening activity" : "the hand-over to " + c.handOvers[i - 1];
+            const std::string at = i == 0 ? "the opening activity" : "the hand-over to " + c.handOvers[i - 1].str();
             std::set<std::string> kept;
             for (const auto& [name, value] : first[i].board)
                 if (carriedOn(c.level, name, reason) && carried(c.level, name)->carry != Carry::Kept) kept.insert(name);

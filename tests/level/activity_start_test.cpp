@@ -74,3 +74,20 @@ TEST(ActivityStart, AnIdTheLevelDoesNotListIsReportedAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ActivityStart, TheIntrosStartIsAFirstStartOnlyOnTheLevelsFirstVisitInTheRun) {
+    LevelRun run;
+    run.loadLevel(3);
+    ASSERT_NE(run.level(), nullptr);
+    EXPECT_EQ(run.level()->introStartReason(), level::StartReason::FirstStart);
+    run.load("selection");
+    run.loadLevel(4);
+    EXPECT_EQ(run.level()->introStartReason(), level::StartReason::FirstStart) << "another level's visit counts not";
+    run.load("selection");
+    run.loadLevel(3);
+    EXPECT_EQ(run.level()->introStartReason(), level::StartReason::SecondVisit);
+}
+
+}  // namespace

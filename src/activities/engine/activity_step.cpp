@@ -240,4 +240,9 @@ bool ActivityStep::runDropCases() {
     return false;
 }
 
+void ActivityStep::handOverTo(level::ActivityId id) {
+    handOn();
+    if (level::LevelController* level = controller()) level->requestActivity(id);
+}
+
 }  // namespace activities

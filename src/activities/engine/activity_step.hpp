@@ -71,6 +71,7 @@
 #include "activities/engine/step_cases.hpp"
 #include "activities/engine/step_names.hpp"
 #include "activities/engine/step_params.hpp"
+#include "level/activity_row.hpp"
 #include "level/level_activity.hpp"
 
 namespace audio {
@@ -184,6 +185,10 @@ public:
     // work stops at once.
     void handOn() { levelPop = true; }
     bool handedOn() const { return levelPop; }
+    // The step hands the level over to its activity listed under `id`: its
+    // per-frame work stops at once, and the level builds that activity when
+    // the handler asking for it has returned.
+    void handOverTo(level::ActivityId id);
     // The level is done (finish): no more picks.
     bool finished() const { return endGame; }
     // The first demand comes once the start delay is over; skipped, it never comes.

@@ -13,7 +13,7 @@ const level::LevelModule& level3Module() {
         .profile = level::level3Profile(),
         .board = level::boardOf<level::Level3Board>,
         .controller = level::makeLevel3,
-        .activities = {{.id = level::kBathroom, .className = "Step3_Marshlet", .beforeMade = level::fillBasket}},
+        .activities = {{.id = level::kBathroom, .className = "Step3_Marshlet", .resets = {{.run = level::fillBasket}}}},
         .clipBinders = {level::clipsOf(bindStep3)},
         .art = {level3ArtExpectation},
         .scenario = "level3.txt",

@@ -7,6 +7,7 @@
 #include "activities/level5/step11_marshlet.hpp"
 
 #include "activities/level5/level5_controller.hpp"
+#include "activities/level5/shop_hand_over.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level5 {
@@ -169,10 +170,7 @@ void Step11_Marshlet::nextActivity() {
         to(N.duck4, N.dance);
     } else if (currentDemand == N.callScr) {
         if (auto* s = sounds()) s->stopAllSoundEffects();
-        b5_.currentLevel = level::kShopHub;
-        b5_.levelChanged = true;
-        handOn();
-        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+        shopHandOver(*this, b5_, level::kShopHub);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "activities/level5/level5_sounds.hpp"
 #include "activities/level5/level5_controller.hpp"
+#include "activities/level5/shop_hand_over.hpp"
 #include "platform/runtime.hpp"
 
 namespace activities::level5 {
@@ -189,11 +190,8 @@ void Step5_Marshlet::timersAfterDemands() {
         isGone = false;
         goneCntr = 0;
         b5_.currentLevel1 += 1;
-        b5_.currentLevel = level::kPetRack;
         b5_.L5Score = gameScore;
-        b5_.levelChanged = true;
-        handOn();
-        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+        shopHandOver(*this, b5_, level::kPetRack);
         return;
     }
     if (nextAct && ++loopCnt >= waitCnt) {
@@ -233,10 +231,7 @@ void Step5_Marshlet::nextActivity() {
     if (currentDemand == N.callScanScr) {
         holdPicks();
         if (audio::SoundCatalogue* s = sounds()) s->stopAllSoundEffects();
-        b5_.currentLevel = level::kBillingCounter;
-        b5_.levelChanged = true;
-        handOn();
-        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+        shopHandOver(*this, b5_, level::kBillingCounter);
         return;
     }
     if (mode_ == HubMode::Farewell) {

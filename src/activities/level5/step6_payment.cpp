@@ -5,6 +5,7 @@
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
 #include "activities/level5/level5_controller.hpp"
+#include "activities/level5/shop_hand_over.hpp"
 
 namespace activities::level5 {
 
@@ -61,11 +62,8 @@ void Step6_Marshlet::returnDelay() {
 
 void Step6_Marshlet::comeToScr1() {
     if (audio::SoundCatalogue* catalogue = sounds()) catalogue->stopAllSoundEffects();
-    b5_.currentLevel = level::kShopHub;
     b5_.returnFronStep2 = true;
-    b5_.levelChanged = true;
-    handOn();
-    if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+    shopHandOver(*this, b5_, level::kShopHub);
 }
 
 }  // namespace activities::level5

@@ -26,6 +26,9 @@ void bindSteps(ClassSpace& space, level::Level7Board& board) {
 
 void bindResting(ClassSpace& space, level::Level7Board& /*board*/) { level7::bindLevel7Resting(space); }
 
+// The skins of a new activity read the colours when they are first shown.
+const level::StartReset kPondColours{.at = level::ResetAt::BeforeAttach, .run = level::copyPondColours};
+
 }  // namespace
 
 const level::LevelModule& level7Module() {
@@ -41,14 +44,14 @@ const level::LevelModule& level7Module() {
         .activities = {{.id = level::kPondHub,
                         .className = "Step8_Marshlet",
                         .music = level::StartMusic::Always,
-                        .beforeAttach = level::copyPondColours},
+                        .resets = {kPondColours}},
                        {.id = level::kToolGames,
                         .className = "Step9_Marshlet",
                         .music = level::StartMusic::Always,
                         .clearsPaused = false,
                         .setsGameState = false,
                         .initAfterMusic = true,
-                        .beforeAttach = level::copyPondColours}},
+                        .resets = {kPondColours}}},
         .clipBinders = {clipsOf(bindSteps), clipsOf(bindLevel7Clips), clipsOf(bindLevel7LaterClips),
                         clipsOf(bindResting)},
         .art = {level7ArtExpectation},

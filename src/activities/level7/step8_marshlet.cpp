@@ -379,7 +379,7 @@ void Step8_Marshlet::cheerTable() {
 void Step8_Marshlet::handOver() {
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
-    if (level::LevelController* level = controller()) level->requestActivity(level::kToolGames);
+    handOverTo(level::kToolGames);
 }
 
 // --- visit 0 -------------------------------------------------------------------------------------

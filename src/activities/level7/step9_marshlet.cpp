@@ -103,7 +103,7 @@ void Step9_Marshlet::storyTimers() {
         if (auto* s = sounds()) s->stopAllSoundEffects();
         board7_.lTime = 0;
         // The hub's next visit in place of this step.
-        if (level::LevelController* level = controller()) level->requestActivity(level::kPondHub);
+        handOverTo(level::kPondHub);
     }
 }
 

@@ -63,7 +63,7 @@ void Step10_Marshlet::buildVisit0Cases() {
              hand1Position(N.blank);
              to(N.pomsy, N.normal);
              if (auto* s = sounds()) s->stopAllSoundEffects();
-             if (level::LevelController* level = controller()) level->requestActivity(level::kGrassAndSewing);
+             handOverTo(level::kGrassAndSewing);
          }},
     };
 

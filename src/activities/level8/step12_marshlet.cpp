@@ -160,8 +160,7 @@ void Step12_Marshlet::handBack() {
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
     b8_.isReplay = true;
-    handOn();
-    if (level::LevelController* level = controller()) level->requestActivity(level::kHouseHub);
+    handOverTo(level::kHouseHub);
 }
 
 }  // namespace activities::level8

@@ -13,7 +13,7 @@ namespace {
 
 void bindLesson(platform::ClassSpace& space, level::Level9Board& board) {
     // The lesson hands back to the backyard for its second pass.
-    level9::bindStep15(space, board, [](level::LevelController& c) { c.requestActivity(level::kBackyard); });
+    level9::bindStep15(space, board, [](level9::Step15_Marshlet& lesson) { lesson.handOverTo(level::kBackyard); });
 }
 
 }  // namespace

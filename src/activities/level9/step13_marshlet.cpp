@@ -181,8 +181,7 @@ void Step13_Marshlet::goOutsideDone() {
     to(N.quack1Anim, N.blank);
     to(N.dad, N.ExpNormalHome);
     to(N.pomsy, N.normal);
-    handOn();
-    if (level::LevelController* level = controller()) level->requestActivity(level::kBackyard);
+    handOverTo(level::kBackyard);
 }
 
 void Step13_Marshlet::storyTimers() {

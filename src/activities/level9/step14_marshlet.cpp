@@ -211,8 +211,7 @@ void Step14_Marshlet::runNextScene() {
 
 void Step14_Marshlet::callSwimmingScreen() {
     if (auto* s = sounds()) s->stopAllSoundEffects();
-    handOn();
-    if (level::LevelController* level = controller()) level->requestActivity(level::kSwimmingLesson);
+    handOverTo(level::kSwimmingLesson);
 }
 
 // --- bubbles ------------------------------------------------------------------------------

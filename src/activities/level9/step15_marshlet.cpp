@@ -185,7 +185,7 @@ void Step15_Marshlet::closingWait() {
     holdPicks();
     if (auto* s = sounds()) s->stopAllSoundEffects();
     handOn();
-    if (level::LevelController* level = controller(); level && handBack_) handBack_(*level);
+    if (controller() && handBack_) handBack_(*this);
 }
 
 }  // namespace activities::level9

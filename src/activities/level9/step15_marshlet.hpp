@@ -30,7 +30,7 @@ public:
     static SoundCueTable soundCueTable();
     // What the lesson asks of its level once the third stroke has settled:
     // the backyard's second pass in its place.
-    using HandBack = std::function<void(level::LevelController&)>;
+    using HandBack = std::function<void(Step15_Marshlet&)>;
 
     Step15_Marshlet(level::Level9Board& board, HandBack handBack);
 
