@@ -5,6 +5,13 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <cstddef>
+// The sanitizers' allocators count what the program holds (GCC ships no
+// header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define FEATHERLY_SANITIZED_HEAP 1
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -40,8 +47,21 @@ void keepErrors(void*, int, SDL_LogPriority priority, const char* message) {
 
 struct Memory {
     long residentKb = 0, peakKb = 0;
+    long heldKb = 0;  // what the memory rule weighs
     long event = 0;
 };
+
+// A sanitizer's resident memory grows with its own bookkeeping and no leak
+// (ASan's quarantine of freed blocks, TSan's shadow of every page touched):
+// there the rule weighs the heap the game itself holds, as the sanitizer's
+// allocator counts it; elsewhere the resident memory.
+#if defined(FEATHERLY_SANITIZED_HEAP)
+constexpr const char* kHeldWhat = "held on the heap";
+long heldKb(long) { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
+#else
+constexpr const char* kHeldWhat = "resident";
+long heldKb(long residentKb) { return residentKb; }
+#endif
 
 // Resident and peak memory of this process, from /proc.
 Memory memoryNow(long event) {
@@ -56,6 +76,7 @@ Memory memoryNow(long event) {
         if (key == "VmRSS:") m.residentKb = kb;
         if (key == "VmHWM:") m.peakKb = kb;
     }
+    m.heldKb = heldKb(m.residentKb);
     return m;
 }
 
@@ -212,10 +233,10 @@ public:
         if (event == settled || (settled_.event == 0 && event < settled)) settled_ = memoryNow(event);
         if (event % 1000 == 0 && event > settled) {
             Memory now = memoryNow(event);
-            if (now.residentKb > settled_.residentKb + kGrowthAllowanceKb)
-                return "memory is not flat: " + megabytes(static_cast<double>(now.residentKb)) +
-                       " resident at event " + std::to_string(event) + " against " +
-                       megabytes(static_cast<double>(settled_.residentKb)) + " at event " +
+            if (now.heldKb > settled_.heldKb + kGrowthAllowanceKb)
+                return "memory is not flat: " + megabytes(static_cast<double>(now.heldKb)) + " " + kHeldWhat +
+                       " at event " + std::to_string(event) + " against " +
+                       megabytes(static_cast<double>(settled_.heldKb)) + " at event " +
                        std::to_string(settled_.event);
         }
         return "";
@@ -233,6 +254,11 @@ public:
             << ", " << megabytes(static_cast<double>(settled_.peakKb)) << " at event " << settled_.event << ", "
             << megabytes(static_cast<double>(end.peakKb)) << " at the end (resident "
             << megabytes(static_cast<double>(end.residentKb)) << ")\n";
+#if defined(FEATHERLY_SANITIZED_HEAP)
+        out << "memory " << kHeldWhat << " (the rule's measure under a sanitizer): "
+            << megabytes(static_cast<double>(settled_.heldKb)) << " at event " << settled_.event << ", "
+            << megabytes(static_cast<double>(end.heldKb)) << " at the end\n";
+#endif
         return out.str();
     }
 
