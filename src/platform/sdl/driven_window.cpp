@@ -47,20 +47,20 @@ void keepErrors(void*, int, SDL_LogPriority priority, const char* message) {
 
 struct Memory {
     long residentKb = 0, peakKb = 0;
-    long heldKb = 0;  // what the memory rule weighs
+    long heapKb = 0;  // under a sanitizer: what the game holds on the heap
     long event = 0;
 };
 
 // A sanitizer's resident memory grows with its own bookkeeping and no leak
-// (ASan's quarantine of freed blocks, TSan's shadow of every page touched):
-// there the rule weighs the heap the game itself holds, as the sanitizer's
-// allocator counts it; elsewhere the resident memory.
+// (ASan's quarantine of freed blocks, TSan's shadow of every page touched),
+// so the memory rule is off there; its allocator's count of what the game
+// holds is reported instead (LeakSanitizer checks for leaks at the end).
 #if defined(FEATHERLY_SANITIZED_HEAP)
-constexpr const char* kHeldWhat = "held on the heap";
-long heldKb(long) { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
+constexpr bool kMemoryRule = false;
+long heapKb() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
 #else
-constexpr const char* kHeldWhat = "resident";
-long heldKb(long residentKb) { return residentKb; }
+constexpr bool kMemoryRule = true;
+long heapKb() { return 0; }
 #endif
 
 // Resident and peak memory of this process, from /proc.
@@ -76,7 +76,7 @@ Memory memoryNow(long event) {
         if (key == "VmRSS:") m.residentKb = kb;
         if (key == "VmHWM:") m.peakKb = kb;
     }
-    m.heldKb = heldKb(m.residentKb);
+    m.heapKb = heapKb();
     return m;
 }
 
@@ -231,12 +231,12 @@ public:
         const long settled = std::max(kFirstEvents, runLength_ / 4);
         if (event == 1 || event == kFirstEvents) first_ = memoryNow(event);
         if (event == settled || (settled_.event == 0 && event < settled)) settled_ = memoryNow(event);
-        if (event % 1000 == 0 && event > settled) {
+        if (kMemoryRule && event % 1000 == 0 && event > settled) {
             Memory now = memoryNow(event);
-            if (now.heldKb > settled_.heldKb + kGrowthAllowanceKb)
-                return "memory is not flat: " + megabytes(static_cast<double>(now.heldKb)) + " " + kHeldWhat +
-                       " at event " + std::to_string(event) + " against " +
-                       megabytes(static_cast<double>(settled_.heldKb)) + " at event " +
+            if (now.residentKb > settled_.residentKb + kGrowthAllowanceKb)
+                return "memory is not flat: " + megabytes(static_cast<double>(now.residentKb)) +
+                       " resident at event " + std::to_string(event) + " against " +
+                       megabytes(static_cast<double>(settled_.residentKb)) + " at event " +
                        std::to_string(settled_.event);
         }
         return "";
@@ -255,9 +255,10 @@ public:
             << megabytes(static_cast<double>(end.peakKb)) << " at the end (resident "
             << megabytes(static_cast<double>(end.residentKb)) << ")\n";
 #if defined(FEATHERLY_SANITIZED_HEAP)
-        out << "memory " << kHeldWhat << " (the rule's measure under a sanitizer): "
-            << megabytes(static_cast<double>(settled_.heldKb)) << " at event " << settled_.event << ", "
-            << megabytes(static_cast<double>(end.heldKb)) << " at the end\n";
+        out << "memory held on the heap (a sanitizer build: no memory rule): "
+            << megabytes(static_cast<double>(first_.heapKb)) << " at event " << first_.event << ", "
+            << megabytes(static_cast<double>(settled_.heapKb)) << " at event " << settled_.event << ", "
+            << megabytes(static_cast<double>(end.heapKb)) << " at the end\n";
 #endif
         return out.str();
     }

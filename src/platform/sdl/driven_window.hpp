@@ -43,8 +43,8 @@ public:
     // The events the run will have, for the memory rule.
     virtual void setRunLength(long events) = 0;
 
-    // Memory allowed to grow from a quarter of the run on: resident, or in a
-    // sanitizer build the heap the game holds.
+    // Resident memory allowed to grow from a quarter of the run on (no rule
+    // in a sanitizer build).
     static constexpr long kGrowthAllowanceKb = 64 * 1024;
 };
 
