@@ -19,7 +19,7 @@ std::filesystem::path defaultAssetsFolder();
 bool isPlainAssetName(std::string_view asset);
 
 // The most a sound file may hold. The longest track, 48 s of stereo music,
-// is 0.3 MB as OGG and 8.5 MB as 16-bit WAV; this leaves that WAV room to
+// is 0.4 MB as OGG and 8.5 MB as 16-bit WAV; this leaves that WAV room to
 // double. A bigger file is not the game's, and decoding it could fill the
 // memory.
 constexpr std::uintmax_t kMaxSoundFileBytes = 16u << 20;
