@@ -87,6 +87,8 @@ public:
     std::unique_ptr<Clip> instantiate(const std::string& className, std::vector<NodeRef>* built);
     // Whether an instantiation is under way (a clip's children are being built).
     bool building() const { return !chain_.empty(); }
+    // The clips the last build made (up to the one past the bound, when refused).
+    std::size_t clipsOfLastBuild() const { return clipsBuilt_; }
 
     static constexpr std::size_t kMaxClipNesting = 100;
     static constexpr std::size_t kMaxClipsPerBuild = 50000;

@@ -110,6 +110,7 @@ void GameData_SWCClass::initSharedObject() {
     // First run: the fields already hold the first-run values, and the save
     // below writes them.
     if (!record_->keys().empty()) load();
+    keptDiamonds_ = TotalDiamonds;
     updateSharedObject();
 }
 
@@ -150,6 +151,9 @@ void GameData_SWCClass::load() {
 
 void GameData_SWCClass::updateSharedObject() {
     if (!record_) return;
+    const platform::WriteTurn turn = record_->checkTurn();
+    if (!turn.news.empty()) *errors_ << turn.news << '\n';
+    if (turn.tookOver) foldIntoStored();
     // Keys of ours come first in their fixed order, whatever order the file
     // had; keys that are not ours are kept after them.
     std::vector<platform::StoredEntry> others;
@@ -163,9 +167,24 @@ void GameData_SWCClass::updateSharedObject() {
         std::visit([&](auto member) { record_->set(k.key, platform::StoredValue(this->*member)); }, k.field);
     for (const auto& e : others) record_->set(e.key, e.value);
 
+    // The storage says what becomes of the progress.
     std::string error;
-    if (!record_->flush(&error))
-        *errors_ << error << " (the progress stays in memory; the next save writes it again)\n";
+    if (!record_->flush(&error)) *errors_ << error << '\n';
+    if (turn.kept) keptDiamonds_ = TotalDiamonds;
+}
+
+void GameData_SWCClass::foldIntoStored() {
+    if (record_->keys().empty()) return;  // nothing saved there yet: this game's progress is all of it
+    // This game's progress since its saves last reached storage, on top of
+    // what the other game left there.
+    const std::int64_t earned = std::max<std::int64_t>(0, std::int64_t{TotalDiamonds} - keptDiamonds_);
+    std::array<bool, 9> done{};
+    for (int n = 1; n <= 9; ++n) done[static_cast<std::size_t>(n - 1)] = levelDone(n);
+    const bool bonusDue = getOneTimeBonus;
+    load();
+    addDiamonds(static_cast<std::int32_t>(std::min<std::int64_t>(earned, std::numeric_limits<std::int32_t>::max())));
+    for (int n = 1; n <= 9; ++n) levelDone(n) = levelDone(n) || done[static_cast<std::size_t>(n - 1)];
+    getOneTimeBonus = getOneTimeBonus && bonusDue;
 }
 
 void GameData_SWCClass::addDiamonds(std::int32_t coins) {

@@ -30,7 +30,8 @@ public:
     // and saves. Called once, by the host, before any module loads.
     void initSharedObject();
     // Writes all nineteen keys in their fixed order and flushes; done when it
-    // returns. A failed write is reported and the fields keep their values.
+    // returns. A failed write is reported and the fields keep their values;
+    // the storage writes that save again at its next chance.
     void updateSharedObject();
 
     // Adds coins to the total, stopping at the largest 32-bit total.
@@ -76,10 +77,14 @@ public:
 
 private:
     void load();
+    // A game that ran without saving took the storage over: what storage
+    // holds now, with this game's coins, levels and starter bonus added in.
+    void foldIntoStored();
 
     platform::LocalStorage& storage_;
     platform::LocalRecord* record_ = nullptr;
     std::ostream* errors_;
+    std::int32_t keptDiamonds_ = 0;  // the total when saves last reached storage, or as loaded
 };
 
 }  // namespace shell

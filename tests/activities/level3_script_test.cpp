@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/game.hpp"
 #include "support/scenario_text.hpp"
 #include "support/script_play.hpp"
 
@@ -134,6 +136,24 @@ TEST(BathroomScript, HomeDuringTheFeedingSavesNothing) {
                           "tap @Step3_Marshlet/BtnHome\n"
                           "until 10 state => module=Welcome coins=103\n"
                           "expect record => numberOfDiamonds=100 isLevel3Played=false\n");
+    EXPECT_EQ(p.status, 0) << tail(p.out) << p.err;
+}
+
+// A record at the largest total a coin counter holds: the starter bonus, the
+// bubbles and the level-complete screen's pay all stop there, in memory and
+// in the record, and the total never wraps below zero.
+TEST(BathroomScript, TheBubblesAtTheLargestTotalKeepItThere) {
+    const std::string most = "2147483647";
+    auto atTheTop = [&](const std::string& line) {
+        static const std::regex coins(R"(\b(coins|numberOfDiamonds)=\d+)");
+        return std::regex_replace(line, coins, "$1=" + most);
+    };
+    testplay::GameSetup setup;
+    setup.before = [](shell::Game& g) { g.host().gameData.TotalDiamonds = std::numeric_limits<std::int32_t>::max(); };
+    Played p = testplay::playCommands(
+        testplay::scenarioThrough("level3", "until 100 state => module=Selection game=selection coins=123", 1, atTheTop) +
+            "expect state => coins=" + most + "\nexpect record => numberOfDiamonds=" + most + "\n",
+        testplay::gameStarter(std::move(setup)));
     EXPECT_EQ(p.status, 0) << tail(p.out) << p.err;
 }
 

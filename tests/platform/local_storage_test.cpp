@@ -337,4 +337,10 @@ TEST_F(StorageFolder, PreparedDataDirIsCreated) {
     write("file", "x");
     EXPECT_FALSE(prepareDataDir((dir / "file").string(), &error));
     EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+    // A link to nowhere is named as one, with where it points.
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    EXPECT_FALSE(prepareDataDir((dir / "dangling").string(), &error));
+    EXPECT_NE(error.find("dangling: it is a link to " + (dir / "nowhere").string() + ", which does not exist"),
+              std::string::npos)
+        << error;
 }

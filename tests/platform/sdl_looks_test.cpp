@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -164,6 +165,16 @@ TEST(LookTable, AFaultyTableSaysWhichRuleAndStaysEmpty) {
     std::string error;
     LookTable::load("/nonexistent/looks.json", &error);
     EXPECT_NE(error.find("/nonexistent/looks.json"), std::string::npos);
+    // A file past the cap is never read whole.
+    const auto huge = std::filesystem::temp_directory_path() / ("featherly-looks-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(huge) << "{";
+    std::filesystem::resize_file(huge, 64ull << 30);  // sparse
+    error.clear();
+    EXPECT_TRUE(LookTable::load(huge.string(), &error).empty());
+    EXPECT_NE(error.find(huge.string() + " is larger than " + std::to_string(LookTable::kMaxFileBytes) + " bytes"),
+              std::string::npos)
+        << error;
+    std::filesystem::remove(huge);
 }
 
 TEST(LookTable, GlobPatterns) {

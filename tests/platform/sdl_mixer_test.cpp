@@ -14,6 +14,7 @@
 
 #include "platform/sdl/placeholder_sound.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
+#include "platform/sdl/sound_files.hpp"
 
 using namespace platform;
 
@@ -216,16 +217,31 @@ TEST_F(SdlMixerChannels, TracksStreamAndTheLatestStartedTakesTheMusicChannel) {
 TEST_F(SdlMixerChannels, AMissingOrDamagedFilePlaysTheStandInWithOneMessageNamingTheFile) {
     SdlMixer mixer(assets);
     if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
+    // Sounds that would decode, but past the cap a sound file may hold: as an
+    // effect (decoded beside the frames) and as a track (streamed).
+    write("Huge", static_cast<double>(kMaxSoundFileBytes) / 2 / 22050 + 1);
+    write("HugeTune", static_cast<double>(kMaxSoundFileBytes) / 2 / 22050 + 1);
     struct Case {
         std::string asset;
         std::string named;  // in the message
+        bool track = false;
     };
-    const Case cases[] = {{"Broken", "Broken.ogg"}, {"NotMadeYet", "NotMadeYet.ogg"}};
+    const Case cases[] = {{"Broken", "Broken.ogg"},
+                          {"NotMadeYet", "NotMadeYet.ogg"},
+                          {"Huge", "Huge.wav holds 17 MiB, more than the 16 MiB a sound file may"},
+                          {"HugeTune", "HugeTune.wav holds 17 MiB", true}};
     for (const auto& c : cases) {
         testing::internal::CaptureStderr();
         auto first = mixer.play(c.asset, 0, 1, 1, 0);
-        mixer.expect({c.asset}, {});  // let go and load again: still one message
-        mixer.advance(33);
+        // Let go and load again, in its turn: still one message.
+        if (c.track)
+            mixer.expect({}, {c.asset});
+        else
+            mixer.expect({c.asset}, {});
+        for (int frame = 0; frame < 300 && mixer.bank().pending(); ++frame) {
+            SDL_Delay(5);
+            mixer.advance(33);
+        }
         auto second = mixer.play(c.asset, 0, 1, 1, 0);
         std::string said = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(first && second) << c.asset;

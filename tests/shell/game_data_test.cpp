@@ -238,17 +238,50 @@ TEST_F(RecordFolder, EveryConversionIsReportedOnceAndNoTotalIsNegative) {
     }
 }
 
-TEST_F(RecordFolder, AFailedWriteIsReportedAndTheFieldsStay) {
-    std::unique_ptr<platform::FileStorage> storage;
-    auto data = load(storage);
-    fs::remove_all(dir);  // the folder is gone under the game
-    data->addDiamonds(20);
-    data->updateSharedObject();
-    EXPECT_EQ(data->TotalDiamonds, 20);
-    EXPECT_NE(errors.str().find("the next save writes it again"), std::string::npos) << errors.str();
-    fs::create_directories(dir);
-    data->updateSharedObject();
-    EXPECT_NE(readRecord().find("numberOfDiamonds int 20\n"), std::string::npos);
+// A save that fails stays pending and is written at the next chance: the
+// next save, the game going to the background, or its end; whether saves are
+// written on the game's thread or beside it.
+TEST_F(RecordFolder, AFailedSaveIsWrittenAtTheNextChance) {
+    enum class Chance { NextSave, Background, End };
+    for (bool beside : {false, true})
+        for (Chance chance : {Chance::NextSave, Chance::Background, Chance::End}) {
+            SCOPED_TRACE(std::string(beside ? "beside, " : "on the game's thread, ") +
+                         (chance == Chance::NextSave ? "next save" : chance == Chance::Background ? "background" : "end"));
+            errors.str("");
+            auto storage = std::make_unique<platform::FileStorage>(dir);
+            if (beside) storage->writeInBackground(false);
+            auto data = std::make_unique<GameData_SWCClass>(*storage, &errors);
+            data->initSharedObject();
+            fs::remove_all(dir);  // the folder is gone under the game
+            data->addDiamonds(20);
+            data->updateSharedObject();
+            EXPECT_EQ(data->TotalDiamonds, 20);
+            std::string why;
+            EXPECT_FALSE(storage->waitForWrites(&why)) << "nowhere to write it yet";
+            EXPECT_NE(why.find("cannot"), std::string::npos) << why;
+            if (!beside) {
+                EXPECT_NE(errors.str().find("the progress stays in memory and is written again at the next save, "
+                                            "when the game goes to the background and when it ends"),
+                          std::string::npos)
+                    << errors.str();
+            }
+
+            fs::create_directories(dir);
+            switch (chance) {
+                case Chance::NextSave: data->updateSharedObject(); break;
+                case Chance::Background: EXPECT_TRUE(storage->waitForWrites()); break;
+                case Chance::End:
+                    data.reset();
+                    storage.reset();
+                    break;
+            }
+            if (storage) storage->waitForWrites();
+            EXPECT_NE(readRecord().find("numberOfDiamonds int 20\n"), std::string::npos) << readRecord();
+            data.reset();
+            storage.reset();
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+        }
 }
 
 TEST_F(RecordFolder, CoinAdditionsStopAtTheLargestTotal) {

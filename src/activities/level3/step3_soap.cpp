@@ -139,7 +139,7 @@ void Step3_Marshlet::burstByTap(const std::string& bubble, const std::string& co
 
 void Step3_Marshlet::getDiamondsonBurst() {
     // Counted in memory; the next write of the record takes it along.
-    if (shell::SWCClass* h = host()) h->gameData.TotalDiamonds += 1;
+    if (shell::SWCClass* h = host()) h->gameData.addDiamonds(1);
     updateScore();
 }
 

@@ -122,6 +122,37 @@ ScriptSource openScript(const std::string& path, std::ostream& out) {
     return src;
 }
 
+// The game from its start to the end of its script.
+int play(const DriverOptions& options, ScriptSource& script, Session& session, std::istream& standardInput,
+         std::ostream& out, std::ostream& err, const GameStarter& startGame) {
+    if (options.scene) {
+        auto problems = loadScene(session.runtime(), options.scene->artFile, options.scene->className);
+        for (const auto& p : problems) err << p << '\n';
+        if (!problems.empty()) return 1;
+    } else if (startGame) {
+        try {
+            startGame(session);
+        } catch (const std::exception& e) {
+            err << "featherly: the game could not start: " << e.what() << '\n';
+            return 1;
+        }
+    }
+    if (session.gameExited()) {
+        out << "exited" << std::endl;
+        return 0;
+    }
+
+    CommandRunner runner(session);
+    if (script.parsed) {
+        for (const Command& c : script.parsed->commands) {
+            Step s = runOne(runner, session, c, out, err);
+            if (s != Step::Next) return exitStatus(s);
+        }
+        return 0;
+    }
+    return runStream(script.stream ? *script.stream : standardInput, runner, session, out, err);
+}
+
 }  // namespace
 
 int runHeadless(const DriverOptions& options, std::istream& standardInput, std::ostream& out, std::ostream& err,
@@ -149,32 +180,11 @@ int runHeadless(const DriverOptions& options, std::istream& standardInput, std::
     setup.diskFlushes = options.diskFlushes;
     Session session(std::move(setup));
 
-    if (options.scene) {
-        auto problems = loadScene(session.runtime(), options.scene->artFile, options.scene->className);
-        for (const auto& p : problems) err << p << '\n';
-        if (!problems.empty()) return 1;
-    } else if (startGame) {
-        try {
-            startGame(session);
-        } catch (const std::exception& e) {
-            err << "featherly: the game could not start: " << e.what() << '\n';
-            return 1;
-        }
-    }
-    if (session.gameExited()) {
-        out << "exited" << std::endl;
-        return 0;
-    }
-
-    CommandRunner runner(session);
-    if (script.parsed) {
-        for (const Command& c : script.parsed->commands) {
-            Step s = runOne(runner, session, c, out, err);
-            if (s != Step::Next) return exitStatus(s);
-        }
-        return 0;
-    }
-    return runStream(script.stream ? *script.stream : standardInput, runner, session, out, err);
+    const int status = play(options, script, session, standardInput, out, err, startGame);
+    // The end of the game: a save that failed is written one last time.
+    if (std::string lost; !session.headless().storage.waitForWrites(&lost))
+        err << "featherly: " << lost << "; the progress since the last save that was written is lost\n";
+    return status;
 }
 
 }  // namespace app

@@ -15,19 +15,24 @@ namespace {
 // so one input stays quick) is made, put on the stage and played through a
 // few frames. Art that nests too deep or makes too many clips is refused with
 // an ArtError by the class space's own bounds; anything else escaping, a
-// crash or a hang is a fault.
+// crash or a hang is a fault. The builds of one input stop once they have
+// made as many clips as one build may: classes that each multiply their
+// clips up to the bound would otherwise cost the bound eight times over.
 void buildClasses(const ArtFile& file) {
     constexpr std::size_t kClassesBuilt = 8;
+    constexpr std::size_t kClipsBuilt = ClassSpace::kMaxClipsPerBuild;
     constexpr int kFramesPlayed = 3;
     Runtime rt;
     rt.quietErrors = true;
     rt.classes().define(file);
-    for (std::size_t i = 0; i < file.classes.size() && i < kClassesBuilt; ++i) {
+    std::size_t clips = 0;
+    for (std::size_t i = 0; i < file.classes.size() && i < kClassesBuilt && clips < kClipsBuilt; ++i) {
         try {
             Runtime::Handler h(rt);
             rt.stage().addChild(rt.classes().create(file.classes[i].name));
         } catch (const ArtError&) {
         }
+        clips += rt.classes().clipsOfLastBuild();
     }
     for (int f = 0; f < kFramesPlayed; ++f) rt.tick();
 }

@@ -1,13 +1,12 @@
 #include "platform/sdl/drawing_cache.hpp"
 
 #include "platform/sdl/raster_workers.hpp"
+#include "platform/services/file_io.hpp"
 
 #include <charconv>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -110,15 +109,15 @@ const std::string* DrawingCache::source(const std::string& drawing) {
     auto it = sources_.find(drawing);
     if (it == sources_.end()) {
         std::optional<std::string> text;
-        std::ifstream in(folder_ / (drawing + ".svg"), std::ios::binary);
-        if (in) {
-            std::ostringstream s;
-            s << in.rdbuf();
-            text = s.str();
-        } else {
+        FileRead read = readSmallFile(folder_ / (drawing + ".svg"), kMaxFileBytes);
+        if (read.status == FileRead::Status::Ok)
+            text = std::move(read.contents);
+        else if (read.status == FileRead::Status::Missing)
             std::fprintf(stderr, "featherly: no drawing %s in %s; its clips keep their boxes\n", drawing.c_str(),
                          folder_.string().c_str());
-        }
+        else
+            std::fprintf(stderr, "featherly: drawing %s: %s; its clips keep their boxes\n", drawing.c_str(),
+                         read.error.c_str());
         it = sources_.emplace(drawing, std::move(text)).first;
     }
     return it->second ? &*it->second : nullptr;

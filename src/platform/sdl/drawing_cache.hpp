@@ -75,6 +75,8 @@ public:
     // several times over), the next endFrame keeps only the last frame's.
     std::size_t cachedBytes() const { return bytes_; }
     static constexpr std::size_t kMaxBytes = 24u << 20;
+    // The most a drawing's file may hold (the largest of the game's is 35 KB).
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
     std::size_t rasterisedCount() const { return rasterised_; }
 
 private:

@@ -5,6 +5,13 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <cstddef>
+// The sanitizers' allocators count what the program holds (GCC ships no
+// header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define FEATHERLY_SANITIZED_HEAP 1
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -40,8 +47,21 @@ void keepErrors(void*, int, SDL_LogPriority priority, const char* message) {
 
 struct Memory {
     long residentKb = 0, peakKb = 0;
+    long heapKb = 0;  // under a sanitizer: what the game holds on the heap
     long event = 0;
 };
+
+// A sanitizer's resident memory grows with its own bookkeeping and no leak
+// (ASan's quarantine of freed blocks, TSan's shadow of every page touched),
+// so the memory rule is off there; its allocator's count of what the game
+// holds is reported instead (LeakSanitizer checks for leaks at the end).
+#if defined(FEATHERLY_SANITIZED_HEAP)
+constexpr bool kMemoryRule = false;
+long heapKb() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
+#else
+constexpr bool kMemoryRule = true;
+long heapKb() { return 0; }
+#endif
 
 // Resident and peak memory of this process, from /proc.
 Memory memoryNow(long event) {
@@ -56,6 +76,7 @@ Memory memoryNow(long event) {
         if (key == "VmRSS:") m.residentKb = kb;
         if (key == "VmHWM:") m.peakKb = kb;
     }
+    m.heapKb = heapKb();
     return m;
 }
 
@@ -210,7 +231,7 @@ public:
         const long settled = std::max(kFirstEvents, runLength_ / 4);
         if (event == 1 || event == kFirstEvents) first_ = memoryNow(event);
         if (event == settled || (settled_.event == 0 && event < settled)) settled_ = memoryNow(event);
-        if (event % 1000 == 0 && event > settled) {
+        if (kMemoryRule && event % 1000 == 0 && event > settled) {
             Memory now = memoryNow(event);
             if (now.residentKb > settled_.residentKb + kGrowthAllowanceKb)
                 return "memory is not flat: " + megabytes(static_cast<double>(now.residentKb)) +
@@ -233,6 +254,12 @@ public:
             << ", " << megabytes(static_cast<double>(settled_.peakKb)) << " at event " << settled_.event << ", "
             << megabytes(static_cast<double>(end.peakKb)) << " at the end (resident "
             << megabytes(static_cast<double>(end.residentKb)) << ")\n";
+#if defined(FEATHERLY_SANITIZED_HEAP)
+        out << "memory held on the heap (a sanitizer build: no memory rule): "
+            << megabytes(static_cast<double>(first_.heapKb)) << " at event " << first_.event << ", "
+            << megabytes(static_cast<double>(settled_.heapKb)) << " at event " << settled_.event << ", "
+            << megabytes(static_cast<double>(end.heapKb)) << " at the end\n";
+#endif
         return out.str();
     }
 

@@ -43,7 +43,8 @@ public:
     // The events the run will have, for the memory rule.
     virtual void setRunLength(long events) = 0;
 
-    // Resident memory allowed to grow from a quarter of the run on.
+    // Resident memory allowed to grow from a quarter of the run on (no rule
+    // in a sanitizer build).
     static constexpr long kGrowthAllowanceKb = 64 * 1024;
 };
 

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/file_io.hpp"
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -200,15 +201,13 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
 }
 
 LookTable LookTable::load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    FileRead read = readSmallFile(path, kMaxFileBytes);
+    if (read.status != FileRead::Status::Ok) {
+        if (error) *error = read.status == FileRead::Status::Missing ? "cannot read " + path : read.error;
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string why;
-    LookTable table = parse(text.str(), &why);
+    LookTable table = parse(read.contents, &why);
     if (!why.empty() && error) *error = path + ": " + why;
     return table;
 }

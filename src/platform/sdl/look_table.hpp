@@ -107,6 +107,8 @@ public:
 
     // Reads the table; on a fault `error` says where and the table stays empty.
     static LookTable parse(const std::string& json, std::string* error);
+    // The most the file may hold: the game's is about 0.1 MB.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
     static LookTable load(const std::string& path, std::string* error);
 
     // The look for a clip, or null when no rule matches (the plain box).

@@ -226,7 +226,10 @@ private:
     }
 
     void finish() {
-        services_.storage.waitForWrites();
+        // The end of the game: a save that failed is written one last time.
+        if (std::string lost; !services_.storage.waitForWrites(&lost))
+            std::fprintf(stderr, "featherly: %s; the progress since the last save that was written is lost\n",
+                         lost.c_str());
         if (options_.screenshotOnExit.empty()) return;
         // The whole picture, whatever is still being rasterised (a second
         // at most).

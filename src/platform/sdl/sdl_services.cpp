@@ -22,11 +22,14 @@ SdlServices::SdlServices(std::filesystem::path dataDir, std::filesystem::path as
     // A save on a slow disk must not hold the picture and the sound.
     storage.writeInBackground();
     // A child cannot read standard error: the grown-up nearby learns it here,
-    // once, before the progress of the run is lost at exit.
+    // once; what becomes of the progress is in `why`.
     storage.setSaveFailureNotice([](const std::string& why) {
-        std::string text = "Featherly could not save the progress of this game; it will be lost when the game "
-                           "closes.\n\n" + why;
+        std::string text = "Featherly could not save the progress of this game.\n\n" + why;
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Progress not saved", text.c_str(), nullptr);
+    });
+    // The game that held the folder has ended: the box before is no longer true.
+    storage.setSavesKeptNotice([](const std::string& news) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Progress saved again", news.c_str(), nullptr);
     });
 }
 

@@ -63,6 +63,11 @@ LoadedSound SoundBank::load(const std::string& asset) {
         s.lengthMs = kUnknownLengthMs;
         return s;
     }
+    if (std::string problem = soundFileProblem(*s.file); !problem.empty()) {
+        report(asset, problem);
+        loadStandIn(asset, s);
+        return s;
+    }
     const std::string path = s.file->string();
     if (streamed_.count(asset)) {
         s.stream = Mix_LoadMUS(path.c_str());
@@ -131,7 +136,8 @@ void SoundBank::decodeInTurn() {
         ++busy_;
         hold.unlock();
         d.file = soundFileFor(assets_, d.asset);
-        if (d.file) d.chunk = Mix_LoadWAV(d.file->string().c_str());
+        // One that must not be decoded is told when it is taken in.
+        if (d.file && soundFileProblem(*d.file).empty()) d.chunk = Mix_LoadWAV(d.file->string().c_str());
         hold.lock();
         --busy_;
         done_.push_back(std::move(d));

@@ -29,6 +29,16 @@ bool isPlainAssetName(std::string_view asset) {
     });
 }
 
+std::string soundFileProblem(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) return "cannot read " + file.string() + " (" + ec.message() + ")";
+    if (size <= kMaxSoundFileBytes) return "";
+    // Rounded up, so that it never reads as the cap itself.
+    return file.string() + " holds " + std::to_string((size + (1u << 20) - 1) >> 20) + " MiB, more than the " +
+           std::to_string(kMaxSoundFileBytes >> 20) + " MiB a sound file may";
+}
+
 std::optional<std::filesystem::path> soundFileFor(const std::filesystem::path& assetsFolder, std::string_view asset) {
     if (!isPlainAssetName(asset)) return std::nullopt;
     std::error_code ec;

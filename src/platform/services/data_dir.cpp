@@ -28,6 +28,16 @@ std::optional<std::filesystem::path> prepareDataDir(std::string_view given, std:
     }
     std::error_code ec;
     auto absolute = std::filesystem::absolute(*dir, ec);
+    // A link to nowhere would only say "File exists".
+    std::error_code linkEc;
+    if (!ec && std::filesystem::is_symlink(std::filesystem::symlink_status(absolute, linkEc)) &&
+        !std::filesystem::exists(absolute, linkEc)) {
+        if (error)
+            *error = "cannot use data folder " + dir->string() + ": it is a link to " +
+                     std::filesystem::read_symlink(absolute, linkEc).string() +
+                     ", which does not exist; pass --data-dir DIR";
+        return std::nullopt;
+    }
     if (!ec) std::filesystem::create_directories(absolute, ec);
     if (ec || !std::filesystem::is_directory(absolute)) {
         if (error)

@@ -153,46 +153,79 @@ std::string FileRecord::keepOriginalAside() {
 }
 
 bool FileRecord::flush(std::string* error) {
+    checkTurn();
     if (writes_ == Writes::NotKept) return true;
+    return writeText(encodeRecord(values_), error);
+}
+
+bool FileRecord::writeText(std::string text, std::string* error) {
     if (damagedInPlace_) {
         std::string why;
         if (!setAside(&why)) {
-            std::string refused = "storage: will not overwrite damaged " + file_.string() + ": " + why;
-            if (onFlushFailed) onFlushFailed(refused);
-            if (error) *error = std::move(refused);
-            return false;
+            unsaved_ = std::move(text);
+            return failed("storage: will not overwrite damaged " + file_.string() + ": " + why, error);
         }
         damagedInPlace_ = false;
     }
+    unsaved_.reset();
     if (writer_) {
         bool earlierOk = reportWriterFailures(error);
-        writer_->write(encodeRecord(values_));
+        writer_->write(std::move(text));
         return earlierOk;
     }
     std::string why;
-    if (writeFileAtomically(file_, encodeRecord(values_), &why)) return true;
+    if (writeFileAtomically(file_, text, &why)) return true;
+    unsaved_ = std::move(text);
+    return failed(std::move(why), error);
+}
+
+bool FileRecord::failed(std::string why, std::string* error) {
+    lastFailure_ = why;
+    why += kKeptForLater;
     if (onFlushFailed) onFlushFailed(why);
     if (error) *error = std::move(why);
     return false;
+}
+
+bool FileRecord::writeUnsaved(std::string* error) {
+    // Only a kept record has saves that failed, so the turn below can only
+    // take the folder away, never hand it over.
+    if (!unsaved_ && !(writer_ && writer_->unsaved())) return true;
+    checkTurn();
+    if (writes_ == Writes::NotKept) {
+        // The folder is another game's now: what failed is not written over its saves.
+        unsaved_.reset();
+        if (writer_) writer_->forgetUnsaved();
+        return true;
+    }
+    if (unsaved_) {
+        std::string text = std::move(*unsaved_);
+        unsaved_.reset();
+        return writeText(std::move(text), error);
+    }
+    if (writer_) writer_->writeAgain();
+    return true;
 }
 
 void FileRecord::writeInBackground(bool flushes) {
     if (!writer_) writer_ = std::make_unique<RecordWriter>(file_, flushes);
 }
 
-void FileRecord::waitForWrites() {
-    if (!writer_) return;
-    writer_->wait();
-    reportWriterFailures(nullptr);
+bool FileRecord::waitForWrites(std::string* error) {
+    if (writer_) {
+        writer_->wait();
+        reportWriterFailures(nullptr);
+    }
+    const bool onDisk = !unsaved_ && !(writer_ && writer_->unsaved());
+    if (!onDisk && error) *error = lastFailure_;
+    return onDisk;
 }
 
 bool FileRecord::reportWriterFailures(std::string* error) {
     std::vector<std::string> failures = writer_->takeFailures();
-    for (const auto& why : failures)
-        if (onFlushFailed) onFlushFailed(why);
-    if (failures.empty()) return true;
-    if (error) *error = failures.back();
-    return false;
+    bool ok = true;
+    for (auto& why : failures) ok = failed(std::move(why), error);
+    return ok;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/local_storage.hpp"
@@ -35,16 +36,33 @@ public:
     void clear() override { values_.clear(); }
     // Writes through at once, or, once writing in the background, hands the
     // text to the writer and returns; a background write that failed is
-    // told (and returns false) at the next flush or wait. With
-    // Writes::NotKept: writes nothing, and succeeds.
+    // told (and returns false) at the next flush or wait. A save that failed
+    // stays unsaved until a later one lands or `writeUnsaved` writes it.
+    // With Writes::NotKept: writes nothing, and succeeds.
     bool flush(std::string* error = nullptr) override;
     std::string keepOriginalAside() override;
+    WriteTurn checkTurn() override { return turn ? turn(*this) : WriteTurn{}; }
+
+    // The storage's word before each write: whether it is kept (see
+    // FileStorage::checkTurn).
+    std::function<WriteTurn(FileRecord&)> turn;
+    Writes writes() const { return writes_; }
+    void setWrites(Writes writes) { writes_ = writes; }
 
     // From now on saves are written off the game's thread (see
     // record_writer.hpp); `flushes` false skips the disk flushes.
     void writeInBackground(bool flushes = true);
+    // Writes again the last save if it failed (handed to the writer when
+    // writing in the background). False when it failed again at once.
+    bool writeUnsaved(std::string* error = nullptr);
     // Returns once every save handed over is on the disk (or failed, told).
-    void waitForWrites();
+    // False when the last save is not on the disk; `error` then says why.
+    bool waitForWrites(std::string* error = nullptr);
+
+    // Added to what a failed save tells: what becomes of the progress.
+    static constexpr const char* kKeptForLater =
+        "; the progress stays in memory and is written again at the next save, when the game goes to the "
+        "background and when it ends";
 
     // Told why, at every flush that fails.
     std::function<void(const std::string& why)> onFlushFailed;
@@ -53,6 +71,10 @@ public:
 
 private:
     bool setAside(std::string* error);
+    // Writes `text` through (or hands it to the writer); on failure keeps it.
+    bool writeText(std::string text, std::string* error);
+    // Tells a failed save and keeps its reason.
+    bool failed(std::string why, std::string* error);
     // The background writes that failed since the last look, told.
     bool reportWriterFailures(std::string* error);
     void removeStaleTemporaries() const;
@@ -65,6 +87,9 @@ private:
     // A damaged file that could not be moved aside yet: it must not be
     // overwritten until a copy of it is safe.
     bool damagedInPlace_ = false;
+    // The last save, when it failed on this thread (a writer keeps its own).
+    std::optional<std::string> unsaved_;
+    std::string lastFailure_;
     std::unique_ptr<RecordWriter> writer_;
 };
 

@@ -19,6 +19,9 @@ void requireValidName(const std::string& name) {
 
 FileStorage::FileStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+// However the game ends, a save that failed gets its last chance.
+FileStorage::~FileStorage() { waitForWrites(); }
+
 std::filesystem::path FileStorage::fileOf(const std::string& name) const {
     requireValidName(name);
     return folder_ / (name + ".rec");
@@ -37,11 +40,31 @@ LocalRecord& FileStorage::open(const std::string& name) {
         tell(taken);
     }
     record->onFlushFailed = [this](const std::string& why) { tell(why); };
+    record->turn = [this](FileRecord& r) { return checkTurn(r); };
     if (background_) record->writeInBackground(*background_);
     auto& opened = records_[name];
     opened.record = std::move(record);
     opened.problem = std::move(problem);
     return *opened.record;
+}
+
+WriteTurn FileStorage::checkTurn(FileRecord& record) {
+    WriteTurn turn;
+    lock_->check();
+    turn.kept = keepsSaves();
+    if (turn.kept == (record.writes() == FileRecord::Writes::Kept)) return turn;
+    record.setWrites(turn.kept ? FileRecord::Writes::Kept : FileRecord::Writes::NotKept);
+    if (!turn.kept) {
+        turn.news = "storage: " + lock_->why();
+        if (notice_) notice_(turn.news);
+        return turn;
+    }
+    // What the other game left is what this one goes on from.
+    turn.tookOver = true;
+    turn.news = "storage: the data folder " + folder_.string() + " is free again; this game's progress is kept from now on";
+    if (std::string problem = record.load(); !problem.empty()) turn.news += "; " + problem;
+    if (keptNotice_) keptNotice_(turn.news);
+    return turn;
 }
 
 void FileStorage::tell(const std::string& why) {
@@ -60,8 +83,14 @@ void FileStorage::writeInBackground(bool flushes) {
     for (auto& [name, opened] : records_) opened.record->writeInBackground(flushes);
 }
 
-void FileStorage::waitForWrites() {
-    for (auto& [name, opened] : records_) opened.record->waitForWrites();
+bool FileStorage::waitForWrites(std::string* error) {
+    bool onDisk = true;
+    for (auto& [name, opened] : records_) {
+        opened.record->waitForWrites();  // so that a save failing right now is known
+        opened.record->writeUnsaved();
+        onDisk = opened.record->waitForWrites(error) && onDisk;
+    }
+    return onDisk;
 }
 
 std::vector<StoredEntry> FileStorage::readStored(const std::string& name) const {

@@ -15,24 +15,34 @@ namespace platform {
 class FolderLock {
 public:
     enum class State {
-        Owner,      // this process holds the folder
-        Taken,      // another process holds it
-        Unlockable, // no lock file can be had (a missing or read-only folder):
-                    // nobody can own it, and saves fail by themselves if they must
+        Owner,        // this process holds the folder
+        Taken,        // another process holds it
+        Refused,      // something that is no lock file lies at its name (a
+                      // folder, a FIFO, a link): nobody may write the folder
+        Unavailable,  // no lock file can be made (a missing or read-only
+                      // folder): saves fail by themselves if they must
     };
 
     // Tries once and never waits.
     explicit FolderLock(const std::filesystem::path& folder);
 
     State state() const { return state_; }
-    // For Taken: one line a grown-up can act on.
+    // For Taken and Refused: one line a grown-up can act on.
     const std::string& why() const { return why_; }
+
+    // Before a save. An owner whose lock file was deleted or replaced takes
+    // the lock anew, or learns that another game has it now; a game that is
+    // not the owner tries once more to become it. True when the state changed.
+    bool check();
 
     static constexpr const char* kFileName = "featherly.lock";
     struct Held;  // the open lock file, shared by every lock on the folder in this process
 
 private:
-    State state_ = State::Unlockable;
+    void take();
+
+    std::filesystem::path folder_;
+    State state_ = State::Unavailable;
     std::shared_ptr<Held> held_;
     std::string why_;
 };

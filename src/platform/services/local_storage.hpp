@@ -21,6 +21,13 @@ struct StoredEntry {
     StoredValue value;
 };
 
+// Whether a record's saves reach storage, asked before each save.
+struct WriteTurn {
+    bool kept = true;      // this save will reach storage
+    bool tookOver = false; // they did not before: the stored copy was just read afresh
+    std::string news;      // what changed since the last asking, for the player ("" when nothing)
+};
+
 class LocalRecord {
 public:
     virtual ~LocalRecord() = default;
@@ -37,6 +44,10 @@ public:
     // the values stay in memory, `error` (if given) says why, and the next
     // flush writes them all again.
     virtual bool flush(std::string* error = nullptr) = 0;
+    // Asked before a save. When `tookOver`, the values are what storage holds
+    // now (another game's, which kept storage to itself until now): the
+    // caller folds its own progress into them before it saves.
+    virtual WriteTurn checkTurn() { return {}; }
     // The stored copy is about to be rewritten with values read differently
     // from how they were written: it is kept aside first, where storage
     // keeps damaged copies. Says what was done ("" when nothing was).

@@ -23,6 +23,7 @@ std::uint64_t RecordWriter::write(std::string text) {
         number = ++handedOver_;
         // Still waiting: the older text is never written at all.
         if (waiting_) ++finished_;
+        unsaved_.reset();  // this text holds everything a failed one did
         waiting_ = std::move(text);
         waitingNumber_ = number;
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
@@ -48,6 +49,29 @@ std::vector<std::string> RecordWriter::takeFailures() {
     return out;
 }
 
+bool RecordWriter::writeAgain() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!unsaved_ || waiting_) return false;
+        waiting_ = std::move(unsaved_);
+        unsaved_.reset();
+        waitingNumber_ = ++handedOver_;
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+    return true;
+}
+
+void RecordWriter::forgetUnsaved() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    unsaved_.reset();
+}
+
+bool RecordWriter::unsaved() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return unsaved_.has_value();
+}
+
 void RecordWriter::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -61,10 +85,14 @@ void RecordWriter::run() {
         std::string why;
         bool ok = writeFileAtomically(target_, text, &why, flushes_);
         lock.lock();
-        if (ok)
+        if (ok) {
             written_ = number;
-        else
+            unsaved_.reset();
+        } else {
             failures_.push_back(std::move(why));
+            // A newer text waiting holds everything this one did.
+            if (!waiting_) unsaved_ = std::move(text);
+        }
         ++finished_;
         done_.notify_all();
     }

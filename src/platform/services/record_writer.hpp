@@ -4,7 +4,8 @@
 // save always is (a temporary file, flushed, renamed over the record, the
 // folder flushed), one after the other in the order handed over; a text
 // handed over while an older one is still waiting replaces it, so the newest
-// wins and an older record never lands after a newer one.
+// wins and an older record never lands after a newer one. A text that
+// failed is kept until a newer one lands, to be written again.
 
 #include <condition_variable>
 #include <cstdint>
@@ -37,6 +38,14 @@ public:
     std::uint64_t written() const;
     // Why writes failed since the last call, oldest first.
     std::vector<std::string> takeFailures();
+    // Hands over again the newest text that failed, unless a newer one has
+    // landed or waits since; false when there is none.
+    bool writeAgain();
+    // Lets go of the text that failed: it must not be written any more.
+    void forgetUnsaved();
+    // Whether the newest text handed over failed (after a wait: whether
+    // the disk lacks the last save).
+    bool unsaved() const;
 
     const std::filesystem::path& target() const { return target_; }
 
@@ -54,6 +63,7 @@ private:
     std::uint64_t finished_ = 0;  // written or failed
     std::uint64_t written_ = 0;
     std::vector<std::string> failures_;
+    std::optional<std::string> unsaved_;  // the newest text, failed
     bool stopping_ = false;
     std::thread thread_;  // started at the first write
 };
