@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <utility>
 
@@ -13,11 +17,22 @@ namespace platform {
 namespace {
 
 constexpr int kPlaceholderRate = 22050;
+constexpr int kOwnMappingBytes = 128 * 1024;  // the C library's own starting bar
 
 }  // namespace
 
 SoundBank::SoundBank(std::filesystem::path assetsFolder, DeviceFormat format)
-    : assets_(std::move(assetsFolder)), format_(format) {}
+    : assets_(std::move(assetsFolder)), format_(format) {
+#if defined(__GLIBC__)
+    // A module's decoded effects are megabytes that come and go with it. The
+    // C library raises its bar for giving an allocation a mapping of its own
+    // each time such a block is freed, and then keeps the next ones in its
+    // heaps, which never give the room back: a long play grew by a module's
+    // effects at a time. A fixed bar keeps every decoded sound in a mapping
+    // that returns to the system when the sound is let go.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 SoundBank::~SoundBank() {
     {
