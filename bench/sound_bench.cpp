@@ -14,8 +14,9 @@
 // does: the longest frame, the most decoded ever held, the peak memory.
 // BM_Level1Mix: level 1's play-through at the game's own pace (38 s), then
 // its level-complete screen to a minute in all, on SDL's disk audio driver,
-// which writes the mix to a file: the samples of the mix at full scale
-// (clipped), the loudest sample, the seconds played.
+// which writes the mix to a file, with every volume as the game gives it
+// with both masters at 100 (the largest the catalogues use): the samples of
+// the mix at full scale (clipped), the loudest sample, the seconds played.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,7 +72,9 @@ struct WindowGame {
     std::unique_ptr<app::Session> session;
     app::SoundTee tee;
 
-    explicit WindowGame(platform::SdlMixer& window) : tee(window) {
+    // `heard`: what the window's sounds go through (the window's mixer, or
+    // one that raises them).
+    WindowGame(platform::SdlMixer& window, platform::SoundMixer& heard) : tee(heard) {
         app::SessionSetup setup;
         setup.dataDir = dir.path;
         setup.diskFlushes = false;
@@ -84,6 +88,7 @@ struct WindowGame {
             window.advance(ms);
         };
     }
+    explicit WindowGame(platform::SdlMixer& window) : WindowGame(window, window) {}
     bool in(const std::string& mainClass) const {
         return session->hooks.state().find("module=" + mainClass + " ") != std::string::npos;
     }
@@ -177,6 +182,32 @@ void BM_EveryModuleInTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryModuleInTurn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The window's mixer with every volume as the game gives it with both
+// toggles' masters at 100 instead of the 60 a visit starts with.
+struct AtFullMasters final : platform::SoundMixer {
+    static constexpr double kRaise = 1 / 0.6;
+    platform::SoundMixer& mixer;
+    explicit AtFullMasters(platform::SoundMixer& m) : mixer(m) {}
+    std::optional<platform::ChannelId> play(const std::string& asset, double startTimeMs, int loops, double volume,
+                                            double pan) override {
+        return mixer.play(asset, startTimeMs, loops, volume * kRaise, pan);
+    }
+    void stop(platform::ChannelId c) override { mixer.stop(c); }
+    void setVolume(platform::ChannelId c, double volume, double pan) override {
+        mixer.setVolume(c, volume * kRaise, pan);
+    }
+    double position(platform::ChannelId c) const override { return mixer.position(c); }
+    bool isPlaying(platform::ChannelId c) const override { return mixer.isPlaying(c); }
+    void stopAll() override { mixer.stopAll(); }
+    void advance(double ms) override { mixer.advance(ms); }
+    void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override {
+        mixer.expect(effects, tracks);
+    }
+    void expectForVisit(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override {
+        mixer.expectForVisit(effects, tracks);
+    }
+};
+
 struct MixCount {
     long samples = 0, clipped = 0;
     int loudest = 0;
@@ -219,7 +250,8 @@ void BM_Level1Mix(benchmark::State& state) {
                 state.SkipWithError("no 16-bit disk audio device");
                 return;
             }
-            WindowGame g(window);
+            AtFullMasters louder(window);
+            WindowGame g(window, louder);
             platform::Runtime& rt = g.session->runtime();
             app::CommandRunner runner(*g.session);
             // The game's pace, so the sounds overlap as they do for a player.
