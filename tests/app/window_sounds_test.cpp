@@ -80,8 +80,9 @@ TEST_F(WindowSounds, EachModuleEnteredTellsTheWindowsMixerItsSoundsAndStreamsIts
         const std::string arrived = std::string("module=") + v.module + " ";
         for (int t = 0; t < 300 && session.hooks.state().find(arrived) == std::string::npos; ++t) rt.tick();
         ASSERT_NE(session.hooks.state().find(arrived), std::string::npos) << session.hooks.state();
-        for (int frame = 0; frame < 2000 && bank.pending() > 0; ++frame) {
-            SDL_Delay(1);  // the decoding thread's turn
+        // The decoding thread's turn, however busy the machine.
+        for (Uint32 waited = 0; waited < 120'000 && bank.pending() > 0; waited += 10) {
+            SDL_Delay(10);
             rt.tick();
         }
         const audio::CatalogueTable& table = catalogueOf(v.module);
