@@ -1,7 +1,8 @@
 #pragma once
-// Files the benchmarks share: reading a script or fixture whole, and a fresh
-// data folder for each game they start, removed afterwards.
+// What the benchmarks share: reading a script or fixture whole, a fresh
+// data folder for each game they start (removed afterwards), the peak memory.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +19,13 @@ inline std::optional<std::string> readText(const std::filesystem::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The process's peak resident memory so far.
+inline double peakMegabytes() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
 struct ScratchFolder {

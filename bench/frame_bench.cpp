@@ -9,21 +9,29 @@
 // the window handles it (see kPlays for how each frame is timed). Reported
 // per level: frames, the median, the 99th
 // percentile and the longest frame in milliseconds. The goal: no frame over
-// 33 ms, the 99th percentile under 8.
+// 33 ms, the 99th percentile under 8. The game's sounds play on SDL's mixer
+// too (the dummy audio device unless SDL_AUDIODRIVER says otherwise), as in
+// the window: each module's effects decoded beside the frames, its music
+// streamed. BM_AllLevelsInOneWindow plays the nine levels in turn in one
+// window (one drawing cache, one mixer) and reports the peak memory; run it
+// alone (--benchmark_filter=AllLevels), as the peak is the whole process's.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/driver/command_runner.hpp"
 #include "app/driver/script_parser.hpp"
+#include "app/sound_tee.hpp"
 #include "app/start_game.hpp"
 #include "bench_files.hpp"
 #include "platform/sdl/offscreen_render.hpp"
+#include "platform/sdl/sdl_mixer.hpp"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +52,20 @@ struct Play {
     std::string failed;
 };
 
-Play playInWindow(const std::string& text) {
+// The window's drawing and its sounds, kept from one play to the next when
+// the plays are one window's.
+bool chooseAudioDriver() {
+    return setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;  // unless one is named
+}
+
+struct Window {
+    bool driverChosen = chooseAudioDriver();
+    platform::OffscreenCanvas canvas;
+    platform::SdlMixer sounds;
+    Window() { canvas.rasteriseAside(kDrawingWaitMs); }
+};
+
+Play playInWindow(const std::string& text, Window& window) {
     Play out;
     app::ParsedScript script = app::parseScript(text);
     if (!script.ok()) {
@@ -52,19 +73,25 @@ Play playInWindow(const std::string& text) {
         return out;
     }
     bench::ScratchFolder dir("frame-bench");
-    platform::OffscreenCanvas canvas;
+    platform::OffscreenCanvas& canvas = window.canvas;
     if (!canvas.ok()) {
         out.failed = canvas.error();
         return out;
     }
-    canvas.rasteriseAside(kDrawingWaitMs);
     app::SessionSetup setup;
     setup.dataDir = dir.path;
     app::Session session(std::move(setup));
+    app::SoundTee sounds(window.sounds);
+    sounds.answerFrom(&session.mixer());
     double inputs = 0;  // what the inputs since the last frame cost
     auto started = Clock::now();
-    app::startHeadlessGame(session);
+    app::startHeadlessGameWithMixer(session, sounds);
     platform::Runtime& rt = session.runtime();
+    auto passed = rt.onTimePassed;
+    rt.onTimePassed = [passed, &window](double ms) {
+        if (passed) passed(ms);
+        window.sounds.advance(ms);
+    };
     canvas.render(rt);  // the window's first picture, before the first tick
     out.frames.push_back(msSince(started));
     app::CommandRunner runner(session);
@@ -86,6 +113,7 @@ Play playInWindow(const std::string& text) {
         }
         if (a.kind == app::Answer::Kind::Exited) break;
     }
+    window.sounds.stopAll();
     return out;
 }
 
@@ -106,7 +134,8 @@ void BM_WindowFrames(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         std::vector<double> fastest;
         for (int play = 0; play < kPlays; ++play) {
-            Play p = playInWindow(text);
+            Window window;
+            Play p = playInWindow(text, window);
             if (!p.failed.empty()) {
                 state.SkipWithError(p.failed.c_str());
                 return;
@@ -126,7 +155,24 @@ void BM_WindowFrames(benchmark::State& state, const std::string& text) {
         static_cast<double>(std::count_if(all.begin(), all.end(), [](double ms) { return ms > 33; }));
 }
 
+void BM_AllLevelsInOneWindow(benchmark::State& state, const std::vector<std::string>& texts) {
+    for (auto _ : state) {
+        Window window;
+        for (const std::string& text : texts) {
+            Play p = playInWindow(text, window);
+            if (!p.failed.empty()) {
+                state.SkipWithError(p.failed.c_str());
+                return;
+            }
+        }
+    }
+    state.counters["peak_MB"] = bench::peakMegabytes();
+}
+
 void registerLevels() {
+    std::vector<std::string> all;
+    for (int level = 1; level <= 9; ++level)
+        if (auto text = bench::readText(kScenarios / ("level" + std::to_string(level) + ".txt"))) all.push_back(*text);
     for (int level = 1; level <= 9; ++level) {
         auto text = bench::readText(kScenarios / ("level" + std::to_string(level) + ".txt"));
         if (!text) continue;
@@ -135,6 +181,10 @@ void registerLevels() {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
+    // Last, and best alone (--benchmark_filter=AllLevels): the peak is the process's.
+    benchmark::RegisterBenchmark("BM_AllLevelsInOneWindow", BM_AllLevelsInOneWindow, all)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 }  // namespace

@@ -48,12 +48,6 @@ constexpr const char* kToTitleMenu =
     "tap start2\n"
     "until 5 state => host=menu1 module=Welcome\n";
 
-double peakResidentMegabytes() {
-    rusage u{};
-    ::getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
-
 bool isQuery(app::Verb v) {
     switch (v) {
         case app::Verb::Absent:
@@ -199,7 +193,7 @@ void benchScript(benchmark::State& state, const std::optional<std::string>& text
     state.counters["ticks_per_s"] = static_cast<double>(ticks) / seconds;
     state.counters["x_realtime"] = static_cast<double>(ticks) / 30.0 / seconds;
     state.counters["best_x_realtime"] = static_cast<double>(fastestFrames) / 30.0 / fastestPlay;
-    state.counters["peak_MB"] = peakResidentMegabytes();
+    state.counters["peak_MB"] = bench::peakMegabytes();
 }
 
 void BM_ColdStartToTitleMenu(benchmark::State& state) {

@@ -186,13 +186,18 @@ bool Runtime::hasEnterFrame(ListenerKey key) const {
 
 void Runtime::runEnterFrames() {
     // The snapshot keeps handlers added during this step for the next tick.
-    auto snapshot = enterFrames_;
+    // Its room is kept from tick to tick; taken, not borrowed, as a handler
+    // may tick the runtime itself.
+    std::vector<EnterFrameEntry> snapshot = std::move(spareEnterFrames_);
+    snapshot.assign(enterFrames_.begin(), enterFrames_.end());
     for (auto& e : snapshot) {
         Node* owner = e.owner.get();
         // Removed during this tick, or its owner is gone or off the stage.
         if (!owner || !owner->onStage() || !hasEnterFrame(e.key)) continue;
         runHandler(*e.fn);
     }
+    snapshot.clear();
+    spareEnterFrames_ = std::move(snapshot);
 }
 
 // --- the tick ---------------------------------------------------------------------
@@ -255,11 +260,14 @@ void Runtime::runEnteredScripts(const std::vector<Entered>& entered) {
 void Runtime::tick() {
     ++ticks_;
     tweens_.setFrameRate(stage_->frameRate);
-    std::vector<Entered> entered;
+    std::vector<Entered> entered = std::move(spareEntered_);
+    entered.clear();
     advanceClips(entered);
     runEnterFrames();
     tweens_.advance();
     runEnteredScripts(entered);
+    entered.clear();
+    spareEntered_ = std::move(entered);
     if (onTimePassed) onTimePassed(stage_->frameMs());
     if (onTickEnd) runHandler(onTickEnd);
     safePoint();

@@ -200,6 +200,8 @@ private:
     // The room of the last tick's walk through the tree, kept for the next.
     std::vector<NodeRef> spareOrder_;
     std::vector<Node*> spareStack_;
+    std::vector<Entered> spareEntered_;
+    std::vector<EnterFrameEntry> spareEnterFrames_;
     long ticks_ = 0;
     int handlerDepth_ = 0;
     struct PendingSwitch {

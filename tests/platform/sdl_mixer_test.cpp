@@ -121,17 +121,19 @@ TEST_F(SdlMixerChannels, PositionRunsOnTheGamesTimeAndEndsAfterItsPasses) {
     EXPECT_DOUBLE_EQ(mixer.position(ChannelId{12345}), 0);
 }
 
-TEST_F(SdlMixerChannels, VolumesAboveOneAreLimitedOnlyAtTheOutput) {
+TEST_F(SdlMixerChannels, VolumesAboveOneAreLimitedOnlyAtTheOutputAndMixedWithHeadroom) {
     SdlMixer mixer(assets);
     if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
+    ASSERT_TRUE(mixer.limited()) << "the dummy device mixes 16-bit samples";
+    const int full = static_cast<int>(MIX_MAX_VOLUME * MixLimiter::kHeadroom);
     auto id = mixer.play("MusicLevel1", 0, kEndlessLoops, 0.5, 0);
     ASSERT_TRUE(id);
-    EXPECT_EQ(mixer.outputLevel(*id), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(mixer.outputLevel(*id), full / 2);
     struct Case {
         double volume;
         int level;
     };
-    const Case cases[] = {{2.5, MIX_MAX_VOLUME}, {1, MIX_MAX_VOLUME}, {0, 0}, {-1, 0}, {NAN, 0}, {0.25, 32}};
+    const Case cases[] = {{2.5, full}, {1, full}, {0, 0}, {-1, 0}, {NAN, 0}, {0.25, full / 4}};
     for (const auto& c : cases) {
         mixer.setVolume(*id, c.volume, -0.5);
         EXPECT_EQ(mixer.outputLevel(*id), c.level) << c.volume;
@@ -162,47 +164,49 @@ TEST_F(SdlMixerChannels, NoChannelIsGivenWhenAllAreBusyUntilOneStops) {
 TEST_F(SdlMixerChannels, AModuleDecodesOnlyItsOwnEffectsBesideTheFramesAndLetsGoOfTheLastModules) {
     SdlMixer mixer(assets);
     if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
-    mixer.expect({"Beep", "Quack"}, {});
-    EXPECT_EQ(mixer.bank().pending(), 2u) << "nothing is taken in while the catalogue is made";
+    mixer.expect({"Pop"}, {});  // the host's, for the whole run
+    mixer.expectForVisit({"Beep", "Quack"}, {});
+    EXPECT_EQ(mixer.bank().pending(), 3u) << "nothing is taken in while the catalogues are made";
     for (int frame = 0; frame < 300 && mixer.bank().pending(); ++frame) {
         SDL_Delay(5);  // the decoding thread's turn
         mixer.advance(33);
     }
-    EXPECT_TRUE(mixer.bank().isLoaded("Beep"));
-    EXPECT_TRUE(mixer.bank().isLoaded("Quack"));
+    for (const char* name : {"Pop", "Beep", "Quack"}) EXPECT_TRUE(mixer.bank().isLoaded(name)) << name;
     auto quack = mixer.play("Quack", 0, kEndlessLoops, 1, 0);
     ASSERT_TRUE(quack);
 
     // The next module: Beep goes, Quack stays while it sounds, and a sound
     // played before its turn to decode comes at once.
-    mixer.expect({"Splash", "Pop"}, {});
+    mixer.expectForVisit({"Splash"}, {});
     EXPECT_FALSE(mixer.bank().isLoaded("Beep"));
     EXPECT_TRUE(mixer.bank().isLoaded("Quack"));
-    auto pop = mixer.play("Pop", 0, 1, 1, 0);
-    ASSERT_TRUE(pop);
-    EXPECT_GE(mixer.outputLevel(*pop), 0);
-    EXPECT_NEAR(mixer.lengthOf("Pop"), 200, 1);
+    auto splash = mixer.play("Splash", 0, 1, 1, 0);
+    ASSERT_TRUE(splash);
+    EXPECT_GE(mixer.outputLevel(*splash), 0);
+    EXPECT_NEAR(mixer.lengthOf("Splash"), 200, 1);
     mixer.stopAll();
-    mixer.expect({}, {});
+    mixer.expectForVisit({}, {});
     EXPECT_FALSE(mixer.bank().isLoaded("Quack"));
-    EXPECT_EQ(mixer.bank().decodedBytes(), 0u);
+    EXPECT_TRUE(mixer.bank().isLoaded("Pop")) << "the host's sounds stay for the run";
+    EXPECT_LT(mixer.bank().decodedBytes(), 48'000u) << "Pop's 0.2 s alone";
 }
 
 TEST_F(SdlMixerChannels, TracksStreamAndTheLatestStartedTakesTheMusicChannel) {
     SdlMixer mixer(assets);
     if (!mixer.audible()) GTEST_SKIP() << "SDL's dummy audio device did not open";
-    mixer.expect({"Beep"}, {"Tune", "Beep2"});
+    mixer.expectForVisit({"Beep"}, {"Tune", "Beep2"});
     EXPECT_NEAR(mixer.lengthOf("Tune"), 2000, 5);
     auto tune = mixer.play("Tune", 0, kEndlessLoops, 0.5, 0);
     ASSERT_TRUE(tune);
     EXPECT_TRUE(mixer.isStreaming(*tune));
     EXPECT_EQ(mixer.bank().decodedBytes(), 0u) << "a track is never decoded whole";
-    EXPECT_EQ(mixer.outputLevel(*tune), MIX_MAX_VOLUME / 2);
+    const int full = static_cast<int>(MIX_MAX_VOLUME * MixLimiter::kHeadroom);
+    EXPECT_EQ(mixer.outputLevel(*tune), full / 2);
     mixer.setVolume(*tune, 3, 0);
-    EXPECT_EQ(mixer.outputLevel(*tune), MIX_MAX_VOLUME);
+    EXPECT_EQ(mixer.outputLevel(*tune), full);
 
     write("Tune2", 1.0);
-    mixer.expect({}, {"Tune2"});
+    mixer.expectForVisit({}, {"Tune2"});
     auto second = mixer.play("Tune2", 0, kEndlessLoops, 1, 0);
     ASSERT_TRUE(second);
     EXPECT_TRUE(mixer.isStreaming(*second));

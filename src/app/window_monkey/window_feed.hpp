@@ -5,12 +5,12 @@
 // SDL's mixer besides the recording mixer whose record the monkey's checks
 // read.
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "app/driver/headless_run.hpp"
 #include "app/monkey/input_feed.hpp"
+#include "app/sound_tee.hpp"
 #include "platform/sdl/driven_window.hpp"
 
 namespace app::window_monkey {
@@ -33,9 +33,8 @@ public:
     std::string describe() const override { return window_->describe(); }
 
 private:
-    struct BothMixers;
     std::unique_ptr<platform::DrivenWindow> window_;
-    std::unique_ptr<BothMixers> sounds_;
+    std::unique_ptr<SoundTee> sounds_;
     Session* session_ = nullptr;
 };
 

@@ -24,6 +24,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/sdl/sdl_mixer.hpp"
 #include "platform/sdl/stage_renderer.hpp"
 #include "platform/sdl/window_input.hpp"
+#include "platform/sdl/window_setup.hpp"
 #include "platform/stage.hpp"
 
 namespace platform {
@@ -119,6 +120,7 @@ public:
 
     bool open(std::string* why) {
         SDL_LogSetOutputFunction(keepErrors, nullptr);
+        setWindowHints();  // made as the game's own window is
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             *why = std::string("no display available (") + SDL_GetError() + ")";
             return false;
@@ -131,14 +133,15 @@ public:
             *why = "no display available (SDL found only its \"" + driver + "\" video driver)";
             return false;
         }
-        window_ = SDL_CreateWindow("Featherly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        window_ = SDL_CreateWindow("Featherly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                   kWindowFlags);
+        if (window_) renderer_ = makeWindowRenderer(window_);
         if (!renderer_) {
             *why = std::string("no window to draw in (") + SDL_GetError() + ")";
             return false;
         }
         painter_ = std::make_unique<StageRenderer>(renderer_);
-        painter_->setTarget([w = window_] { return SDL_GetWindowSurface(w); });
+        if (drawsInSurface(renderer_)) painter_->setTarget([w = window_] { return SDL_GetWindowSurface(w); });
         mixer_ = std::make_unique<SdlMixer>();
         return true;
     }

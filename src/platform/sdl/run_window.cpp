@@ -19,6 +19,7 @@
 #include "platform/sdl/stage_renderer.hpp"
 #include "platform/sdl/window_input.hpp"
 #include "platform/sdl/window_screenshot.hpp"
+#include "platform/sdl/window_setup.hpp"
 
 namespace platform {
 
@@ -43,19 +44,6 @@ void checkLeaksBeforeSdlQuits() {
 #endif
 }
 
-// On a Linux desktop, only the display servers the session names are tried
-// (so a missing one does not print its own complaints), and never SDL's
-// fallbacks that draw nowhere. SDL_VIDEODRIVER, when set, still decides.
-void preferRealDisplays() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    std::string list;
-    if (SDL_getenv("DISPLAY")) list += "x11,";
-    if (SDL_getenv("WAYLAND_DISPLAY")) list += "wayland,";
-    list += "KMSDRM";
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
-#endif
-}
-
 void sayNoDisplay(const char* why) {
     std::fprintf(stderr, "featherly: no display available (%s); try ./play --headless\n", why);
 }
@@ -75,11 +63,7 @@ struct Screen {
     }
 
     bool open(const WindowOptions& o) {
-        // The back key arrives as a key instead of closing the app, and the
-        // game decides about the screen saver through keep-awake.
-        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        preferRealDisplays();
+        setWindowHints();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             sayNoDisplay(SDL_GetError());
             return false;
@@ -94,22 +78,12 @@ struct Screen {
             return false;
         }
         window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, o.width), std::max(1, o.height),
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  std::max(1, o.width), std::max(1, o.height), kWindowFlags);
         if (!window) {
             sayNoDisplay(SDL_GetError());
             return false;
         }
-        // The picture is made of fills and unturned copies, which SDL's
-        // software renderer does well; a GL context costs tens of megabytes
-        // and a dozen threads (more on a machine that emulates the GPU) for
-        // little gain. SDL_RENDER_DRIVER, when set, still decides.
-        if (!SDL_getenv("SDL_RENDER_DRIVER")) {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = makeWindowRenderer(window);
         if (!renderer) {
             std::fprintf(stderr, "featherly: cannot draw in the window (%s)\n", SDL_GetError());
             return false;
@@ -138,8 +112,7 @@ public:
         input_.setWindowSize(w, h);
         painter_.setDebugNames(o.debugNames);
         painter_.rasteriseAside(kDrawingWaitMs);
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        if (drawsInSurface(screen.renderer))
             painter_.setTarget([window = screen.window] { return SDL_GetWindowSurface(window); });
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 namespace platform {
 
@@ -39,12 +40,23 @@ void SdlMixer::openDevice() {
     bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     Mix_AllocateChannels(channelLimit_);
     audible_ = rate_ > 0 && bytesPerFrame_ > 0;
+    if (audible_ && format == AUDIO_S16SYS) {
+        limiter_ = std::make_unique<MixLimiter>(rate_, channels);
+        // On SDL's audio thread, after every block is mixed.
+        Mix_SetPostMix(
+            [](void* limiter, Uint8* stream, int len) {
+                static_cast<MixLimiter*>(limiter)->run(reinterpret_cast<std::int16_t*>(stream),
+                                                       static_cast<std::size_t>(len) / sizeof(std::int16_t));
+            },
+            limiter_.get());
+    }
 }
 
 SdlMixer::~SdlMixer() {
     if (audible_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        Mix_SetPostMix(nullptr, nullptr);
     }
     for (auto& [id, c] : channels_)
         if (c.tail) Mix_FreeChunk(c.tail);
@@ -57,13 +69,14 @@ SdlMixer::~SdlMixer() {
 const SdlMixer::Sound& SdlMixer::sound(const std::string& asset) { return bank_->get(asset); }
 
 void SdlMixer::expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) {
-    bank_->expect(effects, tracks, [this](const std::string& asset) { return sounding(asset); });
+    bank_->keep(effects, tracks);
 }
 
-bool SdlMixer::sounding(const std::string& asset) const {
-    return std::any_of(channels_.begin(), channels_.end(), [&](const auto& e) {
-        return e.second.asset == asset && (e.second.device >= 0 || e.second.streaming);
-    });
+void SdlMixer::expectForVisit(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) {
+    std::unordered_set<std::string> sounding;
+    for (const auto& [id, c] : channels_)
+        if (c.device >= 0 || c.streaming) sounding.insert(c.asset);
+    bank_->expect(effects, tracks, [&sounding](const std::string& asset) { return sounding.count(asset) != 0; });
 }
 
 std::optional<std::filesystem::path> SdlMixer::fileOf(const std::string& asset) { return sound(asset).file; }
@@ -132,8 +145,10 @@ void SdlMixer::startOnDevice(ChannelId id, Channel& c, const Sound& s) {
 
 void SdlMixer::applyLevel(const Channel& c) const {
     // The game's gain has no upper limit; only what reaches the speakers is
-    // held to full scale.
-    const int level = static_cast<int>(std::lround(std::clamp(finiteOr(c.volume, 0), 0.0, 1.0) * MIX_MAX_VOLUME));
+    // held to full scale, and mixed with the limiter's headroom.
+    const double headroom = limiter_ ? MixLimiter::kHeadroom : 1;
+    const int level =
+        static_cast<int>(std::lround(std::clamp(finiteOr(c.volume, 0), 0.0, 1.0) * headroom * MIX_MAX_VOLUME));
     if (c.streaming) Mix_VolumeMusic(level);
     if (c.device < 0) return;
     Mix_Volume(c.device, level);

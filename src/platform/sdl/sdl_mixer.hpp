@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/mix_limiter.hpp"
 #include "platform/sdl/sound_bank.hpp"
 #include "platform/sdl/sound_files.hpp"
 #include "platform/sound/channel_book.hpp"
@@ -45,18 +46,23 @@ public:
     bool isPlaying(ChannelId channel) const override;
     void stopAll() override;
     void advance(double ms) override;
+    // The host's sounds, kept the whole run; a module's, for its visit.
     void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override;
+    void expectForVisit(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override;
 
     // What plays for the asset: its file, or none for the stand-in.
     std::optional<std::filesystem::path> fileOf(const std::string& asset);
     double lengthOf(const std::string& asset);
-    // The level sent to the device for the channel (0..128), or -1 when it is
-    // not sounding on the device.
+    // The level sent to the device for the channel (0..128, a quarter of it
+    // at most when the mix is limited), or -1 when it is not sounding on the
+    // device.
     int outputLevel(ChannelId channel) const;
     int playingCount() const;
     // True while the channel's sound streams on the music channel.
     bool isStreaming(ChannelId channel) const;
     const SoundBank& bank() const { return *bank_; }
+    // The channels are mixed with headroom and the sum limited.
+    bool limited() const { return limiter_ != nullptr; }
 
 private:
     using Sound = LoadedSound;
@@ -70,7 +76,6 @@ private:
     const Sound& sound(const std::string& asset);
     void startOnDevice(ChannelId id, Channel& c, const Sound& s);
     void startStream(ChannelId id, Channel& c, const Sound& s);
-    bool sounding(const std::string& asset) const;
     void applyLevel(const Channel& c) const;
     void retire(ChannelId id, Channel& c, double positionMs);
     void releaseDevice(ChannelId id, Channel& c);
@@ -81,6 +86,7 @@ private:
     int rate_ = 0;
     int bytesPerFrame_ = 0;
     std::unique_ptr<SoundBank> bank_;
+    std::unique_ptr<MixLimiter> limiter_;  // run by SDL's audio thread while the device is open
     std::uint64_t streamOwner_ = 0;  // handle streaming on the music channel, 0 = none
     ChannelBook<Channel> channels_;
     std::vector<std::uint64_t> deviceOwner_;  // handle sounding on each device channel, 0 = free

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <utility>
 
@@ -13,11 +17,22 @@ namespace platform {
 namespace {
 
 constexpr int kPlaceholderRate = 22050;
+constexpr int kOwnMappingBytes = 128 * 1024;  // the C library's own starting bar
 
 }  // namespace
 
 SoundBank::SoundBank(std::filesystem::path assetsFolder, DeviceFormat format)
-    : assets_(std::move(assetsFolder)), format_(format) {}
+    : assets_(std::move(assetsFolder)), format_(format) {
+#if defined(__GLIBC__)
+    // A module's decoded effects are megabytes that come and go with it. The
+    // C library raises its bar for giving an allocation a mapping of its own
+    // each time such a block is freed, and then keeps the next ones in its
+    // heaps, which never give the room back: a long play grew by a module's
+    // effects at a time. A fixed bar keeps every decoded sound in a mapping
+    // that returns to the system when the sound is let go.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 SoundBank::~SoundBank() {
     {
@@ -99,6 +114,13 @@ void SoundBank::loadStandIn(const std::string& asset, LoadedSound& s) {
     s.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 
+void SoundBank::keep(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) {
+    kept_.insert(effects.begin(), effects.end());
+    kept_.insert(tracks.begin(), tracks.end());
+    streamed_.insert(tracks.begin(), tracks.end());
+    queueForDecoding(effects, false);
+}
+
 void SoundBank::expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks,
                        const std::function<bool(const std::string&)>& inUse) {
     current_.clear();
@@ -106,18 +128,24 @@ void SoundBank::expect(const std::vector<std::string>& effects, const std::vecto
     current_.insert(tracks.begin(), tracks.end());
     streamed_.insert(tracks.begin(), tracks.end());
     for (auto it = sounds_.begin(); it != sounds_.end();) {
-        if (current_.count(it->first) || inUse(it->first)) {
+        if (wanted(it->first) || inUse(it->first)) {
             ++it;
             continue;
         }
         release(it->second);
         it = sounds_.erase(it);
     }
+    queueForDecoding(effects, true);
+}
+
+// `replacing`: the last module's effects still waiting are dropped, as
+// nobody will play them now.
+void SoundBank::queueForDecoding(const std::vector<std::string>& effects, bool replacing) {
     if (!format_.audible) return;  // nothing is decoded without a device
     {
         std::lock_guard<std::mutex> hold(lock_);
-        queue_.clear();
-        std::unordered_set<std::string> queued;
+        if (replacing) std::erase_if(queue_, [this](const std::string& name) { return !kept_.count(name); });
+        std::unordered_set<std::string> queued(queue_.begin(), queue_.end());
         for (const std::string& e : effects)
             if (!sounds_.count(e) && !streamed_.count(e) && queued.insert(e).second) queue_.push_back(e);
     }
@@ -151,7 +179,7 @@ void SoundBank::collect() {
         arrived.swap(done_);
     }
     for (Decoded& d : arrived) {
-        if (sounds_.count(d.asset) || !current_.count(d.asset)) {
+        if (sounds_.count(d.asset) || !wanted(d.asset)) {
             if (d.chunk) Mix_FreeChunk(d.chunk);  // played before its turn, or its module is gone
             continue;
         }

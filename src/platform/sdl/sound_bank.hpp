@@ -51,9 +51,12 @@ public:
     // The sound for `asset`, loaded now if it is not yet.
     const LoadedSound& get(const std::string& asset);
 
-    // A module's sounds: its effects are queued for decoding and its tracks
-    // will stream. Loaded sounds of no current module are let go, except
-    // those `inUse` says are sounding.
+    // The host's sounds, kept the whole run: its effects are queued for
+    // decoding and its tracks will stream.
+    void keep(const std::vector<std::string>& effects, const std::vector<std::string>& tracks);
+    // A module's sounds for its visit, queued the same way. Loaded sounds of
+    // neither the host nor this module are let go, except those `inUse`
+    // says are sounding.
     void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks,
                 const std::function<bool(const std::string&)>& inUse);
 
@@ -63,6 +66,13 @@ public:
     // Effects expected and not yet taken in.
     std::size_t pending() const;
     bool isLoaded(const std::string& asset) const { return sounds_.count(asset) != 0; }
+    // The sound held for `asset`, or null.
+    const LoadedSound* find(const std::string& asset) const {
+        auto it = sounds_.find(asset);
+        return it == sounds_.end() ? nullptr : &it->second;
+    }
+    // Named by the host's catalogue or by the module's last expected.
+    bool wanted(const std::string& asset) const { return current_.count(asset) || kept_.count(asset); }
     // Bytes of decoded samples held.
     std::size_t decodedBytes() const;
 
@@ -73,6 +83,7 @@ private:
         std::optional<std::filesystem::path> file;
     };
 
+    void queueForDecoding(const std::vector<std::string>& effects, bool replacing);
     void decodeInTurn();
     LoadedSound load(const std::string& asset);
     void loadStandIn(const std::string& asset, LoadedSound& s);
@@ -84,6 +95,7 @@ private:
     std::unordered_map<std::string, LoadedSound> sounds_;
     std::unordered_set<std::string> streamed_;  // every name a catalogue gave as a track
     std::unordered_set<std::string> current_;   // the names of the last module expected
+    std::unordered_set<std::string> kept_;      // the host's names
     std::unordered_set<std::string> reported_;
 
     // Shared with the decoding thread, under `lock_`.

@@ -30,6 +30,13 @@ public:
     // only what it holds.
     void stopAll() override { mixer_.stopAll(); }
     void advance(double ms) override { mixer_.advance(ms); }
+    // What the module's catalogue names is the module's, for this visit.
+    void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override {
+        mixer_.expectForVisit(effects, tracks);
+    }
+    void expectForVisit(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) override {
+        mixer_.expectForVisit(effects, tracks);
+    }
 
 private:
     SoundMixer& mixer_;

@@ -45,12 +45,18 @@ public:
     // Lets `ms` of playing time pass; the runtime calls it once a tick.
     virtual void advance(double ms) = 0;
 
-    // The sounds a module's catalogue names, told when the catalogue is made:
-    // a mixer that plays files may get the effects ready and open the tracks
-    // (music) for streaming. What plays, and when, never depends on it.
+    // The sounds a catalogue names, told when the catalogue is made: a mixer
+    // that plays files may get the effects ready and open the tracks (music)
+    // for streaming. What plays, and when, never depends on it. `expect` is
+    // for sounds kept the whole run (the host's); `expectForVisit` for one
+    // visit of a screen module, whose sounds replace the last visit's (a
+    // module's gate turns its catalogue's `expect` into this).
     virtual void expect(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) {
         (void)effects;
         (void)tracks;
+    }
+    virtual void expectForVisit(const std::vector<std::string>& effects, const std::vector<std::string>& tracks) {
+        expect(effects, tracks);
     }
 };
 
