@@ -117,7 +117,7 @@ TEST(BathroomScript, APauseOverTheItemsPageHoldsTheSuggestionBack) {
 
 // A pause in the middle of the brush's laugh: the forty frames wait for Play.
 TEST(BathroomScript, APauseDuringTheBrushesLaughHoldsTheHappyPause) {
-    Played p = playPrefix("until 60 show MDuck3 => label=laugh",
+    Played p = playPrefix("until =31 show MDuck3 => label=laugh",
                           "background\n"
                           "tick 60\n"
                           "expect show MDuck3 => label=laugh\n"
@@ -130,7 +130,7 @@ TEST(BathroomScript, APauseDuringTheBrushesLaughHoldsTheHappyPause) {
 // Home while the family eats (the routine has given taps back): the level
 // is left for the title menu and nothing is saved, the bubble coins included.
 TEST(BathroomScript, HomeDuringTheFeedingSavesNothing) {
-    Played p = playPrefix("until 30 show MDuck3 => label=eatLoop",
+    Played p = playPrefix("until =21 show MDuck3 => label=eatLoop",
                           "tap @Step3_Marshlet/BtnHome\n"
                           "until 10 state => module=Welcome coins=103\n"
                           "expect record => numberOfDiamonds=100 isLevel3Played=false\n");
