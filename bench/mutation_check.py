@@ -190,7 +190,7 @@ def copy_tree(dest):
         target = dest / f.decode()
         target.parent.mkdir(parents=True, exist_ok=True)
         if not target.exists() or target.read_bytes() != src.read_bytes():
-            shutil.copy2(src, target)
+            shutil.copy(src, target)  # a new time, so the build sees the change
 
 
 def failed_tests(log):
