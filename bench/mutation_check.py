@@ -50,22 +50,23 @@ MISTAKES = [
      "a stop is not recorded"),
 
     # --- the engine ----------------------------------------------------------
-    ("engine-start-delay", "src/activities/engine/step_params.hpp",
-     "int startDelay = 3;", "int startDelay = 4;",
+    ("engine-start-delay", "src/activities/engine/activity_frame.cpp",
+     "if (orderWait >= params_.startDelay) {", "if (orderWait > params_.startDelay) {",
      "the first demand one frame late"),
-    ("engine-bubble-delay", "src/activities/engine/step_params.hpp",
-     "int bubbleDelay = 5;", "int bubbleDelay = 6;",
+    ("engine-bubble-delay", "src/activities/engine/activity_frame.cpp",
+     "if (ch.bubbleCnt < params_.bubbleDelay) return;", "if (ch.bubbleCnt <= params_.bubbleDelay) return;",
      "every bubble one frame late"),
-    ("engine-impatience-period", "src/activities/engine/step_params.hpp",
-     "int impatiencePeriod = 50;", "int impatiencePeriod = 51;",
+    ("engine-impatience-period", "src/activities/engine/activity_frame.cpp",
+     "if (ch.waitingTime >= params_.impatiencePeriod) {", "if (ch.waitingTime > params_.impatiencePeriod) {",
      "impatience one frame late"),
     ("engine-impatience-ladder", "src/activities/engine/mood_ladder.cpp",
      'is({"watch", "lookAtDucksSad"}, "tense", "tense"),',
      'is({"watch"}, "tense", "tense"),',
      "the heroine's sad look no longer turns tense"),
-    ("engine-counted-loop", "src/activities/engine/step_actions.hpp",
-     "if (o.*counter >= count) {", "if (o.*counter > count) {",
-     "every counted loop plays one pass more"),
+    ("engine-pick-sound", "src/activities/engine/carrying.cpp",
+     "if (isProp(proxy.name) && !pick.silent) playEffects(params_.pickKey);",
+     "if (isProp(proxy.name) && pick.silent) playEffects(params_.pickKey);",
+     "a picked thing makes no sound (and a silent one does)"),
 
     # --- the controllers -----------------------------------------------------
     ("controller-start-ignores-music-switch", "src/level/level_controller.cpp",
@@ -76,9 +77,9 @@ MISTAKES = [
      "    if (hostAllowsEffects()) setSoundVolume(kEffectsOn);\n",
      "    setSoundVolume(kEffectsOn);\n",
      "an activity's start raises the effects whatever the host's switch"),
-    ("controller-music-level", "src/level/level_controller.hpp",
-     "inline constexpr int kMusicOn = 70;", "inline constexpr int kMusicOn = 80;",
-     "the music at 80 in place of 70"),
+    ("controller-start-keeps-paused", "src/level/level_controller.cpp",
+     "if (row->clearsPaused) board_.Paused = false;", "if (!row->clearsPaused) board_.Paused = false;",
+     "an activity that should start running starts frozen, and the other way round"),
     ("controller-level3-keeps-removeDuck", "src/activities/level3/level3_controller.cpp",
      "static_cast<Level3Board&>(board).removeDuck = false;",
      "(void)board;",
@@ -195,8 +196,8 @@ def copy_tree(dest):
 
 def failed_tests(log):
     text = Path(log).read_text(errors="replace")
-    names = re.findall(r"^\s*\d+ - (\S+) \(Failed\)", text, re.M)
-    return names or re.findall(r"\*\*\*Failed\s.*?(\S+)\s", text)[:3]
+    names = re.findall(r"^\s*\d+ - (\S+) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted)\)", text, re.M)
+    return names or re.findall(r"Test\s+#\d+: (\S+) .*\*\*\*(?:Failed|Timeout|Exception)", text)
 
 
 def main():
