@@ -86,6 +86,24 @@ TEST(BathroomScript, NoLoopingEffectStillSoundsWhenTheElephantShowerStarts) {
         }
 }
 
+// The ducks lifted out of the basket, the child leaves for the map and comes
+// back: the new start hands Pomsy her basket full again.
+TEST(BathroomScript, ANewVisitStartsWithTheDucksInTheBasket) {
+    Played p = playPrefix("tap hitpickbasket",
+                          "expect show pomsy1/baby/basket => frame=2\n"
+                          "back\n"
+                          "until 10 state => module=Selection\n"
+                          "until 900 show Level3 => pointer=1\n"
+                          "tap Level3\n"
+                          "until 60 show btnStart => visible=1 pointer=1\n"
+                          "tap btnStart\n"
+                          "until 20 show bubbleH => label=canAct\n"
+                          "expect show pomsy1/baby/basket => frame=1\n"
+                          "tap hitpickbasket\n"
+                          "expect show pomsy1/baby/basket => frame=2\n");
+    EXPECT_EQ(p.status, 0) << tail(p.out) << p.err;
+}
+
 // The care panel is not a popup of the level: Back while it is open leads
 // to the map, and the coins of the bubbles stay unsaved.
 TEST(BathroomScript, BackWhileTheCarePanelIsOpenLeavesForTheMap) {
