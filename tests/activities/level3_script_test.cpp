@@ -88,6 +88,24 @@ TEST(BathroomScript, NoLoopingEffectStillSoundsWhenTheElephantShowerStarts) {
         }
 }
 
+// The ducks lifted out of the basket, the child leaves for the map and comes
+// back: the new start hands Pomsy her basket full again.
+TEST(BathroomScript, ANewVisitStartsWithTheDucksInTheBasket) {
+    Played p = playPrefix("tap hitpickbasket",
+                          "expect show pomsy1/baby/basket => frame=2\n"
+                          "back\n"
+                          "until 10 state => module=Selection\n"
+                          "until 900 show Level3 => pointer=1\n"
+                          "tap Level3\n"
+                          "until 60 show btnStart => visible=1 pointer=1\n"
+                          "tap btnStart\n"
+                          "until 20 show bubbleH => label=canAct\n"
+                          "expect show pomsy1/baby/basket => frame=1\n"
+                          "tap hitpickbasket\n"
+                          "expect show pomsy1/baby/basket => frame=2\n");
+    EXPECT_EQ(p.status, 0) << tail(p.out) << p.err;
+}
+
 // The care panel is not a popup of the level: Back while it is open leads
 // to the map, and the coins of the bubbles stay unsaved.
 TEST(BathroomScript, BackWhileTheCarePanelIsOpenLeavesForTheMap) {
@@ -119,7 +137,7 @@ TEST(BathroomScript, APauseOverTheItemsPageHoldsTheSuggestionBack) {
 
 // A pause in the middle of the brush's laugh: the forty frames wait for Play.
 TEST(BathroomScript, APauseDuringTheBrushesLaughHoldsTheHappyPause) {
-    Played p = playPrefix("until 60 show MDuck3 => label=laugh",
+    Played p = playPrefix("until =31 show MDuck3 => label=laugh",
                           "background\n"
                           "tick 60\n"
                           "expect show MDuck3 => label=laugh\n"
@@ -132,7 +150,7 @@ TEST(BathroomScript, APauseDuringTheBrushesLaughHoldsTheHappyPause) {
 // Home while the family eats (the routine has given taps back): the level
 // is left for the title menu and nothing is saved, the bubble coins included.
 TEST(BathroomScript, HomeDuringTheFeedingSavesNothing) {
-    Played p = playPrefix("until 30 show MDuck3 => label=eatLoop",
+    Played p = playPrefix("until =21 show MDuck3 => label=eatLoop",
                           "tap @Step3_Marshlet/BtnHome\n"
                           "until 10 state => module=Welcome coins=103\n"
                           "expect record => numberOfDiamonds=100 isLevel3Played=false\n");

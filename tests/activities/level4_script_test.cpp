@@ -32,7 +32,7 @@ TEST(FirstAidScript, PlaysFromTheTitleMenuToTheLevelCompleteScreen) {
 // level is in "popup" again and the back key closes the panel, whose food
 // demand comes back.
 TEST(FirstAidScript, APauseOverTheOpenFoodPanelLeavesItOpenForTheBackKey) {
-    Played p = play(testplay::scenarioThrough("level4", "until 5 show foodOptns => label=selectFood") +
+    Played p = play(testplay::scenarioThrough("level4", "until =0 show foodOptns => label=selectFood") +
                     "expect state => game=popup\n"
                     "background\n"
                     "expect state => game=pause\n"

@@ -180,7 +180,7 @@ TEST(HouseSwipe, TheBacktrackedSwipeStillSewsWhenFinishedInOrder) {
 
 // --- the food choice ------------------------------------------------------------------
 
-std::string atTheFoodBox() { return scenarioUpTo("tap foodBoxMc\nuntil 3 show foodOptns"); }
+std::string atTheFoodBox() { return scenarioUpTo("tap foodBoxMc\nuntil =0 show foodOptns"); }
 
 TEST(HouseFood, BackClosesThePanelAndBrisaAsksAgain) {
     Played p = play(atTheFoodBox() +

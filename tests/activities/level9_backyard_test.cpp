@@ -65,7 +65,7 @@ TEST(BackyardTiming, ImpatienceStepsFiftyOneFramesAfterTheLiveBubbleThenEveryFif
 }
 
 TEST(BackyardTiming, TheSlideChainRunsAtTwentyTwoThirtyFiveAndFortySixFrames) {
-    Played p = playTo("until 10 show duck14 => label=getSlide",
+    Played p = playTo("until =10 show duck14 => label=getSlide",
                       "tick 10\nexpect show duck14 => label=getSlide\n"
                       "tick 21\nexpect show @Step14_Marshlet/pomsy => label=normallookAtSlider\n"
                       "tick 1\nexpect show @Step14_Marshlet/pomsy => label=normal\n"
@@ -166,7 +166,7 @@ TEST(BackyardTiming, TheSmallDucklingSqueaksEveryThirtyFramesUntilTheFirstMuddyD
 }
 
 TEST(BackyardTaps, DadWithTheShowerWaitsForTheHandAndNeverShowsABubble) {
-    Played p = playTo("until 10 show dad1 => label=ExpNormalShwr",
+    Played p = playTo("until =5 show dad1 => label=ExpNormalShwr",
                       "until 10 show dad1 => label=ExpNormalShwr\n"
                       "expect state => D=wantPondFrShwr\n"
                       "tapin hitDad1Place\n"

@@ -73,7 +73,7 @@ TEST(MorningTiming, TheLightBubbleStartsFiveFramesAfterTheWalkInEnds) {
 }
 
 TEST(MorningTiming, TheFirstShoutLastsFiftyFramesAndItsLaughStops) {
-    Played p = play(scenarioUpTo("until 80 show duck1 => label=shouting") +
+    Played p = play(scenarioUpTo("until =53 show duck1 => label=shouting") +
                     "until 80 show duck1 => label=shouting\n"
                     "tick 48\nexpect show duck1 => label=shouting\n"
                     "sounds\n"
@@ -86,7 +86,7 @@ TEST(MorningTiming, TheFirstShoutLastsFiftyFramesAndItsLaughStops) {
 }
 
 TEST(MorningTiming, ThePauseHoldsTheShoutWhileTheClipsPlayOn) {
-    Played p = play(scenarioUpTo("until 80 show duck1 => label=shouting") +
+    Played p = play(scenarioUpTo("until =53 show duck1 => label=shouting") +
                     "until 80 show duck1 => label=shouting\n"
                     "tick 10\n"
                     "background\n"

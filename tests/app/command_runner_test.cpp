@@ -129,6 +129,18 @@ TEST_F(Driver, DeviceRecordsReadBackOldestFirst) {
     session.mixer().play("LaughSound", 0, 1, 0.5, 0);
     EXPECT_EQ(run("sounds"), "sounds play:LaughSound");
     EXPECT_EQ(run("sounds"), "sounds") << "only what happened since the last sounds";
+
+    // With volumes each start says the volume it starts at; the rest read the same.
+    auto quack = session.mixer().play("Quack", 0, 1, 0.25, 0);
+    ASSERT_TRUE(quack);
+    session.mixer().setVolume(*quack, 0.3, 0);
+    session.mixer().stop(*quack);
+    session.mixer().play("Hush", 0, 1, 0, 0);
+    EXPECT_EQ(run("sounds volumes"), "sounds play:Quack=0.25 volume:Quack=0.30 stop:Quack play:Hush=0.00");
+    EXPECT_EQ(run("sounds volumes"), "sounds");
+    session.mixer().play("Quack", 0, 1, 2, 0);
+    EXPECT_EQ(run("sounds"), "sounds play:Quack") << "a plain sounds still takes what the other would have";
+    EXPECT_EQ(run("sounds volumes"), "sounds");
 }
 
 TEST_F(Driver, GameCommandsGoToTheHostsHooks) {
@@ -183,6 +195,36 @@ TEST_F(Driver, ExpectNamesTheMissingTokenAndUntilWaitsThroughErrors) {
     EXPECT_EQ(run("until 2 show egret => name=egret"),
               "error: still failing after 2 ticks: no instance \"egret\" on the stage");
     EXPECT_EQ(run("until 1 show duck => label=nope").rfind("error: still no \"label=nope\" after 1 ticks", 0), 0u);
+}
+
+// The heron lands three ticks after the wait starts: an exact wait holds only
+// on that tick, soon and late both fail, and a look that asks the finger
+// (pointer=) is held to the tick as well.
+TEST_F(Driver, AnExactWaitFailsBothSoonAndLate) {
+    pond();
+    platform::Runtime& rt = session.runtime();
+    platform::Node& pond = *rt.stage().childByName("Pond");
+    long startTick = 0;
+    rt.addEnterFrame(pond, platform::ListenerKey::tagged(&pond, 1), [&] {
+        if (rt.ticks() - startTick == 3 && !pond.childByName("heron")) {
+            auto heron = std::make_unique<platform::TextField>();
+            heron->name = "heron";
+            pond.addChild(std::move(heron));
+        }
+    });
+    auto landsAfter = [&](const std::string& wait) {
+        if (platform::Node* h = pond.childByName("heron")) pond.removeChild(h);
+        startTick = rt.ticks();
+        return run(wait);
+    };
+    EXPECT_EQ(landsAfter("until =3 show heron => name=heron"), "ok 3");
+    EXPECT_EQ(landsAfter("until =3 show heron => name=heron pointer=0"), "ok 3");
+    EXPECT_EQ(landsAfter("until =4 show heron => name=heron"), "error: held after 3 ticks, 1 before the exact 4");
+    EXPECT_EQ(landsAfter("until =2 show heron => name=heron"),
+              "error: still failing after 2 ticks: no instance \"heron\" on the stage");
+    EXPECT_EQ(landsAfter("until =5 show heron without visible=0"), "error: held after 3 ticks, 2 before the exact 5");
+    EXPECT_EQ(run("until =0 show heron => name=heron"), "ok 0");
+    EXPECT_EQ(run("until =1 show heron => name=heron"), "error: held after 0 ticks, 1 before the exact 1");
 }
 
 TEST_F(Driver, AnUntakenBackKeyLeavesAndEndsTheScript) {

@@ -48,4 +48,14 @@ TEST(LenientReplayText, WaitsBeforeEveryMoveButNeverInsideADragOrAMarkedSequence
     EXPECT_EQ(commands(script, {}).size(), 13u);
 }
 
+TEST(LenientReplayText, AnExactWaitBecomesABoundOnlyWhereTheReplayWaits) {
+    const std::string script = "tap a\nuntil =33 show b => label=canAct\nuntil\t=0 sounds => play:S=0.50\n";
+    EXPECT_EQ(commands(script, {Leniency::Kind::Wait, 400}),
+              (std::vector<std::string>{"tick 400", "tap a", "until 433 show b => label=canAct",
+                                        "until\t400 sounds => play:S=0.50"}));
+    EXPECT_EQ(commands(script, {Leniency::Kind::Interrupt, 30})[4], "until 63 show b => label=canAct");
+    EXPECT_EQ(commands(script, {}),
+              (std::vector<std::string>{"tap a", "until =33 show b => label=canAct", "until\t=0 sounds => play:S=0.50"}));
+}
+
 }  // namespace

@@ -66,6 +66,17 @@ TEST(ScriptParser, ExpectAndUntilWrapAnyCommand) {
     EXPECT_EQ(parsed("expect move 1 2 => ok").verb, Verb::MovePoint);
     EXPECT_FALSE(u.without);
 
+    EXPECT_FALSE(u.exactTicks);
+    Command exact = parsed("until =33 show bubbleH => label=canAct");
+    EXPECT_TRUE(exact.exactTicks);
+    EXPECT_EQ(exact.untilTicks, 33);
+    EXPECT_EQ(exact.verb, Verb::Show);
+    EXPECT_TRUE(parsed("until =0 state => game=game").exactTicks);
+
+    EXPECT_FALSE(parsed("sounds").volumes);
+    EXPECT_TRUE(parsed("sounds volumes").volumes);
+    EXPECT_TRUE(parsed("until =3 sounds volumes => play:Dig=0.50").volumes);
+
     Command w = parsed("until 30 sounds without play:* stop:LaughSound");
     EXPECT_TRUE(w.without);
     EXPECT_EQ(w.check, Check::Until);
@@ -124,6 +135,18 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
         {"expect without play:*", "no command before \"without\""},
         {"expect show duck => a without b", "\"without\" after \"=>\": a check takes one of them"},
         {"until 3 sounds without a without b", "\"without\" appears twice"},
+        {"until = 3 state => ok", "until =N must be a whole number of ticks from 0 to 100000000, written right "
+                                  "after the \"=\""},
+        {"until =", "until =N must be a whole number"},
+        {"until ==3 state => ok", "found \"==3\""},
+        {"until =-3 state => ok", "until =N must be a whole number"},
+        {"until =3.5 state => ok", "until =N must be a whole number"},
+        {"until =100000001 state => ok", "until =N must be a whole number"},
+        {"until 3= state => ok", "until's N must be a whole number"},
+        {"until =3", "missing \"=>\""},
+        {"expect =3 state => ok", "unknown command \"=3\""},
+        {"sounds loud", "sounds takes nothing or the word volumes (found \"loud\")"},
+        {"sounds volumes volumes", "sounds takes nothing or the word volumes"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(errorOf(c.line).find(c.says), std::string::npos) << c.line << " -> " << errorOf(c.line);

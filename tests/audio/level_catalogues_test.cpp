@@ -20,6 +20,7 @@
 #include "activities/level7/level7_sounds.hpp"
 #include "activities/level8/level8_sounds.hpp"
 #include "activities/level9/level9_sounds.hpp"
+#include "audio/level_catalogue_rows.hpp"
 #include "platform/headless/recording_mixer.hpp"
 
 namespace audio {
@@ -259,6 +260,43 @@ TEST(LevelCatalogues, TrickyRowsSoundAsTheirLevelSays) {
         // Past the asset's end only a loop is still sounding.
         mixer.advance(5 * RecordingMixer::kDefaultAssetLengthMs);
         EXPECT_EQ(mixer.playingCount(), row.loops ? 1 : 0);
+    }
+}
+
+std::string startsAt(std::string_view asset, double volume) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", volume);
+    return "play:" + std::string(asset) + "=" + buf;
+}
+
+// Every row, played with the masters up: it starts its own asset at its own
+// factor, and after five of its lengths only a looping one still sounds.
+TEST(LevelCatalogues, EveryRowPlaysItsAssetAtItsFactor) {
+    auto check = [](const catalogue_rows::PlayedRow& row, bool track) {
+        SCOPED_TRACE("level " + std::to_string(row.level) + " " + row.name);
+        RecordingMixer mixer;
+        auto catalogue = level(row.level).make(mixer);
+        catalogue->setSoundVolume(100);
+        catalogue->setMusicVolume(100);
+        mixer.takeEvents();
+        if (track)
+            catalogue->playMusic(row.id);
+        else
+            catalogue->playSound(row.id);
+        EXPECT_EQ(mixer.takeEventsWithVolumes(), Events{startsAt(row.asset, row.factor)});
+        mixer.advance(5 * RecordingMixer::kDefaultAssetLengthMs);
+        EXPECT_EQ(mixer.playingCount(), row.loops ? 1 : 0);
+    };
+    for (const auto& row : catalogue_rows::kTracks) check(row, true);
+    for (const auto& row : catalogue_rows::kEffects) check(row, false);
+
+    // The list holds each level's every sounding id.
+    for (const Level& lv : kLevels) {
+        std::size_t tracks = 0, effects = 0;
+        for (const auto& row : catalogue_rows::kTracks) tracks += row.level == lv.number;
+        for (const auto& row : catalogue_rows::kEffects) effects += row.level == lv.number;
+        EXPECT_EQ(tracks, lv.table().tracks.size()) << "level " << lv.number;
+        EXPECT_EQ(effects, lv.table().effects.size()) << "level " << lv.number;
     }
 }
 

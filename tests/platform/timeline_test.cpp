@@ -165,6 +165,26 @@ TEST_F(Timeline, AJumpToTheFrameShownChangesNothing) {
     EXPECT_EQ(holder->childByName("pose"), pose);
 }
 
+// A step forward or back is one frame and stops there; it stays inside the
+// timeline at either end.
+TEST_F(Timeline, NextAndPrevFrameStepOneFrameAndStopAtTheEnds) {
+    rt.classes().define(testart::file("M", {ClassBuilder("Box", 4)}));
+    Clip* box = put("Box", "box");
+    box->nextFrame();
+    EXPECT_EQ(box->currentFrame(), 2);
+    EXPECT_FALSE(box->isPlaying());
+    box->nextFrame();
+    box->nextFrame();
+    box->nextFrame();
+    EXPECT_EQ(box->currentFrame(), 4);
+    box->prevFrame();
+    EXPECT_EQ(box->currentFrame(), 3);
+    box->prevFrame();
+    box->prevFrame();
+    box->prevFrame();
+    EXPECT_EQ(box->currentFrame(), 1);
+}
+
 TEST_F(Timeline, AJumpBuildsItsChildrenAndRunsTheirScriptsBeforeItReturns) {
     rt.classes().define(testart::file("M", {ClassBuilder("Figure", 3).label("blank", 1).label("wash", 2)
                                                 .child("anim", "Anim", 2, 2),

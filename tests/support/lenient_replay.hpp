@@ -16,7 +16,10 @@
 // The waits change poses, sounds and frames, so the replay drops the checks
 // of those (`expect show`, `expect tree`, `expect sounds`, `absent`) and
 // keeps everything that waits for the story (`until`) and the checks of
-// state, record and links.
+// state, record and links. An exact wait (`until =N`) becomes a bound, N
+// and the replay's own ticks (`until =33` waiting 400: `until 433`): a wait
+// before the move it counts from may let the story come sooner, or later by
+// a mood the wait brought on that plays out first.
 
 #include <sstream>
 #include <string>
@@ -57,6 +60,18 @@ inline std::string trimmed(const std::string& s) {
     if (a == std::string::npos) return {};
     const auto b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
+}
+
+// `until =N ...` as `until N+slack ...`; any other line as it is (lines come
+// trimmed).
+inline std::string asBound(const std::string& line, int slack) {
+    if (firstWord(line) != "until") return line;
+    const auto count = line.find_first_not_of(" \t", 5);
+    if (count == std::string::npos || line[count] != '=') return line;
+    const auto end = line.find_first_of(" \t", count);
+    if (end == std::string::npos) return line;
+    const long n = std::stol(line.substr(count + 1, end - count - 1));
+    return line.substr(0, count) + std::to_string(n + slack) + line.substr(end);
 }
 
 // A check whose answer the waits may change.
@@ -103,7 +118,7 @@ inline std::vector<LenientStep> lenientReplay(const std::string& script, Lenienc
         if (w == "press") dragging = true;
         if (w == "release") dragging = false;
         if (how.kind != Leniency::Kind::Prompt && dropsWithWaits(line)) continue;
-        steps.push_back({number, line});
+        steps.push_back({number, how.kind == Leniency::Kind::Prompt ? line : asBound(line, how.ticks)});
     }
     return steps;
 }

@@ -44,9 +44,11 @@ struct Command {
     double y = 0;
     long count = 0;    // tick N
     bool yes = false;  // answer yes|no
+    bool volumes = false;  // sounds volumes: each start with its volume
 
     Check check = Check::None;
     long untilTicks = 0;
+    bool exactTicks = false;  // until =N: the wait must take N ticks, no fewer
     std::vector<std::string> tokens;  // after "=>" or "without"
     bool without = false;             // the tokens must all be missing from the answer
 };

@@ -147,12 +147,22 @@ std::optional<bool> CommandRunner::overWithoutReach(const Command& c) {
     return std::nullopt;
 }
 
+// An exact wait (`until =N`) that holds early fails: what the game times to
+// the frame must come neither late nor soon.
+Answer CommandRunner::waited(const Command& c, long taken) {
+    if (c.exactTicks && taken != c.untilTicks)
+        return Answer::error("held after " + std::to_string(taken) + " ticks, " +
+                             std::to_string(c.untilTicks - taken) + " before the exact " +
+                             std::to_string(c.untilTicks));
+    return Answer::ok("ok " + std::to_string(taken));
+}
+
 Answer CommandRunner::until(const Command& c) {
     for (long taken = 0;; ++taken) {
         // The last try always makes the whole answer, which a failure prints.
         if (taken < c.untilTicks) {
             std::optional<bool> over = overWithoutReach(c);
-            if (over == true) return Answer::ok("ok " + std::to_string(taken));
+            if (over == true) return waited(c, taken);
             if (over == false) {
                 tick();
                 if (s_.gameExited()) return {Answer::Kind::Exited, {}};
@@ -163,7 +173,7 @@ Answer CommandRunner::until(const Command& c) {
         if (a.kind == Answer::Kind::Exited) return a;
         // An error (an instance that is not there yet) counts as "not yet".
         std::string failing = a.kind == Answer::Kind::Ok ? failingToken(c, a.text) : "";
-        if (a.kind == Answer::Kind::Ok && failing.empty()) return Answer::ok("ok " + std::to_string(taken));
+        if (a.kind == Answer::Kind::Ok && failing.empty()) return waited(c, taken);
         if (s_.gameExited()) return {Answer::Kind::Exited, {}};
         if (taken == c.untilTicks) {
             std::string after = "after " + std::to_string(taken) + " ticks";
@@ -367,7 +377,8 @@ Answer CommandRunner::look(const Command& c) {
         }
         case Verb::Sounds: {
             std::string out = "sounds";
-            for (const auto& e : s_.mixer().takeEvents()) out += " " + e;
+            platform::RecordingMixer& mixer = s_.mixer();
+            for (const auto& e : c.volumes ? mixer.takeEventsWithVolumes() : mixer.takeEvents()) out += " " + e;
             return Answer::ok(out);
         }
         case Verb::Links: return Answer::ok(linksAnswer(dev.links));

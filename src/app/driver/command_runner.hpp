@@ -54,6 +54,7 @@ private:
     Answer look(const Command& c);  // leaves it as it is
     Answer expect(const Command& c);
     Answer until(const Command& c);
+    Answer waited(const Command& c, long taken);  // the answer of a wait that held
     std::optional<bool> overWithoutReach(const Command& c);
     Answer pointerCommand(const Command& c);
     Answer hookText(const std::function<std::string()>& hook);

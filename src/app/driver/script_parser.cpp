@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 // What a verb takes after its name.
-enum class Shape { Nothing, Name, OptionalName, Word, Count, Point, PointOrName, YesNo, PngFile };
+enum class Shape { Nothing, Name, OptionalName, Word, Count, Point, PointOrName, YesNo, PngFile, SoundsWord };
 
 struct VerbInfo {
     std::string_view word;
@@ -35,7 +35,7 @@ constexpr std::array<VerbInfo, 22> kVerbs{{
     {"state", Verb::State, Shape::Nothing},
     {"show", Verb::Show, Shape::Name},
     {"tree", Verb::Tree, Shape::OptionalName},
-    {"sounds", Verb::Sounds, Shape::Nothing},
+    {"sounds", Verb::Sounds, Shape::SoundsWord},
     {"record", Verb::Record, Shape::Nothing},
     {"links", Verb::Links, Shape::Nothing},
     {"notifications", Verb::Notifications, Shape::Nothing},
@@ -182,6 +182,11 @@ std::variant<Command, std::string> parsePlain(const std::vector<std::string_view
                 return verb + " takes yes or no (" + found(args) + ")";
             c.yes = args[0] == "yes";
             break;
+        case Shape::SoundsWord:
+            if (args.size() > 1 || (args.size() == 1 && args[0] != "volumes"))
+                return verb + " takes nothing or the word volumes (" + found(args) + ")";
+            c.volumes = args.size() == 1;
+            break;
         case Shape::PngFile: {
             bool png = args.size() == 1 && args[0].size() > 4 && args[0].substr(args[0].size() - 4) == ".png";
             if (!png) return verb + " takes one FILE.png (" + found(args) + ")";
@@ -235,21 +240,28 @@ LineParse parseLine(std::string_view line, int lineNumber) {
 
     Check check = Check::None;
     long untilTicks = 0;
+    bool exact = false;
     std::size_t first = 0;  // where the wrapped command starts
     if (words[0] == "expect" || words[0] == "until") {
         const bool isUntil = words[0] == "until";
         const std::string usage =
-            isUntil ? "until takes N, a command, \"=>\" or \"without\" and the tokens to wait for "
+            isUntil ? "until takes N (or =N, exactly), a command, \"=>\" or \"without\" and the tokens to wait for "
                       "(until 30 show duck => label=swim)"
                     : "expect takes a command, \"=>\" or \"without\" and the tokens to look for "
                       "(expect show duck => frame=2, expect sounds without play:*)";
         check = isUntil ? Check::Until : Check::Expect;
         first = 1;
         if (isUntil) {
-            auto n = words.size() > 1 ? wholeNumber(words[1]) : std::nullopt;
+            // "=N": the wait must take exactly N ticks; a bare N is the most it may take.
+            std::string_view count = words.size() > 1 ? words[1] : std::string_view();
+            exact = count.starts_with('=');
+            if (exact) count.remove_prefix(1);
+            auto n = wholeNumber(count);
             if (!n)
-                return "until's N must be a whole number of ticks from 0 to " + std::to_string(kMaxScriptTicks) +
-                       " (" + (words.size() > 1 ? "found " + inQuotes(words[1]) : std::string("found nothing")) + ")";
+                return std::string(exact ? "until =N" : "until's N") + " must be a whole number of ticks from 0 to " +
+                       std::to_string(kMaxScriptTicks) + (exact ? ", written right after the \"=\"" : "") +
+                       " (write until 30 ... for at most 30, until =30 ... for exactly 30; " +
+                       (words.size() > 1 ? "found " + inQuotes(words[1]) : std::string("found nothing")) + ")";
             untilTicks = *n;
             first = 2;
         }
@@ -278,6 +290,7 @@ LineParse parseLine(std::string_view line, int lineNumber) {
         c.line = lineNumber;
         c.check = check;
         c.untilTicks = untilTicks;
+        c.exactTicks = exact;
         c.tokens = std::move(tokens);
         c.without = without;
         return c;

@@ -7,11 +7,11 @@ namespace platform {
 
 namespace {
 
-std::string volumeEvent(const std::string& asset, double volume) {
+std::string twoDecimals(double volume) {
     if (std::fabs(volume) < 0.005) volume = 0;  // never print "-0.00"
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", volume);
-    return "volume:" + asset + "=" + buf;
+    return buf;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::optional<ChannelId> RecordingMixer::play(const std::string& asset, double s
     if (playingCount() >= channelLimit_) return std::nullopt;
     Channel c;
     c.start(asset, lengthOf(asset), startTimeMs, loops, volume, pan);
-    events_.push_back("play:" + asset);
+    events_.push_back({"play:" + asset, true, volume});
     return channels_.open(std::move(c)).first;
 }
 
@@ -40,7 +40,7 @@ void RecordingMixer::stop(ChannelId id) {
     // played to its end: whether a stop shows must not hang on how long an
     // asset happens to be. A handle stopped once stays stopped.
     c->stopped = true;
-    events_.push_back("stop:" + c->asset);
+    events_.push_back({"stop:" + c->asset});
     if (c->playing) channels_.retire(id, *c, c->livePosition());
 }
 
@@ -51,7 +51,7 @@ void RecordingMixer::setVolume(ChannelId id, double volume, double pan) {
     // like any other, it just has nothing left to be heard on.
     c->volume = volume;
     c->pan = pan;
-    events_.push_back(volumeEvent(c->asset, volume));
+    events_.push_back({"volume:" + c->asset + "=" + twoDecimals(volume)});
 }
 
 double RecordingMixer::position(ChannelId id) const { return channels_.position(id); }
@@ -66,9 +66,16 @@ void RecordingMixer::advance(double ms) {
     channels_.advance(ms, [this](ChannelId id, Channel& c, double at) { channels_.retire(id, c, at); });
 }
 
-std::vector<std::string> RecordingMixer::takeEvents() {
+std::vector<std::string> RecordingMixer::takeEvents() { return take(false); }
+
+std::vector<std::string> RecordingMixer::takeEventsWithVolumes() { return take(true); }
+
+std::vector<std::string> RecordingMixer::take(bool withVolumes) {
     std::vector<std::string> out;
-    out.swap(events_);
+    out.reserve(events_.size());
+    for (auto& e : events_)
+        out.push_back(withVolumes && e.start ? e.text + "=" + twoDecimals(e.volume) : std::move(e.text));
+    events_.clear();
     return out;
 }
 

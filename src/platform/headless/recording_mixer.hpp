@@ -37,6 +37,8 @@ public:
     // `play:<asset>`, `stop:<asset>`, `volume:<asset>=<volume, two decimals>`
     // since the last call, oldest first.
     std::vector<std::string> takeEvents();
+    // The same, each start with the volume it starts at: `play:<asset>=<volume>`.
+    std::vector<std::string> takeEventsWithVolumes();
 
     struct ChannelState {
         std::string asset;
@@ -59,7 +61,14 @@ private:
     int channelLimit_;
     std::unordered_map<std::string, double> lengths_;
     ChannelBook<Channel> channels_;
-    std::vector<std::string> events_;
+    struct Event {
+        std::string text;
+        bool start = false;
+        double volume = 0;  // a start's volume
+    };
+    std::vector<std::string> take(bool withVolumes);
+
+    std::vector<Event> events_;
 };
 
 }  // namespace platform
