@@ -37,6 +37,10 @@ struct ActivityRow {
     bool setsGameState = true;  // GameState becomes "game"
     // init runs after the volumes and the music instead of before them.
     bool initAfterMusic = false;
+    // Runs once the old activity is cleared away, before the new one is made:
+    // what its clips read as they are made must be reset by then (host may be
+    // null).
+    void (*beforeMade)(LevelBoard& board, shell::SWCClass* host) = nullptr;
     // Runs once the activity is made, right before it is attached (host may
     // be null).
     void (*beforeAttach)(LevelBoard& board, shell::SWCClass* host) = nullptr;

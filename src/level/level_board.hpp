@@ -4,14 +4,30 @@
 // space (ClassSpace::shared<LevelNBoard>()), so they survive between visits
 // of the level within a run; the controller resets them itself. Each level
 // has its own board type, deriving from this one and adding its own fields
-// (levels/levelN.hpp).
+// (activities/levelN/levelN_board.hpp).
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/sound_catalogue.hpp"
 
 namespace level {
+
+// Hears every field of a board by its name, in the order the board declares
+// them: what must see all of them at once (a start held against a first
+// start) needs no list of its own to keep up to date.
+class BoardFields {
+public:
+    virtual ~BoardFields() = default;
+    virtual void field(const char* name, bool& value) = 0;
+    virtual void field(const char* name, int& value) = 0;
+    virtual void field(const char* name, double& value) = 0;
+    virtual void field(const char* name, std::string& value) = 0;
+    virtual void field(const char* name, const std::string& value) = 0;
+    virtual void field(const char* name, std::vector<std::string>& value) = 0;
+    virtual void field(const char* name, std::unique_ptr<audio::SoundCatalogue>& value) = 0;
+};
 
 struct LevelBoard {
     LevelBoard() = default;
@@ -32,6 +48,17 @@ struct LevelBoard {
     // The level's sound catalogue, made anew by every visit's Main. Buttons
     // that leave the level still play through it after the level is gone.
     std::unique_ptr<audio::SoundCatalogue> soundController;
+
+    // Every field, this board's and then its level's (each level's board
+    // adds its own after calling this one).
+    virtual void eachField(BoardFields& f) {
+        f.field("GameState", GameState);
+        f.field("Paused", Paused);
+        f.field("isLevelUp", isLevelUp);
+        f.field("musicOff", musicOff);
+        f.field("soundOff", soundOff);
+        f.field("soundController", soundController);
+    }
 };
 
 }  // namespace level

@@ -140,6 +140,7 @@ void LevelController::startActivity(const std::string& id) {
     }
     if (row->clearsPaused) board_.Paused = false;
     clearGraphics();
+    if (row->beforeMade) row->beforeMade(board_, host());
     auto made = rt->create<LevelActivity>(row->className);
     if (row->beforeAttach) row->beforeAttach(board_, host());
     // Every activity starts with the level-complete hand-off behind it.

@@ -9,6 +9,11 @@ namespace level {
 struct Level1Board : LevelBoard {
     // Replay was pressed: the next start plays the level music again.
     bool isReplayTrue = false;
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("isReplayTrue", isReplayTrue);
+    }
 };
 
 }  // namespace level

@@ -14,6 +14,12 @@ struct Level2Board : LevelBoard {
     bool showMud = true;
     // What the level state goes back to when a tune is chosen.
     std::string prevGameState = "game";
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("showMud", showMud);
+        f.field("prevGameState", prevGameState);
+    }
 };
 
 }  // namespace level

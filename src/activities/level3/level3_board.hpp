@@ -10,6 +10,11 @@ struct Level3Board : LevelBoard {
     // The ducks have been taken out of Pomsy's basket: her basket shows
     // empty. Every start clears it.
     bool removeDuck = false;
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("removeDuck", removeDuck);
+    }
 };
 
 }  // namespace level

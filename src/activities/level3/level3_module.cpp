@@ -12,7 +12,7 @@ const level::LevelModule& level3Module() {
         .profile = level::level3Profile(),
         .board = level::boardOf<level::Level3Board>,
         .controller = level::makeLevel3,
-        .activities = {{.id = "bathroom", .className = "Step3_Marshlet", .beforeAttach = level::fillBasket}},
+        .activities = {{.id = "bathroom", .className = "Step3_Marshlet", .beforeMade = level::fillBasket}},
         .clipBinders = {level::clipsOf(bindStep3)},
         .art = {level3ArtExpectation},
         .scenario = "level3.txt",

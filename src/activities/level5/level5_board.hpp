@@ -55,6 +55,35 @@ struct Level5Board : LevelBoard {
 
     // What every new play of the level forgets (the intro's reset).
     void resetF();
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("isReplay", isReplay);
+        f.field("levelChanged", levelChanged);
+        f.field("currentLevel", currentLevel);
+        f.field("currentLevel1", currentLevel1);
+        f.field("currentRack", currentRack);
+        f.field("returnFronStep2", returnFronStep2);
+        f.field("L5Score", L5Score);
+        f.field("animArray", animArray);
+        f.field("dogSeObject", dogSeObject);
+        f.field("catSeObject", catSeObject);
+        f.field("birdSeObject", birdSeObject);
+        f.field("dogObjDone", dogObjDone);
+        f.field("catObjDone", catObjDone);
+        f.field("birdObjDone", birdObjDone);
+        f.field("isSmallDuck1", isSmallDuck1);
+        f.field("isSmallDuck2", isSmallDuck2);
+        f.field("isBigDuck", isBigDuck);
+        f.field("dogProduct2", dogProduct2);
+        f.field("catProduct", catProduct);
+        f.field("birdProduct", birdProduct);
+        f.field("HomeColor", HomeColor);
+        f.field("FugaColor", FugaColor);
+        f.field("PlateColor", PlateColor);
+        f.field("TableColor", TableColor);
+        f.field("currentHair", currentHair);
+    }
 };
 
 }  // namespace level

@@ -19,6 +19,14 @@ struct Level6Board : LevelBoard {
     std::string woodColor = "wood1";
     // The tool that last landed in the trolley.
     std::string productName;
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("isReplay", isReplay);
+        f.field("currentColor", currentColor);
+        f.field("woodColor", woodColor);
+        f.field("productName", productName);
+    }
 };
 
 }  // namespace level

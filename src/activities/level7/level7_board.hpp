@@ -20,6 +20,16 @@ struct Level7Board : LevelBoard {
     int lTime = 0;
     bool starFlag = false;
     bool isReplay = false;
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("activityDoneCnt", activityDoneCnt);
+        f.field("currentWColor", currentWColor);
+        f.field("currentSColor", currentSColor);
+        f.field("lTime", lTime);
+        f.field("starFlag", starFlag);
+        f.field("isReplay", isReplay);
+    }
 };
 
 }  // namespace level

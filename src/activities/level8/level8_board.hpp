@@ -24,6 +24,18 @@ struct Level8Board : LevelBoard {
     std::string currentPColor = "col1";
     // Written by both activities, read by nobody.
     bool starFlag = false;
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("activityDoneCnt1", activityDoneCnt1);
+        f.field("isReplay", isReplay);
+        f.field("currentFColor2", currentFColor2);
+        f.field("duckFood", duckFood);
+        f.field("currentHColor", currentHColor);
+        f.field("currentTColor", currentTColor);
+        f.field("currentPColor", currentPColor);
+        f.field("starFlag", starFlag);
+    }
 };
 
 }  // namespace level

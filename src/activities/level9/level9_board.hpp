@@ -24,6 +24,20 @@ struct Level9Board : LevelBoard {
     std::string currentFColor9 = "food1";
     std::string currentWColor9 = "wood1";
     std::string currentSColor9 = "col1";
+
+    void eachField(BoardFields& f) override {
+        LevelBoard::eachField(f);
+        f.field("isPrevBackYard", isPrevBackYard);
+        f.field("isReplay", isReplay);
+        f.field("flagColor", flagColor);
+        f.field("floatColor", floatColor);
+        f.field("currentHColor9", currentHColor9);
+        f.field("currentTColor9", currentTColor9);
+        f.field("currentPColor9", currentPColor9);
+        f.field("currentFColor9", currentFColor9);
+        f.field("currentWColor9", currentWColor9);
+        f.field("currentSColor9", currentSColor9);
+    }
 };
 
 }  // namespace level
