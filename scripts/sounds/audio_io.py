@@ -39,8 +39,14 @@ def db(value):
 
 def active_rms(x, rate):
     """RMS over the 20 ms windows within 20 dB of the loudest one, so a short
-    click and a long phrase with pauses are judged by what is heard."""
-    mono = x if x.ndim == 1 else x.mean(axis=1)
+    click and a long phrase with pauses are judged by what is heard; of a
+    stereo sound, its louder side's."""
+    if x.ndim > 1:
+        return max(_active_rms(x[:, c], rate) for c in range(x.shape[1]))
+    return _active_rms(x, rate)
+
+
+def _active_rms(mono, rate):
     win = max(1, rate // 50)
     n = max(1, len(mono) // win)
     frames = mono[:n * win].reshape(n, win) if len(mono) >= win else mono[None, :]
@@ -62,6 +68,18 @@ def level(x, rate, rms_dbfs, peak_dbfs):
     return y
 
 
+def onset(x, threshold_db=-40):
+    """The first sample within `threshold_db` of the peak."""
+    mono = np.abs(x if x.ndim == 1 else x.max(axis=1))
+    loud = np.nonzero(mono >= mono.max() * 10 ** (threshold_db / 20))[0]
+    return int(loud[0]) if len(loud) else 0
+
+
+def from_onset(x, rate, lead=0.002):
+    """`x` from just before its sound starts, so it is heard when it is played."""
+    return x[max(0, onset(x) - int(lead * rate)):]
+
+
 def fade(x, rate, inn=0.004, out=0.02):
     """Short fades so a sound starts and ends on silence (no click)."""
     x = np.array(x, dtype=np.float64)
@@ -71,6 +89,29 @@ def fade(x, rate, inn=0.004, out=0.02):
     if b and len(x) > b:
         x[-b:] *= np.linspace(1, 0, b)[:, None] if x.ndim > 1 else np.linspace(1, 0, b)
     return x
+
+
+def decode_ogg(path):
+    fd, tmp = tempfile.mkstemp(suffix='.wav')
+    os.close(fd)
+    try:
+        subprocess.run(['oggdec', '-Q', '-o', tmp, path], check=True)
+        return read_wav(tmp)
+    finally:
+        os.unlink(tmp)
+
+
+def words_end(x, rate):
+    """Seconds to the end of the last 10 ms that is within 35 dB of the
+    loudest: where a line's words are over, its breath and fade aside."""
+    mono = x if x.ndim == 1 else x.mean(axis=1)
+    win = max(1, rate // 100)
+    n = len(mono) // win
+    if n == 0:
+        return len(mono) / rate
+    power = (mono[:n * win].reshape(n, win) ** 2).mean(axis=1)
+    heard = np.nonzero(power >= power.max() * 10 ** (-35 / 10))[0]
+    return (heard[-1] + 1) * win / rate
 
 
 def encode_ogg(x, rate, out_path, quality, serial, peak_dbfs):

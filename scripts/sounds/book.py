@@ -15,7 +15,7 @@ BOOK = os.path.join(SOUNDS, 'book.json')
 RECORD = os.path.join(SOUNDS, 'made.json')
 # The scripts a file depends on; the intelligibility and report tools are not among them.
 MAKERS = ['make-sounds', 'sounds/audio_io.py', 'sounds/book.py', 'sounds/effects.py',
-          'sounds/make_sounds.py', 'sounds/music.py', 'sounds/speech.py']
+          'sounds/make_sounds.py', 'sounds/music.py', 'sounds/speech.py', 'sounds/vocal.py']
 
 
 def fnv1a64(data: bytes) -> str:

@@ -4,6 +4,8 @@ the asset name, so two names with one recipe are two takes of it."""
 import numpy as np
 
 from audio_io import SPEECH_RATE as SR
+import vocal
+from vocal import place as _place
 
 
 def _t(seconds):
@@ -48,17 +50,6 @@ def _glide(f0, f1, seconds, curve=1.0):
     return f0 * (f1 / f0) ** u
 
 
-def _place(total, parts):
-    """Mixes (start seconds, samples) parts into one buffer."""
-    out = np.zeros(int(total * SR))
-    for start, p in parts:
-        i = int(start * SR)
-        j = min(len(out), i + len(p))
-        if j > i:
-            out[i:j] += p[:j - i]
-    return out
-
-
 def _fit(x, n):
     """`x` cut or padded with silence to `n` samples."""
     return x[:n] if len(x) >= n else np.concatenate([x, np.zeros(n - len(x))])
@@ -75,29 +66,44 @@ def _bell(freq, seconds, partials=((1, 1), (2.76, 0.5), (5.4, 0.25), (8.9, 0.12)
 
 # --- animals ---------------------------------------------------------------
 
-def _one_quack(rng, base, seconds, bend=False, sad=False):
-    """A nasal sawtooth through a mouth-like band, pitch falling: 'quack'."""
-    f = _glide(base * (1.15 if not sad else 1.0), base * (0.8 if not sad else 0.62), seconds, 0.7)
+def _one_quack(rng, base, seconds, bend=False, sad=False, tract=1.0):
+    """A quack: a buzzy voice through a duck's nasal tract. Its pitch jumps
+    up as the bill opens and falls away ("qua-ack"), its formants open and
+    close with the bill, and the nose puts its resonance under them and its
+    notch between them."""
+    if sad:
+        f0 = vocal.contour([(0, base * 1.05), (0.2, base * 1.12), (1, base * 0.68)], seconds)
+    else:
+        f0 = vocal.contour([(0, base * 0.92), (0.18, base * 1.22), (0.6, base * 1.05), (1, base * 0.82)], seconds)
     if bend:
-        f = f * (1 + 0.25 * np.sin(np.linspace(0, 3 * np.pi, len(f))))
-    f = f * (1 + 0.02 * rng.standard_normal(len(f)).cumsum() / np.sqrt(len(f)))
-    x = _tone(f, seconds, 'saw')
-    buzz = x * (1 + 0.4 * np.sign(np.sin(2 * np.pi * 30 * _t(seconds))))
-    nasal = _band(buzz, base * 2, base * 9) + 0.3 * buzz
-    env = np.minimum(1, _t(seconds) / 0.015) * np.exp(-_t(seconds) * (3 if not sad else 1.5))
-    return nasal * env
+        f0 = f0 * (1 + 0.22 * np.sin(np.linspace(0, 3 * np.pi, len(f0))))
+    n = len(f0)
+    u = np.linspace(0, 1, n)
+    src = vocal.glottal(f0, rng, open_share=0.35, jitter=0.03)
+    src = src / max(np.abs(src).max(), 1e-9) + 0.08 * rng.standard_normal(n)
+    opening = tract * (0.8 + 0.35 * np.sin(np.pi * np.clip(u / 0.7, 0, 1)))
+    y = src
+    for f, bw in ((950, 110), (1650, 140), (2600, 200), (3500, 260)):
+        y = vocal.resonate(y, f * opening, bw)
+    y = y + 0.5 * vocal.resonate(src, 320 * tract, 90)  # the nasal pole
+    y = vocal.antiresonate(y, 1250 * tract, 180)
+    return vocal.normal(y) * vocal.envelope(n, 0.012, 0.06 if not sad else 0.12)
 
 
 def quack(row, rng):
+    """Separate quacks, a gap between each; big ducks lower and larger."""
     size = row.get('size', 'mid')
-    base = {'big': 230, 'mid': 330, 'small': 520}[size]
+    base, tract = {'big': (210, 0.85), 'mid': (290, 1.0), 'small': (420, 1.2)}[size]
     count = row.get('count', 2)
-    step = 0.13 if row.get('fast') else 0.24
-    length = 0.16 if row.get('fast') else (0.28 if row.get('sad') else 0.2)
-    parts = [(i * (step + 0.05 * rng.random()), _one_quack(rng, base * (1 + 0.06 * rng.standard_normal()),
-                                                             length, row.get('bend'), row.get('sad')))
-             for i in range(count)]
-    return _place(parts[-1][0] + length + 0.05, parts)
+    length = 0.14 if row.get('fast') else (0.3 if row.get('sad') else 0.2)
+    gap = 0.06 if row.get('fast') else (0.16 if row.get('sad') else 0.1)
+    parts, at = [], 0.0
+    for _ in range(count):
+        pitch = base * (1 + 0.05 * rng.standard_normal())
+        parts.append((at, _one_quack(rng, pitch, length * (1 + 0.1 * rng.random()), row.get('bend'),
+                                     row.get('sad'), tract)))
+        at += length * 1.1 + gap * (1 + 0.3 * rng.random())
+    return _place(at, parts)
 
 
 def _one_peep(rng, seconds, bend=False, sad=False):
@@ -123,14 +129,16 @@ def peep(row, rng):
 
 
 def ducks(row, rng):
-    """A family together: big quacks and duckling peeps overlapping."""
+    """A family together: the big ducks' quacks and the ducklings' peeps."""
     count = row.get('count', 3)
     fast = row.get('fast')
     parts = []
     for i in range(count):
-        parts.append((i * (0.15 if fast else 0.22), _one_quack(rng, 250 + 120 * (i % 2), 0.17)))
-        parts.append((0.08 + i * 0.19, 0.6 * _one_peep(rng, 0.09)))
-    return _place(count * 0.22 + 0.3, parts)
+        big = i % 2 == 0
+        parts.append((i * (0.17 if fast else 0.26), 0.9 * _one_quack(rng, 210 if big else 290, 0.15 if fast else 0.18,
+                                                                   tract=0.85 if big else 1.0)))
+        parts.append((0.1 + i * 0.21, 0.5 * _one_peep(rng, 0.09)))
+    return _place(count * 0.26 + 0.25, parts)
 
 
 def toy_squeak(row, rng):
@@ -176,15 +184,43 @@ def hiss(row, rng):
     return (x + 0.25 * growl) * _env(len(x), 0.05, 2.5)
 
 
+def _squeak(rng, seconds, f0, f1):
+    """A small animal's squeak: a thin high voice sliding between two pitches."""
+    f = _glide(f0, f1, seconds) * (1 + 0.02 * rng.standard_normal())
+    x = _tone(f, seconds) + 0.35 * _tone(2 * f, seconds) + 0.1 * _tone(3 * f, seconds)
+    return x * np.sin(np.linspace(0, np.pi, len(x))) ** 0.8
+
+
+def _sniff(rng, seconds=0.05):
+    """A quick sniff: a short breath drawn in through a small nose."""
+    n = int(seconds * SR)
+    x = vocal.breath_noise(rng, n, 2500, 6500)
+    return vocal.normal(x) * vocal.envelope(n, 0.01, 0.03)
+
+
 def bunny(row, rng):
+    """A rabbit: sniffs and squeaks. Laughing, quick bright squeaks; sobbing,
+    falling squeaks between sniffles; watching, a sniff-sniff and a
+    questioning squeak; shocked, one loud squeak up."""
     count = row.get('count', 2)
-    parts = []
+    parts, at = [], 0.0
+    if row.get('loud'):
+        return _place(0.35, [(0, 1.4 * _squeak(rng, 0.22, 1500, 2900))])
     for i in range(count):
-        s = 0.09 if not row.get('sad') else 0.2
-        f = _glide(1800, 2600, s) if not row.get('sad') else _glide(2000, 1200, s)
-        x = (_tone(f, s) + 0.3 * _band(_noise(rng, s), 2000, 6000)) * np.sin(np.linspace(0, np.pi, int(s * SR)))
-        parts.append((i * (0.12 if row.get('fast') else 0.3), x * (1.4 if row.get('loud') else 1)))
-    return _place(parts[-1][0] + 0.3, parts)
+        if row.get('fast'):
+            parts.append((at, _squeak(rng, 0.07, 2600, 2100 + 300 * rng.random())))
+            at += 0.1 + 0.02 * rng.random()
+        elif row.get('sad'):
+            parts.append((at, 0.5 * _sniff(rng)))
+            parts.append((at + 0.08, 0.5 * _sniff(rng)))
+            parts.append((at + 0.2, _squeak(rng, 0.22, 2100, 1300)))
+            at += 0.55 + 0.05 * rng.random()
+        else:
+            parts.append((at, 0.6 * _sniff(rng)))
+            parts.append((at + 0.09, 0.6 * _sniff(rng)))
+            parts.append((at + 0.22, _squeak(rng, 0.1, 1700, 2500)))
+            at += 0.45
+    return _place(at + 0.1, parts)
 
 
 def eagle(row, rng):
@@ -295,13 +331,31 @@ def rocker(row, rng):
 
 
 def _creak(rng, s, base):
-    """Wood rubbing on wood: a low buzz made of fast irregular clicks."""
+    """Stick and slip: wood held by friction gives way in a run of sharp
+    slips at uneven moments (their rate swelling and easing with the
+    motion, some slips missing, some doubled), each ringing the board's few
+    resonances."""
     n = int(s * SR)
-    rate = base * (1 + 0.3 * np.sin(np.linspace(0, 2 * np.pi, n)))
-    phase = np.cumsum(rate / SR)
-    pulses = np.diff(np.floor(phase), prepend=0) * (0.7 + 0.6 * rng.random(n))
-    x = _band(np.convolve(pulses, np.exp(-np.arange(40) / 6), mode='same'), 400, 3000)
-    return x * np.sin(np.linspace(0, np.pi, n))
+    u = np.linspace(0, 1, n)
+    rate = base * (0.25 + 0.55 * np.sin(np.pi * u) ** 0.7)
+    pulses = np.zeros(n)
+    at = 0.0
+    while True:
+        at += (1 / np.interp(at, u * s, rate)) * np.exp(0.5 * rng.standard_normal())
+        i = int(at * SR)
+        if i >= n:
+            break
+        if rng.random() < 0.12:
+            continue  # the wood holds a moment longer
+        pulses[i] = (0.5 + rng.random()) * (1 if rng.random() > 0.1 else 2.2)
+    x = sum(g * vocal.resonate(pulses, f * (1 + 0.03 * rng.standard_normal()), bw)
+            for f, bw, g in ((520, 60, 1.0), (1150, 90, 0.8), (2300, 150, 0.5), (3400, 220, 0.25)))
+    return x * _swing(n)
+
+
+def _swing(n):
+    u = np.linspace(0, 1, n)
+    return np.sin(np.pi * u) ** 0.5
 
 
 def boing(row, rng):

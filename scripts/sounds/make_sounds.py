@@ -14,7 +14,7 @@ import sys
 import numpy as np
 
 import book as sound_book
-from audio_io import MUSIC_RATE, SPEECH_RATE, encode_ogg, fade, level
+from audio_io import MUSIC_RATE, SPEECH_RATE, db, decode_ogg, encode_ogg, fade, from_onset, level, words_end
 import effects
 import music
 import speech
@@ -26,7 +26,7 @@ def render(bk, row, rng):
     """(samples, rate, loops) for a row."""
     kind = row['kind']
     if kind == 'speech':
-        return speech.speak(bk['voices'][row['speaker']], row['words']), SPEECH_RATE, False
+        return speech.spoken_line(bk['voices'][row['speaker']], row), SPEECH_RATE, False
     if kind == 'voice':
         return speech.voice_sound(bk['voices'][row['speaker']], row['say'], row['shape'], rng), SPEECH_RATE, False
     if kind in ('animal', 'effect'):
@@ -46,10 +46,16 @@ def make_one(bk, row, makers):
     loud = bk['loudness']
     target = loud['music_rms_dbfs'] if row['kind'] == 'music' else \
         loud['speech_rms_dbfs'] if row['kind'] in ('speech', 'voice') else loud['effect_rms_dbfs']
+    if 'loops_at' in row:
+        # A sound a catalogue repeats under the story, at that factor of the
+        # effects' volume, stays under the voices.
+        target = min(target, loud['speech_rms_dbfs'] + loud['loop_under_speech_db'] - db(row['loops_at']))
     if not loops:
-        x = fade(x, rate)
+        x = fade(from_onset(x, rate), rate)
     x = level(x, rate, target, loud['peak_dbfs'])
-    quality = 0 if row['kind'] == 'music' else 3
+    # Music a little finer than the rest: at the coarsest quality the
+    # encoder's error at a file's two ends ticks where a loop joins.
+    quality = 2 if row['kind'] == 'music' else 3
     encode_ogg(x, rate, sound_book.sound_path(name), quality, seed & 0x7FFFFFFF, loud['peak_dbfs'])
     if STAMPS:
         with open(os.path.join(STAMPS, name), 'w') as f:
@@ -83,11 +89,21 @@ def write_record(bk):
         for name in os.listdir(STAMPS):
             with open(os.path.join(STAMPS, name)) as f:
                 record[name] = {'from': f.read().strip()}
+    kinds = {row['name']: row['kind'] for row in bk['sounds']}
     out = {}
     for name in sorted(names):
         path = sound_book.sound_path(name)
         if name in record and os.path.exists(path):
             out[name] = {'from': record[name]['from'], 'file': sound_book.file_fingerprint(path)}
+            entry, fingerprint = record[name], out[name]['file']
+            if entry.get('file') != fingerprint or 'seconds' not in entry or \
+                    (kinds[name] == 'speech' and 'spoken' not in entry):
+                x, rate = decode_ogg(path)
+                entry = {'seconds': round(len(x) / rate, 3), 'spoken': round(words_end(x, rate), 3)}
+            out[name]['seconds'] = entry['seconds']
+            # Where the words end, which the story's replay test holds the line's stop to.
+            if kinds[name] == 'speech':
+                out[name]['spoken'] = entry['spoken']
     with open(sound_book.RECORD, 'w') as f:
         f.write('{\n' + ',\n'.join('  %s: %s' % (json.dumps(k), json.dumps(v, sort_keys=True))
                                    for k, v in out.items()) + '\n}\n')

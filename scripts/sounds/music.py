@@ -175,9 +175,42 @@ def render(score, tempo, seconds_after=2.0):
     return x
 
 
+def _channel_of(event):
+    return event[1][0] & 0x0F
+
+
+def _correlation(x):
+    left, right = x[:, 0], x[:, 1]
+    power = np.sqrt((left * left).mean() * (right * right).mean())
+    return float((left * right).mean() / power) if power > 0 else 1.0
+
+
+def render_in_phase(score, tempo):
+    """The score rendered one instrument at a time: a few of the soundfont's
+    stereo patches have their right side out of phase with their left, so a
+    mono speaker would cancel them. Such an instrument is kept in its left
+    side alone, in the middle; the others keep their width."""
+    whole = render(score, tempo)
+    if _correlation(whole) >= 0.5:
+        return whole
+    channels = sorted({_channel_of(e) for e in score.events})
+    stems = []
+    for ch in channels:
+        part = Score()
+        part.events = [e for e in score.events if _channel_of(e) == ch]
+        y = render(part, tempo)
+        if _correlation(y) < 0.5:
+            y = np.repeat(y[:, :1], 2, axis=1)
+        stems.append(y)
+    out = np.zeros((max(len(y) for y in stems), 2))
+    for y in stems:
+        out[:len(y)] += y
+    return out
+
+
 def loop_track(tune):
     score, pass_ticks = compose(tune, 3)
-    x = render(score, tune['tempo'])
+    x = render_in_phase(score, tune['tempo'])
     samples_per_tick = MUSIC_RATE * 60.0 / tune['tempo'] / TPQ
     n = int(round(pass_ticks * samples_per_tick))
     if len(x) < 3 * n:
