@@ -171,9 +171,9 @@ TEST_F(Driver, ExpectNamesTheMissingTokenAndUntilWaitsThroughErrors) {
     EXPECT_EQ(run("expect show duck => frame=1 label=swim"), "ok");
     EXPECT_EQ(run("expect show duck => frame=1 label=dive"),
               "error: expected \"label=dive\" in the answer: name=duck class=Duck frame=1 label=swim playing=1 "
-              "visible=1 x=0 y=0 alpha=1 pointer=0");
+              "visible=1 x=0 y=0 w=60 h=40 alpha=1 pointer=0");
     EXPECT_EQ(run("expect show duck => frame"), "error: expected \"frame\" in the answer: name=duck class=Duck "
-                                                "frame=1 label=swim playing=1 visible=1 x=0 y=0 alpha=1 pointer=0")
+                                                "frame=1 label=swim playing=1 visible=1 x=0 y=0 w=60 h=40 alpha=1 pointer=0")
         << "tokens are whole words";
     EXPECT_EQ(run("expect show heron => name=heron"), "error: no instance \"heron\" on the stage");
 
@@ -297,7 +297,7 @@ TEST_F(Driver, WithoutChecksThatTokensAreMissingAndAStarStandsForAnyEnding) {
     EXPECT_EQ(run("expect show duck without label=dive frame=2"), "ok");
     EXPECT_EQ(run("expect show duck without frame=2 label=swim"),
               "error: expected no \"label=swim\" in the answer: name=duck class=Duck frame=1 label=swim playing=1 "
-              "visible=1 x=0 y=0 alpha=1 pointer=0");
+              "visible=1 x=0 y=0 w=60 h=40 alpha=1 pointer=0");
     EXPECT_EQ(run("expect show duck => label=s*"), "ok");
     EXPECT_EQ(run("expect show duck without label=*").rfind("error: expected no \"label=*\"", 0), 0u);
     EXPECT_EQ(run("until 20 show duck without label=swim"), "ok 5");

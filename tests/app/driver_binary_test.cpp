@@ -66,12 +66,12 @@ TEST_F(Binary, PlaysAScriptOnAScene) {
               "ok\n"
               "ok\n"
               "ok 2\n"
-              "name=txtScore class=TextField frame=1 label=- playing=0 visible=1 x=20 y=400.5 alpha=1 pointer=0 "
+              "name=txtScore class=TextField frame=1 label=- playing=0 visible=1 x=20 y=400.5 w=100 h=20 alpha=1 pointer=0 "
               "text=3_ducks\n"
               "ok\n"
               "ok\n"
-              "name=duck class=Duck frame=6 label=dive playing=1 visible=1 x=0 y=0 alpha=1 pointer=0\n"
-              "name=ghost class=Duck frame=6 label=dive playing=1 visible=0 x=100 y=0 alpha=1 pointer=0\n"
+              "name=duck class=Duck frame=6 label=dive playing=1 visible=1 x=0 y=0 w=60 h=40 alpha=1 pointer=0\n"
+              "name=ghost class=Duck frame=6 label=dive playing=1 visible=0 x=100 y=0 w=60 h=40 alpha=1 pointer=0\n"
               "ok\n"
               "ok\n");
 }

@@ -66,15 +66,27 @@ Shots menuShots(const fs::path& out) {
 
 // A level's play-through with a shot of its intro board just before Start,
 // just after Start, at its first bubble that takes a tap, while the child
-// first carries something (just before it is dropped), over a popup that
-// stops the play (a task done) where the script meets one, and on its
-// level-complete screen, just before Next or Replay leaves it (or at the
-// script's end when it presses neither).
+// first carries something (just before it is dropped), in the middle of the
+// play, where the scene is at its fullest (just before the middle drop of
+// the play), over a popup that stops the play (a task done) where the
+// script meets one, and on its level-complete screen, just before Next or
+// Replay leaves it (or at the script's end when it presses neither).
 Shots levelShots(int level, const fs::path& out) {
     std::string name = "level" + std::to_string(level);
     Shots s;
-    s.pictures = {name + "_intro", name + "_start", name + "_bubble", name + "_carry", name + "_complete"};
-    std::istringstream in(readText(kTests / "scenarios" / (name + ".txt")));
+    s.pictures = {name + "_intro", name + "_start", name + "_bubble", name + "_carry", name + "_middle", name + "_complete"};
+    const std::string text = readText(kTests / "scenarios" / (name + ".txt"));
+    int drops = 0;
+    {
+        std::istringstream count(text);
+        std::string l;
+        for (bool on = false; std::getline(count, l);) {
+            if (l.rfind("tap btnStart", 0) == 0) on = true;
+            if (on && (l.rfind("tapin ", 0) == 0 || l.rfind("release ", 0) == 0)) ++drops;
+        }
+    }
+    int drop = 0;
+    std::istringstream in(text);
     std::string line;
     bool started = false, bubble = false, carried = false, popup = false, complete = false;
     auto shot = [&](const std::string& what) { return "screenshot " + (out / (name + "_" + what + ".png")).string() + "\n"; };
@@ -87,9 +99,10 @@ Shots levelShots(int level, const fs::path& out) {
             complete = true;
             s.script += shot("complete");
         }
-        if (started && !carried && (starts("tapin ") || starts("release "))) {
+        if (started && (starts("tapin ") || starts("release "))) {
+            if (!carried) s.script += shot("carry");
             carried = true;
-            s.script += shot("carry");
+            if (++drop == (drops + 1) / 2) s.script += shot("middle");
         }
         if (started && !popup && starts("tap btnNextTaskUp")) {
             popup = true;

@@ -16,7 +16,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/draw_list.hpp"
 #include "platform/sdl/game_looks.hpp"
 #include "platform/sdl/look_place.hpp"
+#include "support/line_feed.hpp"
 #include "support/script_play.hpp"
 
 namespace {
@@ -55,27 +55,7 @@ const std::map<std::string, std::string> kSmallOnPurpose = {
     {"level6 tableMc", kTrolleyGood},
 };
 
-// Hands the driver its script a line at a time, and first tells `before`
-// what the line is, while the game stands where the line will find it.
-class LineFeed : public std::streambuf {
-public:
-    LineFeed(const std::string& text, std::function<void(const std::string&)> before)
-        : in_(text), before_(std::move(before)) {}
-
-protected:
-    int_type underflow() override {
-        if (!std::getline(in_, line_)) return traits_type::eof();
-        before_(line_);
-        line_ += '\n';
-        setg(line_.data(), line_.data(), line_.data() + line_.size());
-        return traits_type::to_int_type(line_[0]);
-    }
-
-private:
-    std::istringstream in_;
-    std::function<void(const std::string&)> before_;
-    std::string line_;
-};
+using testplay::LineFeed;
 
 bool under(const std::string& path, const std::string& top) {
     return path == top || (path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/');
@@ -167,16 +147,8 @@ TEST_P(TargetSizes, EveryTargetOfThePlayThroughIsDrawnBigEnoughToFind) {
         }
     });
     std::istream in(&feed);
-    app::DriverOptions options;
-    fs::path dir = fs::path(::testing::TempDir()) / ("featherly_sizes_" + std::to_string(::getpid()) + level);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    options.headless = true;
-    options.dataDir = dir.string();
-    std::ostringstream out, err;
-    int status = app::runHeadless(options, in, out, err, starter);
-    fs::remove_all(dir);
-    ASSERT_EQ(status, 0) << out.str() << err.str();
+    testplay::Played played = testplay::runOn(app::DriverOptions{}, in, starter);
+    ASSERT_EQ(played.status, 0) << played.out << played.err;
 
     std::string listed;
     for (const auto& [key, drawn] : small)

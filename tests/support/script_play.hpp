@@ -64,7 +64,9 @@ inline app::GameStarter gameStarter(GameSetup setup = {}) {
 
 // Runs the driver headless on a data folder of its own, made before and
 // removed after; `input` is what standard input holds.
-inline Played run(app::DriverOptions options, const std::string& input, const app::GameStarter& start) {
+// The same on a stream standing for standard input (a feed that watches
+// each line as the driver reads it).
+inline Played runOn(app::DriverOptions options, std::istream& in, const app::GameStarter& start) {
     namespace fs = std::filesystem;
     static std::atomic<int> runs{0};
     fs::path dir = fs::path(::testing::TempDir()) /
@@ -73,11 +75,15 @@ inline Played run(app::DriverOptions options, const std::string& input, const ap
     fs::create_directories(dir);
     options.headless = true;
     options.dataDir = dir.string();
-    std::istringstream in(input);
     std::ostringstream out, err;
     int status = app::runHeadless(options, in, out, err, start);
     fs::remove_all(dir);
     return {status, out.str(), err.str()};
+}
+
+inline Played run(app::DriverOptions options, const std::string& input, const app::GameStarter& start) {
+    std::istringstream in(input);
+    return runOn(std::move(options), in, start);
 }
 
 inline Played playScript(const std::filesystem::path& script, const app::GameStarter& start, std::uint64_t seed = 1) {

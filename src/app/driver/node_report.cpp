@@ -50,6 +50,9 @@ std::string lineBeforeReach(const platform::Node& node) {
     line += std::string(" playing=") + (clip && clip->isPlaying() ? "1" : "0");
     line += std::string(" visible=") + (node.visible ? "1" : "0");
     line += " x=" + formatNumber(node.x) + " y=" + formatNumber(node.y);
+    // The size a finger meets: all it and its visible descendants draw, on the stage.
+    platform::Rect bounds = node.stageBounds();
+    line += " w=" + formatNumber(bounds.width) + " h=" + formatNumber(bounds.height);
     line += " alpha=" + formatNumber(node.alpha);
     return line;
 }

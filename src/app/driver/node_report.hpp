@@ -1,9 +1,10 @@
 #pragma once
 // The `show` and `tree` answers: one line per instance,
 //   name=<n> class=<c> frame=<f> label=<l|-> playing=<0|1> visible=<0|1>
-//   x=<x> y=<y> alpha=<a> pointer=<0|1> [text=<text, spaces as _>]
-// x and y in the parent's coordinates; frame 1 and label - for what is no
-// clip; pointer=1 when a tap could reach it.
+//   x=<x> y=<y> w=<w> h=<h> alpha=<a> pointer=<0|1> [text=<text, spaces as _>]
+// x and y in the parent's coordinates; w and h the size on the stage of all
+// it and its visible descendants draw (its hit area); frame 1 and label -
+// for what is no clip; pointer=1 when a tap could reach it.
 
 #include <string>
 

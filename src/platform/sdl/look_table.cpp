@@ -174,6 +174,7 @@ LookTable LookTable::parse(const std::string& text, std::string* error) {
             look.opacity = std::clamp(r.value("opacity", 1.0), 0.0, 1.0);
             look.inactiveBeforeParentFrame = r.value("inactiveBeforeParentFrame", 0);
             look.hidesBarBelow = r.value("hidesBarBelow", false);
+            look.fadesOnLift = r.value("fadesOnLift", false);
             look.hidesChildren = r.value("withChildren", false);
             if (look.hidesChildren && look.kind != Look::Kind::Nothing)
                 throw std::runtime_error("\"withChildren\" goes only with \"draw\": \"nothing\"");

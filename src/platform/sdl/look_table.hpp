@@ -78,6 +78,10 @@ struct Look {
     // With Nothing: the clip's children are left out too (a wish bubble's
     // picture while the bubble itself is put away).
     bool hidesChildren = false;
+    // A mark of the finger (the touch ring): drawn while the finger is
+    // down, fading out once it lifts, so no ring is left on the grass like
+    // a target.
+    bool fadesOnLift = false;
 
     // What tells two rasterisations of one drawing apart (without the size),
     // written onto the end of `key` (no new string on a lookup).

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/draw_list.hpp"
+#include "platform/runtime.hpp"
 #include "platform/sdl/stage_renderer.hpp"
 
 namespace platform {
@@ -31,6 +32,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 
 void OffscreenCanvas::render(Runtime& rt) {
     if (!ok()) return;
+    painter_->setFingerDown(rt.pointer().isDown());
     painter_->paint(collectDrawList(rt.stage()), surface_->w, surface_->h);
     SDL_RenderFlush(renderer_);
 }

@@ -186,6 +186,7 @@ private:
         bool idleStep = painter_.showedIdleMotion() && ticks_ % 5 == 0;
         if (!force && painted_ && signature == lastSignature_ && !idleStep) return;
         painter_.setClock(ticks_);
+        painter_.setFingerDown(rt_.pointer().isDown());
         paint(items);
         // Drawings still being rasterised: the last picture stays up, and
         // the next frame paints again.

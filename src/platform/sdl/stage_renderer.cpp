@@ -261,6 +261,12 @@ bool StageRenderer::paintDrawing(const DrawItem& item, const Look& look, const D
                                  double alpha) {
     bool inactive = parent && parent->frame < look.inactiveBeforeParentFrame;
     if (parent && look.inactiveBeforeParentFrame > 0) framePaths_.insert(parent->path);
+    if (look.fadesOnLift) {
+        long since = fingerDown_ ? 0 : clock_ - liftedAt_;
+        if (since >= kLiftFadeFrames) return true;
+        alpha *= 1.0 - static_cast<double>(since) / kLiftFadeFrames;
+        idleShown_ = true;  // the picture changes with the clock while it fades
+    }
     Matrix local = grownToLeast(look, m, item.box);
     if (look.motion) {
         local = local * motionMatrix(*look.motion, item.frame, item.box);

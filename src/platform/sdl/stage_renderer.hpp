@@ -47,6 +47,14 @@ public:
     // The renderer's own clock, in stage frames, on which idle motions play;
     // a fresh renderer starts at 0, where every idle motion is at rest.
     void setClock(long frames) { clock_ = frames; }
+    // Whether the finger is down now, told after the clock: a look that
+    // fades on lift fades over the frames after it lifted. A fresh renderer
+    // takes the finger as lifted long ago (a still picture shows no ring).
+    void setFingerDown(bool down) {
+        if (fingerDown_ && !down) liftedAt_ = clock_;
+        fingerDown_ = down;
+    }
+    static constexpr long kLiftFadeFrames = 12;
     // Whether the last paint showed an idle motion: the picture changes with
     // the clock alone.
     bool showedIdleMotion() const { return idleShown_; }
@@ -117,6 +125,8 @@ private:
     TextPainter words_;
     bool debugNames_ = false;
     long clock_ = 0;
+    bool fingerDown_ = false;
+    long liftedAt_ = -kLiftFadeFrames;
     bool idleShown_ = false;
     std::unordered_set<std::string> framePaths_;
     std::vector<Ancestor> ancestors_;
