@@ -435,7 +435,7 @@ struct Game {
         return n && testplay::fingerPoint(*rt, *n, true);
     }
     void handOver(const std::string& id) {
-        act([&] { level()->requestActivity(id); });
+        act([&] { level()->requestActivity(level::ActivityId(id.c_str())); });
     }
 
     Look look() {

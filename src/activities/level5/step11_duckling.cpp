@@ -172,7 +172,7 @@ void Step11_Marshlet::nextActivity() {
         b5_.currentLevel = level::kShopHub;
         b5_.levelChanged = true;
         handOn();
-        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+        if (level::LevelController* level = controller()) level->requestActivity(level::kShopHub);
     }
 }
 

@@ -193,7 +193,7 @@ void Step5_Marshlet::timersAfterDemands() {
         b5_.L5Score = gameScore;
         b5_.levelChanged = true;
         handOn();
-        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+        if (level::LevelController* level = controller()) level->requestActivity(level::kPetRack);
         return;
     }
     if (nextAct && ++loopCnt >= waitCnt) {
@@ -236,7 +236,7 @@ void Step5_Marshlet::nextActivity() {
         b5_.currentLevel = level::kBillingCounter;
         b5_.levelChanged = true;
         handOn();
-        if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+        if (level::LevelController* level = controller()) level->requestActivity(level::kBillingCounter);
         return;
     }
     if (mode_ == HubMode::Farewell) {

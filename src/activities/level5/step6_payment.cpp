@@ -65,7 +65,7 @@ void Step6_Marshlet::comeToScr1() {
     b5_.returnFronStep2 = true;
     b5_.levelChanged = true;
     handOn();
-    if (level::LevelController* level = controller()) level->requestActivity(b5_.currentLevel);
+    if (level::LevelController* level = controller()) level->requestActivity(level::kShopHub);
 }
 
 }  // namespace activities::level5
