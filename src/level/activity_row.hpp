@@ -35,6 +35,8 @@ class ActivityId {
 public:
     explicit constexpr ActivityId(const char* text) : text_(text) {}
     std::string str() const { return text_; }
+    // A board that keeps the id its next start builds keeps it as text.
+    operator std::string() const { return text_; }  // NOLINT
     friend bool operator==(ActivityId a, std::string_view b) { return std::string_view(a.text_) == b; }
     friend bool operator==(ActivityId a, ActivityId b) { return std::string_view(a.text_) == b.text_; }
 

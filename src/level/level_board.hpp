@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "audio/sound_catalogue.hpp"
-#include "level/activity_row.hpp"
 
 namespace level {
 
@@ -28,7 +27,6 @@ public:
     virtual void field(const char* name, const std::string& value) = 0;
     virtual void field(const char* name, std::vector<std::string>& value) = 0;
     virtual void field(const char* name, std::unique_ptr<audio::SoundCatalogue>& value) = 0;
-    virtual void field(const char* name, ActivityId& value) = 0;
 };
 
 struct LevelBoard {

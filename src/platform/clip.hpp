@@ -65,7 +65,6 @@ public:
     TextField& text(std::string_view childName) const { return need<TextField>(childName); }
 
     // True while this clip runs one of its own frame scripts.
-    bool inFrameScript() const { return scriptDepth_ > 0; }
     // Bumped on every change of frame; lets queued work notice a jump.
     unsigned generation() const { return generation_; }
 

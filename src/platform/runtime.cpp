@@ -18,8 +18,22 @@ Runtime::~Runtime() {
     flushDestroyed();
 }
 
+const char* phaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::BetweenTicks: return "between-ticks";
+        case FramePhase::Advance: return "advance";
+        case FramePhase::EnterFrame: return "enter-frame";
+        case FramePhase::Tweens: return "tweens";
+        case FramePhase::FrameScripts: return "frame-scripts";
+        case FramePhase::TickEnd: return "tick-end";
+        case FramePhase::SafePoint: return "safe-point";
+        case FramePhase::Destroy: return "destroy";
+    }
+    return "?";
+}
+
 Runtime::Handler::~Handler() {
-    if (--rt_.handlerDepth_ == 0 && !rt_.inSafePoint_) rt_.runInitScripts();
+    if (--rt_.handlerDepth_ == 0 && rt_.phase_ != FramePhase::Destroy) rt_.runInitScripts();
 }
 
 void Runtime::runHandler(const std::function<void()>& fn) {
@@ -158,13 +172,15 @@ void Runtime::flushDestroyed() {
 }
 
 void Runtime::safePoint() {
-    if (handlerDepth_ > 0 || inSafePoint_) return;
+    if (handlerDepth_ > 0 || phase_ == FramePhase::Destroy) return;
+    const FramePhase before = phase_;
+    phase_ = FramePhase::SafePoint;
     if (switchDepth_ == 0) carryOutSwitches(-1);
     runInitScripts();
-    inSafePoint_ = true;
+    phase_ = FramePhase::Destroy;
     flushDestroyed();
     std::erase_if(enterFrames_, [](const EnterFrameEntry& e) { return !e.owner.alive(); });
-    inSafePoint_ = false;
+    phase_ = before;
 }
 
 // --- per-frame handlers -------------------------------------------------------
@@ -262,15 +278,22 @@ void Runtime::tick() {
     tweens_.setFrameRate(stage_->frameRate);
     std::vector<Entered> entered = std::move(spareEntered_);
     entered.clear();
+    phase_ = FramePhase::Advance;
     advanceClips(entered);
+    phase_ = FramePhase::EnterFrame;
     runEnterFrames();
+    phase_ = FramePhase::Tweens;
     tweens_.advance();
+    phase_ = FramePhase::FrameScripts;
     runEnteredScripts(entered);
     entered.clear();
     spareEntered_ = std::move(entered);
+    phase_ = FramePhase::TickEnd;
     if (onTimePassed) onTimePassed(stage_->frameMs());
     if (onTickEnd) runHandler(onTickEnd);
+    phase_ = FramePhase::SafePoint;
     safePoint();
+    phase_ = FramePhase::BetweenTicks;
 }
 
 // --- keys ---------------------------------------------------------------------------

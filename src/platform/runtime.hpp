@@ -4,23 +4,27 @@
 // the backend calls tick() at the stage's frame rate and hands pointer and
 // key input over between ticks.
 //
-// Order within one frame tick (the classic timeline order):
+// Order within one frame tick (the classic timeline order), each step a
+// phase of FramePhase that phase() tells while it runs:
 //   1. Advance: every playing clip on the stage moves one frame on (wrapping),
 //      parents before children, in depth order. Children of frame spans that
 //      were entered are built at their frame 1 (and not advanced this tick),
 //      those of spans that were left are removed. The list of clips is taken
 //      before the step, so a clip made later in the tick keeps its frame
 //      until the next one.
-//   2. Per-frame handlers run in registration order (one added during the tick
-//      first runs in the next; one removed during the tick is skipped), then
-//      tweens move by one frame time, their completions in start order.
-//   3. Frame scripts of the frames entered in step 1 run, in step 1's order,
+//   2. EnterFrame: per-frame handlers run in registration order (one added
+//      during the tick first runs in the next; one removed during the tick is
+//      skipped); then Tweens: tweens move by one frame time, their
+//      completions in start order.
+//   3. FrameScripts: the scripts of the frames entered in step 1 run, in step 1's order,
 //      each followed by the frame-1 scripts of the children its step built.
 //      A clip that a script already sent elsewhere skips its stale script.
-//   4. Between frames: the notices waiting for the end of the tick (onTickEnd).
-//   5. Safe point: frame-1 scripts of clips made by code that are now on the
-//      stage, then destruction of removed nodes.
-// Between ticks, input and notices run in arrival order, each as a handler:
+//   4. TickEnd: between frames, the notices waiting for the end of the tick
+//      (onTickEnd).
+//   5. SafePoint: the switches still waiting and the frame-1 scripts of
+//      clips made by code that are now on the stage; then Destroy: removed
+//      nodes are destroyed.
+// BetweenTicks, input and notices run in arrival order, each as a handler:
 // a jump made there runs its scripts at once, and a clip made there runs its
 // frame-1 script when the outermost handler returns.
 //
@@ -45,6 +49,11 @@
 
 namespace platform {
 
+enum class FramePhase { BetweenTicks, Advance, EnterFrame, Tweens, FrameScripts, TickEnd, SafePoint, Destroy };
+
+// "between-ticks", "advance", "enter-frame", ... "destroy".
+const char* phaseName(FramePhase phase);
+
 class Runtime {
 public:
     Runtime();
@@ -60,6 +69,8 @@ public:
     // --- the loop ---------------------------------------------------------------
     void tick();
     long ticks() const { return ticks_; }
+    // The step of the tick that runs now (BetweenTicks outside a tick).
+    FramePhase phase() const { return phase_; }
     // Runs queued frame-1 scripts and destroys removed nodes. The loop calls
     // it after every tick and every input; tests may call it directly.
     void safePoint();
@@ -210,7 +221,7 @@ private:
     };
     std::vector<PendingSwitch> switches_;
     int switchDepth_ = 0;
-    bool inSafePoint_ = false;
+    FramePhase phase_ = FramePhase::BetweenTicks;
     long scriptsOnRemoved_ = 0;
 };
 

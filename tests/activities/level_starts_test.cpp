@@ -152,7 +152,6 @@ public:
     void field(const char* n, std::unique_ptr<audio::SoundCatalogue>& v) override {
         values[n] = v ? "catalogue" : "none";
     }
-    void field(const char* n, level::ActivityId& v) override { values[n] = "\"" + v.str() + "\""; }
 };
 
 // Writes over every field what a long play could leave there; a carried field
@@ -177,9 +176,6 @@ public:
         if (!keep(n, v)) v.push_back("stale");
     }
     void field(const char*, std::unique_ptr<audio::SoundCatalogue>&) override {}
-    void field(const char* n, level::ActivityId& v) override {
-        if (!keep(n, v)) v = level::ActivityId{"stale"};
-    }
 
 private:
     template <class T>
@@ -193,8 +189,6 @@ private:
     static void setCarried(double& v, const std::string& s) { v = std::stod(s); }
     static void setCarried(std::string& v, const std::string& s) { v = s; }
     static void setCarried(std::vector<std::string>& v, const std::string& s) { v = {s}; }
-    // The carried table lives for the whole test run, so its text may be held.
-    static void setCarried(level::ActivityId& v, const std::string& s) { v = level::ActivityId{s.c_str()}; }
     int level_;
     Reason reason_;
 };
@@ -210,7 +204,6 @@ public:
     void field(const char*, const std::string&) override {}
     void field(const char* n, std::vector<std::string>& v) override { pass(n, v); }
     void field(const char*, std::unique_ptr<audio::SoundCatalogue>&) override {}
-    void field(const char* n, level::ActivityId& v) override { pass(n, v); }
 
 private:
     template <class T>
@@ -237,7 +230,6 @@ public:
     void field(const char* n, const std::string& v) override { at(n, v); }
     void field(const char* n, std::vector<std::string>& v) override { at(n, v); }
     void field(const char* n, std::unique_ptr<audio::SoundCatalogue>& v) override { at(n, v); }
-    void field(const char* n, level::ActivityId& v) override { at(n, v); }
 
 private:
     template <class T>

@@ -10,14 +10,17 @@
 // it that the `say` action writes to, so `show trace` prints what happened.
 //
 // Actions, one string each, run on the clip whose frame was entered (or the
-// node that listens): `say WORD` (`{tick}` in it: the tick's number), `stop`, `play`, `goto FRAME|LABEL`,
+// node that listens): `say WORD` (`{tick}` in it: the tick's number,
+// `{phase}`: the step of the tick it runs in), `stop`, `play`, `goto FRAME|LABEL`,
 // `gotoplay FRAME|LABEL`, `send PATH FRAME|LABEL` (a jump asked of another
 // clip), `remove PATH`, `switch PATH CLASS NAME` (asks the runtime for a
 // switch: a new CLASS instance named NAME in PATH's place; says `switched`
 // when it is made), `present PATH` (says `PATH-here` or `PATH-gone`), `throw`, `stop-propagation`, and
-// `tween x|y|alpha TO SECONDS linear|quadout|backout` (says `tweened-<tick>` when it
-// ends). PATH is a path of instance names from the stage ("Scene/duck").
-// Events: down, up, click, over, out, move.
+// `tween x|y|alpha TO SECONDS linear|quadout|backout [WORD]` (says WORD,
+// `tweened-{tick}` unless given, when it ends). PATH is a path of instance
+// names from the stage ("Scene/duck").
+// Events: down, up, click, over, out, move, and enterframe (every tick's
+// per-frame handlers).
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +102,8 @@ private:
     void say(std::string word) {
         for (auto at = word.find("{tick}"); at != std::string::npos; at = word.find("{tick}"))
             word.replace(at, 6, std::to_string(rt_.ticks()));
+        for (auto at = word.find("{phase}"); at != std::string::npos; at = word.find("{phase}"))
+            word.replace(at, 7, platform::phaseName(rt_.phase()));
         if (auto* t = dynamic_cast<platform::TextField*>(rt_.stage().childByName("trace")))
             t->text += (t->text.empty() ? "" : " ") + word;
     }
@@ -173,8 +178,9 @@ private:
                 if (e) e->stopPropagation();
             };
         if (verb == "tween")
-            return [this, p = arg(1), to = arg(2), secs = arg(3), how = arg(4)](platform::Node& n, platform::Event*) {
-                rt_.tweens().to(n, {{prop(p), std::stod(to)}}, std::stod(secs), ease(how), [this] { say("tweened-{tick}"); });
+            return [this, p = arg(1), to = arg(2), secs = arg(3), how = arg(4),
+                    word = arg(5).empty() ? std::string("tweened-{tick}") : arg(5)](platform::Node& n, platform::Event*) {
+                rt_.tweens().to(n, {{prop(p), std::stod(to)}}, std::stod(secs), ease(how), [this, word] { say(word); });
             };
         return [this, line](platform::Node&, platform::Event*) { say("unknown-action:" + line); };
     }
@@ -189,6 +195,15 @@ private:
             {"down", platform::EventType::MouseDown}, {"up", platform::EventType::MouseUp},
             {"click", platform::EventType::Click},    {"over", platform::EventType::MouseOver},
             {"out", platform::EventType::MouseOut},   {"move", platform::EventType::MouseMove}};
+        if (event == "enterframe") {
+            std::vector<Step> steps;
+            for (auto& a : list) steps.push_back(step(a.get<std::string>()));
+            rt_.addEnterFrame(on, platform::ListenerKey::tagged(this, ++listeners_),
+                              [&on, steps = std::move(steps)] {
+                                  for (auto& s : steps) s(on, nullptr);
+                              });
+            return;
+        }
         for (auto& [name, type] : kinds) {
             if (name != event) continue;
             std::vector<Step> steps;

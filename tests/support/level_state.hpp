@@ -50,7 +50,7 @@ inline std::string level5Words(shell::Game& g) {
     auto flag = [](bool v) { return v ? "1" : "0"; };
     std::string visited;
     for (const auto& n : b.animArray) visited += (visited.empty() ? "" : ",") + n;
-    return "activity=" + b.currentLevel.str() + " sections=" + std::to_string(b.currentLevel1) +
+    return "activity=" + b.currentLevel + " sections=" + std::to_string(b.currentLevel1) +
            " changed=" + flag(b.levelChanged) + " visited=" + (visited.empty() ? "-" : visited) +
            " done=" + flag(b.dogObjDone) + flag(b.catObjDone) + flag(b.birdObjDone) + " products=" + b.dogProduct2 +
            "," + b.catProduct + "," + b.birdProduct;

@@ -104,7 +104,7 @@ void ActivityStep::bubbleDelay(DemandChannel& ch) {
 }
 
 void ActivityStep::impatience(DemandChannel& ch) {
-    if (ch.isWaiting || !ch.impatience) return;
+    if (ch.waitsForNothing || !ch.impatience) return;
     if (ch.setup.impatienceNeedsLive && !live(ch)) return;
     Clip* figure = ch.figureClip();
     if (!figure) return;

@@ -103,15 +103,11 @@ public:
     void updateScore();
     // The coin counter (and a shown task-up popup's) at its frame 2.
     void callNoVideo();
-    // A task-up popup has ended: the step's counter hides and the level
-    // refreshes its own.
-    void setChildF();
 
     // --- what the step's clips call ------------------------------------------------
     // A key without a row plays nothing and is reported.
     void playEffects(Cue key);
     void showMouse();
-    void hideMouse() {}  // the engine never hides the system pointer
 
     // --- handlers ------------------------------------------------------------------
     void onDown(platform::Event& e);
@@ -204,7 +200,6 @@ public:
 
     const StepParams& params() const { return params_; }
     const std::vector<std::unique_ptr<DemandChannel>>& channels() const { return channels_; }
-    const SoundCueTable& soundCues() const { return cues_; }
 
     // --- read only, for a player in code (the monkey's play) ----------------------------
     const std::vector<TapCase>& tapCaseList() const { return tapCases; }

@@ -117,7 +117,7 @@ void ActivityStep::wrongDropReaction() {
     for (auto& chp : channels_) {
         DemandChannel& ch = *chp;
         Clip* figure = ch.figureClip();
-        if (ch.isWaiting || !figure || !ch.setup.wrongDrop) continue;
+        if (ch.waitsForNothing || !figure || !ch.setup.wrongDrop) continue;
         if (const MoodStep* step = findMoodStep(*ch.setup.wrongDrop, figure->currentLabel()))
             playEffects(takeMoodStep(*figure, *step, ch.figureName));
         if (ch.setup.wrongDropResetsWait) ch.waitingTime = 0;

@@ -94,7 +94,7 @@ public:
     const std::string& demand() const { return nextAction; }
     bool is(const std::string& d) const { return nextAction == d; }
     // Calm: waits for nothing and shows no impatience.
-    bool isCalm() const { return isWaiting; }
+    bool isCalm() const { return waitsForNothing; }
     // Frames since the last impatience step.
     int waited() const { return waitingTime; }
     // The bubble is asked for and has not come up yet.
@@ -115,17 +115,17 @@ public:
     void cancelBubble() { showBubble = false; }
     // Calm again: no impatience, the count from 0.
     void calm() {
-        isWaiting = true;
+        waitsForNothing = true;
         waitingTime = 0;
     }
     // The impatience counts from 0.
     void startWaiting() {
-        isWaiting = false;
+        waitsForNothing = false;
         waitingTime = 0;
     }
     // The impatience stops, or goes on, where its count stands.
-    void pauseWaiting() { isWaiting = true; }
-    void resumeWaiting() { isWaiting = false; }
+    void pauseWaiting() { waitsForNothing = true; }
+    void resumeWaiting() { waitsForNothing = false; }
     // The count from 0, calm or not.
     void restartWait() { waitingTime = 0; }
     // Frames more waited, for a story that counts the impatience itself.
@@ -139,7 +139,7 @@ private:
     std::string nextAction;   // the current demand; "" for none
     bool showBubble = false;  // the bubble is asked for
     int bubbleCnt = 0;        // frames of the bubble delay
-    bool isWaiting = true;    // true: waits for nothing, shows no impatience
+    bool waitsForNothing = true;    // true: waits for nothing, shows no impatience
     int waitingTime = 0;      // frames since the last impatience step
     // The figure whose mood the impatience changes (currentPomsy,
     // currentPet) and the name its mood keys take (currentPetName).

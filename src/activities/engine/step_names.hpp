@@ -14,7 +14,7 @@
 //       const StepName wash = label("wash");
 //   };
 //   const Step2Names& N = namesOf<Step2Names>();  // a member of the activity
-//   ...  if (H.is(N.sponge) && labelOf("duck") == N.wash) ...
+//   ...  if (H.is(N.sponge) && labelOf(N.duck) == N.wash) ...
 
 #include <string>
 #include <string_view>

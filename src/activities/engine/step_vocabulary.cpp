@@ -69,7 +69,7 @@ void ActivityStep::ask(DemandChannel& ch, const std::string& demand, const AskOp
     ch.nextAction = demand;
     ch.showBubble = true;
     // Calm until live: the bubble's live frame starts the impatience.
-    ch.isWaiting = options.calmUntilLive;
+    ch.waitsForNothing = options.calmUntilLive;
     ch.waitingTime = 0;
     ch.impatience = options.impatience ? options.impatience : ch.setup.impatience;
 }
@@ -78,7 +78,7 @@ void ActivityStep::closeBubble(DemandChannel& ch, bool calm) {
     clipAt(ch.setup.bubble).gotoAndStop(1);
     ch.showBubble = false;
     if (calm) {
-        ch.isWaiting = true;
+        ch.waitsForNothing = true;
         ch.waitingTime = 0;
     }
 }
@@ -86,7 +86,7 @@ void ActivityStep::closeBubble(DemandChannel& ch, bool calm) {
 void ActivityStep::pickedFrom(DemandChannel& ch) {
     clipAt(ch.setup.bubble).gotoAndStop(1);
     ch.showBubble = false;
-    ch.isWaiting = false;
+    ch.waitsForNothing = false;
     ch.waitingTime = 0;
 }
 

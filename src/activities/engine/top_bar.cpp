@@ -50,11 +50,6 @@ void ActivityStep::callNoVideo() {
         if (Clip* its = popup->childAs<Clip>("diamondMc")) its->gotoAndStop(2);
 }
 
-void ActivityStep::setChildF() {
-    clipAt("diamondMc").visible = false;
-    if (level::LevelController* level = controller()) level->updateScore();
-}
-
 void ActivityStep::playEffects(Cue cue) {
     const std::string& key = cue.str();
     // "" names no sound (a mood step or an engine key left empty).

@@ -67,7 +67,6 @@ public:
     void momGetBag();
     void momGoOut();
     void endlaughPomsy();
-    void afterPamper();
 
     // --- rubbing --------------------------------------------------------------------------
     void onMove(platform::Event& e) override;

@@ -66,6 +66,5 @@ void Step4_Marshlet::afterLookAtInHint1() {
     H.startWaiting();
 }
 
-void Step4_Marshlet::afterPamper() { to(N.pomsy, N.removeBandage); }
 
 }  // namespace activities::level4

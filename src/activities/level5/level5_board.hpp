@@ -16,7 +16,7 @@ struct Level5Board : LevelBoard {
     // An activity hands over: the next start plays the level music again.
     bool levelChanged = false;
     // The activity the next start builds.
-    ActivityId currentLevel = kShopHub;
+    std::string currentLevel = kShopHub;
     // Sections left for so far (0 before the first; 3 once all are done).
     int currentLevel1 = 0;
     // The section chosen on the hub's panel: "dog", "cat" or "bird".

@@ -22,7 +22,7 @@ public:
 protected:
     void createTutorial() override;
     // Start and Replay build the activity currentLevel names.
-    std::string openingActivity() const override { return b5_.currentLevel.str(); }
+    std::string openingActivity() const override { return b5_.currentLevel; }
 
 private:
     Level5Board& b5_;

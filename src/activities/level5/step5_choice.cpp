@@ -122,10 +122,6 @@ void Step5_Marshlet::selectCounterDone() {
     H.pauseWaiting();
 }
 
-void Step5_Marshlet::selectAnyOptionDone() {
-    if (Clip* f = H.figureClip()) f->gotoAndStop("normal");
-}
-
 void Step5_Marshlet::setGlow() {
     const GlowPulse::Frame f = glow.step();
     if (f.sound) playEffects(C.glow);

@@ -50,7 +50,6 @@ public:
     void panelAppear();
     void setPanelVisibility();
     void selectCounterDone();
-    void selectAnyOptionDone();
     void goOutFromScr();
     // The rack goods of the sections visited so far in the current trolley.
     void setTrollyVisibility();
@@ -80,7 +79,6 @@ public:
 
     // --- what the mother's bag clips call ----------------------------------------------
     void comeInDone() {}
-    void tnxsSomuchDone() {}
     void permissionTalkDone();
     void watUWantDone();
 
