@@ -33,6 +33,7 @@ public:
     void release(double x, double y);
 
     Point position() const { return pos_; }
+    bool isDown() const { return down_; }
 
     // The target a press at this stage point would have (the stage when
     // nothing else is hit).

@@ -95,9 +95,9 @@ TEST_P(MutedStart, EveryStartKeepsTheHostsSwitches) {
 
     // Each hand-over the level has, from the activity that runs.
     for (std::size_t i = 1; i < rows().size(); ++i) {
-        const std::string id = rows()[i].id;
+        const level::ActivityId id = rows()[i].id;
         run.act([&] { run.level()->requestActivity(id); });
-        holdsTheSwitches("the hand-over to " + id);
+        holdsTheSwitches("the hand-over to " + id.str());
     }
 
     run.completeLevel();
