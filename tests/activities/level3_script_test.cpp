@@ -162,9 +162,14 @@ TEST(BathroomScript, HomeDuringTheFeedingSavesNothing) {
 // in the record, and the total never wraps below zero.
 TEST(BathroomScript, TheBubblesAtTheLargestTotalKeepItThere) {
     const std::string most = "2147483647";
+    // A total that cannot grow holds from the first tick: an exact wait for a
+    // coin count becomes its ticks and then the check, so the story keeps
+    // its time.
     auto atTheTop = [&](const std::string& line) {
         static const std::regex coins(R"(\b(coins|numberOfDiamonds)=\d+)");
-        return std::regex_replace(line, coins, "$1=" + most);
+        static const std::regex exact(R"(^until =(\d+) (.*)$)");
+        if (!std::regex_search(line, coins)) return line;
+        return std::regex_replace(std::regex_replace(line, coins, "$1=" + most), exact, "tick $1\nexpect $2");
     };
     testplay::GameSetup setup;
     setup.before = [](shell::Game& g) { g.host().gameData.TotalDiamonds = std::numeric_limits<std::int32_t>::max(); };
