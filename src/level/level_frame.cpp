@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "audio/sound_toggle.hpp"
+#include "shell/sound_toggle.hpp"
 #include "level/intro_screen.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_up_clips.hpp"
@@ -41,7 +41,7 @@ void bindLevelFrame(platform::ClassSpace& space, const LevelProfile& profile, Le
     bindLevelUpClips(space, profile);
     // The top bar's drop-down toggles play through the level's catalogue and
     // keep the level's own mute flags; the circle logo sits on every screen.
-    audio::bindSoundToggles(space, profile.mainClass,
+    shell::bindSoundToggles(space, profile.mainClass,
                             {[&board](platform::ClassSpace&) { return board.soundController.get(); },
                              [&board](platform::ClassSpace&, audio::ToggleKind k) {
                                  return k == audio::ToggleKind::Music ? &board.musicOff : &board.soundOff;

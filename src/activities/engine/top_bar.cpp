@@ -4,7 +4,7 @@
 #include <string>
 
 #include "activities/engine/activity_step.hpp"
-#include "audio/settings_drop_down.hpp"
+#include "shell/settings_drop_down.hpp"
 #include "audio/sound_catalogue.hpp"
 #include "level/level_controller.hpp"
 #include "platform/runtime.hpp"
@@ -17,12 +17,12 @@ using platform::Clip;
 void ActivityStep::settingsPressed() {
     Clip& settings = clipAt("BtnSetting");
     // While something is carried a closed drop-down stays shut.
-    if (!carried() || audio::settingsOpen(settings)) audio::toggleSettings(settings, host());
+    if (!carried() || shell::settingsOpen(settings)) shell::toggleSettings(settings, host());
     playSound(params_.selectionSound);
 }
 
 void ActivityStep::closeDropDownUnlessOn(const std::string& name) {
-    audio::closeSettingsUnlessOn(clipAtIf("BtnSetting"), name);
+    shell::closeSettingsUnlessOn(clipAtIf("BtnSetting"), name);
 }
 
 void ActivityStep::homePressed() {

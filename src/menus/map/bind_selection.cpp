@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "audio/sound_toggle.hpp"
+#include "shell/sound_toggle.hpp"
 #include "menus/map/map_clips.hpp"
 #include "menus/map/selection.hpp"
 #include "menus/map/selection_screen.hpp"
@@ -14,7 +14,7 @@ void bindSelection(platform::ClassSpace& space) {
     space.bindClass<Selection>(kModule);
     space.bindClass<SelectionScreen>(kScreen);
     bindMapClips(space);
-    audio::bindSoundToggles(space, kModule, audio::reachStatics<SelectionShared>());
+    shell::bindSoundToggles(space, kModule, shell::reachStatics<SelectionShared>());
 }
 
 platform::ArtExpectation selectionArtExpectation() {

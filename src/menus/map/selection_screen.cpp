@@ -1,6 +1,6 @@
 #include "menus/map/selection_screen.hpp"
 
-#include "audio/settings_drop_down.hpp"
+#include "shell/settings_drop_down.hpp"
 #include "menus/map/map_clips.hpp"
 #include "menus/map/selection.hpp"
 #include "platform/runtime.hpp"
@@ -151,7 +151,7 @@ void SelectionScreen::onDown(platform::Event& e) {
             leaving = true;
         }
     } else if (str == "BtnSetting") {
-        audio::toggleSettings(clip("BtnSetting"), host());
+        shell::toggleSettings(clip("BtnSetting"), host());
         playSound(Sounds::SOUND_CLICK);
     } else if (str == "BtnHome") {
         // Heard at the volume the leaving left: none.
@@ -168,7 +168,7 @@ void SelectionScreen::onDown(platform::Event& e) {
         skip();
     }
     if (leaving || !onStage()) return;
-    audio::closeSettingsUnlessOn(childAs<platform::Clip>("BtnSetting"), str);
+    shell::closeSettingsUnlessOn(childAs<platform::Clip>("BtnSetting"), str);
 }
 
 }  // namespace menus

@@ -1,6 +1,6 @@
 #include "menus/title/bind_welcome.hpp"
 
-#include "audio/sound_toggle.hpp"
+#include "shell/sound_toggle.hpp"
 #include "menus/title/sub_screens.hpp"
 #include "menus/title/title_clips.hpp"
 #include "menus/title/welcome.hpp"
@@ -28,7 +28,7 @@ void bindWelcome(platform::ClassSpace& space) {
     space.bindScripts(kSettings, FrameScripts{{1, {stop()}}});
     space.bindScripts(kDropDown, FrameScripts{{1, {stop()}}, {"open", {stop()}}});
 
-    audio::bindSoundToggles(space, kModule, audio::reachStatics<WelcomeShared>());
+    shell::bindSoundToggles(space, kModule, shell::reachStatics<WelcomeShared>());
 }
 
 platform::ArtExpectation welcomeArtExpectation() {

@@ -1,6 +1,6 @@
 #include "menus/title/welcome_screen.hpp"
 
-#include "audio/settings_drop_down.hpp"
+#include "shell/settings_drop_down.hpp"
 #include "menus/title/welcome.hpp"
 #include "platform/runtime.hpp"
 #include "shell/swc_class.hpp"
@@ -41,7 +41,7 @@ void WelcomeScreen::playSelection() {
         sc->playSound(Sounds::SOUND_SELECTION);
 }
 
-void WelcomeScreen::closeDropDown() { audio::closeSettings(settings()); }
+void WelcomeScreen::closeDropDown() { shell::closeSettings(settings()); }
 
 void WelcomeScreen::onClick(platform::Event& e) {
     if (!canClick) return;
@@ -71,7 +71,7 @@ void WelcomeScreen::onClick(platform::Event& e) {
         playSelection();
     } else if (str == "BtnSetting") {
         // Screen, module, host.
-        audio::toggleSettings(settings(), ancestorAs<shell::SWCClass>(2));
+        shell::toggleSettings(settings(), ancestorAs<shell::SWCClass>(2));
         playSelection();
     } else if (str == "hitAll") {
         closeDropDown();

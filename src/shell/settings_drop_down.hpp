@@ -8,18 +8,16 @@
 #include "platform/clip.hpp"
 
 namespace shell {
-class SWCClass;
-}
 
-namespace audio {
+class SWCClass;
 
 // Opens a closed button, its toggles showing the host's switches as they
 // stand now (whoever changed them last), and closes an open one.
-void toggleSettings(platform::Clip& button, const shell::SWCClass* host);
+void toggleSettings(platform::Clip& button, const SWCClass* host);
 void closeSettings(platform::Clip& button);
 bool settingsOpen(const platform::Clip& button);
 // A tap elsewhere than on the button, its toggles or Home closes an open
 // drop-down, silently.
 void closeSettingsUnlessOn(platform::Clip* button, const std::string& tapped);
 
-}  // namespace audio
+}  // namespace shell

@@ -1,9 +1,9 @@
-#include "audio/settings_drop_down.hpp"
+#include "shell/settings_drop_down.hpp"
 
 #include "audio/toggle_table.hpp"
 #include "shell/swc_class.hpp"
 
-namespace audio {
+namespace shell {
 
 namespace {
 
@@ -18,13 +18,13 @@ bool onTheDropDown(const std::string& name) {
 
 }  // namespace
 
-void toggleSettings(platform::Clip& button, const shell::SWCClass* host) {
+void toggleSettings(platform::Clip& button, const SWCClass* host) {
     if (button.currentFrame() == kClosed) {
         button.gotoAndStop(kOpen);
         platform::Clip& dropDown = button.clip("inbtns");
         if (host) {
-            dropDown.clip("musicBnEffects").gotoAndStop(host->MUSIC_OFF ? kToggleOffFrame : kToggleOnFrame);
-            dropDown.clip("soundBnEffects").gotoAndStop(host->SOUND_OFF ? kToggleOffFrame : kToggleOnFrame);
+            dropDown.clip("musicBnEffects").gotoAndStop(host->MUSIC_OFF ? audio::kToggleOffFrame : audio::kToggleOnFrame);
+            dropDown.clip("soundBnEffects").gotoAndStop(host->SOUND_OFF ? audio::kToggleOffFrame : audio::kToggleOnFrame);
         }
         dropDown.gotoAndPlay(2);
     } else if (button.currentFrame() == kOpen) {
@@ -40,4 +40,4 @@ void closeSettingsUnlessOn(platform::Clip* button, const std::string& tapped) {
     if (button && settingsOpen(*button) && !onTheDropDown(tapped)) closeSettings(*button);
 }
 
-}  // namespace audio
+}  // namespace shell

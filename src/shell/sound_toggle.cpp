@@ -1,4 +1,4 @@
-#include "audio/sound_toggle.hpp"
+#include "shell/sound_toggle.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -7,7 +7,7 @@
 #include "shell/screen_module.hpp"
 #include "shell/swc_class.hpp"
 
-namespace audio {
+namespace shell {
 
 namespace {
 
@@ -17,14 +17,14 @@ constexpr int kEffectsOnVolume = 80;
 
 }  // namespace
 
-SoundToggle::SoundToggle(ToggleKind kind, const ToggleRow& row, ToggleReach reach)
+SoundToggle::SoundToggle(audio::ToggleKind kind, const audio::ToggleRow& row, ToggleReach reach)
     : kind_(kind), row_(row), reach_(std::move(reach)) {}
 
 void SoundToggle::constructed() {
     // It never plays on by itself.
     stop();
-    ToggleTrigger trigger = kind_ == ToggleKind::Music ? row_.music : row_.effects;
-    addEventListener(trigger == ToggleTrigger::Press ? platform::EventType::MouseDown : platform::EventType::Click, this,
+    audio::ToggleTrigger trigger = kind_ == audio::ToggleKind::Music ? row_.music : row_.effects;
+    addEventListener(trigger == audio::ToggleTrigger::Press ? platform::EventType::MouseDown : platform::EventType::Click, this,
                      &SoundToggle::onClick);
     buttonMode = true;
 }
@@ -34,15 +34,15 @@ void SoundToggle::attachedToStage() {
     shownSwitch_ = true;
     // The host is found a fixed number of parents up; off that chain the
     // toggle stays on, frame 1.
-    auto* host = ancestorAs<shell::SWCClass>(row_.hostDepth);
+    auto* host = ancestorAs<SWCClass>(row_.hostDepth);
     if (!host) return;
-    bool off = kind_ == ToggleKind::Music ? host->MUSIC_OFF : host->SOUND_OFF;
-    gotoAndStop(off ? kToggleOffFrame : kToggleOnFrame);
+    bool off = kind_ == audio::ToggleKind::Music ? host->MUSIC_OFF : host->SOUND_OFF;
+    gotoAndStop(off ? audio::kToggleOffFrame : audio::kToggleOnFrame);
 }
 
 void SoundToggle::onClick(platform::Event& e) {
     const std::string& child = e.targetName;
-    if (kind_ == ToggleKind::Music) {
+    if (kind_ == audio::ToggleKind::Music) {
         if (child == "s1") turn(true);
         else if (child == "s2") turn(false);
     } else {
@@ -52,21 +52,21 @@ void SoundToggle::onClick(platform::Event& e) {
 }
 
 void SoundToggle::turn(bool off) {
-    gotoAndStop(off ? kToggleOffFrame : kToggleOnFrame);
+    gotoAndStop(off ? audio::kToggleOffFrame : audio::kToggleOnFrame);
     platform::Runtime* rt = runtime();
     if (!rt) return;
     platform::ClassSpace& space = rt->classes();
-    if (SoundCatalogue* catalogue = reach_.catalogue ? reach_.catalogue(space) : nullptr) {
-        if (kind_ == ToggleKind::Music)
+    if (audio::SoundCatalogue* catalogue = reach_.catalogue ? reach_.catalogue(space) : nullptr) {
+        if (kind_ == audio::ToggleKind::Music)
             catalogue->setMusicVolume(off ? 0 : kMusicOnVolume);
         else
             catalogue->setSoundVolume(off ? 0 : kEffectsOnVolume);
     }
     if (bool* flag = reach_.muteFlag ? reach_.muteFlag(space, kind_) : nullptr) *flag = off;
     // Only the toggle's own module may set the host's switch.
-    auto* module = ancestorAs<shell::ScreenModule>(row_.moduleDepth);
+    auto* module = ancestorAs<ScreenModule>(row_.moduleDepth);
     if (!module || module->className() != row_.module) return;
-    if (kind_ == ToggleKind::Music)
+    if (kind_ == audio::ToggleKind::Music)
         module->setMusicF(off);
     else
         module->setSoundF(off);
@@ -82,18 +82,18 @@ void bindPlainToggle(platform::ClassSpace& space, std::string_view className) {
 }
 
 void bindSoundToggles(platform::ClassSpace& space, std::string_view module, ToggleReach reach) {
-    const ToggleRow* row = toggleRowFor(module);
+    const audio::ToggleRow* row = audio::toggleRowFor(module);
     if (!row) throw std::invalid_argument("toggles: no toggle row for module \"" + std::string(module) + "\"");
-    if (row->music == ToggleTrigger::Plain) {
+    if (row->music == audio::ToggleTrigger::Plain) {
         bindPlainToggle(space, row->musicClass);
         bindPlainToggle(space, row->effectsClass);
         return;
     }
-    for (ToggleKind kind : {ToggleKind::Music, ToggleKind::Effects}) {
-        std::string cls(kind == ToggleKind::Music ? row->musicClass : row->effectsClass);
+    for (audio::ToggleKind kind : {audio::ToggleKind::Music, audio::ToggleKind::Effects}) {
+        std::string cls(kind == audio::ToggleKind::Music ? row->musicClass : row->effectsClass);
         space.bind(cls, {[kind, row, reach] { return std::unique_ptr<platform::Clip>(new SoundToggle(kind, *row, reach)); },
                          {}});
     }
 }
 
-}  // namespace audio
+}  // namespace shell

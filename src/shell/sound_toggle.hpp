@@ -23,18 +23,18 @@
 #include "platform/class_space.hpp"
 #include "platform/clip.hpp"
 
-namespace audio {
+namespace shell {
 
 // Where a toggle finds its module's class-wide fields.
 struct ToggleReach {
     // The module's current catalogue (null before its Main made one).
-    std::function<SoundCatalogue*(platform::ClassSpace&)> catalogue;
+    std::function<audio::SoundCatalogue*(platform::ClassSpace&)> catalogue;
     // The module's musicOff (Music) or soundOff (Effects).
-    std::function<bool*(platform::ClassSpace&, ToggleKind)> muteFlag;
+    std::function<bool*(platform::ClassSpace&, audio::ToggleKind)> muteFlag;
 };
 
 template <class Holder>
-SoundCatalogue* catalogueIn(const Holder& h) {
+audio::SoundCatalogue* catalogueIn(const Holder& h) {
     if constexpr (std::is_pointer_v<Holder>)
         return h;
     else
@@ -46,19 +46,19 @@ SoundCatalogue* catalogueIn(const Holder& h) {
 template <class Statics>
 ToggleReach reachStatics() {
     return {
-        [](platform::ClassSpace& s) -> SoundCatalogue* { return catalogueIn(s.shared<Statics>().soundController); },
-        [](platform::ClassSpace& s, ToggleKind k) -> bool* {
+        [](platform::ClassSpace& s) -> audio::SoundCatalogue* { return catalogueIn(s.shared<Statics>().soundController); },
+        [](platform::ClassSpace& s, audio::ToggleKind k) -> bool* {
             auto& st = s.shared<Statics>();
-            return k == ToggleKind::Music ? &st.musicOff : &st.soundOff;
+            return k == audio::ToggleKind::Music ? &st.musicOff : &st.soundOff;
         },
     };
 }
 
 class SoundToggle : public platform::Clip {
 public:
-    SoundToggle(ToggleKind kind, const ToggleRow& row, ToggleReach reach);
+    SoundToggle(audio::ToggleKind kind, const audio::ToggleRow& row, ToggleReach reach);
 
-    ToggleKind kind() const { return kind_; }
+    audio::ToggleKind kind() const { return kind_; }
     void onClick(platform::Event& e);
 
 protected:
@@ -69,8 +69,8 @@ protected:
 private:
     void turn(bool off);
 
-    ToggleKind kind_;
-    const ToggleRow& row_;
+    audio::ToggleKind kind_;
+    const audio::ToggleRow& row_;
     ToggleReach reach_;
     bool shownSwitch_ = false;
 };
@@ -88,4 +88,4 @@ protected:
 void bindSoundToggles(platform::ClassSpace& space, std::string_view module, ToggleReach reach);
 void bindPlainToggle(platform::ClassSpace& space, std::string_view className);
 
-}  // namespace audio
+}  // namespace shell

@@ -9,7 +9,7 @@
 
 #include "menus/map/map_sounds.hpp"
 #include "menus/title/title_sounds.hpp"
-#include "audio/sound_toggle.hpp"
+#include "shell/sound_toggle.hpp"
 #include "shell/support/shell_run.hpp"
 
 using namespace shelltest;
@@ -97,11 +97,11 @@ struct Toggles : ::testing::Test {
             shell::ModuleRegistry m;
             m.add("Selection", [](platform::ClassSpace& s) {
                 s.bindClass<MapModule>("Selection");
-                audio::bindSoundToggles(s, "Selection", audio::reachStatics<MapStatics>());
+                shell::bindSoundToggles(s, "Selection", shell::reachStatics<MapStatics>());
             });
             m.add("Welcome", [](platform::ClassSpace& s) {
                 s.bindClass<TitleModule>("Welcome");
-                audio::bindSoundToggles(s, "Welcome", audio::reachStatics<TitleStatics>());
+                shell::bindSoundToggles(s, "Welcome", shell::reachStatics<TitleStatics>());
             });
             return m;
         };
@@ -230,7 +230,7 @@ TEST_F(Toggles, AToggleAwayFromItsModuleLeavesTheHostsSwitchAlone) {
 TEST(PlainToggles, RestOnTheirFrameAndHandleNothing) {
     platform::Runtime rt;
     rt.classes().define(testart::file("Level6", {toggle("SoundSymbol_Level6", "s1", "s2"), ClassBuilder("ToggleChild").drawn(40, 40)}));
-    audio::bindSoundToggles(rt.classes(), "Level6", {});
+    shell::bindSoundToggles(rt.classes(), "Level6", {});
     platform::Clip* plain = nullptr;
     rt.runHandler([&] { plain = rt.stage().add(rt.create("SoundSymbol_Level6")); });
     rt.safePoint();
@@ -241,5 +241,5 @@ TEST(PlainToggles, RestOnTheirFrameAndHandleNothing) {
     rt.pointer().release(p.x, p.y);
     rt.tick();
     EXPECT_EQ(plain->currentFrame(), 1);
-    EXPECT_THROW(audio::bindSoundToggles(rt.classes(), "Level10", {}), std::invalid_argument);
+    EXPECT_THROW(shell::bindSoundToggles(rt.classes(), "Level10", {}), std::invalid_argument);
 }
