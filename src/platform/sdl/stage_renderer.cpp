@@ -131,123 +131,151 @@ void StageRenderer::paintItem(const std::vector<DrawItem>& items, std::size_t in
     const DrawItem& item = items[index];
     while (!ancestors_.empty() && !isDescendantPath(item.path, ancestors_.back().item->path)) ancestors_.pop_back();
     bool underCover = &items == barList_ ? index < barCover_ : snapshotUnderCover_;
-    if (underCover) {
-        if (!leftOut_.empty() && isDescendantPath(item.path, leftOut_)) return;
-        if (looks_.isBarName(item.name)) {
-            leftOut_ = item.path;
-            return;
-        }
-    }
-    if (!hiddenTree_.empty()) {
-        if (isDescendantPath(item.path, hiddenTree_)) return;
-        hiddenTree_.clear();
-    }
     const DrawItem* parent = ancestors_.empty() ? nullptr : ancestors_.back().item;
-    if (item.kind == DrawItem::Kind::Box)
-        if (const Look* own = lookOf(item, parent); own && own->hidesChildren) {
-            hiddenTree_ = item.path;
-            return;
-        }
+    if (leftOut(item, parent, underCover)) return;
     ancestors_.push_back({&item});
-    Matrix m = layer.toStage * item.toStage;
-    double alpha = std::clamp(layer.alpha * std::clamp(item.alpha, 0.0, 1.0), 0.0, 1.0);
-    if (alpha <= 0) return;
-
-    bool hasClip = layer.hasClip;
-    Rect clip = layer.clip;
-    if (item.hasClip) {
-        Rect r = layer.toStage.mapRect(item.clipRect);
-        clip = hasClip ? intersect(clip, r) : r;
-        hasClip = true;
-    }
-    if (hasClip && clip.empty()) return;  // cut away entirely
-    SDL_Rect pixels{};
-    if (hasClip) {
-        int x0 = static_cast<int>(std::floor(clip.x * fit_.scaleX));
-        int y0 = static_cast<int>(std::floor(clip.y * fit_.scaleY));
-        int x1 = static_cast<int>(std::ceil(clip.right() * fit_.scaleX));
-        int y1 = static_cast<int>(std::ceil(clip.bottom() * fit_.scaleY));
-        pixels = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
-    }
-    const SDL_Rect* clipPtr = hasClip ? &pixels : nullptr;
-    setClip(clipPtr);
+    Placement at;
+    if (!place(item, layer, at)) return;
+    setClip(at.pixelClip());
 
     switch (item.kind) {
         case DrawItem::Kind::Box:
-            if (const Look* look = lookOf(item, parent); look && look->box) {
-                // Drawn where the look says: the clip has no box, or one
-                // too small for a child to see what it is.
-                DrawItem placed = item;
-                placed.box = *look->box;
-                placed.box.color = item.box.hasArea() ? item.box.color : 0xFFFFFF;
-                paintDrawing(placed, *look, parent, m, alpha);
-            } else if (item.box.hasArea()) {
-                Quad q = toOutput(m, item.box);
-                const Look* look = lookOf(item, parent);
-                bool drawn = look && look->kind == Look::Kind::Nothing;
-                if (look && look->kind == Look::Kind::Drawing) drawn = paintDrawing(item, *look, parent, m, alpha);
-                if (!drawn) paintBox(item, q, alpha, look);
-                if (item.glow) paintGlow(q, item.glowColor, alpha);
-                if (debugNames_) {
-                    // Where a drawing (or nothing) stands for the box, its outline shows where it lies.
-                    if (drawn) edgeBands(q, 0, 1, rgba(darker(item.box.color), alpha));
-                    paintNames(item, q, alpha, clipPtr);
-                }
-            } else if (item.glow && !item.path.empty()) {
-                // A glow on a clip that draws nothing itself outlines what
-                // its children draw.
-                Rect bounds;
-                for (std::size_t j = index + 1; j < items.size() && isDescendantPath(items[j].path, item.path); ++j)
-                    if (items[j].box.hasArea()) {
-                        const ArtBox& b = items[j].box;
-                        Matrix toStage = layer.toStage * items[j].toStage;
-                        bounds = bounds.united(toStage.mapRect({b.x, b.y, b.width, b.height}));
-                    }
-                if (!bounds.empty())
-                    paintGlow(toOutput(Matrix{}, ArtBox{bounds.x, bounds.y, bounds.width, bounds.height, 0}),
-                              item.glowColor, alpha);
-            }
+            paintBoxItem(items, index, layer, parent, at);
             break;
-        case DrawItem::Kind::Text: {
-            // A text field the table names may be left out (a counter the
-            // screen never fills).
-            const Look* own = looks_.find({"TextField", item.name, "", parent ? std::string_view(parent->className) : "", "", ""});
-            if (own && own->kind == Look::Kind::Nothing) break;
-            // A picture button writes its own text small, under its picture.
-            const Look* buttonLook = parent ? lookOf(*parent, nullptr) : nullptr;
-            if (buttonLook && buttonLook->captionText && parent->box.hasArea())
-                paintCaption(item.text, toOutput(layer.toStage * parent->toStage, parent->box), alpha);
-            else
-                paintText(item, m, alpha);
+        case DrawItem::Kind::Text:
+            paintTextItem(item, layer, parent, at);
             break;
-        }
-        case DrawItem::Kind::Snapshot: {
-            if (item.box.hasArea()) fillQuad(toOutput(m, item.box), rgba(item.box.color, alpha));
-            if (!item.snapshot) break;
-            Layer inner{m, alpha, hasClip, clip};
-            if (item.box.hasArea()) {
-                Rect own = m.mapRect({item.box.x, item.box.y, item.box.width, item.box.height});
-                inner.clip = hasClip ? intersect(clip, own) : own;
-                inner.hasClip = true;
-            }
-            auto outer = std::move(ancestors_);
-            ancestors_.clear();
-            // A picture of the level kept behind the screen over it leaves
-            // out the level's bar as the level itself would.
-            bool wasUnder = snapshotUnderCover_;
-            std::string leftOut = std::move(leftOut_);
-            std::string hidden = std::move(hiddenTree_);
-            snapshotUnderCover_ = underCover;
-            leftOut_.clear();
-            hiddenTree_.clear();
-            paintList(*item.snapshot, inner);
-            snapshotUnderCover_ = wasUnder;
-            leftOut_ = std::move(leftOut);
-            hiddenTree_ = std::move(hidden);
-            ancestors_ = std::move(outer);
+        case DrawItem::Kind::Snapshot:
+            paintSnapshotItem(item, at, underCover);
             break;
+    }
+}
+
+bool StageRenderer::leftOut(const DrawItem& item, const DrawItem* parent, bool underCover) {
+    if (underCover) {
+        if (!leftOut_.empty() && isDescendantPath(item.path, leftOut_)) return true;
+        if (looks_.isBarName(item.name)) {
+            leftOut_ = item.path;
+            return true;
         }
     }
+    if (!hiddenTree_.empty()) {
+        if (isDescendantPath(item.path, hiddenTree_)) return true;
+        hiddenTree_.clear();
+    }
+    if (item.kind == DrawItem::Kind::Box)
+        if (const Look* own = lookOf(item, parent); own && own->hidesChildren) {
+            hiddenTree_ = item.path;
+            return true;
+        }
+    return false;
+}
+
+bool StageRenderer::place(const DrawItem& item, const Layer& layer, Placement& at) const {
+    at.m = layer.toStage * item.toStage;
+    at.alpha = std::clamp(layer.alpha * std::clamp(item.alpha, 0.0, 1.0), 0.0, 1.0);
+    if (at.alpha <= 0) return false;
+
+    at.hasClip = layer.hasClip;
+    at.clip = layer.clip;
+    if (item.hasClip) {
+        Rect r = layer.toStage.mapRect(item.clipRect);
+        at.clip = at.hasClip ? intersect(at.clip, r) : r;
+        at.hasClip = true;
+    }
+    if (at.hasClip && at.clip.empty()) return false;  // cut away entirely
+    if (at.hasClip) {
+        int x0 = static_cast<int>(std::floor(at.clip.x * fit_.scaleX));
+        int y0 = static_cast<int>(std::floor(at.clip.y * fit_.scaleY));
+        int x1 = static_cast<int>(std::ceil(at.clip.right() * fit_.scaleX));
+        int y1 = static_cast<int>(std::ceil(at.clip.bottom() * fit_.scaleY));
+        at.pixels = {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    }
+    return true;
+}
+
+void StageRenderer::paintBoxItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer,
+                                 const DrawItem* parent, const Placement& at) {
+    const DrawItem& item = items[index];
+    if (const Look* look = lookOf(item, parent); look && look->box) {
+        // Drawn where the look says: the clip has no box, or one
+        // too small for a child to see what it is.
+        DrawItem placed = item;
+        placed.box = *look->box;
+        placed.box.color = item.box.hasArea() ? item.box.color : 0xFFFFFF;
+        paintDrawing(placed, *look, parent, at.m, at.alpha);
+    } else if (item.box.hasArea()) {
+        Quad q = toOutput(at.m, item.box);
+        const Look* look = lookOf(item, parent);
+        bool drawn = look && look->kind == Look::Kind::Nothing;
+        if (look && look->kind == Look::Kind::Drawing) drawn = paintDrawing(item, *look, parent, at.m, at.alpha);
+        if (!drawn) paintBox(item, q, at.alpha, look);
+        if (item.glow) paintGlow(q, item.glowColor, at.alpha);
+        if (debugNames_) {
+            // Where a drawing (or nothing) stands for the box, its outline shows where it lies.
+            if (drawn) edgeBands(q, 0, 1, rgba(darker(item.box.color), at.alpha));
+            paintNames(item, q, at.alpha, at.pixelClip());
+        }
+    } else if (item.glow && !item.path.empty()) {
+        paintChildrenGlow(items, index, layer, at.alpha);
+    }
+}
+
+void StageRenderer::paintChildrenGlow(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer,
+                                      double alpha) {
+    // A glow on a clip that draws nothing itself outlines what its
+    // children draw.
+    const DrawItem& item = items[index];
+    Rect bounds;
+    for (std::size_t j = index + 1; j < items.size() && isDescendantPath(items[j].path, item.path); ++j)
+        if (items[j].box.hasArea()) {
+            const ArtBox& b = items[j].box;
+            Matrix toStage = layer.toStage * items[j].toStage;
+            bounds = bounds.united(toStage.mapRect({b.x, b.y, b.width, b.height}));
+        }
+    if (!bounds.empty())
+        paintGlow(toOutput(Matrix{}, ArtBox{bounds.x, bounds.y, bounds.width, bounds.height, 0}), item.glowColor,
+                  alpha);
+}
+
+void StageRenderer::paintTextItem(const DrawItem& item, const Layer& layer, const DrawItem* parent,
+                                  const Placement& at) {
+    // A text field the table names may be left out (a counter the
+    // screen never fills).
+    const Look* own = looks_.find({"TextField", item.name, "", parent ? std::string_view(parent->className) : "", "", ""});
+    if (own && own->kind == Look::Kind::Nothing) return;
+    // A picture button writes its own text small, under its picture.
+    const Look* buttonLook = parent ? lookOf(*parent, nullptr) : nullptr;
+    if (buttonLook && buttonLook->captionText && parent->box.hasArea())
+        paintCaption(item.text, toOutput(layer.toStage * parent->toStage, parent->box), at.alpha);
+    else
+        paintText(item, at.m, at.alpha);
+}
+
+void StageRenderer::paintSnapshotItem(const DrawItem& item, const Placement& at, bool underCover) {
+    if (item.box.hasArea()) fillQuad(toOutput(at.m, item.box), rgba(item.box.color, at.alpha));
+    if (!item.snapshot) return;
+    Layer inner{at.m, at.alpha, at.hasClip, at.clip};
+    if (item.box.hasArea()) {
+        Rect own = at.m.mapRect({item.box.x, item.box.y, item.box.width, item.box.height});
+        inner.clip = at.hasClip ? intersect(at.clip, own) : own;
+        inner.hasClip = true;
+    }
+    auto outer = std::move(ancestors_);
+    ancestors_.clear();
+    // A picture of the level kept behind the screen over it leaves
+    // out the level's bar as the level itself would.
+    bool wasUnder = snapshotUnderCover_;
+    std::string leftOut = std::move(leftOut_);
+    std::string hidden = std::move(hiddenTree_);
+    snapshotUnderCover_ = underCover;
+    leftOut_.clear();
+    hiddenTree_.clear();
+    paintList(*item.snapshot, inner);
+    snapshotUnderCover_ = wasUnder;
+    leftOut_ = std::move(leftOut);
+    hiddenTree_ = std::move(hidden);
+    ancestors_ = std::move(outer);
 }
 
 const Look* StageRenderer::lookOf(const DrawItem& item, const DrawItem* parent) const {

@@ -93,7 +93,27 @@ private:
     };
 
     void paintList(const std::vector<DrawItem>& items, const Layer& layer);
+    // Where an item lands: its transform and opacity on the stage, and the
+    // cut its own and its parents' masks make (in stage and in pixels).
+    struct Placement {
+        Matrix m;
+        double alpha = 1;
+        bool hasClip = false;
+        Rect clip;
+        SDL_Rect pixels{};
+        const SDL_Rect* pixelClip() const { return hasClip ? &pixels : nullptr; }
+    };
+
     void paintItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer);
+    // Under the bar's cover, or inside a tree its look hides.
+    bool leftOut(const DrawItem& item, const DrawItem* parent, bool underCover);
+    // False for an item that shows nothing: fully transparent or cut away.
+    bool place(const DrawItem& item, const Layer& layer, Placement& at) const;
+    void paintBoxItem(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer,
+                      const DrawItem* parent, const Placement& at);
+    void paintChildrenGlow(const std::vector<DrawItem>& items, std::size_t index, const Layer& layer, double alpha);
+    void paintTextItem(const DrawItem& item, const Layer& layer, const DrawItem* parent, const Placement& at);
+    void paintSnapshotItem(const DrawItem& item, const Placement& at, bool underCover);
     const Look* lookOf(const DrawItem& item, const DrawItem* parent) const;
     bool paintDrawing(const DrawItem& item, const Look& look, const DrawItem* parent, const Matrix& m, double alpha);
     void paintWord(const std::string& word, const Quad& q, double alpha);
