@@ -6,51 +6,35 @@
 // them (paths, `@Class`).
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "activities/level2/step2_marshlet.hpp"
 #include "app/driver/name_resolver.hpp"
 #include "app/game_modules.hpp"
-#include "level/level_controller.hpp"
+#include "level/support/level_game_run.hpp"
 #include "activities/level2/level2_controller.hpp"
-#include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
-#include "shell/game.hpp"
-#include "support/data_dir.hpp"
 #include "support/run_helpers.hpp"
 
 namespace duckbath {
 
 using activities::level2::Step2_Marshlet;
 
-inline std::filesystem::path freshDataDir() { return testplay::freshDataDir("duckbath"); }
-
 inline bool has(const std::vector<std::string>& events, const std::string& e) {
     return std::find(events.begin(), events.end(), e) != events.end();
 }
 
-struct DuckBath {
-    std::filesystem::path dir = freshDataDir();
-    std::unique_ptr<platform::HeadlessServices> hs = platform::makeHeadlessServices(dir, 1);
-    std::unique_ptr<platform::Runtime> rt = std::make_unique<platform::Runtime>();
-    std::unique_ptr<shell::Game> game;
-    std::ostringstream errors;
-
+struct DuckBath : leveltest::LevelGameRun {
     // Level 2 asked for as the map asks, and started from its intro.
-    explicit DuckBath(bool start = true) {
-        rt->quietErrors = true;
+    explicit DuckBath(bool start = true) : LevelGameRun("duckbath", 1) {
         shell::GameOptions options;
         options.modules = app::gameModules();
-        options.errors = &errors;
-        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
+        launch(std::move(options));
         game->load("Level2");
         game->betweenTicks();
         if (!start) return;
@@ -58,23 +42,9 @@ struct DuckBath {
         tap("btnStart");
         sounds();
     }
-    DuckBath(const DuckBath&) = delete;
-    ~DuckBath() {
-        for (const auto& e : rt->takeErrors()) ADD_FAILURE() << "runtime reported: " << e;
-        EXPECT_EQ(errors.str(), "") << "the host reported a load failure";
-        game.reset();
-        rt.reset();
-        hs.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 
-    level::LevelController* level() const {
-        return dynamic_cast<level::LevelController*>(game->host().loadedModule());
-    }
     level::Level2Board& board() const { return rt->classes().shared<level::Level2Board>(); }
     Step2_Marshlet* step() const { return level() ? dynamic_cast<Step2_Marshlet*>(level()->container()) : nullptr; }
-    std::string moduleName() const { return game->moduleName(); }
 
     // --- looking -------------------------------------------------------------------------
     platform::Node* find(const std::string& name, app::Pick pick = app::Pick::ForLook) const {
@@ -97,9 +67,7 @@ struct DuckBath {
     }
 
     // --- acting --------------------------------------------------------------------------
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) game->tick();
-    }
+    void tick(int n = 1) { ticks(n); }
     // Ticks until the condition holds; false after `limit` ticks.
     bool until(const std::function<bool()>& done, int limit) {
         return testplay::stepsUntil(limit, [this] { tick(); }, done) >= 0;
@@ -140,23 +108,6 @@ struct DuckBath {
         rt->pointer().release(x, y);
         rt->safePoint();
     }
-    void back() {
-        game->back();
-        rt->safePoint();
-    }
-    // Every input is followed by the runtime's safe point.
-    testplay::Inputs inputs() { return {*rt, [this] { rt->safePoint(); }}; }
-    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
-    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
-    // Runs code as one of the game's handlers (a clip's or the step's own call).
-    void act(const std::function<void()>& fn) {
-        rt->runHandler(fn);
-        rt->safePoint();
-    }
-
-    std::vector<std::string> sounds() { return hs->sound.takeEvents(); }
-    int musicVolume() const { return static_cast<int>(level()->sounds()->musicMaster() * 100 + 0.5); }
-    int effectsVolume() const { return static_cast<int>(level()->sounds()->soundMaster() * 100 + 0.5); }
 };
 
 // --- the story's moves, each asserting what the child would see ------------------------------

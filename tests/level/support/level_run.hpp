@@ -15,19 +15,17 @@
 #include <vector>
 
 #include "app/game_modules.hpp"
-#include "level/level_controller.hpp"
 #include "level/level_profile.hpp"
 #include "level/level_up_screen.hpp"
 #include "level/pause_screen.hpp"
+#include "level/support/level_game_run.hpp"
 #include "level/support/test_activity.hpp"
 #include "platform/art/art_loader.hpp"
-#include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
 #include "shell/module_loader.hpp"
 #include "shell/module_registry.hpp"
 #include "shell/screen_module.hpp"
-#include "support/data_dir.hpp"
 #include "support/run_helpers.hpp"
 
 namespace leveltest {
@@ -87,45 +85,22 @@ inline shell::ModuleRegistry levelTestModules() {
     return modules;
 }
 
-inline std::filesystem::path freshDataDir() { return testplay::freshDataDir("level"); }
-
 // The module names the host accepts for each level.
 inline std::string requestFor(int n) { return n == 1 ? "level1" : "Level" + std::to_string(n); }
 
-struct LevelRun {
-    std::filesystem::path dir = freshDataDir();
-    std::unique_ptr<platform::HeadlessServices> hs = platform::makeHeadlessServices(dir, 11);
-    std::unique_ptr<platform::Runtime> rt = std::make_unique<platform::Runtime>();
-    std::unique_ptr<shell::Game> game;
-    std::ostringstream errors;
-
-    LevelRun() {
-        rt->quietErrors = true;
+struct LevelRun : LevelGameRun {
+    LevelRun() : LevelGameRun("level", 11) {
         std::vector<std::string> activities;
         for (const level::LevelModule* m : app::levelModules())
             for (const level::ActivityRow& row : m->activities) activities.push_back(row.className);
-        // Defined first, so these win over any art of the same names.
-        rt->classes().define(activityArt(activities));
         shell::GameOptions options;
         options.modulesFolder = modulesFolder();
         options.reader = std::make_unique<LevelFilesReader>();
         options.modules = levelTestModules();
-        options.errors = &errors;
-        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
-    }
-    LevelRun(const LevelRun&) = delete;
-    ~LevelRun() {
-        // Art and code that disagree are reported, not thrown: catch them here.
-        for (const auto& e : rt->takeErrors()) ADD_FAILURE() << "runtime reported: " << e;
-        EXPECT_EQ(errors.str(), "") << "the host reported a load failure";
-        game.reset();
-        rt.reset();
-        hs.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        // Defined first, so these win over any art of the same names.
+        launch(std::move(options), [&](platform::Runtime& r) { r.classes().define(activityArt(activities)); });
     }
 
-    shell::SWCClass& host() { return game->host(); }
     shell::GameData_SWCClass& record() { return host().gameData; }
 
     // Asks the host for a module, as the map does, and lets its file arrive.
@@ -135,22 +110,15 @@ struct LevelRun {
     }
     void loadLevel(int n) { load(requestFor(n)); }
     // What waits between two frames: a module file that was asked for arrives.
-    void settle() { game->betweenTicks(); }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) game->tick();
-    }
+    void settle() override { game->betweenTicks(); }
 
-    level::LevelController* level() { return dynamic_cast<level::LevelController*>(host().loadedModule()); }
     level::LevelBoard& board() { return *boardOf(level()); }
     static level::LevelBoard* boardOf(level::LevelController* c) { return c ? &c->board() : nullptr; }
     TestActivity* activity() { return level() ? dynamic_cast<TestActivity*>(level()->container()) : nullptr; }
     level::LevelUpScreen* levelUp() { return level() ? level()->levelUp() : nullptr; }
     ActivityLog& activityLog() { return rt->classes().shared<ActivityLog>(); }
     std::vector<std::string>& menuVisits() { return rt->classes().shared<MenuLog>().visits; }
-    std::string moduleName() { return game->moduleName(); }
 
-    // Every input is followed by the wait between frames (settle).
-    testplay::Inputs inputs() { return {*rt, [this] { settle(); }}; }
     // The topmost node of that instance name on the stage.
     platform::Node* find(const std::string& name) {
         return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost);
@@ -179,24 +147,6 @@ struct LevelRun {
         platform::Node* n = find(name);
         return n && rt->pointer().reachable(*n);
     }
-
-    void back() {
-        game->back();
-        settle();
-    }
-    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
-    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
-    // Runs code as a handler of the game, e.g. an activity's own call.
-    template <class Fn>
-    void act(Fn fn) {
-        rt->runHandler(fn);
-        settle();
-    }
-
-    std::vector<std::string> sounds() { return hs->sound.takeEvents(); }
-    // The level's master volumes as whole percentages.
-    int musicVolume() { return static_cast<int>(level()->sounds()->musicMaster() * 100 + 0.5); }
-    int effectsVolume() { return static_cast<int>(level()->sounds()->soundMaster() * 100 + 0.5); }
 
     // Intro, Start and the activity in one go; the sound log is emptied.
     void startLevel(int n) {

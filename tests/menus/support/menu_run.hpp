@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,11 @@
 #include "menus/title/bind_welcome.hpp"
 #include "menus/title/welcome.hpp"
 #include "platform/art/art_loader.hpp"
-#include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
 #include "shell/module_loader.hpp"
 #include "support/art_builder.hpp"
-#include "support/data_dir.hpp"
+#include "support/game_run.hpp"
 #include "support/run_helpers.hpp"
 
 namespace menutest {
@@ -96,33 +94,21 @@ inline shell::ModuleRegistry menuModules() {
     return modules;
 }
 
-inline std::filesystem::path freshDataDir() { return testplay::freshDataDir("menus"); }
-
-struct MenuRun {
-    std::filesystem::path dir = freshDataDir();
-    std::unique_ptr<platform::HeadlessServices> hs = platform::makeHeadlessServices(dir, 7);
-    std::unique_ptr<platform::Runtime> rt;
-    std::unique_ptr<shell::Game> game;
-    std::ostringstream errors;
+struct MenuRun : testplay::GameRun {
     shell::BuildPlatform platform = shell::BuildPlatform::Android;
 
-    MenuRun() { start(); }
-    explicit MenuRun(shell::BuildPlatform p) : platform(p) { start(); }
+    MenuRun() : GameRun("menus", 7) { start(); }
+    explicit MenuRun(shell::BuildPlatform p) : GameRun("menus", 7), platform(p) { start(); }
 
     void start() {
-        game.reset();
-        rt = std::make_unique<platform::Runtime>();
-        rt->quietErrors = true;
         shell::GameOptions options;
         options.platform = platform;
         options.reader = std::make_unique<MenuReader>();
         options.modules = menuModules();
-        options.errors = &errors;
-        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
+        launch(std::move(options));
     }
     void restart() { start(); }
 
-    shell::SWCClass& host() { return game->host(); }
     shell::GameData_SWCClass& data() { return host().gameData; }
     std::string module() { return game->moduleName(); }
     std::string state() { return game->moduleGameState(); }
@@ -132,17 +118,12 @@ struct MenuRun {
     StandInLevel* level() { return dynamic_cast<StandInLevel*>(host().loadedModule()); }
     menus::SelectionShared& mapStatics() { return menus::Selection::statics(rt->classes()); }
 
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) game->tick();
-    }
     // Ticks until the condition holds, at most `limit`; the ticks taken, or -1.
     template <class Cond>
     int until(int limit, Cond cond) {
         return testplay::stepsUntil(limit, [this] { game->tick(); }, cond);
     }
 
-    // Every input is followed by the runtime's safe point.
-    testplay::Inputs inputs() { return {*rt, [this] { rt->safePoint(); }}; }
     // The topmost visible instance of that name on the stage.
     platform::Node* find(const std::string& name) {
         return testplay::findOn(rt->stage(), name, testplay::Pick::TopmostVisible);
@@ -150,13 +131,6 @@ struct MenuRun {
     platform::Clip* clip(const std::string& name) { return dynamic_cast<platform::Clip*>(find(name)); }
     // A tap where a finger reaches the instance and the hit test lands on it.
     bool tap(const std::string& name) { return inputs().tap(find(name), /*mustHit=*/true); }
-    void back() {
-        game->back();
-        rt->safePoint();
-    }
-    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
-    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
-    std::vector<std::string> sounds() { return hs->sound.takeEvents(); }
     static bool has(const std::vector<std::string>& events, const std::string& e) { return testplay::has(events, e); }
     std::vector<std::string> links() const { return hs->links.opened(); }
 

@@ -13,10 +13,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "platform/headless/headless_services.hpp"
 #include "platform/runtime.hpp"
 #include "shell/game.hpp"
 #include "shell/module_loader.hpp"
@@ -24,6 +22,7 @@
 #include "shell/support/scripted_reader.hpp"
 #include "shell/support/test_module.hpp"
 #include "support/data_dir.hpp"
+#include "support/game_run.hpp"
 #include "support/run_helpers.hpp"
 
 namespace shelltest {
@@ -44,12 +43,7 @@ inline shell::ModuleRegistry testModules() {
     return modules;
 }
 
-struct ShellRun {
-    std::filesystem::path dir = freshDataDir();
-    std::unique_ptr<platform::HeadlessServices> hs = platform::makeHeadlessServices(dir, 7);
-    std::unique_ptr<platform::Runtime> rt;
-    std::unique_ptr<shell::Game> game;
-    std::ostringstream errors;
+struct ShellRun : testplay::GameRun {
     ScriptedReader* reader = nullptr;
 
     // What the next start() uses.
@@ -62,20 +56,9 @@ struct ShellRun {
     // Module files from a folder instead of the scripted reader.
     std::optional<std::filesystem::path> filesFrom;
 
-    ShellRun() = default;
-    ShellRun(const ShellRun&) = delete;
-    ~ShellRun() {
-        game.reset();
-        rt.reset();
-        hs.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    ShellRun() : GameRun("shell", 7) {}
 
     void start() {
-        game.reset();
-        rt = std::make_unique<platform::Runtime>();
-        rt->quietErrors = true;
         shell::GameOptions options;
         options.platform = platform;
         options.modulesFolder = filesFrom.value_or(hostArtFolder());
@@ -87,20 +70,13 @@ struct ShellRun {
             options.reader = std::move(scripted);
         }
         options.modules = modules();
-        options.errors = &errors;
-        game = std::make_unique<shell::Game>(*rt, hs->services(), hs->sound, std::move(options));
+        launch(std::move(options));
     }
     void restart() { start(); }
 
-    shell::SWCClass& host() { return game->host(); }
     ModuleLog& log() { return rt->classes().shared<ModuleLog>(); }
     TestModule* module() { return dynamic_cast<TestModule*>(host().loadedModule()); }
 
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) game->tick();
-    }
-    // Every input is followed by the runtime's safe point.
-    testplay::Inputs inputs() { return {*rt, [this] { rt->safePoint(); }}; }
     // The topmost node of that instance name on the stage, if any.
     platform::Node* find(const std::string& name) {
         return testplay::findOn(rt->stage(), name, testplay::Pick::Topmost);
@@ -109,9 +85,6 @@ struct ShellRun {
     bool tap(platform::Node* node) { return inputs().tap(node); }
     bool tap(const std::string& name) { return tap(find(name)); }
     void tapAt(platform::Point p) { inputs().tapAt(p); }
-    void background() { inputs().notice(*hs, platform::LifecycleNotice::Background); }
-    void foreground() { inputs().notice(*hs, platform::LifecycleNotice::Foreground); }
-    void back() { game->back(); rt->safePoint(); }
     bool answerDialog(bool yes) {
         bool ok = hs->dialog.answer(yes);
         rt->safePoint();
