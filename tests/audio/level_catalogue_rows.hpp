@@ -2,7 +2,8 @@
 // Every row of the nine level catalogues as the game is to sound it: the id,
 // the asset it plays, its volume factor and whether it repeats until it is
 // stopped. Written out in full, so that a row whose asset, factor or loop
-// changes in a catalogue fails the test that plays it.
+// changes in a catalogue fails the test that plays it; and every id that
+// plays nothing.
 
 #include <string_view>
 
@@ -504,6 +505,68 @@ inline constexpr PlayedRow kEffects[] = {
     {FEATHERLY_ROW(9, SOUND_BYEPOMSY), "ByePomsy", 1, kOnce},
 };
 
+// The ids that play nothing, level by level (levels 6 to 8 have none).
+struct SilentRow {
+    int level;
+    const char* name;
+    int id;
+};
+
+inline constexpr SilentRow kSilentEffects[] = {
+    {FEATHERLY_ROW(1, SOUND_DUCK_POSITIVE)},
+    {FEATHERLY_ROW(1, SOUND_HURRAY)},
+    {FEATHERLY_ROW(1, SOUND_DUCK_SCREAM)},
+
+    {FEATHERLY_ROW(2, SOUND_DISAPPEAR_PANEL)},
+    {FEATHERLY_ROW(2, SOUND_OUTINDUSTBIN)},
+
+    {FEATHERLY_ROW(3, SOUND_APPEAR)},
+    {FEATHERLY_ROW(3, SOUND_FOCUS)},
+    {FEATHERLY_ROW(3, SOUND_LOLLYPOP)},
+    {FEATHERLY_ROW(3, SOUND_NO)},
+    {FEATHERLY_ROW(3, SOUND_POPUP_CLOSE)},
+    {FEATHERLY_ROW(3, SOUND_RIGHT_CLICK)},
+    {FEATHERLY_ROW(3, SOUND_SHAKE)},
+    {FEATHERLY_ROW(3, SOUND_SWIRL)},
+    {FEATHERLY_ROW(3, SOUND_TROLLY_APPEAR)},
+    {FEATHERLY_ROW(3, SOUND_TROLLY_SETTLED)},
+    {FEATHERLY_ROW(3, SOUND_WRONG)},
+
+    {FEATHERLY_ROW(4, SOUND_DISAPPEAR_PANEL)},
+    {FEATHERLY_ROW(4, SOUND_SPEND_DUCK_TOYS)},
+
+    {FEATHERLY_ROW(5, SOUND_SHAKE)},
+    {FEATHERLY_ROW(5, SOUND_FOUR_ICON)},
+    {FEATHERLY_ROW(5, SOUND_DUCK_NEGATIVE)},
+    {FEATHERLY_ROW(5, SOUND_POMSY_NICE)},
+    {FEATHERLY_ROW(5, SOUND_PANEL_APPEAR)},
+    {FEATHERLY_ROW(5, SOUND_BIG_PANEL_APPEAR)},
+    {FEATHERLY_ROW(5, SOUND_MOM1)},
+    {FEATHERLY_ROW(5, SOUND_MOM2)},
+    {FEATHERLY_ROW(5, SOUND_MOM3)},
+    {FEATHERLY_ROW(5, SOUND_MOM4)},
+    {FEATHERLY_ROW(5, SOUND_MOM5)},
+    {FEATHERLY_ROW(5, SOUND_STEP1_POMSY_OHDUCK)},
+    {FEATHERLY_ROW(5, SOUND_STEP1_POMSY_ADORABLE)},
+    {FEATHERLY_ROW(5, SOUND_STEP1_POMSY_BYEDUCK)},
+    {FEATHERLY_ROW(5, SOUND_STEP1_POMSY_CANTTAKE)},
+    {FEATHERLY_ROW(5, SOUND_STEP1_POMSY_ILLBUY)},
+    {FEATHERLY_ROW(5, SOUND_STEP1_POMSY_PLAYDUCK)},
+    {FEATHERLY_ROW(5, SOUND_STEP1_POMSY_THANKSMOM)},
+    {FEATHERLY_ROW(5, SOUND_WELCOME_STEP1)},
+    {FEATHERLY_ROW(5, SOUND_OBJECT_ADDED)},
+    {FEATHERLY_ROW(5, SOUND_WOW1MORE)},
+    {FEATHERLY_ROW(5, SOUND_SELECT_DUCKRACK)},
+    {FEATHERLY_ROW(5, SOUND_KEEPU_ALONG)},
+    {FEATHERLY_ROW(5, SOUND_MOM_GOHOME)},
+    {FEATHERLY_ROW(5, SOUND_LET_ME)},
+    {FEATHERLY_ROW(5, SOUND_MOM_THANKU)},
+
+    {FEATHERLY_ROW(9, SOUND_POMSY_GMDAD)},
+    {FEATHERLY_ROW(9, SOUND_POMSY_GMDUCK)},
+    {FEATHERLY_ROW(9, SOUND_POMSY_THANKU)},
+    {FEATHERLY_ROW(9, SOUND_LETS_GO_OUTSIDE)},
+};
 #undef FEATHERLY_ROW
 
 }  // namespace audio::catalogue_rows

@@ -39,16 +39,12 @@ using L7 = SoundController_Level7;
 using L8 = SoundController_Level8;
 using L9 = SoundController_Level9;
 
-// What each level's tables hold as a whole: effects made at first, tracks,
-// ids with a sound, ids without one.
+// What each level's tables hold as a whole: effects made at first.
 struct Level {
     int number;
     const CatalogueTable& (*table)();
     std::unique_ptr<SoundCatalogue> (*make)(platform::SoundMixer&);
     int initialEffectsLength;
-    std::size_t tracks;
-    std::size_t soundingEffects;
-    std::size_t silentEffects;
     bool slotsFitInitialLength;  // the level never grows its effects table
 };
 
@@ -58,18 +54,33 @@ std::unique_ptr<SoundCatalogue> make(platform::SoundMixer& mixer) {
 }
 
 const Level kLevels[] = {
-    {1, &L1::table, &make<L1>, 200, 2, 47, 3, false},
-    {2, &L2::table, &make<L2>, 200, 1, 42, 2, false},
-    {3, &L3::table, &make<L3>, 200, 1, 49, 11, false},
-    {4, &L4::table, &make<L4>, 200, 1, 48, 2, false},
-    {5, &L5::table, &make<L5>, 200, 1, 66, 26, false},
-    {6, &L6::table, &make<L6>, 200, 1, 27, 0, true},
-    {7, &L7::table, &make<L7>, 200, 1, 57, 0, true},
-    {8, &L8::table, &make<L8>, 200, 2, 46, 0, true},
-    {9, &L9::table, &make<L9>, 100, 1, 55, 4, true},
+    {1, &L1::table, &make<L1>, 200, false},
+    {2, &L2::table, &make<L2>, 200, false},
+    {3, &L3::table, &make<L3>, 200, false},
+    {4, &L4::table, &make<L4>, 200, false},
+    {5, &L5::table, &make<L5>, 200, false},
+    {6, &L6::table, &make<L6>, 200, true},
+    {7, &L7::table, &make<L7>, 200, true},
+    {8, &L8::table, &make<L8>, 200, true},
+    {9, &L9::table, &make<L9>, 100, true},
 };
 
 const Level& level(int number) { return kLevels[number - 1]; }
+
+// The ids a level's rows in one of the written-out lists name.
+template <class Rows>
+std::multiset<int> idsOf(const Rows& rows, int levelNumber) {
+    std::multiset<int> ids;
+    for (const auto& row : rows)
+        if (row.level == levelNumber) ids.insert(row.id);
+    return ids;
+}
+
+std::multiset<int> slotsOf(const std::vector<SoundEntry>& entries) {
+    std::multiset<int> slots;
+    for (const SoundEntry& e : entries) slots.insert(e.slot);
+    return slots;
+}
 
 std::string volumeEvent(std::string_view asset, double volume) {
     char buf[32];
@@ -87,9 +98,11 @@ TEST(LevelCatalogues, EveryIdHasAnAssetOrIsSilent) {
         EXPECT_EQ(t.className, "SoundController_Level" + std::to_string(lv.number));
         EXPECT_EQ(t.initialEffectsLength, lv.initialEffectsLength);
         EXPECT_TRUE(t.hasTracks);
-        EXPECT_EQ(t.tracks.size(), lv.tracks);
-        EXPECT_EQ(t.effects.size(), lv.soundingEffects);
-        EXPECT_EQ(t.silentEffects.size(), lv.silentEffects);
+        // The table holds the ids the written-out lists name, each once.
+        EXPECT_EQ(slotsOf(t.tracks), idsOf(catalogue_rows::kTracks, lv.number));
+        EXPECT_EQ(slotsOf(t.effects), idsOf(catalogue_rows::kEffects, lv.number));
+        EXPECT_EQ(std::multiset<int>(t.silentEffects.begin(), t.silentEffects.end()),
+                  idsOf(catalogue_rows::kSilentEffects, lv.number));
         EXPECT_TRUE(t.silentTracks.empty());
 
         std::set<int> trackSlots;
