@@ -137,18 +137,18 @@ void Step8_Marshlet::buildLaterCases() {
 
 // --- visit 2 ---------------------------------------------------------------------------------------
 
-void Step8_Marshlet::yesSayDone() { ask(H, N.wantSlider, {.at = {49, 180, true}, .calmUntilLive = true}); }
+void Step8_Marshlet::yesSayDone() { ask(H, N.wantSlider, {.at = {470, 225, true}, .calmUntilLive = true}); }
 
 void Step8_Marshlet::yesSayHDone() {
     to(N.pomsy1, N.normal);
     to(N.brisa1, N.normal);
-    ask(K, N.wantBlower, {.at = {568, 96}, .keepScale = true, .calmUntilLive = true});
+    ask(K, N.wantBlower, {.at = {330, 225}, .keepScale = true, .calmUntilLive = true});
 }
 
 // --- visit 3 ---------------------------------------------------------------------------------------
 
 void Step8_Marshlet::hintForWater() {
-    ask(H, N.wantPipeWater, {.at = {49, 185, true}, .calmUntilLive = true});
+    ask(H, N.wantPipeWater, {.at = {470, 225, true}, .calmUntilLive = true});
     to(N.pomsy1, N.normal);
 }
 

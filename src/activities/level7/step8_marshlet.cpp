@@ -180,7 +180,7 @@ void Step8_Marshlet::decideFirstAction() {
     if (visit_ == 0) {
         allowPicks();
         setFigure(D, N.dad1);
-        ask(D, N.giveSteelRake, {.at = {310, 89}, .keepScale = true});
+        ask(D, N.giveSteelRake, {.at = {355, 160}, .keepScale = true});
     } else if (visit_ == 2 || visit_ == 3) {
         H.wish(visit_ == 2 ? "pomsyClapAfterWoodenPlate" : "pomsyClapAfterFuga");
         setFigure(H, N.pomsy1);
@@ -303,7 +303,7 @@ void Step8_Marshlet::nextActivity() {
         playEffects(C.stoptapWater);
         to(N.pomsy1, N.normal);
         to(N.brisa1, N.normal);
-        ask(H, N.pickFrBackPos, {.at = {51, 175, true}, .calmUntilLive = true});
+        ask(H, N.pickFrBackPos, {.at = {470, 225, true}, .calmUntilLive = true});
     } else if (currentDemand == N.pickStick) {
         to(N.pomsy, N.normalWithHiddenBrisa);
         allowPicks();
@@ -349,7 +349,7 @@ void Step8_Marshlet::cheerTable() {
         to(N.pomsy, N.normal);
         to(N.dad2, N.normal);
         H.wish(N.wantTubFrhole);
-        ask(D, N.wantTubFrhole, {.at = {159, 88, true}});
+        ask(D, N.wantTubFrhole, {.at = {200, 150, true}});
         Clip& trolley = part(N.trollyMc);
         trolley.mouseEnabled = true;
         trolley.mouseChildren = true;
@@ -390,7 +390,7 @@ void Step8_Marshlet::dadSoilRemovedDone() {
     show(N.soilMc);
     playFrom(N.knock, 2);
     H.wish(N.comePomsy);
-    ask(D, N.openDoor, {.at = {310, 89}, .keepScale = true});
+    ask(D, N.openDoor, {.at = {355, 160}, .keepScale = true});
 }
 
 void Step8_Marshlet::pomsyEntry() { playFrom(N.pomsy3, 2); }
@@ -516,7 +516,7 @@ void Step8_Marshlet::flipBrisaDone() {
     setFigure(K, N.brisa1);
     setFigure(H, N.pomsy1);
     to(N.brisa1, N.normal);
-    ask(K, N.wantCapFrTub, {.at = {570, 129}, .keepScale = true, .calmUntilLive = true});
+    ask(K, N.wantCapFrTub, {.at = {330, 225}, .keepScale = true, .calmUntilLive = true});
     noTaps("tubMc");
     part(N.trollyMc).mouseChildren = false;
 }
@@ -526,7 +526,7 @@ void Step8_Marshlet::capApplyAnimDone() {
     to(N.brisa1, N.normal);
     allowPicks();
     D.serve();
-    ask(H, N.wantWoodenStick, {.at = {301, 138}, .keepScale = true, .calmUntilLive = true});
+    ask(H, N.wantWoodenStick, {.at = {545, 230}, .keepScale = true, .calmUntilLive = true});
 }
 
 }  // namespace activities::level7

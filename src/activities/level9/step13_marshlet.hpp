@@ -15,10 +15,11 @@ struct Level9Board;
 
 namespace activities::level9 {
 
-// Pomsy's bubble stands over her in the hall, then over the duck house.
-inline constexpr BubblePlace kHallBubble{325, 144, false};
-inline constexpr BubblePlace kHouseBubble{441, 144, false};
-inline constexpr BubblePlace kDadBubble{268, 114, false};
+// Each bubble stands over its wisher's head: Pomsy's by the switch, then
+// by the duck house, Dad's at the door he comes in by.
+inline constexpr BubblePlace kHallBubble{235, 190, false};
+inline constexpr BubblePlace kHouseBubble{355, 190, false};
+inline constexpr BubblePlace kDadBubble{735, 135, false};
 
 class Step13_Marshlet : public ActivityStep {
 public:
