@@ -25,9 +25,7 @@ namespace duckbath {
 
 using activities::level2::Step2_Marshlet;
 
-inline bool has(const std::vector<std::string>& events, const std::string& e) {
-    return std::find(events.begin(), events.end(), e) != events.end();
-}
+using testplay::has;
 
 struct DuckBath : leveltest::LevelGameRun {
     // Level 2 asked for as the map asks, and started from its intro.
